@@ -1,0 +1,37 @@
+# The two commands a developer needs: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps play test test-debug bench build-release format tidy clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+play: build-release
+	@./scripts/play.sh
+
+test: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) --no-tests=error --output-on-failure
+
+test-debug: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+	@ctest --preset debug -j $(JOBS) --no-tests=error --output-on-failure
+
+bench: build-release
+	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+format:
+	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+tidy:
+	@cmake --preset debug >/dev/null
+	@find src -name '*.cpp' | xargs clang-tidy -p build/debug --quiet
+
+clean:
+	@rm -rf build
