@@ -1,0 +1,63 @@
+#pragma once
+// Local wall-clock time with its UTC offset, and the one clock the game reads.
+// Tests and the harness set or move the clock; the game never reads the system
+// clock anywhere else.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dino::platform {
+
+class DateTime {
+public:
+    static constexpr int64_t TicksPerSecond = 10'000'000;  // 100 ns ticks
+
+    DateTime() = default;
+    // Local civil time plus its offset from UTC in minutes.
+    static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second,
+                              int offsetMinutes = 0, int64_t subTicks = 0);
+    static DateTime FromUnixSeconds(double unixSeconds, int offsetMinutes);
+
+    // Round-trip text: "2026-12-23T05:06:33.1234567+01:00".
+    std::string ToIso8601() const;
+    // Reads the round-trip text; fraction digits and the offset ("Z" too) are optional.
+    static std::optional<DateTime> Parse(std::string_view text);
+
+    double UnixSeconds() const;
+    int OffsetMinutes() const { return offsetMinutes_; }
+    int64_t LocalTicks() const { return localTicks_; }
+
+    DateTime AddSeconds(double seconds) const;
+    // Seconds from other to this, across offsets.
+    double SecondsSince(const DateTime& other) const;
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+
+    bool operator<(const DateTime& o) const { return SecondsSince(o) < 0; }
+    bool operator>(const DateTime& o) const { return SecondsSince(o) > 0; }
+    bool operator==(const DateTime& o) const {
+        return localTicks_ == o.localTicks_ && offsetMinutes_ == o.offsetMinutes_;
+    }
+
+private:
+    int64_t localTicks_ = 0;  // since 0001-01-01T00:00 local
+    int offsetMinutes_ = 0;
+};
+
+class WallClock {
+public:
+    static DateTime Now();
+    // Freezes the clock at a moment (tests, harness); Advance moves a frozen clock.
+    static void Set(const DateTime& now);
+    static void Advance(double seconds);
+    static void UseSystemClock();
+    static bool IsFrozen();
+};
+
+}  // namespace dino::platform
