@@ -1,0 +1,102 @@
+#pragma once
+// Money: an exact rational of two big integers, so prices, profits and boosts never
+// drift. Saved and tabled amounts travel as the plain decimal text of ToString().
+#include <gmpxx.h>
+
+#include <compare>
+#include <concepts>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dino {
+
+class BigNumber {
+public:
+    // Digits kept after the point in ToString(); further digits are cut, not rounded.
+    static constexpr int MaxFractionDigits = 100;
+
+    BigNumber() = default;
+    BigNumber(long long value);  // NOLINT: implicit, amounts mix freely with integers
+    // A float would silently lose its fraction through the integer constructor.
+    template <std::floating_point F>
+    BigNumber(F) = delete;
+
+    // The float as its 7-significant-digit decimal text, read exactly: 1.1f is 11/10.
+    // Not a number or infinity logs an error and gives 0.
+    static BigNumber FromFloat(float value);
+    // Optional "-", digits, "," ignored anywhere, at most one "."; at least one digit.
+    // Anything else (blanks, "+", exponents, letters) gives nullopt.
+    static std::optional<BigNumber> Parse(std::string_view text);
+    // Parse, or log an error naming context and text and give the fallback.
+    static BigNumber ParseOr(std::string_view text, const BigNumber& fallback,
+                             std::string_view context);
+
+    BigNumber& operator+=(const BigNumber& rhs);
+    BigNumber& operator-=(const BigNumber& rhs);
+    BigNumber& operator*=(const BigNumber& rhs);
+    // Division by zero logs an error and leaves 0.
+    BigNumber& operator/=(const BigNumber& rhs);
+    BigNumber operator-() const;
+
+    // The left operand is taken by value so that a chain of operations reuses one number.
+    friend BigNumber operator+(BigNumber lhs, const BigNumber& rhs) {
+        lhs += rhs;
+        return lhs;
+    }
+    friend BigNumber operator-(BigNumber lhs, const BigNumber& rhs) {
+        lhs -= rhs;
+        return lhs;
+    }
+    friend BigNumber operator*(BigNumber lhs, const BigNumber& rhs) {
+        lhs *= rhs;
+        return lhs;
+    }
+    friend BigNumber operator/(BigNumber lhs, const BigNumber& rhs) {
+        lhs /= rhs;
+        return lhs;
+    }
+
+    friend bool operator==(const BigNumber& a, const BigNumber& b) {
+        return mpq_equal(a.value_.get_mpq_t(), b.value_.get_mpq_t()) != 0;
+    }
+    friend std::strong_ordering operator<=>(const BigNumber& a, const BigNumber& b) {
+        return mpq_cmp(a.value_.get_mpq_t(), b.value_.get_mpq_t()) <=> 0;
+    }
+    // Integer comparisons without building a temporary number.
+    template <std::integral I>
+    friend bool operator==(const BigNumber& a, I b) {
+        return (a <=> b) == 0;
+    }
+    template <std::integral I>
+    friend std::strong_ordering operator<=>(const BigNumber& a, I b) {
+        return CompareInteger(a, static_cast<long long>(b)) <=> 0;
+    }
+
+    // Nearest whole number; a fraction of exactly one half goes up, towards +infinity,
+    // for negative numbers too: 2.5 -> 3, -2.5 -> -2, -2.6 -> -3.
+    BigNumber Round() const;
+    bool IsInteger() const;
+    // -1, 0 or 1.
+    int Sign() const { return sgn(value_); }
+
+    // Whole number: its digits, "-" when negative. Otherwise the whole part, "." and at
+    // most MaxFractionDigits fraction digits (cut), trailing zeros dropped.
+    std::string ToString() const;
+    // For display maths only: beyond the float or double range these give infinity.
+    float ToFloat() const;
+    double ToDouble() const;
+
+    // The exact value, for code that needs GMP directly (digit counts, short texts).
+    const mpq_class& Value() const { return value_; }
+
+    friend std::ostream& operator<<(std::ostream& out, const BigNumber& number);
+
+private:
+    static int CompareInteger(const BigNumber& a, long long b);
+
+    mpq_class value_;
+};
+
+}  // namespace dino

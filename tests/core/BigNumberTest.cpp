@@ -1,0 +1,208 @@
+#include "core/BigNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace dino {
+namespace {
+
+using platform::Log;
+
+BigNumber Ratio(long long num, long long den) { return BigNumber(num) / den; }
+
+BigNumber TenTo(int exponent) {
+    BigNumber result = 1;
+    for (int i = 0; i < exponent; ++i) result *= 10;
+    return result;
+}
+
+struct ParseCase {
+    const char* text;
+    const char* plain;  // ToString of the parsed number; nullptr: must not parse
+};
+
+class BigNumberParse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(BigNumberParse, ReadsOnlyPlainDecimalText) {
+    const ParseCase& c = GetParam();
+    const std::optional<BigNumber> parsed = BigNumber::Parse(c.text);
+    if (c.plain == nullptr) {
+        EXPECT_FALSE(parsed.has_value()) << "parsed as " << *parsed;
+    } else {
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->ToString(), c.plain);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BigNumberParse,
+    testing::Values(ParseCase{"0", "0"}, ParseCase{"2000", "2000"}, ParseCase{"-123", "-123"},
+                    ParseCase{"123.45", "123.45"}, ParseCase{"-0.5", "-0.5"},
+                    ParseCase{"1,234,567", "1234567"}, ParseCase{"1,2.3,4", "12.34"},
+                    ParseCase{",5,", "5"}, ParseCase{".5", "0.5"}, ParseCase{"5.", "5"},
+                    ParseCase{"007.100", "7.1"}, ParseCase{"-0", "0"}, ParseCase{"-0.0", "0"},
+                    ParseCase{"123456789012345678901234567890", "123456789012345678901234567890"},
+                    ParseCase{"", nullptr}, ParseCase{"-", nullptr}, ParseCase{".", nullptr},
+                    ParseCase{",", nullptr}, ParseCase{"-.", nullptr},
+                    ParseCase{"1.2.3", nullptr}, ParseCase{"abc", nullptr},
+                    ParseCase{"12a", nullptr}, ParseCase{"1e5", nullptr},
+                    ParseCase{"0x10", nullptr}, ParseCase{" 1", nullptr},
+                    ParseCase{"1 ", nullptr}, ParseCase{"1 000", nullptr},
+                    ParseCase{"+1", nullptr}, ParseCase{"--1", nullptr},
+                    ParseCase{"1-", nullptr}, ParseCase{"NaN", nullptr}));
+
+TEST(BigNumberParseOr, BadTextLogsContextAndTextAndKeepsFallback) {
+    Log::StartCapture();
+    const BigNumber value = BigNumber::ParseOr("12x4", 2000, "saved money");
+    EXPECT_EQ(value, 2000);
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_EQ(Log::Captured()[0].level, platform::LogLevel::Error);
+    EXPECT_TRUE(Log::Contains("saved money"));
+    EXPECT_TRUE(Log::Contains("\"12x4\""));
+
+    Log::StartCapture();
+    EXPECT_EQ(BigNumber::ParseOr("1,500", 0, "price"), 1500);
+    EXPECT_TRUE(Log::Captured().empty());
+    Log::StopCapture();
+}
+
+TEST(BigNumberFromFloat, GoesThroughSevenSignificantDigits) {
+    EXPECT_EQ(BigNumber::FromFloat(1.1f), Ratio(11, 10));
+    EXPECT_EQ(BigNumber::FromFloat(1.8f), Ratio(9, 5));
+    EXPECT_EQ(BigNumber::FromFloat(0.1f), Ratio(1, 10));
+    EXPECT_EQ(BigNumber::FromFloat(-2.5f), Ratio(-5, 2));
+    EXPECT_EQ(BigNumber::FromFloat(8.0f), 8);
+    EXPECT_EQ(BigNumber::FromFloat(0.0f), 0);
+    EXPECT_EQ(BigNumber::FromFloat(3e-5f), Ratio(3, 100000));
+    // 123456789 is not a float; its 7 digits are 1.234568e8.
+    EXPECT_EQ(BigNumber::FromFloat(123456789.0f), 123456800);
+    EXPECT_EQ(BigNumber::FromFloat(1e20f), TenTo(20));
+}
+
+TEST(BigNumberFromFloat, NonFiniteLogsAndGivesZero) {
+    Log::StartCapture();
+    EXPECT_EQ(BigNumber::FromFloat(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(BigNumber::FromFloat(std::numeric_limits<float>::infinity()), 0);
+    EXPECT_EQ(Log::Count("not a finite amount"), 2);
+    Log::StopCapture();
+}
+
+struct RoundCase {
+    long long num;
+    long long den;
+    long long rounded;
+};
+
+class BigNumberRound : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(BigNumberRound, HalvesGoUpTowardsPlusInfinity) {
+    const RoundCase& c = GetParam();
+    const BigNumber rounded = Ratio(c.num, c.den).Round();
+    EXPECT_TRUE(rounded.IsInteger());
+    EXPECT_EQ(rounded, c.rounded) << c.num << "/" << c.den;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, BigNumberRound,
+                         testing::Values(RoundCase{7, 1, 7}, RoundCase{5, 2, 3}, RoundCase{12, 5, 2},
+                                         RoundCase{13, 5, 3}, RoundCase{1005, 10, 101},
+                                         RoundCase{1, 3, 0}, RoundCase{2, 3, 1},
+                                         RoundCase{-5, 2, -2}, RoundCase{-13, 5, -3},
+                                         RoundCase{-12, 5, -2}, RoundCase{-1, 2, 0},
+                                         RoundCase{-7, 1, -7}));
+
+TEST(BigNumberRound, LapProfitChain) {
+    // 3 x 1.1 x 1.8 x 8 x 5 = 237.6
+    BigNumber profit = BigNumber(3) * BigNumber::FromFloat(1.1f) * BigNumber::FromFloat(1.8f) * 8 * 5;
+    EXPECT_EQ(profit.ToString(), "237.6");
+    EXPECT_EQ(profit.Round(), 238);
+}
+
+TEST(BigNumberToString, WholeNumbersAndFractions) {
+    EXPECT_EQ(BigNumber().ToString(), "0");
+    EXPECT_EQ(BigNumber(-42).ToString(), "-42");
+    EXPECT_EQ(TenTo(30).ToString(), "1" + std::string(30, '0'));
+    EXPECT_EQ(Ratio(1, 8).ToString(), "0.125");
+    EXPECT_EQ(Ratio(-7, 4).ToString(), "-1.75");
+    EXPECT_EQ(Ratio(-1, 20).ToString(), "-0.05");
+    EXPECT_EQ(Ratio(2000001, 1000).ToString(), "2000.001");
+}
+
+TEST(BigNumberToString, CutsAfterHundredFractionDigits) {
+    EXPECT_EQ(Ratio(1, 3).ToString(), "0." + std::string(100, '3'));
+    // Cut, not rounded: two thirds do not end in 7.
+    EXPECT_EQ(Ratio(-5, 3).ToString(), "-1." + std::string(100, '6'));
+    EXPECT_EQ((BigNumber(1) / TenTo(100)).ToString(), "0." + std::string(99, '0') + "1");
+    // Nothing left after the cut: no "." and no "-0".
+    EXPECT_EQ((BigNumber(1) + BigNumber(1) / TenTo(101)).ToString(), "1");
+    EXPECT_EQ((BigNumber(-1) / TenTo(101)).ToString(), "0");
+}
+
+TEST(BigNumberToString, PlainTextReadsBackExactly) {
+    for (const BigNumber& n : {BigNumber(0), BigNumber(-987654321), Ratio(-7, 4), Ratio(1, 1024),
+                               TenTo(80) + Ratio(3, 8), BigNumber(1) / TenTo(100)}) {
+        const std::optional<BigNumber> back = BigNumber::Parse(n.ToString());
+        ASSERT_TRUE(back.has_value()) << n;
+        EXPECT_EQ(*back, n);
+    }
+}
+
+TEST(BigNumberArithmetic, MixesWithIntegers) {
+    BigNumber money = 2000;
+    money += 500;
+    money -= BigNumber(100);
+    money *= 3;
+    money /= 4;
+    EXPECT_EQ(money, 1800);
+    EXPECT_EQ(money + 1, 1801);
+    EXPECT_EQ(1 + money, 1801);
+    EXPECT_EQ(10000 - money, 8200);
+    EXPECT_EQ(money * 2, 3600);
+    EXPECT_EQ(money / 8, Ratio(225, 1));
+    EXPECT_EQ(BigNumber(7) / 2, Ratio(7, 2));
+    EXPECT_EQ(-money, -1800);
+    EXPECT_EQ(TenTo(40) - TenTo(40) + 1, 1);
+}
+
+TEST(BigNumberArithmetic, Comparisons) {
+    const BigNumber half = Ratio(1, 2);
+    EXPECT_LT(half, 1);
+    EXPECT_GT(half, 0);
+    EXPECT_TRUE(0 < half);
+    EXPECT_TRUE(1 >= half);
+    EXPECT_LT(Ratio(-1, 3), Ratio(-1, 4));
+    EXPECT_GT(TenTo(100), TenTo(99));
+    EXPECT_EQ(Ratio(2, 4), half);
+    EXPECT_NE(half, 0);
+    EXPECT_EQ(half.Sign(), 1);
+    EXPECT_EQ((-half).Sign(), -1);
+    EXPECT_EQ(BigNumber().Sign(), 0);
+    EXPECT_FALSE(half.IsInteger());
+    EXPECT_TRUE((half * 2).IsInteger());
+}
+
+TEST(BigNumberArithmetic, DivisionByZeroLogsAndGivesZero) {
+    Log::StartCapture();
+    EXPECT_EQ(BigNumber(5) / 0, 0);
+    BigNumber money = 12;
+    money /= BigNumber();
+    EXPECT_EQ(money, 0);
+    EXPECT_EQ(Log::Count("division of"), 2);
+    Log::StopCapture();
+}
+
+TEST(BigNumberConversion, DisplayMaths) {
+    EXPECT_DOUBLE_EQ(Ratio(1, 4).ToDouble(), 0.25);
+    EXPECT_FLOAT_EQ(Ratio(-3, 2).ToFloat(), -1.5f);
+    EXPECT_DOUBLE_EQ(TenTo(39).ToDouble(), 1e39);
+    EXPECT_EQ(TenTo(39).ToFloat(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(TenTo(400).ToDouble(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ((-TenTo(400)).ToFloat(), -std::numeric_limits<float>::infinity());
+}
+
+}  // namespace
+}  // namespace dino
