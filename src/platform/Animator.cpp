@@ -1,0 +1,115 @@
+#include "platform/Animator.h"
+
+#include <cmath>
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+
+namespace dino::platform {
+
+void Animator::AddClip(AnimationClip clip) {
+    const std::string name = clip.name;
+    for (auto& c : clips_)
+        if (c.name == name) {
+            c = std::move(clip);
+            return;
+        }
+    const std::string currentName = currentState();
+    clips_.push_back(std::move(clip));
+    // The vector may have moved: find the current clip again.
+    current_ = nullptr;
+    for (auto& c : clips_)
+        if (c.name == currentName) current_ = &c;
+}
+
+bool Animator::HasState(const std::string& name) const {
+    for (const auto& c : clips_)
+        if (c.name == name) return true;
+    return false;
+}
+
+void Animator::CaptureRest() {
+    Transform& t = transform();
+    restPosition_ = t.localPosition();
+    restScale_ = t.localScale();
+    restTurn_ = t.localEulerZ();
+    if (auto* s = gameObject().GetComponent<SpriteRenderer>()) restAlpha_ = s->color().a;
+    else if (auto* g = gameObject().GetComponent<Graphic>()) restAlpha_ = g->color().a;
+    restCaptured_ = true;
+}
+
+void Animator::Play(const std::string& name) {
+    for (const auto& c : clips_) {
+        if (c.name != name) continue;
+        // A new state starts from the rest pose, not from the last state's pose.
+        if (current_ && current_->pose && restCaptured_) {
+            transform().SetLocalPosition(restPosition_);
+            transform().SetLocalScale(restScale_);
+            transform().SetLocalEulerZ(restTurn_);
+        }
+        current_ = &c;
+        time_ = 0;
+        if (c.pose) CaptureRest();
+        ApplyPose();
+        return;
+    }
+    Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), name);
+}
+
+float Animator::normalizedTime() const {
+    if (!current_ || current_->length <= 0) return 1;
+    return time_ / current_->length;
+}
+
+void Animator::Advance(float delta) {
+    if (!current_) return;
+    time_ += delta * speed_;
+    if (!current_->loop && time_ >= current_->length) {
+        time_ = current_->length;
+        ApplyPose();
+        if (!current_->next.empty()) Play(current_->next);
+        return;
+    }
+    ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    const AnimationClip& c = *current_;
+    if (!c.frames.empty()) {
+        float t = c.length > 0 ? time_ / c.length : 0;
+        if (c.loop) t -= std::floor(t);
+        size_t i = static_cast<size_t>(t * static_cast<float>(c.frames.size()));
+        if (i >= c.frames.size()) i = c.frames.size() - 1;
+        if (auto* s = gameObject().GetComponent<SpriteRenderer>()) s->SetSprite(c.frames[i]);
+        else if (auto* img = gameObject().GetComponent<Image>()) img->SetSprite(c.frames[i]);
+    }
+    if (c.pose) {
+        const Pose p = c.pose(time_);
+        Transform& t = transform();
+        t.SetLocalPosition(restPosition_ + p.offset);
+        t.SetLocalScale(Vec3::Scale(restScale_, p.scale));
+        t.SetLocalEulerZ(restTurn_ + p.turn);
+        if (auto* s = gameObject().GetComponent<SpriteRenderer>()) {
+            Color col = s->color();
+            col.a = restAlpha_ * p.alpha;
+            s->SetColor(col);
+        } else if (auto* g = gameObject().GetComponent<Graphic>()) {
+            Color col = g->color();
+            col.a = restAlpha_ * p.alpha;
+            g->SetColor(col);
+        }
+    }
+}
+
+void Animator::OnDisable() {
+    // Parked objects come back in their rest pose.
+    if (current_ && current_->pose && restCaptured_) {
+        transform().SetLocalPosition(restPosition_);
+        transform().SetLocalScale(restScale_);
+        transform().SetLocalEulerZ(restTurn_);
+    }
+}
+
+}  // namespace dino::platform

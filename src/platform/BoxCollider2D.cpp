@@ -1,0 +1,52 @@
+#include "platform/BoxCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+
+namespace dino::platform {
+
+Bounds BoxCollider2D::bounds() const {
+    const Transform& t = transform();
+    const Vec3 s = t.lossyScale();
+    const Vec3 c = t.TransformPoint(Vec3{offset_.x, offset_.y, 0});
+    return {c, {std::abs(size_.x * s.x) / 2, std::abs(size_.y * s.y) / 2, 0}};
+}
+
+void Physics2D::Step() {
+    active_.clear();
+    for (BoxCollider2D* c : BoxCollider2D::All())
+        if (c->isActiveAndEnabled()) active_.push_back(c);
+    for (Contact& c : contacts_) c.seen = false;
+    entered_.clear();
+    for (size_t i = 0; i < active_.size(); ++i) {
+        for (size_t j = i + 1; j < active_.size(); ++j) {
+            BoxCollider2D* a = active_[i];
+            BoxCollider2D* b = active_[j];
+            if (!a->isTrigger() && !b->isTrigger()) continue;
+            if (&a->gameObject() == &b->gameObject()) continue;
+            if (!a->bounds().Intersects(b->bounds())) continue;
+            uint64_t ka = a->creationSeq(), kb = b->creationSeq();
+            auto it = std::find_if(contacts_.begin(), contacts_.end(),
+                                   [&](const Contact& c) { return c.a == ka && c.b == kb; });
+            if (it != contacts_.end()) {
+                it->seen = true;
+            } else {
+                contacts_.push_back({ka, kb, true});
+                entered_.emplace_back(a, b);
+            }
+        }
+    }
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.seen; }),
+                    contacts_.end());
+    // Handlers may deactivate objects; send after the scan.
+    for (auto& [a, b] : entered_) {
+        for (const auto& comp : a->gameObject().components())
+            if (auto* h = dynamic_cast<Behaviour*>(comp.get()); h && h->isActiveAndEnabled()) h->OnTriggerEnter2D(*b);
+        for (const auto& comp : b->gameObject().components())
+            if (auto* h = dynamic_cast<Behaviour*>(comp.get()); h && h->isActiveAndEnabled()) h->OnTriggerEnter2D(*a);
+    }
+}
+
+}  // namespace dino::platform

@@ -1,0 +1,89 @@
+#pragma once
+// Screen-space UI. A canvas draws its children in hierarchy order above the
+// world; canvases draw and receive touches by sort order.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Registry.h"
+#include "platform/Sprite.h"
+
+namespace dino::platform {
+
+class Canvas : public Behaviour, public Registered<Canvas> {
+public:
+    int sortingOrder() const { return order_; }
+    void SetSortingOrder(int order) { order_ = order; }
+
+private:
+    int order_ = 0;
+};
+
+// Scales the canvas so that its reference resolution fits the screen, matching
+// width (0) or height (1) or a blend.
+class CanvasScaler : public Behaviour {
+public:
+    Vec2 referenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vec2 r) { reference_ = r; }
+    float matchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float m) { match_ = m; }
+    // Screen pixels per canvas unit.
+    float ScaleFactor(Vec2 screen) const;
+
+private:
+    Vec2 reference_{1080, 1920};
+    float match_ = 0.5f;
+};
+
+class Graphic : public Behaviour {
+public:
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    bool raycastTarget() const { return raycast_; }
+    void SetRaycastTarget(bool r) { raycast_ = r; }
+
+private:
+    Color color_ = Color::White();
+    bool raycast_ = true;
+};
+
+class Image : public Graphic {
+public:
+    const Sprite* sprite() const { return sprite_; }
+    void SetSprite(const Sprite* s) { sprite_ = s; }
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool p) { preserveAspect_ = p; }
+    // 0..1 of the width shown from the left (bars).
+    float fillAmount() const { return fill_; }
+    void SetFillAmount(float f) { fill_ = f < 0 ? 0 : f > 1 ? 1 : f; }
+
+private:
+    const Sprite* sprite_ = nullptr;
+    bool preserveAspect_ = false;
+    float fill_ = 1;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Graphic {
+public:
+    Text() { SetRaycastTarget(false); }
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+    const std::string& font() const { return font_; }
+    void SetFont(std::string f) { font_ = std::move(f); }
+    float fontSize() const { return size_; }
+    void SetFontSize(float s) { size_ = s; }
+    TextAlign alignment() const { return align_; }
+    void SetAlignment(TextAlign a) { align_ = a; }
+    Color outline() const { return outline_; }
+    void SetOutline(Color c) { outline_ = c; }
+
+private:
+    std::string text_;
+    std::string font_ = "Default";
+    float size_ = 48;
+    TextAlign align_ = TextAlign::Center;
+    Color outline_ = Color::Clear();
+};
+
+}  // namespace dino::platform

@@ -1,0 +1,104 @@
+#include "platform/Engine.h"
+
+#include <cassert>
+
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+
+namespace dino::platform {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<IRenderer> renderer, std::unique_ptr<IPlatform> platform, bool draw)
+    : renderer_(std::move(renderer)), platform_(std::move(platform)), draw_(draw) {
+    assert(!g_engine && "one engine at a time");
+    g_engine = this;
+    Time::Reset();
+    Input::Reset();
+    Camera::SetScreenSize(renderer_->OutputSize());
+    events_.SetDragThreshold(10.0f * renderer_->OutputSize().y / 1920.0f);
+    world_.AddDestroyListener([this](GameObject& o) {
+        scheduler_.DisposeOwnedBy(o);
+        tweens_.Kill(o, false);
+        events_.Forget(o);
+    });
+    input_.reserve(64);
+    app_.reserve(8);
+    appTargets_.reserve(256);
+}
+
+Engine::~Engine() {
+    g_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+    assert(g_engine && "no engine running");
+    return *g_engine;
+}
+
+bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::DispatchApp(AppEvent e) {
+    if (e == AppEvent::Pause) paused_ = true;
+    if (e == AppEvent::Resume) paused_ = false;
+    appTargets_.clear();
+    for (const auto& o : world_.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled()) appTargets_.push_back(b);
+    }
+    for (Behaviour* b : appTargets_) {
+        switch (e) {
+            case AppEvent::Pause: b->OnApplicationPause(true); break;
+            case AppEvent::Resume: b->OnApplicationPause(false); break;
+            case AppEvent::FocusGained: b->OnApplicationFocus(true); break;
+            case AppEvent::FocusLost: b->OnApplicationFocus(false); break;
+            case AppEvent::Quit: b->OnApplicationQuit(); break;
+        }
+    }
+    if (e == AppEvent::Quit) quit_ = true;
+}
+
+void Engine::Frame(float delta) {
+    Time::BeginFrame(delta);
+    const Vec2 screen = renderer_->OutputSize();
+    Camera::SetScreenSize(screen);
+
+    input_.clear();
+    app_.clear();
+    platform_->PollEvents(input_, app_);
+    Input::BeginFrame();
+    for (const InputEvent& e : input_) Input::Apply(e);
+    for (AppEvent e : app_) DispatchApp(e);
+    events_.Process(input_, ui_, screen);
+
+    world_.RunPendingStarts();
+
+    fixedAccumulator_ += Time::deltaTime();
+    while (fixedAccumulator_ >= Time::FixedStep - 1e-6) {
+        fixedAccumulator_ -= Time::FixedStep;
+        physics_.Step();
+        scheduler_.RunFixedStep();
+    }
+
+    scheduler_.RunUpdate();
+    scheduler_.RunFrame();
+    tweens_.Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    for (size_t i = 0; i < Animator::All().size(); ++i) {
+        Animator* a = Animator::All()[i];
+        if (a->isActiveAndEnabled()) a->Advance(Time::deltaTime());
+    }
+
+    if (draw_) render_.Render(*renderer_, ui_);
+
+    scheduler_.RunEndOfFrame();
+    world_.FlushDestroyed();
+    scheduler_.Compact();
+    tweens_.Compact();
+    scenes_.Update();
+}
+
+}  // namespace dino::platform

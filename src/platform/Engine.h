@@ -1,0 +1,73 @@
+#pragma once
+// The frame loop and the systems it drives. One engine at a time.
+//
+// Frame(): input and application events -> pending Starts -> fixed steps
+// (0.02 s, trigger contacts) -> every-frame subscriptions -> routines and
+// timers waiting on the frame -> tweens -> animators -> render -> end-of-frame
+// routines -> destroyed objects freed, scene loads finished.
+#include <memory>
+#include <vector>
+
+#include "platform/BoxCollider2D.h"
+#include "platform/EventSystem.h"
+#include "platform/IPlatform.h"
+#include "platform/IRenderer.h"
+#include "platform/RenderSystem.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+#include "platform/Tween.h"
+#include "platform/UiLayout.h"
+#include "platform/World.h"
+
+namespace dino::platform {
+
+class Engine {
+public:
+    Engine(std::unique_ptr<IRenderer> renderer, std::unique_ptr<IPlatform> platform, bool draw = true);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    static Engine& Get();
+    static bool Exists();
+
+    void Frame(float delta);
+
+    IRenderer& renderer() { return *renderer_; }
+    IPlatform& platform() { return *platform_; }
+    World& world() { return world_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenSystem& tweens() { return tweens_; }
+    EventSystem& events() { return events_; }
+    SceneManager& scenes() { return scenes_; }
+    UiLayout& ui() { return ui_; }
+    Physics2D& physics() { return physics_; }
+
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+    bool paused() const { return paused_; }
+    // Whether frames are drawn (off for fast simulation).
+    void SetDrawing(bool draw) { draw_ = draw; }
+
+private:
+    void DispatchApp(AppEvent e);
+
+    std::unique_ptr<IRenderer> renderer_;
+    std::unique_ptr<IPlatform> platform_;
+    Scheduler scheduler_;
+    TweenSystem tweens_;
+    Physics2D physics_;
+    EventSystem events_;
+    UiLayout ui_;
+    RenderSystem render_;
+    SceneManager scenes_;
+    World world_;  // last: destroyed first, while the systems above still exist
+    std::vector<InputEvent> input_;
+    std::vector<AppEvent> app_;
+    std::vector<Behaviour*> appTargets_;
+    double fixedAccumulator_ = 0;
+    bool quit_ = false;
+    bool paused_ = false;
+    bool draw_ = true;
+};
+
+}  // namespace dino::platform

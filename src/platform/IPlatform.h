@@ -1,0 +1,59 @@
+#pragma once
+// The operating system as the engine sees it: input and application events,
+// a monotonic clock for pacing, links.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace dino::platform {
+
+enum class Key { Unknown, Escape, Space, F12 };
+
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    Type type;
+    Vec2 position{};  // screen pixels, top-left origin
+    Key key = Key::Unknown;
+};
+
+enum class AppEvent { Pause, Resume, FocusGained, FocusLost, Quit };
+
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+    virtual void PollEvents(std::vector<InputEvent>& input, std::vector<AppEvent>& app) = 0;
+    // Seconds from an arbitrary start, for frame pacing in real time.
+    virtual double MonotonicSeconds() = 0;
+    virtual void SleepSeconds(double seconds) = 0;
+    virtual bool OpenURL(const std::string& url) = 0;
+    // Insets of the safe area in pixels (left, top, right, bottom).
+    virtual Rect SafeArea(Vec2 screen) { return {0, 0, screen.x, screen.y}; }
+};
+
+// Events come from a queue the owner fills: the harness and the headless runs.
+class ScriptedPlatform : public IPlatform {
+public:
+    void Push(InputEvent e) { input_.push_back(e); }
+    void Push(AppEvent e) { app_.push_back(e); }
+    void PollEvents(std::vector<InputEvent>& input, std::vector<AppEvent>& app) override {
+        input.insert(input.end(), input_.begin(), input_.end());
+        app.insert(app.end(), app_.begin(), app_.end());
+        input_.clear();
+        app_.clear();
+    }
+    double MonotonicSeconds() override { return clock_; }
+    void SleepSeconds(double s) override { clock_ += s; }
+    bool OpenURL(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+
+private:
+    std::vector<InputEvent> input_;
+    std::vector<AppEvent> app_;
+    double clock_ = 0;
+};
+
+}  // namespace dino::platform

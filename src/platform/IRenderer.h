@@ -1,0 +1,51 @@
+#pragma once
+// What the engine draws with. The SDL backend draws into a window or, headless,
+// into a software surface; the null backend draws nothing.
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+#include "platform/Sprite.h"
+
+namespace dino::platform {
+
+enum class TextAlign;
+
+struct TextDraw {
+    std::string_view font;  // registered font key
+    float pixelSize;
+    std::string_view text;  // UTF-8, '\n' breaks lines
+    Rect box;               // screen pixels, top-left origin
+    TextAlign align;
+    Color color;
+    Color outline;          // alpha 0: none
+};
+
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+
+    virtual Vec2 OutputSize() const = 0;
+
+    // Rasterises an SVG document at the given pixel size.
+    virtual TextureId LoadSvg(std::string_view svgText, int width, int height) = 0;
+    virtual TextureId LoadImageFile(const std::string& path) = 0;
+    virtual Vec2 TextureSize(TextureId id) const = 0;
+    virtual void RegisterFont(const std::string& key, const std::string& path) = 0;
+    virtual bool HasFont(const std::string& key) const = 0;
+
+    virtual void BeginFrame(Color clear) = 0;
+    // dst in screen pixels (top-left origin); the picture turns by angle degrees
+    // (counter-clockwise on screen) about pivot, given in pixels from dst's corner.
+    virtual void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
+                             Color tint, bool flipX) = 0;
+    virtual void FillRect(const Rect& dst, Color color) = 0;
+    virtual void DrawText(const TextDraw& text) = 0;
+    virtual Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) = 0;
+    virtual void EndFrame() = 0;
+
+    // Writes the last drawn frame as PNG.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace dino::platform

@@ -1,0 +1,74 @@
+#pragma once
+// The platform's persistent key-value preference store: integers and strings under
+// text keys, and an atomic batch so that related keys change together or not at all.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace dino::platform {
+
+// One change of a batch. The views must outlive the Write call only.
+struct PreferenceWrite {
+    enum class Kind { Int, String, Delete };
+    Kind kind = Kind::Delete;
+    std::string_view key;
+    int intValue = 0;
+    std::string_view text;
+
+    static PreferenceWrite Int(std::string_view key, int value) {
+        return {Kind::Int, key, value, {}};
+    }
+    static PreferenceWrite String(std::string_view key, std::string_view value) {
+        return {Kind::String, key, 0, value};
+    }
+    static PreferenceWrite Delete(std::string_view key) { return {Kind::Delete, key, 0, {}}; }
+};
+
+// A read that tells a missing key apart from a store that could not answer, so that
+// callers never mistake a broken store for an empty one.
+struct PreferenceRead {
+    enum class Status { Found, Missing, Failed };
+    Status status = Status::Missing;
+    std::string text;
+
+    bool Found() const { return status == Status::Found; }
+};
+
+class IPreferenceStore {
+public:
+    virtual ~IPreferenceStore() = default;
+
+    // Values of the other type, missing keys and failed reads give the default.
+    virtual int GetInt(std::string_view key, int defaultValue) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
+    virtual PreferenceRead ReadString(std::string_view key) = 0;
+    virtual bool HasKey(std::string_view key) = 0;
+
+    // Each returns false (and logs) when the store refused; nothing changed then.
+    virtual bool SetInt(std::string_view key, int value) = 0;
+    virtual bool SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool DeleteKey(std::string_view key) = 0;
+    // All changes in one transaction: after a crash either all or none are visible.
+    virtual bool Write(std::span<const PreferenceWrite> changes) = 0;
+
+    // Where the data lives, for messages to the player.
+    virtual std::string Location() const = 0;
+};
+
+// The store the game uses. The start-up installs one; tests and the harness replace it.
+class PreferenceStore {
+public:
+    static IPreferenceStore* Current() { return Slot().get(); }
+    static void SetCurrent(std::unique_ptr<IPreferenceStore> store) { Slot() = std::move(store); }
+    static void ResetCurrent() { Slot().reset(); }
+
+private:
+    static std::unique_ptr<IPreferenceStore>& Slot() {
+        static std::unique_ptr<IPreferenceStore> current;
+        return current;
+    }
+};
+
+}  // namespace dino::platform

@@ -1,0 +1,29 @@
+#pragma once
+// Draws a frame: the world through the main camera, sorted by layer and order,
+// then the UI canvases in sort order.
+#include <cstdint>
+#include <vector>
+
+#include "platform/UiLayout.h"
+
+namespace dino::platform {
+
+class IRenderer;
+class SpriteRenderer;
+
+class RenderSystem {
+public:
+    void Render(IRenderer& renderer, UiLayout& ui);
+
+private:
+    struct Item {
+        int layer, order, subLayer, subOrder;
+        uint64_t seq;
+        const SpriteRenderer* renderer;
+    };
+    void DrawWorld(IRenderer& renderer);
+    void DrawUi(IRenderer& renderer, const UiLayout& ui);
+    std::vector<Item> items_;
+};
+
+}  // namespace dino::platform

@@ -1,0 +1,210 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace dino::platform {
+
+namespace {
+
+// Resets a statement and drops its bindings when the caller is done with its row.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // SQLITE_STATIC: the view stays valid until the statement is reset.
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC) == SQLITE_OK;
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Sync sync)
+    : file_(std::move(file)) {
+    if (!Open(sync)) Close();
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+
+bool SqlitePreferenceStore::Open(Sync sync) {
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        Log::Error("Preferences: cannot create the folder of {}: {}", file_.string(),
+                   ec.message());
+        return false;
+    }
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file_.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        LogError("open");
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    // The first statements read the file: a file that is not a database fails here,
+    // before anything could be written to it.
+    if (!Exec("PRAGMA journal_mode=WAL")) return false;
+    if (!Exec(sync == Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
+        return false;
+    if (!Exec("CREATE TABLE IF NOT EXISTS Preferences("
+              "Key TEXT PRIMARY KEY NOT NULL, Value) WITHOUT ROWID"))
+        return false;
+    select_ = Prepare("SELECT Value FROM Preferences WHERE Key = ?1");
+    upsert_ = Prepare(
+        "INSERT INTO Preferences(Key, Value) VALUES(?1, ?2) "
+        "ON CONFLICT(Key) DO UPDATE SET Value = excluded.Value");
+    remove_ = Prepare("DELETE FROM Preferences WHERE Key = ?1");
+    return select_ && upsert_ && remove_;
+}
+
+void SqlitePreferenceStore::Close() {
+    select_.reset();
+    upsert_.reset();
+    remove_.reset();
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqlitePreferenceStore::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    Log::Error("Preferences: \"{}\" failed on {}: {}", sql, file_.string(),
+               message ? message : sqlite3_errmsg(db_));
+    sqlite3_free(message);
+    return false;
+}
+
+SqlitePreferenceStore::Statement SqlitePreferenceStore::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+        SQLITE_OK) {
+        LogError("prepare");
+        return nullptr;
+    }
+    return Statement(statement);
+}
+
+void SqlitePreferenceStore::LogError(std::string_view what) const {
+    Log::Error("Preferences: {} failed on {}: {}", what, file_.string(),
+               db_ ? sqlite3_errmsg(db_) : "no database");
+}
+
+int SqlitePreferenceStore::StepSelect(std::string_view key) {
+    if (!BindText(select_.get(), 1, key)) return SQLITE_ERROR;
+    return sqlite3_step(select_.get());
+}
+
+int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) {
+    if (!db_) return defaultValue;
+    StatementUse use(select_.get());
+    const int rc = StepSelect(key);
+    if (rc == SQLITE_DONE) return defaultValue;
+    if (rc != SQLITE_ROW) {
+        LogError(fmt::format("reading \"{}\"", key));
+        return defaultValue;
+    }
+    if (sqlite3_column_type(select_.get(), 0) != SQLITE_INTEGER) return defaultValue;
+    const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(value);
+}
+
+PreferenceRead SqlitePreferenceStore::ReadString(std::string_view key) {
+    if (!db_) return {PreferenceRead::Status::Failed, {}};
+    StatementUse use(select_.get());
+    const int rc = StepSelect(key);
+    if (rc == SQLITE_DONE) return {PreferenceRead::Status::Missing, {}};
+    if (rc != SQLITE_ROW) {
+        LogError(fmt::format("reading \"{}\"", key));
+        return {PreferenceRead::Status::Failed, {}};
+    }
+    if (sqlite3_column_type(select_.get(), 0) != SQLITE_TEXT) {
+        Log::Error("Preferences: \"{}\" does not hold a text", key);
+        return {PreferenceRead::Status::Failed, {}};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
+    const int size = sqlite3_column_bytes(select_.get(), 0);
+    return {PreferenceRead::Status::Found, std::string(text ? text : "", text ? size : 0)};
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key,
+                                             std::string_view defaultValue) {
+    PreferenceRead read = ReadString(key);
+    return read.Found() ? std::move(read.text) : std::string(defaultValue);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) {
+    if (!db_) return false;
+    StatementUse use(select_.get());
+    const int rc = StepSelect(key);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogError(fmt::format("reading \"{}\"", key));
+    return rc == SQLITE_ROW;
+}
+
+bool SqlitePreferenceStore::Apply(const PreferenceWrite& change) {
+    sqlite3_stmt* statement =
+        change.kind == PreferenceWrite::Kind::Delete ? remove_.get() : upsert_.get();
+    StatementUse use(statement);
+    bool bound = BindText(statement, 1, change.key);
+    if (change.kind == PreferenceWrite::Kind::Int)
+        bound = bound && sqlite3_bind_int(statement, 2, change.intValue) == SQLITE_OK;
+    else if (change.kind == PreferenceWrite::Kind::String)
+        bound = bound && BindText(statement, 2, change.text);
+    if (bound && sqlite3_step(statement) == SQLITE_DONE) return true;
+    LogError(fmt::format("writing \"{}\"", change.key));
+    return false;
+}
+
+bool SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+    const PreferenceWrite change = PreferenceWrite::Int(key, value);
+    return Write({&change, 1});
+}
+
+bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    const PreferenceWrite change = PreferenceWrite::String(key, value);
+    return Write({&change, 1});
+}
+
+bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    const PreferenceWrite change = PreferenceWrite::Delete(key);
+    return Write({&change, 1});
+}
+
+bool SqlitePreferenceStore::Write(std::span<const PreferenceWrite> changes) {
+    if (!db_) {
+        LogError("writing");
+        return false;
+    }
+    if (changes.size() == 1) return Apply(changes.front());  // a statement is atomic itself
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    for (const PreferenceWrite& change : changes) {
+        if (!Apply(change)) {
+            Exec("ROLLBACK");
+            return false;
+        }
+    }
+    if (Exec("COMMIT")) return true;
+    Exec("ROLLBACK");
+    return false;
+}
+
+}  // namespace dino::platform

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop preference store: one SQLite database in the user data folder.
+// WAL journal: a write appends to the log and a commit is atomic, so a crash or a
+// kill at any moment leaves the last committed state readable.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/PreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dino::platform {
+
+class SqlitePreferenceStore final : public IPreferenceStore {
+public:
+    static constexpr const char* FileName = "Preferences.sqlite";
+
+    // Normal: a commit reaches the log without waiting for the disk; a power cut may
+    // drop the latest commits but never corrupts. Full: every commit waits for the disk.
+    enum class Sync { Normal, Full };
+
+    // Creates the folder and the database when missing. A file that is not a usable
+    // database is left untouched; the store then refuses every read and write.
+    explicit SqlitePreferenceStore(std::filesystem::path file, Sync sync = Sync::Normal);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    bool IsOpen() const { return db_ != nullptr; }
+
+    int GetInt(std::string_view key, int defaultValue) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) override;
+    PreferenceRead ReadString(std::string_view key) override;
+    bool HasKey(std::string_view key) override;
+    bool SetInt(std::string_view key, int value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
+    bool DeleteKey(std::string_view key) override;
+    bool Write(std::span<const PreferenceWrite> changes) override;
+    std::string Location() const override { return file_.string(); }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    bool Open(Sync sync);
+    void Close();
+    bool Exec(const char* sql);
+    Statement Prepare(const char* sql);
+    bool Apply(const PreferenceWrite& change);
+    // Steps the read statement for key; true with the row current when found.
+    int StepSelect(std::string_view key);
+    void LogError(std::string_view what) const;
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    Statement select_;
+    Statement upsert_;
+    Statement remove_;
+};
+
+}  // namespace dino::platform

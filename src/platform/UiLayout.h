@@ -1,0 +1,39 @@
+#pragma once
+// Where every UI element is on screen this frame: canvases in sort order, their
+// elements in hierarchy order. Drawing and touch routing both read it.
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Transform.h"
+
+namespace dino::platform {
+
+class GameObject;
+class Canvas;
+class RectTransform;
+
+struct UiNode {
+    GameObject* object;
+    Rect screen;        // axis-aligned, pixels, top-left origin
+    float angle;        // degrees, counter-clockwise
+    float scale;        // screen pixels per canvas unit, with local scales
+};
+
+class UiLayout {
+public:
+    void Build(Vec2 screen);
+    // Nodes back to front.
+    const std::vector<UiNode>& nodes() const { return nodes_; }
+    // Screen rectangle of one element, or an empty rect when it is not laid out.
+    Rect ScreenRect(const GameObject& object) const;
+    // Pixels per canvas unit of the first canvas (for thresholds).
+    float rootScale() const { return rootScale_; }
+
+private:
+    void Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle);
+    std::vector<UiNode> nodes_;
+    std::vector<Canvas*> canvases_;
+    float rootScale_ = 1;
+};
+
+}  // namespace dino::platform

@@ -1,0 +1,98 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+
+namespace dino::platform::sdl {
+namespace {
+
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_F12: return Key::F12;
+        default: return Key::Unknown;
+    }
+}
+
+Vec2 PixelPosition(int x, int y) {
+    // With high-DPI windows the renderer has more pixels than the window has points.
+    SDL_Window* w = SDL_GetMouseFocus();
+    if (!w) return {static_cast<float>(x), static_cast<float>(y)};
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    SDL_Renderer* r = SDL_GetRenderer(w);
+    if (!r || ww == 0 || wh == 0 || SDL_GetRendererOutputSize(r, &pw, &ph) != 0)
+        return {static_cast<float>(x), static_cast<float>(y)};
+    return {static_cast<float>(x) * pw / ww, static_cast<float>(y) * ph / wh};
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        Log::Error("SDL events: {}", SDL_GetError());
+}
+
+void SdlPlatform::PollEvents(std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: app.push_back(AppEvent::Quit); break;
+            case SDL_APP_WILLENTERBACKGROUND: app.push_back(AppEvent::Pause); break;
+            case SDL_APP_DIDENTERFOREGROUND: app.push_back(AppEvent::Resume); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (!minimised_) app.push_back(AppEvent::Pause);
+                        minimised_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        if (minimised_) app.push_back(AppEvent::Resume);
+                        minimised_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: app.push_back(AppEvent::FocusGained); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: app.push_back(AppEvent::FocusLost); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.push_back({InputEvent::Type::PointerDown, PixelPosition(e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.push_back({InputEvent::Type::PointerUp, PixelPosition(e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                input.push_back({InputEvent::Type::PointerMove, PixelPosition(e.motion.x, e.motion.y)});
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) input.push_back({InputEvent::Type::KeyDown, {}, MapKey(e.key.keysym.sym)});
+                break;
+            case SDL_KEYUP: input.push_back({InputEvent::Type::KeyUp, {}, MapKey(e.key.keysym.sym)}); break;
+            default: break;
+        }
+    }
+}
+
+double SdlPlatform::MonotonicSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::SleepSeconds(double seconds) {
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
+
+bool SdlPlatform::OpenURL(const std::string& url) {
+    // Only fixed https templates reach here; anything else is refused.
+    if (url.rfind("https://", 0) != 0) {
+        Log::Warning("Refused to open a link that is not https: {}", url);
+        return false;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace dino::platform::sdl

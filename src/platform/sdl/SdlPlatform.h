@@ -1,0 +1,20 @@
+#pragma once
+// SDL events as engine input and application events.
+#include "platform/IPlatform.h"
+
+namespace dino::platform::sdl {
+
+class SdlPlatform : public IPlatform {
+public:
+    SdlPlatform();
+    void PollEvents(std::vector<InputEvent>& input, std::vector<AppEvent>& app) override;
+    double MonotonicSeconds() override;
+    void SleepSeconds(double seconds) override;
+    bool OpenURL(const std::string& url) override;
+
+private:
+    bool minimised_ = false;
+    float pixelScale_ = 1;  // window points to renderer pixels
+};
+
+}  // namespace dino::platform::sdl
