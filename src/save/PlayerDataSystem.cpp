@@ -1,0 +1,251 @@
+#include "save/PlayerDataSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/DinosaurTable.h"
+#include "data/ShopTable.h"
+#include "platform/Log.h"
+#include "save/PreferenceSystem.h"
+
+namespace dino {
+
+using platform::Log;
+
+iPlayerDataObserver::~iPlayerDataObserver() {
+    if (PlayerDataSystem::HasInstance()) PlayerDataSystem::Instance().UnRegister(this);
+}
+
+// ---- life cycle ----
+
+void PlayerDataSystem::Init() {
+    Load();
+    NotifyEach([this](iPlayerDataObserver& observer) { observer.OnLoaded(data_); });
+}
+
+void PlayerDataSystem::Load() {
+    master_ = SLMaster::GetSLMaster();
+    LoadResult result = master_->Load();
+    data_ = std::move(result.Data);
+    loadOutcome_ = result.Outcome;
+    dataLocations_ = std::move(result.Locations);
+    loaded_ = true;
+    if (IsUnreadable()) {
+        std::string where;
+        for (const std::string& location : dataLocations_) where += "\n  " + location;
+        Log::Error(
+            "The saved game cannot be read from either slot. Nothing will be written over "
+            "it. The data is in:{}",
+            where);
+    }
+}
+
+bool PlayerDataSystem::Save() {
+    if (PreferenceSystem::IsDelete) return false;
+    if (!loaded_) {
+        // Writing a tree that was never loaded would put a new game over the player's.
+        Log::Error("Save refused: the saved game was not loaded yet");
+        return false;
+    }
+    if (IsUnreadable()) {
+        Log::Error("Save refused: the saved game could not be read and is kept as it is");
+        return false;
+    }
+    return master_->Save(data_);
+}
+
+void PlayerDataSystem::Delete() {
+    if (IsUnreadable()) {
+        Log::Error("Delete refused: the saved game could not be read and is kept as it is");
+        return;
+    }
+    Log::Info("Delete All PlayerData");
+    if (!master_) master_ = SLMaster::GetSLMaster();
+    master_->DeleteSave();
+}
+
+// ---- stage records and plain values ----
+
+::dino::SceneData& PlayerDataSystem::SceneData(int scene) {
+    return data_.SceneDatas.try_emplace(scene).first->second;
+}
+
+BigNumber PlayerDataSystem::GetMoney() {
+    return BigNumber::ParseOr(NowSceneData().Money.value_or(""), BigNumber(), "saved Money");
+}
+
+void PlayerDataSystem::SetMoney(const BigNumber& money) { NowSceneData().Money = money.ToString(); }
+
+BigNumber PlayerDataSystem::GetMoneyPer() {
+    return BigNumber::ParseOr(NowSceneData().MoneyPer.value_or(""), BigNumber(),
+                              "saved MoneyPer");
+}
+
+void PlayerDataSystem::SetMoneyPer(const BigNumber& moneyPer) {
+    NowSceneData().MoneyPer = moneyPer.ToString();
+}
+
+// ---- discovered dinosaurs ----
+
+bool PlayerDataSystem::HaveDinosaur(std::string_view id) {
+    const auto& have = NowSceneData().DinosaurHave;
+    return std::any_of(have.begin(), have.end(),
+                       [id](const NullableString& owned) { return owned && *owned == id; });
+}
+
+void PlayerDataSystem::AddDinosaurHave(std::string_view id) {
+    if (!HaveDinosaur(id)) NowSceneData().DinosaurHave.emplace_back(std::string(id));
+}
+
+bool PlayerDataSystem::IsMaxDinosaur(std::string_view id) {
+    const NullableString& max = NowSceneData().MaxDinosaur;
+    return max && *max == id;
+}
+
+// ---- purchase records ----
+
+DinosaurBuyState& PlayerDataSystem::GetDinosaurBuyState(std::string_view id) {
+    auto& states = NowSceneData().DinosaurBuyStates;
+    auto it = states.find(std::string(id));
+    if (it == states.end()) it = states.emplace(std::string(id), DinosaurBuyState{}).first;
+    return it->second;
+}
+
+void PlayerDataSystem::AddDinosaurBuyStateTimes(std::string_view id) {
+    ++GetDinosaurBuyState(id).MoneyTimes;
+    Save();
+}
+
+void PlayerDataSystem::SetDinosaurBuyStateDiscount(std::string_view id, bool haveDiscount) {
+    GetDinosaurBuyState(id).HaveDiscount = haveDiscount;
+    Save();
+}
+
+template <class T>
+const T* PlayerDataSystem::Table() {
+    const T* table = tables_ ? dynamic_cast<const T*>(tables_(T::ClassName)) : nullptr;
+    if (!table) Log::Error("PlayerDataSystem: the table {} is not available", T::ClassName);
+    return table;
+}
+
+namespace {
+
+// base^n exactly, for the rare price whose single-precision factor overflows.
+BigNumber Power(const BigNumber& base, int n) {
+    BigNumber result(1);
+    BigNumber square = base;
+    for (int e = n < 0 ? -n : n; e > 0; e >>= 1) {
+        if (e & 1) result *= square;
+        square *= square;
+    }
+    return n < 0 ? BigNumber(1) / result : result;
+}
+
+}  // namespace
+
+std::optional<BigNumber> PlayerDataSystem::GetNewCost(std::string_view id) {
+    const DinosaurTable* dinosaurs = Table<DinosaurTable>();
+    const ShopTable* shop = Table<ShopTable>();
+    if (!dinosaurs || !shop) return std::nullopt;
+    const BigNumber& base = shop->Cost(id);
+    const int n = GetDinosaurBuyState(id).MoneyTimes;
+    const float g = dinosaurs->Level(id) == 1 ? LEVEL1_COST_GCN : LEVELn_COST_GCN;
+    const float m = std::pow(g, static_cast<float>(n));
+    // Past about 550 purchases the float overflows; infinity would price the dinosaur
+    // at 0, so the factor is then raised exactly instead.
+    const BigNumber factor =
+        std::isfinite(m) ? BigNumber::FromFloat(m) : Power(BigNumber::FromFloat(g), n);
+    return (base * factor).Round();
+}
+
+bool PlayerDataSystem::IsLockDinosaurBuy(std::string_view id) {
+    const ShopTable* shop = Table<ShopTable>();
+    if (!shop) return true;
+    const std::string& unlock = shop->Unlock(id);
+    if (HaveDinosaur(unlock)) return false;
+    return unlock != ShopTable::UnlockNone;
+}
+
+// ---- place records ----
+
+PlaceSaveState& PlayerDataSystem::GetPlaceState(int placeId) {
+    return PlaceStates().try_emplace(placeId).first->second;
+}
+
+void PlayerDataSystem::SetPlaceStateForDinosaur(int placeId, NullableString dinosaurID,
+                                                bool isRun, bool doSave) {
+    PlaceSaveState& place = GetPlaceState(placeId);
+    place.DinosaurID = std::move(dinosaurID);
+    place.BoxType = eBoxType::None;
+    place.IsRun = isRun;
+    if (doSave) Save();
+}
+
+void PlayerDataSystem::SetPlaceStateForBox(int placeId, eBoxType boxType,
+                                           NullableString dinosaurID, bool doSave) {
+    PlaceSaveState& place = GetPlaceState(placeId);
+    place.DinosaurID = std::move(dinosaurID);
+    place.BoxType = boxType;
+    place.IsRun = false;
+    place.DinosaurRunSaveState = {};
+    if (doSave) Save();
+}
+
+void PlayerDataSystem::SetPlaceStateEmpty(int placeId, bool doSave) {
+    PlaceSaveState& place = GetPlaceState(placeId);
+    place.DinosaurID = std::string();
+    place.BoxType = eBoxType::None;
+    place.IsRun = false;
+    place.DinosaurRunSaveState = {};
+    if (doSave) Save();
+}
+
+void PlayerDataSystem::SetPlaceStataRun(int placeId, NullableString dinosaurID,
+                                        const DinosaurRunSaveState& dinosaurRunSaveState,
+                                        bool doSave) {
+    PlaceSaveState& place = GetPlaceState(placeId);
+    place.DinosaurID = std::move(dinosaurID);
+    place.BoxType = eBoxType::None;
+    place.IsRun = true;
+    place.DinosaurRunSaveState = dinosaurRunSaveState;
+    if (doSave) Save();
+}
+
+// ---- tips and decorations ----
+
+void PlayerDataSystem::SetTip(eFeatureTip tip) {
+    data_.FeatureTip = tip;
+    if (tipReporter_) tipReporter_(tip);
+    Save();
+}
+
+void PlayerDataSystem::SetFeatureDeco(eFeatureDeco deco) {
+    data_.FeatureDeco = deco;
+    Save();
+    NotifyChange();
+}
+
+// ---- observers ----
+
+void PlayerDataSystem::Register(iPlayerDataObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void PlayerDataSystem::UnRegister(iPlayerDataObserver* observer) {
+    std::erase(observers_, observer);
+}
+
+void PlayerDataSystem::NotifyEach(const std::function<void(iPlayerDataObserver&)>& call) {
+    const std::vector<iPlayerDataObserver*> snapshot(observers_.rbegin(), observers_.rend());
+    for (iPlayerDataObserver* observer : snapshot) {
+        if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
+            call(*observer);
+    }
+}
+
+void PlayerDataSystem::NotifyChange() {
+    NotifyEach([](iPlayerDataObserver& observer) { observer.OnChange(); });
+}
+
+}  // namespace dino

@@ -1,0 +1,150 @@
+#pragma once
+// The player data service: owns the loaded saved game and is the only way the game
+// reads or changes progress. It converts the stored texts, creates stage, place and
+// purchase records on demand, prices purchases, decides shop locks, saves, and tells
+// its observers about loads and decoration changes.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/BigNumber.h"
+#include "core/Singleton.h"
+#include "data/ITableBase.h"
+#include "save/PlayerData.h"
+#include "save/SLMaster.h"
+#include "save/iPlayerDataObserver.h"
+
+namespace dino {
+
+class PlayerDataSystem : public Singleton<PlayerDataSystem>, public iPlayerDataSubject {
+public:
+    // Price growth per purchase, single precision as the prices are computed.
+    static constexpr float LEVEL1_COST_GCN = 1.07f;
+    static constexpr float LEVELn_COST_GCN = 1.175f;
+
+    // The one way the service gets a table: by its class name ("ShopTable"). The asset
+    // catalogue installs it; tests give fixtures. Null when the table is unavailable.
+    using TableSource = std::function<const ITableBase*(std::string_view className)>;
+    // Receives every stored tip set (analytics).
+    using TipReporter = std::function<void(eFeatureTip)>;
+
+    PlayerDataSystem() = default;
+    ~PlayerDataSystem() override = default;
+
+    // ---- life cycle ----
+    // Load, then hand the tree to the observers (the tutorial).
+    void Init();
+    void Load();
+    // Writes the tree with the strategy of the load. Writes nothing (false) after a
+    // deletion, before any load, and while the saved game is unreadable.
+    bool Save();
+    // A developer function: deletes both slots.
+    void Delete();
+
+    eLoadOutcome LoadOutcome() const { return loadOutcome_; }
+    // Neither slot could be read: the start-up shows an error instead of the game.
+    bool IsUnreadable() const { return loadOutcome_ == eLoadOutcome::Unreadable; }
+    const std::vector<std::string>& DataLocations() const { return dataLocations_; }
+    const PlayerData& Data() const { return data_; }
+
+    void SetTableSource(TableSource source) { tables_ = std::move(source); }
+    void SetTipReporter(TipReporter reporter) { tipReporter_ = std::move(reporter); }
+
+    // ---- stage records ----
+    int NowScene() const { return nowScene_; }
+    void SetNowScene(int scene) { nowScene_ = scene; }
+    ::dino::SceneData& SceneData(int scene);
+    ::dino::SceneData& NowSceneData() { return SceneData(nowScene_); }
+
+    // ---- plain values (no setter saves) ----
+    std::string GetAppVersion() const { return data_.AppVersion.value_or(""); }
+    void SetAppVersion(std::string version) { data_.AppVersion = std::move(version); }
+    platform::DateTime GetCloseAppTime() const { return data_.CloseAppTime; }
+    void SetCloseAppTime(const platform::DateTime& time) { data_.CloseAppTime = time; }
+
+    BigNumber GetMoney();
+    void SetMoney(const BigNumber& money);
+    BigNumber GetMoneyPer();
+    void SetMoneyPer(const BigNumber& moneyPer);
+    int GetLevel() { return NowSceneData().Level; }
+    void SetLevel(int level) { NowSceneData().Level = level; }
+    int GetExp() { return NowSceneData().Exp; }
+    void SetExp(int exp) { NowSceneData().Exp = exp; }
+
+    platform::DateTime GetLeaveStageTime() { return NowSceneData().LeaveStageTime; }
+    void SetLeaveStageTime(const platform::DateTime& time) { NowSceneData().LeaveStageTime = time; }
+    platform::DateTime GetSpeedUpEndTime() { return NowSceneData().SpeedUpEndTime; }
+    void SetSpeedUpEndTime(const platform::DateTime& time) { NowSceneData().SpeedUpEndTime = time; }
+    platform::DateTime GetProfit5XEndTime() { return NowSceneData().Profit5XEndTime; }
+    void SetProfit5XEndTime(const platform::DateTime& time) {
+        NowSceneData().Profit5XEndTime = time;
+    }
+
+    // ---- discovered dinosaurs ----
+    const std::vector<NullableString>& GetDinosaurHave() { return NowSceneData().DinosaurHave; }
+    bool HaveDinosaur(std::string_view id);
+    bool IsNewDinosaur(std::string_view id) { return !HaveDinosaur(id); }
+    void AddDinosaurHave(std::string_view id);
+    // "" when no dinosaur was discovered by a merge yet.
+    std::string GetMaxDinosaur() { return NowSceneData().MaxDinosaur.value_or(""); }
+    bool IsMaxDinosaur(std::string_view id);
+    void SetMaxDinosaur(std::string_view id) { NowSceneData().MaxDinosaur = std::string(id); }
+
+    // ---- purchase records ----
+    DinosaurBuyState& GetDinosaurBuyState(std::string_view id);
+    void AddDinosaurBuyStateTimes(std::string_view id);
+    void SetDinosaurBuyStateDiscount(std::string_view id, bool haveDiscount);
+    // The price of the next purchase; nullopt (logged) when the tables are unavailable.
+    std::optional<BigNumber> GetNewCost(std::string_view id);
+    // True when the shop must not sell the dinosaur; also when the shop table is
+    // unavailable (logged).
+    bool IsLockDinosaurBuy(std::string_view id);
+
+    // ---- place records ----
+    std::map<int, PlaceSaveState>& PlaceStates() { return NowSceneData().PlaceState; }
+    int GetPlaceStateCount() { return static_cast<int>(PlaceStates().size()); }
+    PlaceSaveState& GetPlaceState(int placeId);
+    // The stored run pose stays as it was.
+    void SetPlaceStateForDinosaur(int placeId, NullableString dinosaurID, bool isRun, bool doSave);
+    void SetPlaceStateForBox(int placeId, eBoxType boxType, NullableString dinosaurID, bool doSave);
+    void SetPlaceStateEmpty(int placeId, bool doSave);
+    void SetPlaceStataRun(int placeId, NullableString dinosaurID,
+                          const DinosaurRunSaveState& dinosaurRunSaveState, bool doSave);
+
+    // ---- tutorial tips and decorations ----
+    eFeatureTip FeatureTip() const { return data_.FeatureTip; }
+    // Stores tip as the whole set, reports it, saves.
+    void SetTip(eFeatureTip tip);
+    eFeatureDeco FeatureDeco() const { return data_.FeatureDeco; }
+    void AddFeatureDeco(eFeatureDeco deco) { SetFeatureDeco(data_.FeatureDeco | deco); }
+    // Stores the set, saves, then notifies the observers.
+    void SetFeatureDeco(eFeatureDeco deco);
+
+    // ---- observers (notified from the last registered to the first) ----
+    void Register(iPlayerDataObserver* observer) override;
+    void UnRegister(iPlayerDataObserver* observer) override;
+    void NotifyChange() override;
+
+private:
+    template <class T>
+    const T* Table();
+    // Last registered first, over a snapshot so that observers may register or leave
+    // while being told; one that left before its turn is skipped.
+    void NotifyEach(const std::function<void(iPlayerDataObserver&)>& call);
+
+    PlayerData data_;
+    std::unique_ptr<SLMaster> master_;
+    eLoadOutcome loadOutcome_ = eLoadOutcome::NewGame;
+    bool loaded_ = false;
+    std::vector<std::string> dataLocations_;
+    int nowScene_ = 1;  // the game scene's build index: the game's one stage
+    std::vector<iPlayerDataObserver*> observers_;
+    TableSource tables_;
+    TipReporter tipReporter_;
+};
+
+}  // namespace dino

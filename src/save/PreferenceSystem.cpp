@@ -1,0 +1,117 @@
+#include "save/PreferenceSystem.h"
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+
+#include "core/Singleton.h"
+#include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "save/DataFolder.h"
+
+namespace dino {
+
+using platform::Log;
+
+namespace {
+
+std::optional<eLanguage>& DeviceLanguageOverride() {
+    static std::optional<eLanguage> language;
+    return language;
+}
+
+// The harness resets the run-time flags with the singletons.
+[[maybe_unused]] const bool registeredReset = (SingletonRegistry::Add(&PreferenceSystem::ResetForTests), true);
+
+}  // namespace
+
+platform::IPreferenceStore& PreferenceSystem::Store() {
+    if (!platform::PreferenceStore::Current()) {
+        platform::PreferenceStore::SetCurrent(std::make_unique<platform::SqlitePreferenceStore>(
+            DataFolder::Get() / platform::SqlitePreferenceStore::FileName));
+    }
+    return *platform::PreferenceStore::Current();
+}
+
+bool PreferenceSystem::GetFlag(const char* key) { return Store().GetInt(key, 0) != 0; }
+
+void PreferenceSystem::SetFlag(const char* key, bool value) { Store().SetInt(key, value ? 1 : 0); }
+
+bool PreferenceSystem::IsMuteBGM() { return GetFlag(KeyIsMuteBGM); }
+void PreferenceSystem::SetIsMuteBGM(bool value) { SetFlag(KeyIsMuteBGM, value); }
+bool PreferenceSystem::IsMuteSound() { return GetFlag(KeyIsMuteSound); }
+void PreferenceSystem::SetIsMuteSound(bool value) { SetFlag(KeyIsMuteSound, value); }
+bool PreferenceSystem::IsLoadBackupData() { return GetFlag(KeyIsLoadBackupData); }
+void PreferenceSystem::SetIsLoadBackupData(bool value) { SetFlag(KeyIsLoadBackupData, value); }
+bool PreferenceSystem::IsRate() { return GetFlag(KeyIsRate); }
+void PreferenceSystem::SetIsRate(bool value) { SetFlag(KeyIsRate, value); }
+bool PreferenceSystem::IsClickTarvoAds() { return GetFlag(KeyIsClickTarvoAds); }
+void PreferenceSystem::SetIsClickTarvoAds(bool value) { SetFlag(KeyIsClickTarvoAds, value); }
+
+eLanguage PreferenceSystem::NowLanguage() {
+    const std::string name = Store().GetString(KeyNowLanguage, ToString(eLanguage::ZH_TW));
+    if (const auto language = ParseLanguage(name)) return *language;
+    Log::Warning("Preferences: \"{}\" holds \"{}\", which names no language; using ZH_TW",
+                 KeyNowLanguage, name);
+    return eLanguage::ZH_TW;
+}
+
+void PreferenceSystem::SetNowLanguage(eLanguage language) {
+    Store().SetString(KeyNowLanguage, ToString(language));
+}
+
+void PreferenceSystem::SwitchLanguage() { SetNowLanguage(DeviceLanguage()); }
+
+void PreferenceSystem::DeleteAll() {
+    static constexpr std::array keys{KeyIsMuteBGM,   KeyIsMuteSound, KeyIsLoadBackupData,
+                                     KeyNowLanguage, KeyIsRate,      KeyIsClickTarvoAds};
+    std::array<platform::PreferenceWrite, keys.size()> changes;
+    for (size_t i = 0; i < keys.size(); ++i) changes[i] = platform::PreferenceWrite::Delete(keys[i]);
+    Store().Write(changes);
+    IsDelete = true;
+    Log::Info("Delete All Preferences");
+}
+
+void PreferenceSystem::SetDeviceLanguage(std::optional<eLanguage> language) {
+    DeviceLanguageOverride() = language;
+}
+
+eLanguage PreferenceSystem::DeviceLanguage() {
+    if (DeviceLanguageOverride()) return *DeviceLanguageOverride();
+    return LanguageFromLocale(DesktopLocale([](const char* name) { return std::getenv(name); }));
+}
+
+std::string PreferenceSystem::DesktopLocale(
+    const std::function<const char*(const char*)>& environment) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = environment(name);
+        if (value && value[0] != '\0') return value;
+    }
+    return {};
+}
+
+eLanguage PreferenceSystem::LanguageFromLocale(std::string_view locale) {
+    std::string text;
+    for (char c : locale.substr(0, locale.find_first_of(".@")))
+        text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string_view view = text;
+    const std::string_view language = view.substr(0, view.find_first_of("_-"));
+    const std::string_view rest =
+        language.size() < view.size() ? view.substr(language.size() + 1) : std::string_view();
+    if (language == "ja") return eLanguage::JP;
+    if (language != "zh") return eLanguage::EN;
+    // Simplified by script or by the regions that write it; Chinese without either,
+    // and every other region, is traditional.
+    if (rest.find("hans") != std::string_view::npos) return eLanguage::ZH_CH;
+    if (rest.find("hant") != std::string_view::npos) return eLanguage::ZH_TW;
+    const std::string_view region = rest.substr(rest.find_last_of("_-") + 1);
+    if (region == "cn" || region == "sg" || region == "my") return eLanguage::ZH_CH;
+    return eLanguage::ZH_TW;
+}
+
+void PreferenceSystem::ResetForTests() {
+    IsDelete = false;
+    DeviceLanguageOverride().reset();
+}
+
+}  // namespace dino

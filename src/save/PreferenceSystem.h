@@ -1,0 +1,68 @@
+#pragma once
+// The settings and flags kept directly in the preference store, each under its own
+// key with its default; the start-up language; and the run-time flag that stops all
+// writing of the saved game.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/eLanguage.h"
+#include "platform/PreferenceStore.h"
+
+namespace dino {
+
+class PreferenceSystem {
+public:
+    static constexpr const char* KeyIsMuteBGM = "IsMuteBGM";
+    static constexpr const char* KeyIsMuteSound = "IsMuteSound";
+    static constexpr const char* KeyIsLoadBackupData = "IsLoadBackupData";
+    static constexpr const char* KeyNowLanguage = "NowLanguage";
+    static constexpr const char* KeyIsRate = "IsRate";
+    static constexpr const char* KeyIsClickTarvoAds = "IsClickTarvoAds";
+
+    // Set when the saved game or all preferences are deleted; while set, the player
+    // data service writes nothing. Not stored.
+    static inline bool IsDelete = false;
+
+    static bool IsMuteBGM();
+    static void SetIsMuteBGM(bool value);
+    static bool IsMuteSound();
+    static void SetIsMuteSound(bool value);
+    static bool IsLoadBackupData();
+    static void SetIsLoadBackupData(bool value);
+    static eLanguage NowLanguage();
+    static void SetNowLanguage(eLanguage language);
+    static bool IsRate();
+    static void SetIsRate(bool value);
+    static bool IsClickTarvoAds();
+    static void SetIsClickTarvoAds(bool value);
+
+    // NowLanguage follows the device language, on every start.
+    static void SwitchLanguage();
+    // Developer reset of every key above; the save slots stay.
+    static void DeleteAll();
+
+    // The device language: the one set here (the --lang option) when there is one,
+    // else the desktop locale.
+    static void SetDeviceLanguage(std::optional<eLanguage> language);
+    static eLanguage DeviceLanguage();
+    // The locale that names the language of messages: LC_ALL, else LC_MESSAGES, else
+    // LANG, the first that is set and not empty ("" when none is).
+    static std::string DesktopLocale(
+        const std::function<const char*(const char*)>& environment);
+    // "zh_TW.UTF-8" -> ZH_TW, "zh_CN" -> ZH_CH, "zh" -> ZH_TW, "ja_JP" -> JP, else EN.
+    static eLanguage LanguageFromLocale(std::string_view locale);
+
+    // The store in use; on first use without one installed, the database in the data
+    // folder is opened.
+    static platform::IPreferenceStore& Store();
+    // Clears the run-time flags and the device language (the harness' ResetAll).
+    static void ResetForTests();
+
+private:
+    static bool GetFlag(const char* key);
+    static void SetFlag(const char* key, bool value);
+};
+
+}  // namespace dino

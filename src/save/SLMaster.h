@@ -1,0 +1,88 @@
+#pragma once
+// The save/load strategy: where the two slots of the saved game live and how they are
+// read and written. The game uses the preference store (RootMaster); tests and the
+// --file-saves option use two files (EditorMaster).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/PreferenceStore.h"
+#include "save/PlayerData.h"
+
+namespace dino {
+
+enum class eLoadOutcome {
+    Loaded,        // the primary slot
+    LoadedBackup,  // the primary slot failed; the backup slot
+    NewGame,       // neither slot exists: a first start
+    Unreadable,    // a slot exists but neither can be read: the player's data is there
+};
+
+struct LoadResult {
+    eLoadOutcome Outcome = eLoadOutcome::NewGame;
+    PlayerData Data;
+    // Where the slots live, to tell the player when they cannot be read.
+    std::vector<std::string> Locations;
+};
+
+class SLMaster {
+public:
+    virtual ~SLMaster() = default;
+
+    virtual LoadResult Load() = 0;
+    // False (logged) when nothing was written; the slots and the flag are then unchanged.
+    virtual bool Save(const PlayerData& data) = 0;
+    // Deletes both slots and sets PreferenceSystem::IsDelete.
+    virtual void DeleteSave() = 0;
+    virtual std::vector<std::string> Locations() const = 0;
+
+    static PlayerData NewData();
+    // An EditorMaster when file saves were asked for, a RootMaster otherwise.
+    static std::unique_ptr<SLMaster> GetSLMaster();
+    static void SetUseFileSaves(bool useFiles);
+    static bool UseFileSaves();
+
+protected:
+    // The load of both strategies: the primary slot, else the backup slot. logName is
+    // "Root" or "File"; the reads are done in order, only as far as needed.
+    template <class ReadSlot>
+    LoadResult LoadSlots(std::string_view logName, std::string_view primary,
+                         std::string_view backup, ReadSlot&& read);
+
+private:
+    static bool TryParse(std::string_view logName, std::string_view slot,
+                         const platform::PreferenceRead& read, LoadResult& result);
+};
+
+template <class ReadSlot>
+LoadResult SLMaster::LoadSlots(std::string_view logName, std::string_view primary,
+                               std::string_view backup, ReadSlot&& read) {
+    LoadResult result;
+    result.Locations = Locations();
+    const platform::PreferenceRead first = read(primary);
+    if (first.status == platform::PreferenceRead::Status::Missing) {
+        const platform::PreferenceRead second = read(backup);
+        if (second.status == platform::PreferenceRead::Status::Missing) {
+            result.Outcome = eLoadOutcome::NewGame;
+            result.Data = NewData();
+            return result;
+        }
+        if (TryParse(logName, primary, first, result)) return result;
+        if (TryParse(std::string(logName) + " Backup", backup, second, result)) {
+            result.Outcome = eLoadOutcome::LoadedBackup;
+            return result;
+        }
+    } else {
+        if (TryParse(logName, primary, first, result)) return result;
+        if (TryParse(std::string(logName) + " Backup", backup, read(backup), result)) {
+            result.Outcome = eLoadOutcome::LoadedBackup;
+            return result;
+        }
+    }
+    result.Outcome = eLoadOutcome::Unreadable;
+    result.Data = NewData();
+    return result;
+}
+
+}  // namespace dino

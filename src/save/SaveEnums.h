@@ -1,0 +1,73 @@
+#pragma once
+// The enumerations that the saved game stores as integers. They belong to the
+// tutorial, the board and the track, but the saved tree is their first user, so they
+// are defined once here.
+#include <string>
+
+namespace dino {
+
+enum class eTutorialStep : int { None = 0 };
+
+// A bit set of completed tips.
+enum class eFeatureTip : int {
+    None = 0,
+    ClickBuy1st = 1,
+    ClickBuy2nd = 2,
+    DragToMerge1 = 4,
+    DragToTrack1 = 8,
+    NewBox = 32,
+    OpenBox = 64,
+    DragToMerge2 = 128,
+    DragToTrack2 = 256,
+    DinosaurLv4 = 1024,
+    DinosaurLv5 = 2048,
+    DinosaurLv6 = 4096,
+    DinosaurLv7 = 8192,
+    OpenShop = 16384,
+    RunCountGE2 = 32768,
+    Sale = 65536,
+};
+
+// A bit set of unlocked background decorations.
+enum class eFeatureDeco : int {
+    None = 0,
+    TrackLand = 1,
+    Endline = 2,
+    Shed = 4,
+    Tree = 8,
+    Trilobite = 16,
+    Egg = 32,
+    Volcanic = 64,
+    Pool = 128,
+};
+
+enum class eBoxType : int { None = 0, Common = 1, AdsFree = 2, AdsUpgrade = 3, Tutorial = 4 };
+
+enum class eDinosaurRunState : int {
+    None = 0,
+    StraightUp = 1,
+    UpperCircle = 2,
+    StraightDown = 3,
+    DownCircle = 4,
+    Ready = 5,
+};
+
+constexpr eFeatureTip operator|(eFeatureTip a, eFeatureTip b) {
+    return static_cast<eFeatureTip>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr eFeatureTip operator&(eFeatureTip a, eFeatureTip b) {
+    return static_cast<eFeatureTip>(static_cast<int>(a) & static_cast<int>(b));
+}
+constexpr eFeatureDeco operator|(eFeatureDeco a, eFeatureDeco b) {
+    return static_cast<eFeatureDeco>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr eFeatureDeco operator&(eFeatureDeco a, eFeatureDeco b) {
+    return static_cast<eFeatureDeco>(static_cast<int>(a) & static_cast<int>(b));
+}
+
+// The standard text of the tip set: the names of the set bits in ascending value
+// order joined by ", "; "None" for the empty set; the plain integer when a bit has no
+// name.
+std::string ToString(eFeatureTip tips);
+
+}  // namespace dino

@@ -1,0 +1,25 @@
+#pragma once
+// The observer pair of the player data service.
+namespace dino {
+
+struct PlayerData;
+
+class iPlayerDataObserver {
+public:
+    // Leaves the service's list, so that a dying observer is never called.
+    virtual ~iPlayerDataObserver();
+    // The unlocked decorations changed.
+    virtual void OnChange() = 0;
+    // The saved game has just been loaded (the tutorial takes its step and tips here).
+    virtual void OnLoaded(const PlayerData&) {}
+};
+
+class iPlayerDataSubject {
+public:
+    virtual ~iPlayerDataSubject() = default;
+    virtual void Register(iPlayerDataObserver* observer) = 0;
+    virtual void UnRegister(iPlayerDataObserver* observer) = 0;
+    virtual void NotifyChange() = 0;
+};
+
+}  // namespace dino
