@@ -22,6 +22,11 @@ public:
     // A float would silently lose its fraction through the integer constructor.
     template <std::floating_point F>
     BigNumber(F) = delete;
+    BigNumber(const BigNumber& other);
+    BigNumber& operator=(const BigNumber& other);
+    // Moves allocate nothing: a chain of operations passes one number along.
+    BigNumber(BigNumber&&) noexcept = default;
+    BigNumber& operator=(BigNumber&&) noexcept = default;
 
     // The float as its 7-significant-digit decimal text, read exactly: 1.1f is 11/10.
     // Not a number or infinity logs an error and gives 0.
@@ -58,12 +63,8 @@ public:
         return lhs;
     }
 
-    friend bool operator==(const BigNumber& a, const BigNumber& b) {
-        return mpq_equal(a.value_.get_mpq_t(), b.value_.get_mpq_t()) != 0;
-    }
-    friend std::strong_ordering operator<=>(const BigNumber& a, const BigNumber& b) {
-        return mpq_cmp(a.value_.get_mpq_t(), b.value_.get_mpq_t()) <=> 0;
-    }
+    friend bool operator==(const BigNumber& a, const BigNumber& b);
+    friend std::strong_ordering operator<=>(const BigNumber& a, const BigNumber& b);
     // Integer comparisons without building a temporary number.
     template <std::integral I>
     friend bool operator==(const BigNumber& a, I b) {
@@ -76,10 +77,11 @@ public:
 
     // Nearest whole number; a fraction of exactly one half goes up, towards +infinity,
     // for negative numbers too: 2.5 -> 3, -2.5 -> -2, -2.6 -> -3.
-    BigNumber Round() const;
-    bool IsInteger() const;
+    BigNumber Round() const&;
+    BigNumber Round() &&;
+    bool IsInteger() const { return sgn(den_) == 0; }
     // -1, 0 or 1.
-    int Sign() const { return sgn(value_); }
+    int Sign() const { return sgn(num_); }
 
     // Whole number: its digits, "-" when negative. Otherwise the whole part, "." and at
     // most MaxFractionDigits fraction digits (cut), trailing zeros dropped.
@@ -88,15 +90,29 @@ public:
     float ToFloat() const;
     double ToDouble() const;
 
-    // The exact value, for code that needs GMP directly (digit counts, short texts).
-    const mpq_class& Value() const { return value_; }
+    // The exact value in lowest terms, for code that needs GMP directly (digit counts).
+    const mpz_class& Numerator() const { return num_; }
+    // At least 1; exactly 1 for a whole number.
+    const mpz_class& Denominator() const;
 
     friend std::ostream& operator<<(std::ostream& out, const BigNumber& number);
 
 private:
     static int CompareInteger(const BigNumber& a, long long b);
+    // A read-only mpq_t over this number, for the general GMP paths.
+    mpq_srcptr View(mpq_ptr storage) const;
+    // Takes the parts of a result in lowest terms, leaving others in it.
+    void Take(mpq_ptr result);
+    void ClearDenominator();
+    void Canonicalize();
+    // The product or quotient in native arithmetic when every part fits one limb.
+    bool MultiplySmall(const BigNumber& rhs, bool invert);
+    void RoundInPlace();
 
-    mpq_class value_;
+    mpz_class num_;
+    // 0 for a whole number, so that whole amounts never allocate one; otherwise > 1
+    // and coprime to num_.
+    mpz_class den_;
 };
 
 }  // namespace dino

@@ -78,11 +78,10 @@ uint64_t Magnitude64(mpz_srcptr z) {
 }  // namespace
 
 std::string Common::BigNumberString(const BigNumber& number) {
-    mpq_srcptr q = number.Value().get_mpq_t();
-    mpz_srcptr whole = mpq_numref(q);
+    mpz_srcptr whole = number.Numerator().get_mpz_t();
     thread_local mpz_class truncated;
     if (!number.IsInteger()) {
-        mpz_tdiv_q(truncated.get_mpz_t(), mpq_numref(q), mpq_denref(q));
+        mpz_tdiv_q(truncated.get_mpz_t(), whole, number.Denominator().get_mpz_t());
         whole = truncated.get_mpz_t();
     }
 

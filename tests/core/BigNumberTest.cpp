@@ -166,6 +166,25 @@ TEST(BigNumberArithmetic, MixesWithIntegers) {
     EXPECT_EQ(BigNumber(7) / 2, Ratio(7, 2));
     EXPECT_EQ(-money, -1800);
     EXPECT_EQ(TenTo(40) - TenTo(40) + 1, 1);
+    EXPECT_EQ(TenTo(20) * TenTo(20), TenTo(40));
+    EXPECT_EQ(Ratio(-3, 4) * Ratio(8, 9), Ratio(-2, 3));
+    EXPECT_EQ(Ratio(-3, 4) * 0, 0);
+    BigNumber self = Ratio(3, 2);
+    self += self;
+    EXPECT_EQ(self, 3);
+    self += self;
+    self *= self;
+    EXPECT_EQ(self, 36);
+    self -= self;
+    EXPECT_EQ(self, 0);
+}
+
+TEST(BigNumberArithmetic, ProductsBeyondOneLimbStayExact) {
+    // Both operands fit 64 bits; their product does not.
+    const BigNumber big = *BigNumber::Parse("18446744073709551615");
+    EXPECT_EQ((big * big).ToString(), "340282366920938463426481119284349108225");
+    EXPECT_EQ((-big * big / 7 * 7).ToString(), "-340282366920938463426481119284349108225");
+    EXPECT_EQ((big / 3 * (BigNumber(3) / big)), 1);
 }
 
 TEST(BigNumberArithmetic, Comparisons) {
