@@ -17,41 +17,8 @@ using platform::DateTime;
 
 class PlayerDataJsonTest : public testing_save::SaveTest {};
 
-PlayerData RichTree() {
-    PlayerData data;
-    data.AppVersion = "1.2.3 \"beta\" \xE6\x81\x90\xE9\xBE\x8D\n";
-    data.CloseAppTime = DateTime::FromCivil(2025, 12, 31, 23, 59, 59, 330, 1234567);
-    data.TutorialStep = eTutorialStep::None;
-    data.FeatureTip = eFeatureTip::ClickBuy1st | eFeatureTip::Sale;
-    data.FeatureDeco = eFeatureDeco::Shed | eFeatureDeco::Pool;
-    SceneData& scene = data.SceneDatas[1];
-    scene.Money = "123456789012345678901234567890.5";
-    scene.MoneyPer = "42";
-    scene.Level = 17;
-    scene.Exp = 345;
-    scene.LeaveStageTime = DateTime::FromCivil(2026, 1, 2, 3, 4, 5, -480);
-    scene.SpeedUpEndTime = DateTime::FromCivil(2026, 1, 2, 3, 4, 5, 0, 1000000);
-    scene.Profit5XEndTime = DateTime::FromCivil(2026, 6, 30, 12, 0, 0, 345, 10);
-    scene.DinosaurHave = {std::string("Dinosaur1_1"), std::nullopt, std::string("Dinosaur1_2")};
-    scene.MaxDinosaur = std::nullopt;
-    scene.PlaceState[0].DinosaurID = std::nullopt;
-    PlaceSaveState& runner = scene.PlaceState[14];
-    runner.DinosaurID = "Dinosaur1_9";
-    runner.IsRun = true;
-    runner.DinosaurRunSaveState.Pos = {0.1f, -3.4028235e38f};
-    runner.DinosaurRunSaveState.Angle = {1e-45f, -0.0f, 359.99997f};
-    runner.DinosaurRunSaveState.State = eDinosaurRunState::UpperCircle;
-    PlaceSaveState& box = scene.PlaceState[3];
-    box.DinosaurID = "Dinosaur1_4";
-    box.BoxType = eBoxType::AdsUpgrade;
-    scene.DinosaurBuyStates["Dinosaur1_1"] = {12, true};
-    scene.DinosaurBuyStates["Dinosaur1_10"] = {0, false};
-    data.SceneDatas[7];  // a second stage with its defaults
-    return data;
-}
-
 TEST_F(PlayerDataJsonTest, RoundTripKeepsEveryField) {
-    const PlayerData original = RichTree();
+    const PlayerData original = testing_save::RichTree();
     const std::string text = PlayerDataJson::Write(original);
     std::string error;
     const auto read = PlayerDataJson::Read(text, error);

@@ -1,0 +1,105 @@
+#include "save/PreferenceSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/Log.h"
+#include "save/PlayerDataSystem.h"
+#include "save/RootMaster.h"
+#include "save/SaveTestSupport.h"
+
+namespace dino {
+namespace {
+
+using platform::Log;
+
+class PreferenceSystemTest : public testing_save::SaveTest {};
+
+TEST_F(PreferenceSystemTest, AnEmptyStoreReadsTheDefaults) {
+    EXPECT_FALSE(PreferenceSystem::IsMuteBGM());
+    EXPECT_FALSE(PreferenceSystem::IsMuteSound());
+    EXPECT_FALSE(PreferenceSystem::IsLoadBackupData());
+    EXPECT_FALSE(PreferenceSystem::IsRate());
+    EXPECT_FALSE(PreferenceSystem::IsClickTarvoAds());
+    EXPECT_EQ(PreferenceSystem::NowLanguage(), eLanguage::ZH_TW);
+}
+
+TEST_F(PreferenceSystemTest, FlagsAreStoredAsZeroAndOneAndAnyNonZeroIsTrue) {
+    PreferenceSystem::SetIsMuteBGM(true);
+    PreferenceSystem::SetIsRate(true);
+    EXPECT_EQ(Store().GetInt("IsMuteBGM", -1), 1);
+    PreferenceSystem::SetIsRate(false);
+    EXPECT_EQ(Store().GetInt("IsRate", -1), 0);
+    Store().SetInt("IsMuteSound", 7);
+    EXPECT_TRUE(PreferenceSystem::IsMuteSound());
+    OpenStore();  // a restart keeps them
+    EXPECT_TRUE(PreferenceSystem::IsMuteBGM());
+}
+
+TEST_F(PreferenceSystemTest, TheStoredLanguageIsItsNameAndAnUnknownNameReadsAsTheDefault) {
+    PreferenceSystem::SetNowLanguage(eLanguage::JP);
+    EXPECT_EQ(Store().GetString("NowLanguage", ""), "JP");
+    EXPECT_EQ(PreferenceSystem::NowLanguage(), eLanguage::JP);
+    Store().SetString("NowLanguage", "Klingon");
+    EXPECT_EQ(PreferenceSystem::NowLanguage(), eLanguage::ZH_TW);
+    EXPECT_TRUE(Log::Contains("Klingon"));
+}
+
+TEST_F(PreferenceSystemTest, SwitchLanguageFollowsTheDeviceWhateverWasStored) {
+    PreferenceSystem::SetNowLanguage(eLanguage::JP);
+    PreferenceSystem::SetDeviceLanguage(eLanguage::ZH_CH);
+    PreferenceSystem::SwitchLanguage();
+    EXPECT_EQ(Store().GetString("NowLanguage", ""), "ZH_CH");
+}
+
+TEST_F(PreferenceSystemTest, TheDesktopLocaleTakesLcAllThenLcMessagesThenLang) {
+    std::map<std::string, std::string> env;
+    const auto lookup = [&env](const char* name) -> const char* {
+        auto it = env.find(name);
+        return it == env.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(PreferenceSystem::DesktopLocale(lookup), "");
+    env["LANG"] = "ja_JP.UTF-8";
+    EXPECT_EQ(PreferenceSystem::DesktopLocale(lookup), "ja_JP.UTF-8");
+    env["LC_MESSAGES"] = "zh_CN.UTF-8";
+    EXPECT_EQ(PreferenceSystem::DesktopLocale(lookup), "zh_CN.UTF-8");
+    env["LC_ALL"] = "";  // set but empty does not count
+    EXPECT_EQ(PreferenceSystem::DesktopLocale(lookup), "zh_CN.UTF-8");
+    env["LC_ALL"] = "C";
+    EXPECT_EQ(PreferenceSystem::DesktopLocale(lookup), "C");
+}
+
+TEST_F(PreferenceSystemTest, LocalesMapToTheFourLanguages) {
+    const std::pair<const char*, eLanguage> cases[] = {
+        {"zh_TW.UTF-8", eLanguage::ZH_TW}, {"zh_HK", eLanguage::ZH_TW},
+        {"zh", eLanguage::ZH_TW},          {"zh_Hant_CN", eLanguage::ZH_TW},
+        {"zh_CN.UTF-8", eLanguage::ZH_CH}, {"zh_SG", eLanguage::ZH_CH},
+        {"zh-Hans", eLanguage::ZH_CH},     {"ja_JP.eucJP", eLanguage::JP},
+        {"ja", eLanguage::JP},             {"en_US.UTF-8", eLanguage::EN},
+        {"de_DE@euro", eLanguage::EN},     {"C", eLanguage::EN},
+        {"", eLanguage::EN},               {"jav_ID", eLanguage::EN},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(PreferenceSystem::LanguageFromLocale(locale), language) << locale;
+}
+
+TEST_F(PreferenceSystemTest, DeleteAllClearsTheKeysKeepsTheSlotsAndStopsSaving) {
+    PlayerDataSystem::Instance().Init();
+    ASSERT_TRUE(PlayerDataSystem::Instance().Save());
+    const std::string slot = Store().GetString(RootMaster::SaveKey1, "");
+    PreferenceSystem::SetIsMuteBGM(true);
+    PreferenceSystem::SetIsMuteSound(true);
+    PreferenceSystem::SetNowLanguage(eLanguage::EN);
+    PreferenceSystem::DeleteAll();
+    EXPECT_FALSE(PreferenceSystem::IsMuteBGM());
+    EXPECT_FALSE(PreferenceSystem::IsMuteSound());
+    EXPECT_FALSE(Store().HasKey("NowLanguage"));
+    EXPECT_TRUE(PreferenceSystem::IsDelete);
+    PlayerDataSystem::Instance().SetLevel(9);
+    EXPECT_FALSE(PlayerDataSystem::Instance().Save());
+    EXPECT_EQ(Store().GetString(RootMaster::SaveKey1, ""), slot);
+}
+
+}  // namespace
+}  // namespace dino
