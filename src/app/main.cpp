@@ -1,1 +1,175 @@
-int main() { return 0; }
+// dinolaps: play in a window, or run headless for screenshots and tests.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/GameApp.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+constexpr const char* Usage = R"(dinolaps - a portrait idle merge game
+
+  dinolaps                          play in a window (portrait 540x960)
+  dinolaps --window 1080x2340       another phone shape
+  dinolaps --headless --frames N --screenshot out.png
+                                    run N frames without a window, save the last one
+  options:
+    --data-dir DIR                  keep the saved game in DIR
+    --lang EN|ZH_TW|ZH_CH|JP        the device language
+    --seed N                        seed the random numbers
+    --file-saves                    keep the saved game in two files instead of the store
+    --cheats                        developer aids
+    --help                          this text
+Mouse is the finger, Escape is the Back key, F12 saves a screenshot.
+)";
+
+struct Args {
+    dino::GameOptions game;
+    int width = 540, height = 960;
+    bool headless = false;
+    long frames = -1;
+    std::string screenshot;
+};
+
+bool ParseSize(std::string_view s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    try {
+        w = std::stoi(std::string(s.substr(0, x)));
+        h = std::stoi(std::string(s.substr(x + 1)));
+    } catch (...) {
+        return false;
+    }
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+// Returns 0 to run, or the exit code.
+int Parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "dinolaps: %s needs a value\n", name);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return -1;
+        } else if (arg == "--headless") {
+            a.headless = true;
+        } else if (arg == "--file-saves") {
+            a.game.fileSaves = true;
+        } else if (arg == "--cheats") {
+            a.game.debugCheats = true;
+        } else if (arg == "--window") {
+            const char* v = value("--window");
+            if (!v || !ParseSize(v, a.width, a.height)) {
+                std::fprintf(stderr, "dinolaps: --window wants WIDTHxHEIGHT, like 1080x2340\n");
+                return 2;
+            }
+        } else if (arg == "--frames") {
+            const char* v = value("--frames");
+            char* end = nullptr;
+            a.frames = v ? std::strtol(v, &end, 10) : -1;
+            if (!v || *end != '\0' || a.frames < 0) {
+                std::fprintf(stderr, "dinolaps: --frames wants a whole number\n");
+                return 2;
+            }
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return 2;
+            a.screenshot = v;
+        } else if (arg == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) return 2;
+            a.game.dataDir = v;
+        } else if (arg == "--seed") {
+            const char* v = value("--seed");
+            char* end = nullptr;
+            const unsigned long long seed = v ? std::strtoull(v, &end, 10) : 0;
+            if (!v || *end != '\0') {
+                std::fprintf(stderr, "dinolaps: --seed wants a whole number\n");
+                return 2;
+            }
+            a.game.seed = seed;
+        } else if (arg == "--lang") {
+            const char* v = value("--lang");
+            const std::string_view l = v ? v : "";
+            if (l != "EN" && l != "ZH_TW" && l != "ZH_CH" && l != "JP") {
+                std::fprintf(stderr, "dinolaps: --lang wants EN, ZH_TW, ZH_CH or JP\n");
+                return 2;
+            }
+            a.game.language = std::string(l);
+        } else {
+            std::fprintf(stderr, "dinolaps: unknown option %s (try --help)\n", argv[i]);
+            return 2;
+        }
+    }
+    if (a.headless && a.frames < 0) a.frames = 120;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace dino;
+    Args args;
+    if (int code = Parse(argc, argv, args); code != 0) return code < 0 ? 0 : code;
+    args.game.assetsRoot = GameApp::FindAssetsRoot(argv[0]);
+
+    std::unique_ptr<platform::sdl::SdlRenderer> renderer;
+    if (args.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        renderer = platform::sdl::SdlRenderer::CreateHeadless(args.width, args.height);
+    } else {
+        renderer = platform::sdl::SdlRenderer::CreateWindowed(args.width, args.height, "Dino Laps");
+        if (!renderer) {
+            std::fprintf(stderr,
+                         "dinolaps: no window could be opened (is there a display?).\n"
+                         "  Run it under a virtual display:  xvfb-run dinolaps\n"
+                         "  Or headless:                     dinolaps --headless --frames 120 --screenshot out.png\n");
+            return 2;
+        }
+    }
+    if (!renderer) return 1;
+    platform::sdl::SdlRenderer* screen = renderer.get();
+
+    GameApp app(args.game, std::move(renderer), std::make_unique<platform::sdl::SdlPlatform>());
+    platform::IPlatform& os = app.engine().platform();
+
+    if (args.headless) {
+        for (long i = 0; i < args.frames && !app.quitRequested(); ++i) app.Frame(1.0f / 60.0f);
+        if (!args.screenshot.empty() && !screen->SaveScreenshot(args.screenshot)) {
+            platform::Log::Error("Cannot write the screenshot {}", args.screenshot);
+            return 1;
+        }
+        return 0;
+    }
+
+    double last = os.MonotonicSeconds();
+    long frame = 0;
+    while (!app.quitRequested()) {
+        const double now = os.MonotonicSeconds();
+        // Long stalls (a dragged window) count as one slow frame, not a jump.
+        const float delta = static_cast<float>(std::min(now - last, 0.1));
+        last = now;
+        app.Frame(delta);
+        ++frame;
+        if (platform::Input::GetKeyDown(platform::Key::F12)) {
+            const std::string path = "dinolaps-" + std::to_string(frame) + ".png";
+            if (screen->SaveScreenshot(path)) platform::Log::Info("Screenshot saved to {}", path);
+        }
+        if (args.frames >= 0 && frame >= args.frames) break;
+        const double spent = os.MonotonicSeconds() - now;
+        os.SleepSeconds(1.0 / 60.0 - spent);
+    }
+    if (!args.screenshot.empty()) screen->SaveScreenshot(args.screenshot);
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -183,6 +184,10 @@ void Scheduler::RunPhase(WaitKind phase) {
     for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.disposed || e.running) continue;
+        if (e.owner && e.owner->destroyed()) {
+            Finish(e);  // the owner is on its way out this frame
+            continue;
+        }
         bool due = false;
         switch (e.wait) {
             case WaitKind::NextFrame: due = phase == WaitKind::NextFrame && frame > e.setFrame; break;

@@ -191,6 +191,10 @@ void TweenSystem::Update(float scaledDelta, float unscaledDelta) {
     for (size_t i = 0; i < count; ++i) {
         if (tweens_[i].done) continue;
         Tween& t = tweens_[i];
+        if (t.target->destroyed()) {
+            t.done = true;
+            continue;
+        }
         t.elapsed += t.unscaled ? unscaledDelta : scaledDelta;
         if (t.elapsed < t.delay) continue;
         if (!t.started) CaptureStart(t);

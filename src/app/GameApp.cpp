@@ -1,0 +1,54 @@
+#include "app/GameApp.h"
+
+#include <unistd.h>
+
+#include "app/SceneBuilders.h"
+#include "core/Singleton.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "save/DataFolder.h"
+#include "save/PreferenceSystem.h"
+
+namespace dino {
+namespace {
+std::filesystem::path g_assetsRoot = DINO_SOURCE_ASSETS;
+}
+
+const std::filesystem::path& GameApp::AssetsRoot() { return g_assetsRoot; }
+
+GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer> renderer,
+                 std::unique_ptr<platform::IPlatform> platform) {
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    g_assetsRoot = options.assetsRoot.empty() ? std::filesystem::path(DINO_SOURCE_ASSETS) : options.assetsRoot;
+    if (options.seed) platform::Random::InitState(*options.seed);
+    if (options.language) {
+        const eLanguage lang = PreferenceSystem::LanguageFromLocale(
+            *options.language == "ZH_TW"   ? "zh_TW"
+            : *options.language == "ZH_CH" ? "zh_CN"
+            : *options.language == "JP"    ? "ja_JP"
+                                           : "en_US");
+        PreferenceSystem::SetDeviceLanguage(lang);
+    }
+    engine_ = std::make_unique<platform::Engine>(std::move(renderer), std::move(platform));
+    engine_->scenes().Register(0, BuildLoadingScene);
+    engine_->scenes().Register(1, BuildGameScene);
+    engine_->scenes().LoadScene(0);
+}
+
+GameApp::~GameApp() {
+    engine_.reset();
+    SingletonRegistry::ResetAll();
+}
+
+std::filesystem::path GameApp::FindAssetsRoot(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::absolute(argv0, ec);
+    const fs::path dir = exe.parent_path();
+    for (const fs::path& p : {dir / "assets", dir / ".." / "share" / "dinolaps" / "assets"})
+        if (fs::is_directory(p, ec)) return fs::canonical(p, ec);
+    return DINO_SOURCE_ASSETS;
+}
+
+}  // namespace dino

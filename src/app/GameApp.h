@@ -1,0 +1,40 @@
+#pragma once
+// The game as a program: the engine with its two scenes, started with the
+// options of the command line. main() and the test harness both run this.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace dino {
+
+struct GameOptions {
+    std::filesystem::path dataDir;     // empty: the desktop's user data folder
+    std::filesystem::path assetsRoot;  // empty: found next to the binary or in the source tree
+    std::optional<uint64_t> seed;
+    std::optional<std::string> language;  // EN, ZH_TW, ZH_CH, JP
+    bool fileSaves = false;
+    bool debugCheats = false;
+};
+
+class GameApp {
+public:
+    GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer> renderer,
+            std::unique_ptr<platform::IPlatform> platform);
+    ~GameApp();
+
+    platform::Engine& engine() { return *engine_; }
+    void Frame(float delta) { engine_->Frame(delta); }
+    bool quitRequested() const { return engine_->quitRequested(); }
+
+    static std::filesystem::path FindAssetsRoot(const char* argv0);
+    // The asset folder of the running game.
+    static const std::filesystem::path& AssetsRoot();
+
+private:
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace dino

@@ -1,0 +1,42 @@
+#include "app/SceneBuilders.h"
+#include "app/SpriteHolder.h"
+#include "core/GameSystem.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+
+namespace dino {
+
+using namespace platform;
+
+namespace {
+
+SpriteRenderer& WorldSprite(const char* name, SpriteHolder& sprites, const char* path, Vec3 pos, SortingLayer layer,
+                            int order = 0) {
+    GameObject& o = GameObject::Create(name);
+    o.transform().SetPosition(pos);
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.SetSprite(sprites.Load(path));
+    r.SetSortingLayer(layer);
+    r.SetSortingOrder(order);
+    return r;
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    GameObject& cameraObject = GameObject::Create("CameraMain");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetOrthographicSize(9.6f);
+    camera.SetBackgroundColor(Color::Bytes(143, 206, 104));
+
+    GameObject& root = GameObject::Create("GameSystem");
+    auto& sprites = root.AddComponent<SpriteHolder>();
+    auto& game = root.AddComponent<GameSystem>();
+    game.CameraMain = &camera;
+
+    WorldSprite("Background", sprites, "sprites/background/Background.svg", {0, 0}, SortingLayer::Background);
+    WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
+}
+
+}  // namespace dino

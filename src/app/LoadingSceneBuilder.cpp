@@ -1,0 +1,66 @@
+#include "app/SceneBuilders.h"
+#include "app/SpriteHolder.h"
+#include "assets/PreLoadSystem.h"
+#include "core/SceneLoaderAsync.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+
+namespace dino {
+
+using namespace platform;
+
+namespace {
+
+GameObject& UiObject(const char* name, Transform& parent) {
+    GameObject& o = GameObject::Create(name, &parent);
+    o.AddComponent<RectTransform>();
+    return o;
+}
+
+}  // namespace
+
+// The loading screen: a sky, the logo, and five dinosaurs in silhouette that
+// light up in colour as the game comes up.
+void BuildLoadingScene() {
+    GameObject& root = GameObject::Create("SceneLoaderAsync");
+    auto& sprites = root.AddComponent<SpriteHolder>();
+    root.AddComponent<PreLoadSystem>();
+    auto& loader = root.AddComponent<SceneLoaderAsync>();
+
+    GameObject& canvasObject = UiObject("LoadingCanvas", root.transform());
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.SetSortingOrder(1000);
+    auto& scaler = canvasObject.AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetMatchWidthOrHeight(0);
+    loader.LoadingCanvas = &canvas;
+    loader.CanvasScaler = &scaler;
+
+    GameObject& sky = UiObject("Background", canvasObject.transform());
+    sky.GetComponent<RectTransform>()->Stretch();
+    auto& skyImage = sky.AddComponent<Image>();
+    skyImage.SetSprite(sprites.Load("sprites/ui/LoadingBackground.svg"));
+    if (!skyImage.sprite()) skyImage.SetColor(Color::Bytes(126, 206, 222));
+
+    GameObject& logo = UiObject("Logo", canvasObject.transform());
+    logo.GetComponent<RectTransform>()->Place({0.5f, 0.66f}, {0, 0}, {800, 480});
+    auto& logoImage = logo.AddComponent<Image>();
+    logoImage.SetSprite(sprites.Load("sprites/ui/Logo.svg"));
+    logoImage.SetPreserveAspect(true);
+    if (!logoImage.sprite()) logo.SetActive(false);
+
+    constexpr int Steps = 5;
+    for (int i = 0; i < Steps; ++i) {
+        GameObject& step = UiObject("DinosaurStep", canvasObject.transform());
+        step.GetComponent<RectTransform>()->Place({0.5f, 0.3f}, {(i - 2) * 180.0f, 0}, {170, 170});
+        auto& img = step.AddComponent<Image>();
+        const std::string name = "atlases/DinosaurSpriteAtlas/Dino0" + std::to_string(i + 1) + ".svg";
+        img.SetSprite(sprites.Load(name, {0.5f, 0}));
+        img.SetPreserveAspect(true);
+        img.SetColor(Color::Bytes(40, 52, 60, 150));  // a silhouette until its step is reached
+        loader.ImagesDinosaurSteps.push_back(&img);
+    }
+}
+
+}  // namespace dino

@@ -1,0 +1,61 @@
+#pragma once
+// The game scene's root: finishes the start-up once the assets are in memory,
+// handles the Back key, hands out trail colours, and saves when the
+// application is paused or closed.
+#include <string>
+#include <vector>
+
+#include "core/InitialObserver.h"
+#include "core/SceneSingleton.h"
+#include "core/UpdateSystem.h"
+#include "platform/Routine.h"
+
+namespace dino::platform {
+class Camera;
+}
+
+namespace dino {
+
+class GameSystem : public SceneSingleton<GameSystem>, public iUpdate, public IInitialSubject {
+public:
+    // Set by the scene builder.
+    platform::Camera* CameraMain = nullptr;
+
+    bool IsDragHouse = false;
+    std::vector<std::string> ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C",
+                                            "5CFFF5", "259BFF", "4D5EFF", "CC00FF", "FE82FF"};
+
+    int NowStage() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+    bool IsEnable() const override { return enabled(); }
+    bool IsActive() const override { return gameObject().activeInHierarchy(); }
+    void UpdateDo() override;
+
+    void Register(IInitialObserver* observer) override;
+    void NotifyEnd() override;
+
+    std::string GetTrailColor();
+    void PutTrailColor(const std::string& color);
+
+    void Init();
+    void SaveData();
+
+    // How far the start-up has come (0 before step 1, 6 once it has ended).
+    int startupStep() const { return startupStep_; }
+
+private:
+    platform::Routine StartRoutine();
+
+    std::vector<IInitialObserver*> iniObservers;
+    platform::Disposable startRoutine_;
+    int startupStep_ = 0;
+};
+
+}  // namespace dino

@@ -1,0 +1,80 @@
+#include "core/SceneLoaderAsync.h"
+
+#include "assets/PreLoadSystem.h"
+#include "assets/ResourceStation.h"
+#include "core/GameSystem.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "save/PlayerDataSystem.h"
+#include "save/PreferenceSystem.h"
+
+namespace dino {
+
+using platform::Log;
+
+void SceneLoaderAsync::Awake() {
+    preLoadSystem_ = gameObject().GetComponent<PreLoadSystem>();
+    platform::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void SceneLoaderAsync::Start() {
+    start_ = platform::Scheduler::Get().Start(StartRoutine(), "SceneLoaderAsync.Start", &gameObject());
+}
+
+void SceneLoaderAsync::OnDestroy() {
+    start_.Dispose();
+    sceneLoad_.Dispose();
+}
+
+platform::Routine SceneLoaderAsync::StartRoutine() {
+    platform::Time::SetTargetFrameRate(60);
+    co_await platform::NextFrame();
+    // Screen adaption picks the canvas's reference resolution here once it exists.
+    co_await platform::NextFrame();
+    Log::Info("PlayerDataSystem.Instance.Init()");
+    PlayerDataSystem::Instance().Init();
+    PreferenceSystem::SwitchLanguage();
+    co_await platform::NextFrame();
+    ResourceStation::Instance().Initialize();
+    co_await platform::NextFrame();
+    // Local notifications initialise here once they exist.
+    co_await platform::NextFrame();
+    sceneLoad_ = platform::Scheduler::Get().Start(SceneLoadRoutine(), "SceneLoaderAsync.SceneLoad", &gameObject());
+    if (preLoadSystem_) preLoadSystem_->Preload();
+}
+
+platform::Routine SceneLoaderAsync::SceneLoadRoutine() {
+    auto op = platform::Engine::Get().scenes().LoadSceneAsync(1);
+    progress_ = 0.05f;
+    ShowProgress(progress_);
+    while (!op->isDone) {
+        co_await platform::NextFrame();
+        if (op->isDone) break;
+        progress_ += 0.1f;
+        ShowProgress(progress_);
+    }
+    GameSystem::Instance().Register(this);
+    while (!PreLoadSystem::Preloaded()) {
+        co_await platform::NextFrame();
+        progress_ += 0.01f;
+        ShowProgress(progress_);
+    }
+}
+
+void SceneLoaderAsync::ShowProgress(float percentage) {
+    const size_t n = ImagesDinosaurSteps.size();
+    for (size_t i = 1; i <= n; ++i) {
+        TempPercentage = static_cast<float>(i) / static_cast<float>(n);
+        if (TempPercentage <= percentage && ImagesDinosaurSteps[i - 1])
+            ImagesDinosaurSteps[i - 1]->SetColor(platform::Color::White());
+    }
+}
+
+void SceneLoaderAsync::OnInitialEnd() {
+    if (LoadingCanvas) LoadingCanvas->SetEnabled(false);
+    gameObject().SetActive(false);
+}
+
+}  // namespace dino
