@@ -163,11 +163,11 @@ def badge_colour(level):
     hue = ((level - 1) * 137.508) % 360 / 360
     sat = 0.55 + 0.35 * (level - 1) / (LEVELS - 1)  # higher levels a little more saturated
     value = 0.85
-    rgb = colorsys.hsv_to_rgb(hue, sat, value)
-    while contrast_with_white(rgb) < 4.5:
+    while True:
+        rgb = [round(c * 255) for c in colorsys.hsv_to_rgb(hue, sat, value)]
+        if contrast_with_white([c / 255 for c in rgb]) >= 4.5:
+            return "".join(f"{c:02X}" for c in rgb)
         value -= 0.01
-        rgb = colorsys.hsv_to_rgb(hue, sat, value)
-    return "".join(f"{round(c * 255):02X}" for c in rgb)
 
 
 def build_tables():
