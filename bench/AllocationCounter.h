@@ -1,0 +1,21 @@
+#pragma once
+// Counts heap allocations of the whole program (replaces global operator new).
+// Include from exactly one source file of a benchmark program.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace dino::bench {
+inline std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++dino::bench::g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
