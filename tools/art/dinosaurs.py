@@ -19,7 +19,7 @@ BODY_TYPES = ["raptor", "horned", "long-neck", "plated", "dome-head", "crested",
 
 # A signature hue per body type, shifted by tier, so that no two levels share a look.
 TYPE_HUE = [105, 28, 172, 278, 205, 45, 330, 75, 192, 2, 150, 255]
-TIER_HUE_SHIFT = [0, 38, -46, 20]
+TIER_HUE_SHIFT = [0, 70, -75, 110]
 GOLD = "#ffc928"
 GOLD_DARK = "#b5740c"
 
@@ -49,7 +49,7 @@ def palette(level):
         "outline": darken(base, 0.62),
         "belly": mix(lighten(base, 0.55), "#fff3c8", 0.45),
         "accent": hsl(hue + 150, min(0.95, saturation + 0.1), 0.6),
-        "pattern": darken(base, 0.3),
+        "pattern": mix(darken(base, 0.35), hsl(hue + 150, 0.9, 0.45), 0.35),
         "horn": "#fff1d2",
         "claw": "#fff6e4",
     }
@@ -446,18 +446,17 @@ def draw_patterns(svg, fig, pal, level):
         if (level % 2) == 0:
             for k, (u, v, r) in enumerate([(-0.55, -0.2, 0.24), (0.05, -0.45, 0.2), (0.5, 0.0, 0.18),
                                            (-0.15, 0.25, 0.16), (0.75, -0.45, 0.12)]):
-                x, y = ellipse_point(cx, cy, rx * abs(u) if u else 0.01, ry * abs(v) if v else 0.01, 0)
                 px = cx + rx * u
                 py = cy + ry * v
                 px, py = _rot(px, py, cx, cy, rot)
-                svg.ellipse(px, py, max(3.5, rx * r), max(3, ry * r * 1.1), colour, opacity=0.75)
+                svg.ellipse(px, py, max(4.5, rx * r * 1.15), max(4, ry * r * 1.25), colour, opacity=0.85)
         else:
             for u in (-0.6, -0.2, 0.2, 0.6):
                 top = _rot(cx + rx * u, cy - ry * 0.95 * math.sqrt(1 - u * u), cx, cy, rot)
                 mid = _rot(cx + rx * (u + 0.08), cy - ry * 0.15, cx, cy, rot)
-                w = max(5, rx * 0.16)
+                w = max(7, rx * 0.2)
                 svg.path(path_from_points(tube_points([top, mid], [w, w * 0.35], True, False)),
-                         colour, opacity=0.75)
+                         colour, opacity=0.85)
 
 
 def _rot(x, y, cx, cy, degrees):
@@ -613,7 +612,7 @@ def sprite(level, pose):
 HABITATS = {
     "raptor": ("fern", "#9be36b"), "horned": ("meadow", "#c9e86a"), "long-neck": ("forest", "#6fcf7a"),
     "plated": ("canyon", "#f0b36a"), "dome-head": ("hills", "#a6d96a"), "crested": ("marsh", "#8fd6a0"),
-    "flyer": ("cliffs", "#b9c6d6"), "armoured": ("desert", "#f2cf7a"), "swimmer": ("sea", "#5cc8e8"),
+    "flyer": ("cliffs", "#a8d88a"), "armoured": ("desert", "#f2cf7a"), "swimmer": ("sea", "#5cc8e8"),
     "sail-back": ("volcano", "#e8946a"), "frill-neck": ("jungle", "#58c27a"), "tyrant": ("crater", "#d8a070"),
 }
 
@@ -675,6 +674,13 @@ def photo(level):
             svg.rect(x - 40, 350, 18, 40, 9, "#6cb35a", "#2f6a2a", 6)
     for x, y, r in [(140, 470, 18), (380, 480, 14), (260, 490, 10)]:
         svg.ellipse(x, y, r * 1.4, r * 0.8, "#ffffff", opacity=0.25)
+    # Flowers in the dinosaur's own accent colour make each backdrop its own.
+    petal = pal["accent"]
+    for x, y in [(36, 470), (120, 440), (410, 450), (476, 486)]:
+        for k in range(5):
+            a = math.radians(k * 72)
+            svg.circle(x + 9 * math.cos(a), y + 9 * math.sin(a), 7, petal, darken(petal, 0.45), 2.5)
+        svg.circle(x, y, 6, "#fff3a0", "#b8900a", 2)
     if t >= 2:
         for x, y, r in [(60, 60, 14), (470, 330, 10), (200, 140, 9), (300, 40, 11)]:
             svg.poly(star_points(x, y, r, r * 0.4, 4, -90), "#fffbd0", opacity=0.9)
