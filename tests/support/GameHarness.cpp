@@ -38,6 +38,10 @@ GameHarness::~GameHarness() {
 
 void GameHarness::Boot() {
     SingletonRegistry::ResetAll();
+    if (options_.beforeBoot) {
+        options_.beforeBoot(dataDir_);
+        SingletonRegistry::ResetAll();
+    }
     Random::InitState(options_.seed);
     GameOptions game;
     game.dataDir = dataDir_;

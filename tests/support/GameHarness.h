@@ -22,6 +22,8 @@ struct HarnessOptions {
     platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60);
     std::filesystem::path assetsRoot;  // empty: the project's assets
     std::string language = "EN";
+    // Runs before every boot with the data folder (write a saved game there).
+    std::function<void(const std::filesystem::path& dataDir)> beforeBoot;
 };
 
 class GameHarness {
