@@ -108,11 +108,6 @@ def leg(hip, length, angle, width, foot, role="base"):
     return parts
 
 
-def ground_legs(hip_y, length):
-    # Legs end on the ground line; the run frames lift the body a little.
-    return hip_y + length
-
-
 def swing(pose, index):
     """Leg swing for the pose: 0 standing, +/- in the two run frames (alternating pairs)."""
     if pose == "run1":
@@ -442,10 +437,10 @@ def role_outline(pal, role):
 def draw_patterns(svg, fig, pal, level):
     """Tier 2 and up: spots on even body types, stripes on odd ones, inside the silhouette."""
     colour = pal["pattern"]
-    for i, (cx, cy, rx, ry, rot) in enumerate(fig.spots):
+    for cx, cy, rx, ry, rot in fig.spots:
         if (level % 2) == 0:
-            for k, (u, v, r) in enumerate([(-0.55, -0.2, 0.24), (0.05, -0.45, 0.2), (0.5, 0.0, 0.18),
-                                           (-0.15, 0.25, 0.16), (0.75, -0.45, 0.12)]):
+            for u, v, r in [(-0.55, -0.2, 0.24), (0.05, -0.45, 0.2), (0.5, 0.0, 0.18),
+                            (-0.15, 0.25, 0.16), (0.75, -0.45, 0.12)]:
                 px = cx + rx * u
                 py = cy + ry * v
                 px, py = _rot(px, py, cx, cy, rot)
@@ -586,7 +581,7 @@ def draw(svg, level, pose):
 
 def draw_sail_ribs(svg, fig, outline):
     base_y = -80
-    for i, (x, y) in enumerate(fig.sail[1:-1]):
+    for x, y in fig.sail[1:-1]:
         svg.line(x * 0.9, y + 12, x * 0.8 - 4, base_y + (y - base_y) * 0.15, outline, 4, 0.55)
 
 

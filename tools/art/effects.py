@@ -1,8 +1,6 @@
 """Particle sprites; the particle templates tint, scale and fade them."""
 
-import math
-
-from svgkit import Svg, darken, lighten, star_points
+from svgkit import Svg, darken, star_points
 
 import props
 

@@ -157,7 +157,7 @@ def finger(pressed):
 
 
 def sprites():
-    board = "atlases/PropsAtlas"
+    props_atlas = "atlases/PropsAtlas"
     out = []
     for kind, name, use in [("normal", "Place", "place tile [0], normal"),
                             ("same", "Place_Same", "place tile [1], same kind as the dragged dinosaur"),
@@ -176,9 +176,9 @@ def sprites():
             out.append(("sprites/box", "Box_%s%s" % (colour, suffix), gift_box(colour, frame),
                         "(90, 168) bottom centre", "%s gift box: %s" % (colour, use)))
     for frame, suffix in [("still", ""), ("run1", "_Run1"), ("run2", "_Run2")]:
-        out.append((board, "BonusObject%s" % suffix, bonus_runner(frame), "(70, 130) feet",
+        out.append((props_atlas, "BonusObject%s" % suffix, bonus_runner(frame), "(70, 130) feet",
                     "bonus runner" + (", running frame" if suffix else "")))
-    out.append((board, "Coin", coin(), None, "coin of the world (bonus coins, lap money)"))
+    out.append((props_atlas, "Coin", coin(), None, "coin of the world (bonus coins, lap money)"))
     out.append(("sprites/tutorial", "FingerClick", finger(False), "(30, 18) fingertip",
                 "tutorial finger, Drag state"))
     out.append(("sprites/tutorial", "FingerClick_Press", finger(True), "(30, 18) fingertip",

@@ -6,7 +6,7 @@ World geometry of the oval: straights at x = +-4.4 from y = -3 to 3, half circle
 
 import math
 
-from svgkit import Svg, darken, lighten, rounded_rect_path, star_points
+from svgkit import Svg, darken, lighten, star_points
 
 UNIT = 100
 LANE = 1.6 * UNIT

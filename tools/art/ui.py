@@ -7,6 +7,7 @@ import math
 
 import dinosaurs
 import props
+from scene import paw
 from svgkit import Svg, darken, lighten, rounded_rect_path, star_points
 
 CREAM = "#fff4d6"
@@ -127,7 +128,6 @@ def album():
     svg.path(rounded_rect_path(18, 16, 84, 92, 10), svg.shaded("#4aa86a", 0.3, 0.15), "#1f5a32", 7)
     svg.rect(18, 16, 16, 92, 6, "#2f7a4a", "#1f5a32", 5)
     svg.path(rounded_rect_path(44, 34, 48, 48, 10), "#fff4d6", "#1f5a32", 4)
-    from scene import paw
     paw(svg, 68, 60, 1.1, "#4aa86a")
     return svg
 
@@ -284,7 +284,6 @@ def discount_tag():
 def loading_step():
     """One step of the loading bar, a footprint; unlit steps are tinted down by the scene."""
     svg = Svg(100, 100)
-    from scene import paw
     svg.circle(50, 52, 40, "#3a6a2a", opacity=0.25)
     svg.circle(50, 50, 40, svg.shaded("#7ad85a", 0.35, 0.15), "#2f6a22", 6)
     paw(svg, 50, 54, 1.5, "#ffffff")

@@ -67,7 +67,7 @@ def compose(style):
                  attack=0.2, release=0.35, wrap=True)
 
         # Bass.
-        for k, (offset, length, up) in enumerate(style["bass"]):
+        for offset, length, up in style["bass"]:
             midi = root - 12 + (12 if up == "8" else 7 if up == "5" else 0)
             tone(out, start + offset * beat, length * beat, freq(midi), wave="triangle", volume=style["bass_volume"],
                  attack=0.01, release=0.05, decay=style["bass_decay"], wrap=True)
