@@ -25,8 +25,12 @@ constexpr mp_limb_t OneLimb = 1;
 
 // Most amounts in play (profits, factors, prices) fit one limb; their products are
 // done in native arithmetic, without GMP's temporaries.
-bool FitsLimb(mpz_srcptr z) { return mpz_size(z) <= 1; }
-uint64_t Magnitude(mpz_srcptr z) { return mpz_getlimbn(z, 0); }
+bool FitsLimb(mpz_srcptr z) {
+    return mpz_size(z) <= 1;
+}
+uint64_t Magnitude(mpz_srcptr z) {
+    return mpz_getlimbn(z, 0);
+}
 
 // One division first: binary gcd alone walks every bit of a large profit against a
 // small denominator.
@@ -344,8 +348,7 @@ std::string BigNumber::ToString() const {
     mpz_class magnitude = abs(num_);
     mpz_class whole;
     mpz_class remainder;
-    mpz_tdiv_qr(whole.get_mpz_t(), remainder.get_mpz_t(), magnitude.get_mpz_t(),
-                den_.get_mpz_t());
+    mpz_tdiv_qr(whole.get_mpz_t(), remainder.get_mpz_t(), magnitude.get_mpz_t(), den_.get_mpz_t());
 
     mpz_class scale;
     mpz_ui_pow_ui(scale.get_mpz_t(), 10, MaxFractionDigits);
@@ -414,7 +417,9 @@ void BigNumber::Take(mpq_ptr result) {
     }
 }
 
-void BigNumber::ClearDenominator() { SetZero(den_); }
+void BigNumber::ClearDenominator() {
+    SetZero(den_);
+}
 
 void BigNumber::Canonicalize() {
     mpz_class divisor;

@@ -25,15 +25,25 @@ void AppendMantissa(std::string& out, const char* lead, size_t n) {
 void AppendSuffix(std::string& out, size_t n) {
     const size_t groups = n == 0 ? 0 : (n - 1) / 3;
     switch (groups) {
-        case 0: return;
+        case 0:
+            return;
         case 1:
             if (n > 4) out.push_back('K');
             return;
-        case 2: out.push_back('M'); return;
-        case 3: out.push_back('B'); return;
-        case 4: out.push_back('T'); return;
-        case 5: out.push_back('Q'); return;
-        default: break;
+        case 2:
+            out.push_back('M');
+            return;
+        case 3:
+            out.push_back('B');
+            return;
+        case 4:
+            out.push_back('T');
+            return;
+        case 5:
+            out.push_back('Q');
+            return;
+        default:
+            break;
     }
     // Run length 2 holds 78 codes (aa..zz, Aa..Zz, AA..ZZ); each longer run 26 more.
     const size_t code = groups - 6;
@@ -181,7 +191,8 @@ bool Common::CanSwap(size_t size, int index1, int index2) {
         return index >= 0 && static_cast<size_t>(index) < size;
     };
     if (inside(index1) && inside(index2)) return true;
-    platform::Log::Error("Swap: index {} or {} is outside a list of {} entries", index1, index2, size);
+    platform::Log::Error("Swap: index {} or {} is outside a list of {} entries", index1, index2,
+                         size);
     return false;
 }
 

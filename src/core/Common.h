@@ -111,7 +111,7 @@ public:
 
     // Every bit set in value is set in flags (true for no bits).
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
+    requires std::integral<T> || std::is_enum_v<T>
     static constexpr bool IsFlagTrue(T flags, T value) {
         using Bits = std::make_unsigned_t<decltype(BitsOf(flags))>;
         const auto f = static_cast<Bits>(BitsOf(flags));

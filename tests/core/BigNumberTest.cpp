@@ -1,11 +1,11 @@
-#include "core/BigNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
+#include "core/BigNumber.h"
 #include "platform/Log.h"
 
 namespace dino {
@@ -13,7 +13,9 @@ namespace {
 
 using platform::Log;
 
-BigNumber Ratio(long long num, long long den) { return BigNumber(num) / den; }
+BigNumber Ratio(long long num, long long den) {
+    return BigNumber(num) / den;
+}
 
 BigNumber TenTo(int exponent) {
     BigNumber result = 1;
@@ -25,6 +27,10 @@ struct ParseCase {
     const char* text;
     const char* plain;  // ToString of the parsed number; nullptr: must not parse
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" -> " << (c.plain ? c.plain : "no number");
+}
 
 class BigNumberParse : public testing::TestWithParam<ParseCase> {};
 
@@ -48,13 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"007.100", "7.1"}, ParseCase{"-0", "0"}, ParseCase{"-0.0", "0"},
                     ParseCase{"123456789012345678901234567890", "123456789012345678901234567890"},
                     ParseCase{"", nullptr}, ParseCase{"-", nullptr}, ParseCase{".", nullptr},
-                    ParseCase{",", nullptr}, ParseCase{"-.", nullptr},
-                    ParseCase{"1.2.3", nullptr}, ParseCase{"abc", nullptr},
-                    ParseCase{"12a", nullptr}, ParseCase{"1e5", nullptr},
-                    ParseCase{"0x10", nullptr}, ParseCase{" 1", nullptr},
-                    ParseCase{"1 ", nullptr}, ParseCase{"1 000", nullptr},
-                    ParseCase{"+1", nullptr}, ParseCase{"--1", nullptr},
-                    ParseCase{"1-", nullptr}, ParseCase{"NaN", nullptr}));
+                    ParseCase{",", nullptr}, ParseCase{"-.", nullptr}, ParseCase{"1.2.3", nullptr},
+                    ParseCase{"abc", nullptr}, ParseCase{"12a", nullptr}, ParseCase{"1e5", nullptr},
+                    ParseCase{"0x10", nullptr}, ParseCase{" 1", nullptr}, ParseCase{"1 ", nullptr},
+                    ParseCase{"1 000", nullptr}, ParseCase{"+1", nullptr},
+                    ParseCase{"--1", nullptr}, ParseCase{"1-", nullptr},
+                    ParseCase{"NaN", nullptr}));
 
 TEST(BigNumberParseOr, BadTextLogsContextAndTextAndKeepsFallback) {
     Log::StartCapture();
@@ -98,6 +103,10 @@ struct RoundCase {
     long long rounded;
 };
 
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << c.num << "/" << c.den << " -> " << c.rounded;
+}
+
 class BigNumberRound : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(BigNumberRound, HalvesGoUpTowardsPlusInfinity) {
@@ -108,16 +117,28 @@ TEST_P(BigNumberRound, HalvesGoUpTowardsPlusInfinity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, BigNumberRound,
-                         testing::Values(RoundCase{7, 1, 7}, RoundCase{5, 2, 3}, RoundCase{12, 5, 2},
-                                         RoundCase{13, 5, 3}, RoundCase{1005, 10, 101},
-                                         RoundCase{1, 3, 0}, RoundCase{2, 3, 1},
-                                         RoundCase{-5, 2, -2}, RoundCase{-13, 5, -3},
-                                         RoundCase{-12, 5, -2}, RoundCase{-1, 2, 0},
-                                         RoundCase{-7, 1, -7}));
+                         testing::Values(RoundCase{7, 1, 7}, RoundCase{5, 2, 3},
+                                         RoundCase{12, 5, 2}, RoundCase{13, 5, 3},
+                                         RoundCase{1005, 10, 101}, RoundCase{1, 3, 0},
+                                         RoundCase{2, 3, 1}, RoundCase{-5, 2, -2},
+                                         RoundCase{-13, 5, -3}, RoundCase{-12, 5, -2},
+                                         RoundCase{-1, 2, 0}, RoundCase{-7, 1, -7}));
+
+TEST(BigNumberRound, BeyondOneLimb) {
+    const BigNumber big = TenTo(30);
+    EXPECT_EQ(((big * 2 + 1) / 2).Round(), big + 1);
+    EXPECT_EQ((-(big * 2 + 1) / 2).Round(), -big);
+    EXPECT_EQ(((big * 3 + 1) / 3).Round(), big);
+    EXPECT_EQ((-(big * 3 + 2) / 3).Round(), -big - 1);
+    const BigNumber third = TenTo(20) / 3;
+    EXPECT_EQ(third.Round().ToString(), "33333333333333333333");
+    EXPECT_FALSE(third.IsInteger());  // rounding an lvalue leaves it alone
+}
 
 TEST(BigNumberRound, LapProfitChain) {
     // 3 x 1.1 x 1.8 x 8 x 5 = 237.6
-    BigNumber profit = BigNumber(3) * BigNumber::FromFloat(1.1f) * BigNumber::FromFloat(1.8f) * 8 * 5;
+    BigNumber profit =
+        BigNumber(3) * BigNumber::FromFloat(1.1f) * BigNumber::FromFloat(1.8f) * 8 * 5;
     EXPECT_EQ(profit.ToString(), "237.6");
     EXPECT_EQ(profit.Round(), 238);
 }
@@ -177,6 +198,22 @@ TEST(BigNumberArithmetic, MixesWithIntegers) {
     EXPECT_EQ(self, 36);
     self -= self;
     EXPECT_EQ(self, 0);
+}
+
+TEST(BigNumberArithmetic, FractionsStayInLowestTerms) {
+    EXPECT_EQ(Ratio(1, 3) + Ratio(1, 6), Ratio(1, 2));
+    EXPECT_EQ(Ratio(1, 3) - Ratio(5, 6), Ratio(-1, 2));
+    EXPECT_EQ(2 + Ratio(1, 3), Ratio(7, 3));
+    EXPECT_EQ(2 - Ratio(1, 3), Ratio(5, 3));
+    EXPECT_EQ(Ratio(1, 3) + 2, Ratio(7, 3));
+    const BigNumber one = Ratio(1, 3) + Ratio(2, 3);
+    EXPECT_TRUE(one.IsInteger());
+    EXPECT_EQ(one, 1);
+    EXPECT_EQ(one.Denominator(), 1);
+    EXPECT_EQ(Ratio(6, 4).Numerator(), 3);
+    EXPECT_EQ(Ratio(6, 4).Denominator(), 2);
+    EXPECT_EQ(Ratio(3, 7) / Ratio(-9, 14), Ratio(-2, 3));
+    EXPECT_EQ((TenTo(30) + Ratio(1, 7)) / (TenTo(30) + Ratio(1, 7)), 1);
 }
 
 TEST(BigNumberArithmetic, ProductsBeyondOneLimbStayExact) {

@@ -1,13 +1,13 @@
-#include "core/Common.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/Common.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/WallClock.h"
@@ -25,14 +25,18 @@ BigNumber TenTo(int exponent) {
     return result;
 }
 
-BigNumber Number(const char* text) { return *BigNumber::Parse(text); }
+BigNumber Number(const char* text) {
+    return *BigNumber::Parse(text);
+}
 
 struct MoneyTextCase {
     BigNumber amount;
     const char* text;
 };
 
-void PrintTo(const MoneyTextCase& c, std::ostream* out) { *out << c.amount << " -> " << c.text; }
+void PrintTo(const MoneyTextCase& c, std::ostream* out) {
+    *out << c.amount << " -> " << c.text;
+}
 
 class BigNumberStringTable : public testing::TestWithParam<MoneyTextCase> {};
 
@@ -44,11 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
     Amounts, BigNumberStringTable,
     testing::Values(
         MoneyTextCase{0, "0"}, MoneyTextCase{7, "7"}, MoneyTextCase{999, "999"},
-        MoneyTextCase{9999, "9999"}, MoneyTextCase{10000, "10.00K"},
-        MoneyTextCase{12345, "12.34K"}, MoneyTextCase{123456, "123.4K"},
-        MoneyTextCase{1234567, "1.234M"}, MoneyTextCase{TenTo(9), "1.000B"},
-        MoneyTextCase{TenTo(12), "1.000T"}, MoneyTextCase{TenTo(15), "1.000Q"},
-        MoneyTextCase{Number("12345678901234567"), "12.34Q"},
+        MoneyTextCase{9999, "9999"}, MoneyTextCase{10000, "10.00K"}, MoneyTextCase{12345, "12.34K"},
+        MoneyTextCase{123456, "123.4K"}, MoneyTextCase{1234567, "1.234M"},
+        MoneyTextCase{TenTo(9), "1.000B"}, MoneyTextCase{TenTo(12), "1.000T"},
+        MoneyTextCase{TenTo(15), "1.000Q"}, MoneyTextCase{Number("12345678901234567"), "12.34Q"},
         MoneyTextCase{TenTo(17), "100.0Q"}, MoneyTextCase{TenTo(18), "1.000aa"},
         MoneyTextCase{TenTo(19) * 12 / 10, "12.00aa"},
         MoneyTextCase{TenTo(20) * 123 / 100, "123.0aa"}, MoneyTextCase{TenTo(21), "1.000bb"},
@@ -94,6 +97,10 @@ struct TimeCase {
     int seconds;
     const char* text;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* out) {
+    *out << c.seconds << " s -> " << c.text;
+}
 
 class TimeStringTable : public testing::TestWithParam<TimeCase> {};
 
