@@ -84,6 +84,7 @@ class Figure:
         self.puddle = False     # stands in water instead of casting a shadow
         self.sail = None
         self.frill = None
+        self.teeth = []         # points on the mouth line where a tooth hangs down
 
 
 def ell(cx, cy, rx, ry, rot=0):
@@ -399,8 +400,7 @@ def tyrant(pose, fig):
     fig.far += leg((-16, -76 + b), 76 - b, swing(pose, 1), 26, 30, "far")
     fig.near += leg((0, -74 + b), 74 - b, swing(pose, 0), 30, 32)
     fig.near.append((tube([(38, -100 + b), (48, -94 + b), (54, -98 + b)], [10, 8, 7]), "base"))
-    fig.over += [(("path", path_from_points([(66, -124 + b), (71, -114 + b), (76, -124 + b)])), "claw"),
-                 (("path", path_from_points([(82, -125 + b), (87, -116 + b), (92, -126 + b)])), "claw")]
+    fig.teeth = [(68, -123.5 + b), (84, -124 + b), (96, -128 + b)]
     fig.eye = (60, -152 + b, 11)
     fig.mouth = [(52, -128 + b), (78, -125 + b), (104, -134 + b)]
     fig.nostril = (100, -156 + b)
@@ -486,6 +486,8 @@ def draw_face(svg, fig, pal, closed_eye):
     if fig.mouth:
         (x0, y0), (x1, y1), (x2, y2) = fig.mouth
         svg.path("M%s %s Q%s %s %s %s" % (x0, y0, x1, y1 + 5, x2, y2), None, pal["outline"], 4.5)
+    for x, y in fig.teeth:
+        svg.poly([(x - 5, y - 1), (x, y + 9), (x + 5, y - 1)], pal["claw"], pal["outline"], 2.5)
     if fig.nostril:
         svg.circle(fig.nostril[0], fig.nostril[1], 2.8, pal["outline"])
     draw_eye(svg, fig, pal, closed_eye)
