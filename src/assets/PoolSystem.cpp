@@ -1,0 +1,52 @@
+#include "assets/PoolSystem.h"
+
+#include <algorithm>
+
+#include "assets/ResourceStation.h"
+
+namespace dino {
+
+using platform::GameObject;
+using platform::Log;
+
+GameObject* PoolSystem::GetInstance(eBundle bundle, std::string_view objName,
+                                    std::string_view /*extension*/, platform::Transform* parent) {
+    auto it = pools_.find(objName);
+    if (it == pools_.end()) it = pools_.emplace(std::string(objName), Parked{}).first;
+    if (!it->second.empty()) return &TakeOut(it->first, it->second, parent);
+    GameObject* instance = ResourceStation::Instance().LoadInstance(bundle, objName, parent);
+    if (instance == nullptr) return nullptr;
+    outer_.push_back({instance->id(), &it->first});
+    return instance;
+}
+
+GameObject& PoolSystem::TakeOut(const std::string& name, Parked& parked,
+                                platform::Transform* parent) {
+    GameObject& instance = *parked.front();
+    instance.transform().SetParent(parent, false);
+    instance.SetActive(true);
+    parked.erase(parked.begin());
+    outer_.push_back({instance.id(), &name});
+    return instance;
+}
+
+void PoolSystem::Recover(GameObject* instance) {
+    if (instance == nullptr) {
+        Log::Error("revover is not exist!!!");
+        return;
+    }
+    auto out = std::find_if(outer_.begin(), outer_.end(),
+                            [id = instance->id()](const Out& o) { return o.id == id; });
+    if (out != outer_.end()) {
+        const std::string* name = out->name;
+        *out = outer_.back();
+        outer_.pop_back();
+        instance->transform().SetParent(&transform(), false);
+        pools_.find(*name)->second.push_back(instance);
+    } else {
+        Log::Error("{0} does not belong pool object", instance->name());
+    }
+    instance->SetActive(false);
+}
+
+}  // namespace dino

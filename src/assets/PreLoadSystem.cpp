@@ -1,0 +1,132 @@
+#include "assets/PreLoadSystem.h"
+
+#include "assets/AtlasStation.h"
+#include "assets/PopupScaleAsset.h"
+#include "assets/ResourceStation.h"
+#include "core/Singleton.h"
+#include "data/CloneTable.h"
+#include "data/DinosaurTable.h"
+#include "data/ExpTable.h"
+#include "data/LevelColorTable.h"
+#include "data/LocalizationTable.h"
+#include "data/ShopTable.h"
+#include "data/ValueTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace dino {
+
+using platform::Log;
+using platform::NextFrame;
+
+namespace {
+
+enum class Contents { Templates, Texts, Tuning, Audio, Fonts, Atlases };
+
+struct Step {
+    eBundle bundle;
+    Contents contents;
+};
+
+constexpr Step PreloadOrder[] = {
+    {eBundle::Tutorial, Contents::Templates},
+    {eBundle::Game, Contents::Templates},
+    {eBundle::UI, Contents::Templates},
+    {eBundle::Element, Contents::Templates},
+    {eBundle::Particle, Contents::Templates},
+    {eBundle::Background, Contents::Templates},
+    {eBundle::BoxAnimate, Contents::Templates},
+    {eBundle::DinosaurAnimate, Contents::Templates},
+    {eBundle::DinosaurRunAnimate, Contents::Templates},
+    {eBundle::Table, Contents::Texts},
+    {eBundle::TuningAsset, Contents::Tuning},
+    {eBundle::BGM, Contents::Audio},
+    {eBundle::Sound, Contents::Audio},
+    {eBundle::Font, Contents::Fonts},
+    {eBundle::DinosaurSpriteAtlas, Contents::Atlases},
+    {eBundle::BackgroundIconAtlas, Contents::Atlases},
+    {eBundle::PropsAtlas, Contents::Atlases},
+    {eBundle::PhotoAtlas, Contents::Atlases},
+};
+
+template <class T>
+bool LoadTable() {
+    return ResourceStation::Instance().LoadJson<T>() != nullptr;
+}
+
+struct GameTable {
+    const char* name;
+    bool (*load)();
+};
+
+constexpr GameTable GameTables[] = {
+    {DinosaurTable::ClassName, &LoadTable<DinosaurTable>},
+    {ShopTable::ClassName, &LoadTable<ShopTable>},
+    {ExpTable::ClassName, &LoadTable<ExpTable>},
+    {LevelColorTable::ClassName, &LoadTable<LevelColorTable>},
+    {CloneTable::ClassName, &LoadTable<CloneTable>},
+    {ValueTable::ClassName, &LoadTable<ValueTable>},
+    {LocalizationTable::ClassName, &LoadTable<LocalizationTable>},
+};
+
+void PreloadBundle(const Step& step) {
+    auto& station = ResourceStation::Instance();
+    switch (step.contents) {
+        case Contents::Templates: station.asyncPreLoadAllTemplates(step.bundle); break;
+        case Contents::Texts: station.asyncPreLoadAllAsset<TextAsset>(step.bundle); break;
+        case Contents::Tuning: station.asyncPreLoadAllAsset<Asset>(step.bundle); break;
+        case Contents::Audio: station.asyncPreLoadAllAsset<AudioClip>(step.bundle); break;
+        case Contents::Fonts: station.asyncPreLoadAllAsset<FontAsset>(step.bundle); break;
+        case Contents::Atlases: station.asyncPreLoadAllAsset<SpriteAtlas>(step.bundle); break;
+    }
+}
+
+}  // namespace
+
+void PreLoadSystem::Reset() {
+    preloaded = false;
+    failure_.clear();
+}
+
+void PreLoadSystem::Preload() {
+    static const bool registered = (SingletonRegistry::Add(&PreLoadSystem::Reset), true);
+    (void)registered;
+    routine_.Dispose();
+    routine_ = platform::Scheduler::Get().Start(Run(), "PreLoadSystem.Preload", &gameObject());
+}
+
+platform::Routine PreLoadSystem::Run() {
+    for (int attempt = 1;; ++attempt) {
+        for (const Step& step : PreloadOrder) {
+            if (step.contents != Contents::Atlases) {
+                PreloadBundle(step);
+                co_await NextFrame();
+                continue;
+            }
+            for (const auto& location : ResourceStation::Instance().GetResourceLocations(step.bundle)) {
+                ResourceStation::Instance().PreLoadAsset<SpriteAtlas>(step.bundle, location);
+                co_await NextFrame();
+            }
+        }
+        for (const auto& location : AtlasStation::Instance().SceneAtlasLocations()) {
+            AtlasStation::Instance().PreloadSceneAtlas(location);
+            co_await NextFrame();
+        }
+        if (ResourceStation::Instance().Check()) break;
+        Log::Warning("Preload attempt {} found nothing to load; starting again", attempt);
+        co_await NextFrame();
+    }
+    for (const GameTable& table : GameTables) {
+        if (!table.load()) {
+            failure_ = fmt::format("The game table {} could not be loaded", table.name);
+            Log::Error("{}; the game does not start", failure_);
+            co_return;
+        }
+    }
+    const auto& station = ResourceStation::Instance();
+    Log::Info("Preloaded: assets = {0}, templates = {1}, tables = {2}", station.assetCount(),
+              station.templateCount(), station.tableCount());
+    preloaded = true;
+}
+
+}  // namespace dino
