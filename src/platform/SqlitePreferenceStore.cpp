@@ -43,14 +43,15 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Sync sy
     if (!Open(sync)) Close();
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Close();
+}
 
 bool SqlitePreferenceStore::Open(Sync sync) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) {
-        Log::Error("Preferences: cannot create the folder of {}: {}", file_.string(),
-                   ec.message());
+        Log::Error("Preferences: cannot create the folder of {}: {}", file_.string(), ec.message());
         return false;
     }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -146,8 +147,7 @@ PreferenceRead SqlitePreferenceStore::ReadString(std::string_view key) {
     return {PreferenceRead::Status::Found, std::string(text ? text : "", text ? size : 0)};
 }
 
-std::string SqlitePreferenceStore::GetString(std::string_view key,
-                                             std::string_view defaultValue) {
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
     PreferenceRead read = ReadString(key);
     return read.Found() ? std::move(read.text) : std::string(defaultValue);
 }

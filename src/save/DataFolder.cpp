@@ -31,8 +31,12 @@ std::filesystem::path DataFolder::Get() {
     return *Chosen();
 }
 
-void DataFolder::Set(std::filesystem::path folder) { Chosen() = std::move(folder); }
+void DataFolder::Set(std::filesystem::path folder) {
+    Chosen() = std::move(folder);
+}
 
-void DataFolder::Reset() { Chosen().reset(); }
+void DataFolder::Reset() {
+    Chosen().reset();
+}
 
 }  // namespace dino

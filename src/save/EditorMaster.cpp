@@ -74,7 +74,9 @@ const std::filesystem::path& EditorMaster::UsePathBackup() const {
     return PreferenceSystem::IsLoadBackupData() ? pathFile1_ : pathFile2_;
 }
 
-LoadResult EditorMaster::Load() { return LoadFile(UsePath(), UsePathBackup()); }
+LoadResult EditorMaster::Load() {
+    return LoadFile(UsePath(), UsePathBackup());
+}
 
 bool EditorMaster::Save(const PlayerData& data) {
     return SaveFile(UsePath(), UsePathBackup(), data);

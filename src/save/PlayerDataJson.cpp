@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "core/BigNumber.h"
@@ -131,13 +130,27 @@ public:
                 continue;
             }
             switch (c) {
-                case '"': out_ += "\\\""; break;
-                case '\\': out_ += "\\\\"; break;
-                case '\n': out_ += "\\n"; break;
-                case '\r': out_ += "\\r"; break;
-                case '\t': out_ += "\\t"; break;
-                case '\b': out_ += "\\b"; break;
-                case '\f': out_ += "\\f"; break;
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\n':
+                    out_ += "\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
+                case '\b':
+                    out_ += "\\b";
+                    break;
+                case '\f':
+                    out_ += "\\f";
+                    break;
                 default:
                     if (c < 0x20) {
                         out_ += "\\u00";
@@ -229,7 +242,8 @@ public:
     bool Money(const Json& j, std::string_view path, NullableString& out) {
         if (!j.is_string()) return Fail(path, "not a money text");
         const auto& text = j.get_ref<const std::string&>();
-        if (!BigNumber::Parse(text)) return Fail(path, fmt::format("\"{}\" is not an amount", text));
+        if (!BigNumber::Parse(text))
+            return Fail(path, fmt::format("\"{}\" is not an amount", text));
         out = text;
         return true;
     }

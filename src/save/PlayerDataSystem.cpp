@@ -74,11 +74,12 @@ BigNumber PlayerDataSystem::GetMoney() {
     return BigNumber::ParseOr(NowSceneData().Money.value_or(""), BigNumber(), "saved Money");
 }
 
-void PlayerDataSystem::SetMoney(const BigNumber& money) { NowSceneData().Money = money.ToString(); }
+void PlayerDataSystem::SetMoney(const BigNumber& money) {
+    NowSceneData().Money = money.ToString();
+}
 
 BigNumber PlayerDataSystem::GetMoneyPer() {
-    return BigNumber::ParseOr(NowSceneData().MoneyPer.value_or(""), BigNumber(),
-                              "saved MoneyPer");
+    return BigNumber::ParseOr(NowSceneData().MoneyPer.value_or(""), BigNumber(), "saved MoneyPer");
 }
 
 void PlayerDataSystem::SetMoneyPer(const BigNumber& moneyPer) {
@@ -172,8 +173,8 @@ PlaceSaveState& PlayerDataSystem::GetPlaceState(int placeId) {
     return PlaceStates().try_emplace(placeId).first->second;
 }
 
-void PlayerDataSystem::SetPlaceStateForDinosaur(int placeId, NullableString dinosaurID,
-                                                bool isRun, bool doSave) {
+void PlayerDataSystem::SetPlaceStateForDinosaur(int placeId, NullableString dinosaurID, bool isRun,
+                                                bool doSave) {
     PlaceSaveState& place = GetPlaceState(placeId);
     place.DinosaurID = std::move(dinosaurID);
     place.BoxType = eBoxType::None;
@@ -181,8 +182,8 @@ void PlayerDataSystem::SetPlaceStateForDinosaur(int placeId, NullableString dino
     if (doSave) Save();
 }
 
-void PlayerDataSystem::SetPlaceStateForBox(int placeId, eBoxType boxType,
-                                           NullableString dinosaurID, bool doSave) {
+void PlayerDataSystem::SetPlaceStateForBox(int placeId, eBoxType boxType, NullableString dinosaurID,
+                                           bool doSave) {
     PlaceSaveState& place = GetPlaceState(placeId);
     place.DinosaurID = std::move(dinosaurID);
     place.BoxType = boxType;

@@ -21,7 +21,8 @@ std::optional<eLanguage>& DeviceLanguageOverride() {
 }
 
 // The harness resets the run-time flags with the singletons.
-[[maybe_unused]] const bool registeredReset = (SingletonRegistry::Add(&PreferenceSystem::ResetForTests), true);
+[[maybe_unused]] const bool registeredReset =
+    (SingletonRegistry::Add(&PreferenceSystem::ResetForTests), true);
 
 }  // namespace
 
@@ -33,20 +34,44 @@ platform::IPreferenceStore& PreferenceSystem::Store() {
     return *platform::PreferenceStore::Current();
 }
 
-bool PreferenceSystem::GetFlag(const char* key) { return Store().GetInt(key, 0) != 0; }
+bool PreferenceSystem::GetFlag(const char* key) {
+    return Store().GetInt(key, 0) != 0;
+}
 
-void PreferenceSystem::SetFlag(const char* key, bool value) { Store().SetInt(key, value ? 1 : 0); }
+void PreferenceSystem::SetFlag(const char* key, bool value) {
+    Store().SetInt(key, value ? 1 : 0);
+}
 
-bool PreferenceSystem::IsMuteBGM() { return GetFlag(KeyIsMuteBGM); }
-void PreferenceSystem::SetIsMuteBGM(bool value) { SetFlag(KeyIsMuteBGM, value); }
-bool PreferenceSystem::IsMuteSound() { return GetFlag(KeyIsMuteSound); }
-void PreferenceSystem::SetIsMuteSound(bool value) { SetFlag(KeyIsMuteSound, value); }
-bool PreferenceSystem::IsLoadBackupData() { return GetFlag(KeyIsLoadBackupData); }
-void PreferenceSystem::SetIsLoadBackupData(bool value) { SetFlag(KeyIsLoadBackupData, value); }
-bool PreferenceSystem::IsRate() { return GetFlag(KeyIsRate); }
-void PreferenceSystem::SetIsRate(bool value) { SetFlag(KeyIsRate, value); }
-bool PreferenceSystem::IsClickTarvoAds() { return GetFlag(KeyIsClickTarvoAds); }
-void PreferenceSystem::SetIsClickTarvoAds(bool value) { SetFlag(KeyIsClickTarvoAds, value); }
+bool PreferenceSystem::IsMuteBGM() {
+    return GetFlag(KeyIsMuteBGM);
+}
+void PreferenceSystem::SetIsMuteBGM(bool value) {
+    SetFlag(KeyIsMuteBGM, value);
+}
+bool PreferenceSystem::IsMuteSound() {
+    return GetFlag(KeyIsMuteSound);
+}
+void PreferenceSystem::SetIsMuteSound(bool value) {
+    SetFlag(KeyIsMuteSound, value);
+}
+bool PreferenceSystem::IsLoadBackupData() {
+    return GetFlag(KeyIsLoadBackupData);
+}
+void PreferenceSystem::SetIsLoadBackupData(bool value) {
+    SetFlag(KeyIsLoadBackupData, value);
+}
+bool PreferenceSystem::IsRate() {
+    return GetFlag(KeyIsRate);
+}
+void PreferenceSystem::SetIsRate(bool value) {
+    SetFlag(KeyIsRate, value);
+}
+bool PreferenceSystem::IsClickTarvoAds() {
+    return GetFlag(KeyIsClickTarvoAds);
+}
+void PreferenceSystem::SetIsClickTarvoAds(bool value) {
+    SetFlag(KeyIsClickTarvoAds, value);
+}
 
 eLanguage PreferenceSystem::NowLanguage() {
     const std::string name = Store().GetString(KeyNowLanguage, ToString(eLanguage::ZH_TW));
@@ -60,13 +85,16 @@ void PreferenceSystem::SetNowLanguage(eLanguage language) {
     Store().SetString(KeyNowLanguage, ToString(language));
 }
 
-void PreferenceSystem::SwitchLanguage() { SetNowLanguage(DeviceLanguage()); }
+void PreferenceSystem::SwitchLanguage() {
+    SetNowLanguage(DeviceLanguage());
+}
 
 void PreferenceSystem::DeleteAll() {
     static constexpr std::array keys{KeyIsMuteBGM,   KeyIsMuteSound, KeyIsLoadBackupData,
                                      KeyNowLanguage, KeyIsRate,      KeyIsClickTarvoAds};
     std::array<platform::PreferenceWrite, keys.size()> changes;
-    for (size_t i = 0; i < keys.size(); ++i) changes[i] = platform::PreferenceWrite::Delete(keys[i]);
+    for (size_t i = 0; i < keys.size(); ++i)
+        changes[i] = platform::PreferenceWrite::Delete(keys[i]);
     Store().Write(changes);
     IsDelete = true;
     Log::Info("Delete All Preferences");

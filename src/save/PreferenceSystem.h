@@ -49,8 +49,7 @@ public:
     static eLanguage DeviceLanguage();
     // The locale that names the language of messages: LC_ALL, else LC_MESSAGES, else
     // LANG, the first that is set and not empty ("" when none is).
-    static std::string DesktopLocale(
-        const std::function<const char*(const char*)>& environment);
+    static std::string DesktopLocale(const std::function<const char*(const char*)>& environment);
     // "zh_TW.UTF-8" -> ZH_TW, "zh_CN" -> ZH_CH, "zh" -> ZH_TW, "ja_JP" -> JP, else EN.
     static eLanguage LanguageFromLocale(std::string_view locale);
 

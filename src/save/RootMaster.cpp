@@ -19,9 +19,13 @@ const char* RootMaster::UseKeyBackup() {
     return PreferenceSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2;
 }
 
-LoadResult RootMaster::Load() { return LoadRoot(UseKey(), UseKeyBackup()); }
+LoadResult RootMaster::Load() {
+    return LoadRoot(UseKey(), UseKeyBackup());
+}
 
-bool RootMaster::Save(const PlayerData& data) { return SaveRoot(UseKey(), UseKeyBackup(), data); }
+bool RootMaster::Save(const PlayerData& data) {
+    return SaveRoot(UseKey(), UseKeyBackup(), data);
+}
 
 LoadResult RootMaster::LoadRoot(std::string_view key, std::string_view keyBackup) {
     platform::IPreferenceStore& store = PreferenceSystem::Store();

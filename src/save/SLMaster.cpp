@@ -20,19 +20,25 @@ bool& FileSaves() {
 
 }  // namespace
 
-PlayerData SLMaster::NewData() { return PlayerData(); }
+PlayerData SLMaster::NewData() {
+    return PlayerData();
+}
 
 std::unique_ptr<SLMaster> SLMaster::GetSLMaster() {
     if (UseFileSaves()) return std::make_unique<EditorMaster>(DataFolder::Get());
     return std::make_unique<RootMaster>();
 }
 
-void SLMaster::SetUseFileSaves(bool useFiles) { FileSaves() = useFiles; }
+void SLMaster::SetUseFileSaves(bool useFiles) {
+    FileSaves() = useFiles;
+}
 
-bool SLMaster::UseFileSaves() { return FileSaves(); }
+bool SLMaster::UseFileSaves() {
+    return FileSaves();
+}
 
-bool SLMaster::TryParse(std::string_view logName, std::string_view slot,
-                        const PreferenceRead& read, LoadResult& result) {
+bool SLMaster::TryParse(std::string_view logName, std::string_view slot, const PreferenceRead& read,
+                        LoadResult& result) {
     Log::Info("Load {} {}", logName, slot);
     if (read.status == PreferenceRead::Status::Missing) {
         Log::Error("Load {} {}: the slot does not exist", logName, slot);

@@ -1,5 +1,3 @@
-#include "save/PlayerDataJson.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,6 +5,7 @@
 #include <random>
 
 #include "platform/WallClock.h"
+#include "save/PlayerDataJson.h"
 #include "save/SLMaster.h"
 #include "save/SaveTestSupport.h"
 
@@ -27,7 +26,8 @@ TEST_F(PlayerDataJsonTest, RoundTripKeepsEveryField) {
     EXPECT_EQ(PlayerDataJson::Write(*read), text);
     // Null and "" stay apart; -0 keeps its sign.
     EXPECT_FALSE(read->SceneDatas.at(1).PlaceState.at(0).DinosaurID.has_value());
-    EXPECT_TRUE(std::signbit(read->SceneDatas.at(1).PlaceState.at(14).DinosaurRunSaveState.Angle.y));
+    EXPECT_TRUE(
+        std::signbit(read->SceneDatas.at(1).PlaceState.at(14).DinosaurRunSaveState.Angle.y));
 }
 
 TEST_F(PlayerDataJsonTest, WritesTheDocumentFormExactly) {
@@ -129,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"Empty", "", "empty"},
         RefusedCase{"Truncated", R"({"AppVersion":"1.0","SceneDa)", "not valid JSON"},
-        RefusedCase{"ArrayRoot", "[]", "document"},
-        RefusedCase{"NullRoot", "null", "document"},
+        RefusedCase{"ArrayRoot", "[]", "document"}, RefusedCase{"NullRoot", "null", "document"},
         RefusedCase{"LevelAsText", R"({"SceneDatas":{"1":{"Level":"3"}}})", "Level"},
         RefusedCase{"LevelNull", R"({"SceneDatas":{"1":{"Level":null}}})", "Level"},
         RefusedCase{"LevelTooBig", R"({"SceneDatas":{"1":{"Level":4294967296}}})", "range"},
@@ -141,19 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"StageKeyNotInt", R"({"SceneDatas":{"one":{}}})", "one"},
         RefusedCase{"PlaceKeyWithBlank", R"({"SceneDatas":{"1":{"PlaceState":{" 2":{}}}}})",
                     "PlaceState"},
-        RefusedCase{"PlaceNull", R"({"SceneDatas":{"1":{"PlaceState":{"2":null}}}})",
-                    "PlaceState"},
+        RefusedCase{"PlaceNull", R"({"SceneDatas":{"1":{"PlaceState":{"2":null}}}})", "PlaceState"},
         RefusedCase{"HaveNotAList", R"({"SceneDatas":{"1":{"DinosaurHave":"Dinosaur1_1"}}})",
                     "DinosaurHave"},
         RefusedCase{"IdAsNumber", R"({"SceneDatas":{"1":{"MaxDinosaur":7}}})", "MaxDinosaur"},
-        RefusedCase{"IsRunAsInt",
-                    R"({"SceneDatas":{"1":{"PlaceState":{"0":{"IsRun":1}}}}})", "IsRun"},
-        RefusedCase{"PosAsText",
-                    R"({"SceneDatas":{"1":{"PlaceState":{"0":{"DinosaurRunSaveState":{"Pos":"0,0"}}}}}})",
-                    "Pos"},
-        RefusedCase{"FloatOverflow",
-                    R"({"SceneDatas":{"1":{"PlaceState":{"0":{"DinosaurRunSaveState":{"Pos":{"x":1e39}}}}}}})",
-                    "range"},
+        RefusedCase{"IsRunAsInt", R"({"SceneDatas":{"1":{"PlaceState":{"0":{"IsRun":1}}}}})",
+                    "IsRun"},
+        RefusedCase{
+            "PosAsText",
+            R"({"SceneDatas":{"1":{"PlaceState":{"0":{"DinosaurRunSaveState":{"Pos":"0,0"}}}}}})",
+            "Pos"},
+        RefusedCase{
+            "FloatOverflow",
+            R"({"SceneDatas":{"1":{"PlaceState":{"0":{"DinosaurRunSaveState":{"Pos":{"x":1e39}}}}}}})",
+            "range"},
         RefusedCase{"BadUtf8", "{\"AppVersion\":\"\xC3\x28\"}", "not valid JSON"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 

@@ -1,5 +1,3 @@
-#include "save/PlayerDataSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include "data/ShopTable.h"
 #include "platform/Log.h"
 #include "save/PlayerDataJson.h"
+#include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
 #include "save/RootMaster.h"
 #include "save/SaveTestSupport.h"
@@ -86,8 +85,8 @@ TEST_F(PlayerDataSystemTest, ObserversHearTheLoadAndDecorationsLastRegisteredFir
     System().Register(&tutorial);  // a duplicate is ignored
     System().Init();
     System().AddFeatureDeco(eFeatureDeco::Shed);
-    EXPECT_EQ(calls, (std::vector<std::string>{"background loaded", "tutorial loaded",
-                                               "background", "tutorial"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"background loaded", "tutorial loaded", "background",
+                                               "tutorial"}));
 }
 
 TEST_F(PlayerDataSystemTest, AnObserverThatLeavesDuringANotificationIsSafe) {
@@ -144,15 +143,16 @@ TEST_P(PlayerDataSystemPrice, GrowsPerPurchaseInSinglePrecision) {
     EXPECT_EQ(price->ToString(), std::to_string(GetParam().price));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prices, PlayerDataSystemPrice,
-    testing::Values(PriceCase{"Dinosaur1_1", 0, 100}, PriceCase{"Dinosaur1_1", 1, 107},
-                    PriceCase{"Dinosaur1_1", 2, 114}, PriceCase{"Dinosaur1_1", 3, 123},
-                    PriceCase{"Dinosaur1_2", 0, 100},
-                    PriceCase{"Dinosaur1_2", 1, 118},  // 117.5 rounds up
-                    PriceCase{"Dinosaur1_2", 2, 138},
-                    // Not in the tables: base 0 and the level-1 factor.
-                    PriceCase{"Dinosaur9_9", 5, 0}));
+INSTANTIATE_TEST_SUITE_P(Prices, PlayerDataSystemPrice,
+                         testing::Values(PriceCase{"Dinosaur1_1", 0, 100},
+                                         PriceCase{"Dinosaur1_1", 1, 107},
+                                         PriceCase{"Dinosaur1_1", 2, 114},
+                                         PriceCase{"Dinosaur1_1", 3, 123},
+                                         PriceCase{"Dinosaur1_2", 0, 100},
+                                         PriceCase{"Dinosaur1_2", 1, 118},  // 117.5 rounds up
+                                         PriceCase{"Dinosaur1_2", 2, 138},
+                                         // Not in the tables: base 0 and the level-1 factor.
+                                         PriceCase{"Dinosaur9_9", 5, 0}));
 
 TEST_F(PlayerDataSystemTest, APriceWhoseFloatFactorOverflowsStaysAPrice) {
     // 1.175^600 is beyond the float range; infinity once made the dinosaur free.

@@ -1,11 +1,10 @@
-#include "save/PreferenceSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "platform/Log.h"
 #include "save/PlayerDataSystem.h"
+#include "save/PreferenceSystem.h"
 #include "save/RootMaster.h"
 #include "save/SaveTestSupport.h"
 
@@ -72,13 +71,20 @@ TEST_F(PreferenceSystemTest, TheDesktopLocaleTakesLcAllThenLcMessagesThenLang) {
 
 TEST_F(PreferenceSystemTest, LocalesMapToTheFourLanguages) {
     const std::pair<const char*, eLanguage> cases[] = {
-        {"zh_TW.UTF-8", eLanguage::ZH_TW}, {"zh_HK", eLanguage::ZH_TW},
-        {"zh", eLanguage::ZH_TW},          {"zh_Hant_CN", eLanguage::ZH_TW},
-        {"zh_CN.UTF-8", eLanguage::ZH_CH}, {"zh_SG", eLanguage::ZH_CH},
-        {"zh-Hans", eLanguage::ZH_CH},     {"ja_JP.eucJP", eLanguage::JP},
-        {"ja", eLanguage::JP},             {"en_US.UTF-8", eLanguage::EN},
-        {"de_DE@euro", eLanguage::EN},     {"C", eLanguage::EN},
-        {"", eLanguage::EN},               {"jav_ID", eLanguage::EN},
+        {"zh_TW.UTF-8", eLanguage::ZH_TW},
+        {"zh_HK", eLanguage::ZH_TW},
+        {"zh", eLanguage::ZH_TW},
+        {"zh_Hant_CN", eLanguage::ZH_TW},
+        {"zh_CN.UTF-8", eLanguage::ZH_CH},
+        {"zh_SG", eLanguage::ZH_CH},
+        {"zh-Hans", eLanguage::ZH_CH},
+        {"ja_JP.eucJP", eLanguage::JP},
+        {"ja", eLanguage::JP},
+        {"en_US.UTF-8", eLanguage::EN},
+        {"de_DE@euro", eLanguage::EN},
+        {"C", eLanguage::EN},
+        {"", eLanguage::EN},
+        {"jav_ID", eLanguage::EN},
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(PreferenceSystem::LanguageFromLocale(locale), language) << locale;

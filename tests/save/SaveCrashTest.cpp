@@ -76,8 +76,7 @@ TEST_P(SaveCrashTest, EveryRestartLoadsOneOfTheLastTwoSaves) {
             ASSERT_EQ(result.Outcome, eLoadOutcome::Loaded);
             ASSERT_EQ(result.Data, testing_save::LateGameTree(variant));
         }
-        ASSERT_TRUE(variant == lastStarted || variant == lastStarted - 1)
-            << "loaded " << variant;
+        ASSERT_TRUE(variant == lastStarted || variant == lastStarted - 1) << "loaded " << variant;
         loaded = variant;
     }
     // The kills must really have interrupted save loops, not idle start-ups.

@@ -20,21 +20,51 @@ class SaveFuzzTest : public testing_save::SaveTest {
 protected:
     std::string Mutate(std::string text) {
         static const char* const tokens[] = {
-            "null", "\"", "{", "}", "[", "]", ":", ",", "-1", "1e999", "-0", "\"x\"",
-            "true", "4294967296", "0.5", "\\u0000", "\\ud800", "\xC3\x28", "\"2026-13-01T00:00:00\"",
-            std::string(300, '[').c_str(), "{\"SceneDatas\":{\"1\":null}}",
+            "null",
+            "\"",
+            "{",
+            "}",
+            "[",
+            "]",
+            ":",
+            ",",
+            "-1",
+            "1e999",
+            "-0",
+            "\"x\"",
+            "true",
+            "4294967296",
+            "0.5",
+            "\\u0000",
+            "\\ud800",
+            "\xC3\x28",
+            "\"2026-13-01T00:00:00\"",
+            std::string(300, '[').c_str(),
+            "{\"SceneDatas\":{\"1\":null}}",
         };
         const int edits = 1 + static_cast<int>(random_() % 4);
         for (int i = 0; i < edits && !text.empty(); ++i) {
             const size_t at = random_() % text.size();
             const size_t length = 1 + random_() % std::min<size_t>(16, text.size() - at);
             switch (random_() % 7) {
-                case 0: text[at] = static_cast<char>(random_()); break;
-                case 1: text[at] ^= static_cast<char>(1u << (random_() % 8)); break;
-                case 2: text.erase(at, length); break;
-                case 3: text.insert(at, text.substr(random_() % text.size(), length)); break;
-                case 4: text.resize(at); break;
-                case 5: text.insert(at, tokens[random_() % std::size(tokens)]); break;
+                case 0:
+                    text[at] = static_cast<char>(random_());
+                    break;
+                case 1:
+                    text[at] ^= static_cast<char>(1u << (random_() % 8));
+                    break;
+                case 2:
+                    text.erase(at, length);
+                    break;
+                case 3:
+                    text.insert(at, text.substr(random_() % text.size(), length));
+                    break;
+                case 4:
+                    text.resize(at);
+                    break;
+                case 5:
+                    text.insert(at, tokens[random_() % std::size(tokens)]);
+                    break;
                 default:
                     if (std::isdigit(static_cast<unsigned char>(text[at])))
                         text[at] = static_cast<char>('0' + random_() % 10);

@@ -21,7 +21,8 @@ namespace dino::testing_save {
 
 inline std::filesystem::path MakeTempFolder(const char* tag) {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / (std::string("dino-") + tag + "-XXXXXX")).string();
+        (std::filesystem::temp_directory_path() / (std::string("dino-") + tag + "-XXXXXX"))
+            .string();
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
     return pattern;
 }
@@ -68,7 +69,9 @@ public:
         : inner_(std::move(inner)) {}
     bool refuseWrites = false;
 
-    int GetInt(std::string_view key, int fallback) override { return inner_->GetInt(key, fallback); }
+    int GetInt(std::string_view key, int fallback) override {
+        return inner_->GetInt(key, fallback);
+    }
     std::string GetString(std::string_view key, std::string_view fallback) override {
         return inner_->GetString(key, fallback);
     }
@@ -82,7 +85,9 @@ public:
     bool SetString(std::string_view key, std::string_view value) override {
         return !refuseWrites && inner_->SetString(key, value);
     }
-    bool DeleteKey(std::string_view key) override { return !refuseWrites && inner_->DeleteKey(key); }
+    bool DeleteKey(std::string_view key) override {
+        return !refuseWrites && inner_->DeleteKey(key);
+    }
     bool Write(std::span<const platform::PreferenceWrite> changes) override {
         return !refuseWrites && inner_->Write(changes);
     }
@@ -100,7 +105,8 @@ protected:
         DataFolder::Set(folder_);
         OpenStore();
         SLMaster::SetUseFileSaves(false);
-        platform::WallClock::Set(platform::DateTime::FromCivil(2026, 3, 14, 15, 9, 26, 60, 5358979));
+        platform::WallClock::Set(
+            platform::DateTime::FromCivil(2026, 3, 14, 15, 9, 26, 60, 5358979));
         platform::Log::StartCapture();
         platform::Log::SetQuiet(true);
     }

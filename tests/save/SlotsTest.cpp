@@ -30,7 +30,9 @@ protected:
     std::filesystem::path SlotFile(int slot) {
         return folder_ / (slot == 1 ? EditorMaster::FileName1 : EditorMaster::FileName2);
     }
-    const char* SlotKey(int slot) { return slot == 1 ? RootMaster::SaveKey1 : RootMaster::SaveKey2; }
+    const char* SlotKey(int slot) {
+        return slot == 1 ? RootMaster::SaveKey1 : RootMaster::SaveKey2;
+    }
     // How the load names the slot in its log.
     std::string SlotName(int slot) {
         return GetParam() == Strategy::Root ? SlotKey(slot) : SlotFile(slot).string();
@@ -88,7 +90,9 @@ TEST_P(SlotsTest, ACorruptPrimarySlotIsReplacedByTheBackup) {
         PlayerData saved = testing_save::RichTree();
         saved.SceneDatas[1].Level = 10 + primary;
         ASSERT_TRUE(Master()->Save(saved));
-        if (primary == 1) ASSERT_TRUE(Master()->Save(saved));  // flag back to false
+        if (primary == 1) {
+            ASSERT_TRUE(Master()->Save(saved));  // the flag back to false
+        }
         const int backup = 3 - primary;
         PutSlot(primary, Slot(primary)->substr(0, 100));
         Log::StartCapture();
@@ -153,7 +157,9 @@ TEST_P(SlotsTest, AFailedSaveChangesNeitherSlotNorFlag) {
     EXPECT_TRUE(Log::Contains("Save"));
     EXPECT_TRUE(PreferenceSystem::IsLoadBackupData());
     EXPECT_EQ(Slot(1), slot1);
-    if (GetParam() == Strategy::Root) EXPECT_EQ(Slot(2), slot2);
+    if (GetParam() == Strategy::Root) {
+        EXPECT_EQ(Slot(2), slot2);
+    }
 }
 
 TEST_P(SlotsTest, DeleteSaveRemovesBothSlotsAndBlocksWriting) {

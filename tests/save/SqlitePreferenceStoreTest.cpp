@@ -1,10 +1,9 @@
-#include "platform/SqlitePreferenceStore.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "save/SaveTestSupport.h"
 
 namespace dino {
@@ -52,7 +51,8 @@ TEST_F(SqlitePreferenceStoreTest, ABatchAppliesEveryChange) {
     SqlitePreferenceStore store(File());
     store.SetString("old", "x");
     const PreferenceWrite changes[] = {PreferenceWrite::String("a", "1"),
-                                       PreferenceWrite::Int("b", 2), PreferenceWrite::Delete("old")};
+                                       PreferenceWrite::Int("b", 2),
+                                       PreferenceWrite::Delete("old")};
     EXPECT_TRUE(store.Write(changes));
     EXPECT_EQ(store.GetString("a", ""), "1");
     EXPECT_EQ(store.GetInt("b", 0), 2);
