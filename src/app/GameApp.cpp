@@ -7,7 +7,9 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "save/DataFolder.h"
+#include "data/eLanguage.h"
 #include "save/PreferenceSystem.h"
+#include "save/SLMaster.h"
 
 namespace dino {
 namespace {
@@ -21,14 +23,8 @@ GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
     g_assetsRoot = options.assetsRoot.empty() ? std::filesystem::path(DINO_SOURCE_ASSETS) : options.assetsRoot;
     if (options.seed) platform::Random::InitState(*options.seed);
-    if (options.language) {
-        const eLanguage lang = PreferenceSystem::LanguageFromLocale(
-            *options.language == "ZH_TW"   ? "zh_TW"
-            : *options.language == "ZH_CH" ? "zh_CN"
-            : *options.language == "JP"    ? "ja_JP"
-                                           : "en_US");
-        PreferenceSystem::SetDeviceLanguage(lang);
-    }
+    SLMaster::SetUseFileSaves(options.fileSaves);
+    if (options.language) PreferenceSystem::SetDeviceLanguage(ParseLanguage(*options.language));
     engine_ = std::make_unique<platform::Engine>(std::move(renderer), std::move(platform));
     engine_->scenes().Register(0, BuildLoadingScene);
     engine_->scenes().Register(1, BuildGameScene);
