@@ -293,6 +293,12 @@ int BigNumber::CompareInteger(const BigNumber& a, long long b) {
     return mpq_cmp_si(a.View(view), static_cast<long>(b), 1);
 }
 
+int BigNumber::CompareUnsigned(const BigNumber& a, unsigned long long b) {
+    if (a.IsInteger()) return mpz_cmp_ui(a.num_.get_mpz_t(), static_cast<unsigned long>(b));
+    mpq_t view;
+    return mpq_cmp_ui(a.View(view), static_cast<unsigned long>(b), 1);
+}
+
 BigNumber BigNumber::Round() const& {
     BigNumber result(*this);
     result.RoundInPlace();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace dino {
 
@@ -72,7 +73,11 @@ public:
     }
     template <std::integral I>
     friend std::strong_ordering operator<=>(const BigNumber& a, I b) {
-        return CompareInteger(a, static_cast<long long>(b)) <=> 0;
+        if constexpr (std::is_unsigned_v<I>) {
+            return CompareUnsigned(a, static_cast<unsigned long long>(b)) <=> 0;
+        } else {
+            return CompareInteger(a, static_cast<long long>(b)) <=> 0;
+        }
     }
 
     // Nearest whole number; a fraction of exactly one half goes up, towards +infinity,
@@ -99,6 +104,7 @@ public:
 
 private:
     static int CompareInteger(const BigNumber& a, long long b);
+    static int CompareUnsigned(const BigNumber& a, unsigned long long b);
     // A read-only mpq_t over this number, for the general GMP paths.
     mpq_srcptr View(mpq_ptr storage) const;
     // Takes the parts of a result in lowest terms, leaving others in it.

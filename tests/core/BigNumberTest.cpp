@@ -237,6 +237,9 @@ TEST(BigNumberArithmetic, Comparisons) {
     EXPECT_EQ(half.Sign(), 1);
     EXPECT_EQ((-half).Sign(), -1);
     EXPECT_EQ(BigNumber().Sign(), 0);
+    EXPECT_LT(BigNumber(-1), 18446744073709551615ull);
+    EXPECT_GT(TenTo(20), 18446744073709551615ull);
+    EXPECT_LT(half, 1u);
     EXPECT_FALSE(half.IsInteger());
     EXPECT_TRUE((half * 2).IsInteger());
 }
