@@ -1,5 +1,7 @@
 #include "core/Common.h"
 
+#include "platform/BoxCollider2D.h"
+
 #include <gmp.h>
 
 #include <charconv>
@@ -194,6 +196,15 @@ bool Common::CanSwap(size_t size, int index1, int index2) {
     platform::Log::Error("Swap: index {} or {} is outside a list of {} entries", index1, index2,
                          size);
     return false;
+}
+
+ColliderPoint Common::MathColliderPoint(const platform::BoxCollider2D& collider) {
+    const platform::Bounds b = collider.bounds();
+    return MathColliderPoint(b.center, {b.extents.x, b.extents.y});
+}
+
+platform::Disposable Common::Timer(double second, platform::Action<void()> action) {
+    return platform::Scheduler::Get().Timer(second, std::move(action));
 }
 
 }  // namespace dino

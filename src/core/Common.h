@@ -11,9 +11,15 @@
 
 #include "core/BigNumber.h"
 #include "core/ColliderPoint.h"
+#include "platform/Action.h"
 #include "platform/Math.h"
+#include "platform/Routine.h"
 #include "platform/Random.h"
 #include "platform/WallClock.h"
+
+namespace dino::platform {
+class BoxCollider2D;
+}
 
 namespace dino {
 
@@ -56,6 +62,12 @@ public:
         return {{center.x - extents.x, center.y + extents.y, center.z},
                 {center.x + extents.x, center.y - extents.y, center.z}};
     }
+    // Corners of a collider's world bounds.
+    static ColliderPoint MathColliderPoint(const platform::BoxCollider2D& collider);
+
+    // A one-shot timer; the action runs on the main thread after the seconds pass.
+    // Disposing the handle cancels it.
+    static platform::Disposable Timer(double second, platform::Action<void()> action);
 
     // Clamp that raises to min first and lowers to max last: max wins when min > max.
     static constexpr int CheckValid_Int(int num, int min, int max) {
