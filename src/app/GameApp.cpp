@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/SceneBuilders.h"
+#include "assets/ResourceStation.h"
 #include "core/Singleton.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -22,6 +23,7 @@ GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer
                  std::unique_ptr<platform::IPlatform> platform) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
     g_assetsRoot = options.assetsRoot.empty() ? std::filesystem::path(DINO_SOURCE_ASSETS) : options.assetsRoot;
+    ResourceStation::SetAssetRootPath(g_assetsRoot.string());
     if (options.seed) platform::Random::InitState(*options.seed);
     SLMaster::SetUseFileSaves(options.fileSaves);
     if (options.language) PreferenceSystem::SetDeviceLanguage(ParseLanguage(*options.language));
