@@ -16,10 +16,13 @@ class Camera;
 
 namespace dino {
 
+class DinosaurRunGroup;
+
 class GameSystem : public SceneSingleton<GameSystem>, public iUpdate, public IInitialSubject {
 public:
     // Set by the scene builder.
     platform::Camera* CameraMain = nullptr;
+    ::dino::DinosaurRunGroup* DinosaurRunGroup = nullptr;
 
     bool IsDragHouse = false;
     std::vector<std::string> ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C",
