@@ -1,0 +1,104 @@
+#include "dinosaur/BoardStates.h"
+
+#include "assets/ResourceStation.h"
+#include "board/Box.h"
+#include "board/Place.h"
+#include "board/PlaceGroup.h"
+#include "board/SellGroup.h"
+#include "data/ShopTable.h"
+#include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneRefs.h"
+#include "economy/ValueSystem.h"
+#include "platform/Transform.h"
+#include "save/PlayerDataSystem.h"
+#include "track/DinosaurRunGroup.h"
+
+namespace dino {
+
+using namespace dinosaur_scene;
+
+// ---- Idle ----
+
+void DinosaurStateIdle::StateStart() { Dinosaur.ChangeSpriteAlpha(0); }
+
+void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
+    GameSystem& game = GameSystem::Instance();
+    if (game.IsDragHouse) return;
+    Dinosaur.MathMouseSpacing(e);
+    Dinosaur.ChangeSpriteAlpha(0.5f);
+    game.IsDragHouse = true;
+    Dinosaur.SetState(eDinosaurState::Drag);
+}
+
+// ---- CheckPlace ----
+
+bool DinosaurStateCheckPlace::CheckToRun() {
+    DinosaurRunGroup* runners = Runners();
+    if (runners == nullptr || Dinosaur.Place == nullptr) return false;
+    if (!runners->IsOnPlace(*Dinosaur.BoxCollider2DCheckRange)) return false;
+    if (runners->NowRunPlaceCount() >= runners->CanRunPlaceCount()) return false;
+    const platform::Vec3 drop = Dinosaur.TransformDinosaurAnimate->position();
+    DinosaurRunSaveState pose;
+    pose.Pos = {drop.x, drop.y};
+    pose.State = eDinosaurRunState::Ready;
+    PlayerDataSystem::Instance().SetPlaceStataRun(Dinosaur.Place->PlaceID, Dinosaur.ID, pose, true);
+    Dinosaur.SetState(eDinosaurState::StartRun);
+    return true;
+}
+
+bool DinosaurStateCheckPlace::CheckSell() {
+    SellGroup* sell = Sell();
+    if (sell == nullptr || !sell->IsOnSell(*Dinosaur.BoxCollider2DCheckRange)) return false;
+    if (Dinosaur.IsMaxDinosaur()) return false;
+    Dinosaur.SetState(eDinosaurState::Sell);
+    return true;
+}
+
+void DinosaurStateCheckPlace::CheckPlace() {
+    ::dino::Place* own = Dinosaur.Place;
+    PlaceGroup* board = Board();
+    ::dino::Place* target =
+        board ? board->GetOnPlace(*Dinosaur.BoxCollider2DCheckRange,
+                                  Dinosaur.TransformDinosaurAnimate->position())
+              : nullptr;
+    if (target == nullptr || target == own || own == nullptr) {
+        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+    } else if (target->HasBox()) {
+        Dinosaur.SetState(eDinosaurState::CheckBox, *target);
+    } else if (target->HasDinosaur()) {
+        Dinosaur.SetState(eDinosaurState::CheckDinosaur, *target);
+    } else {
+        target->DinosaurMoveEmpty(*own);
+        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+    }
+}
+
+// ---- CheckBox ----
+
+void DinosaurStateCheckBox::StateStart() {
+    ::dino::Box* box = Place.Box;
+    ::dino::Place* own = Dinosaur.Place;
+    if (box == nullptr || own == nullptr) {
+        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+        return;
+    }
+    Place.Swap_Dinosaur_Box(*own);
+    Dinosaur.SetState(eDinosaurState::MoveToPlace);
+    box->SetState(eBoxState::MoveToPlace);
+}
+
+// ---- Sell ----
+
+void DinosaurStateSell::Sell(::dino::Dinosaur& dinosaur) {
+    if (const ShopTable* shop = ResourceStation::Instance().LoadJson<ShopTable>())
+        ValueSystem::Instance().AddMoney(shop->Cost(dinosaur.ID));
+    ::dino::Place* place = dinosaur.Place;
+    if (place) PlayerDataSystem::Instance().SetPlaceStateEmpty(place->PlaceID, true);
+    PlayParticle("ParticleRemove", dinosaur.TransformDinosaurAnimate->position());
+    if (SellGroup* sell = dinosaur_scene::Sell()) sell->IdleRemoveBucket();
+    if (place) place->SetDinosaur(nullptr, true);
+    dinosaur.SetPlace(nullptr);
+    dinosaur.MoveOut();
+}
+
+}  // namespace dino

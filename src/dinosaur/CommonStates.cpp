@@ -1,0 +1,346 @@
+#include "dinosaur/CommonStates.h"
+
+#include "assets/PoolSystem.h"
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "board/Place.h"
+#include "board/PlaceGroup.h"
+#include "board/SellGroup.h"
+#include "core/Common.h"
+#include "data/DinosaurTable.h"
+#include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneRefs.h"
+#include "economy/ValueSystem.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Transform.h"
+#include "save/PlayerDataSystem.h"
+#include "track/DinosaurRun.h"
+#include "track/DinosaurRunGroup.h"
+
+namespace dino {
+
+using namespace dinosaur_scene;
+using platform::Scheduler;
+using platform::TweenSystem;
+using platform::Vec3;
+
+namespace {
+
+const DinosaurTable* Dinosaurs() { return ResourceStation::Instance().LoadJson<DinosaurTable>(); }
+
+// The kind a merge of id produces; empty when id is the last of its line or unknown.
+std::string_view NextKind(std::string_view id) {
+    const DinosaurTable* table = Dinosaurs();
+    if (table == nullptr) return {};
+    const std::string& next = table->Next(id);
+    return next == DinosaurTable::NoNext ? std::string_view() : std::string_view(next);
+}
+
+bool IsRunning(eDinosaurState state) {
+    return state == eDinosaurState::Running || state == eDinosaurState::TutorialRunning;
+}
+
+// Off the track, if it runs.
+void TakeRunnerOff(::dino::Dinosaur& dinosaur) {
+    if (dinosaur.DinosaurRun == nullptr) return;
+    if (DinosaurRunGroup* runners = Runners()) runners->MoveOutDinosaur(dinosaur.DinosaurRun);
+    dinosaur.DinosaurRun = nullptr;
+}
+
+}  // namespace
+
+void dinosaur_scene::PlayParticle(std::string_view name, Vec3 position) {
+    platform::GameObject* effect =
+        PoolSystem::Instance().GetInstance(eBundle::Particle, name, sFileExtension::Template, nullptr);
+    if (effect) effect->transform().SetPosition(position);
+}
+
+// ---- CommonDrag ----
+
+bool CommonDrag::SellFeedback() const { return !Dinosaur.IsMaxDinosaur(); }
+
+void CommonDrag::StateStart() {
+    Dinosaur.SetDragLayer(true);
+    if (PlaceGroup* board = Board()) board->ShowSameIDPlaceTips(Dinosaur.ID, Dinosaur.Place);
+    if (SellFeedback())
+        if (SellGroup* sell = Sell()) sell->ShowRemovePlace();
+}
+
+void CommonDrag::OnDrag(platform::PointerEventData& e) {
+    Dinosaur.DragMove(e);
+    if (PlaceGroup* board = Board()) board->ShowPlaceMergeTips(Dinosaur);
+    if (SellFeedback())
+        if (SellGroup* sell = Sell()) sell->SwitchLightRemove(*Dinosaur.BoxCollider2DCheckRange);
+}
+
+void CommonDrag::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState(ReleaseState()); }
+
+void CommonDrag::StateEnd() {
+    Dinosaur.SetDragLayer(false);
+    if (PlaceGroup* board = Board()) board->HidePlaceTips();
+    GameSystem::Instance().IsDragHouse = false;
+    if (SellFeedback())
+        if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
+}
+
+// ---- CommonCheckPlace ----
+
+void CommonCheckPlace::StateStart() {
+    if (CheckToRun()) return;
+    if (CheckSell()) return;
+    CheckPlace();
+}
+
+// ---- CommonCheckDinosaur ----
+
+void CommonCheckDinosaur::Check(eDinosaurState idleState) {
+    ::dino::Dinosaur* other = Place.Dinosaur;
+    if (other == nullptr || Dinosaur.Place == nullptr) {
+        Dinosaur.SetState(MoveState());
+        return;
+    }
+    if (other->ID != Dinosaur.ID) {
+        if (other->GetNowState() == idleState)
+            SwapDinosaur(*other, *Dinosaur.Place);
+        else
+            Dinosaur.SetState(MoveState());
+        return;
+    }
+    const eDinosaurState otherState = other->GetNowState();
+    if (!NextKind(Dinosaur.ID).empty() &&
+        (otherState == eDinosaurState::Idle || IsRunning(otherState)))
+        Dinosaur.SetState(MergeState(), Place);
+    else
+        Dinosaur.SetState(MoveState());
+}
+
+void CommonCheckDinosaur::SwapDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {
+    Place.Swap_Dinosaur_Dinosaur(placeOld);
+    other.SetState(MoveState());
+    Dinosaur.SetState(MoveState());
+}
+
+// ---- CommonMoveToPlace ----
+
+void CommonMoveToPlace::SetMovement(eDinosaurState nextState) {
+    platform::Transform& figure = *Dinosaur.TransformDinosaurAnimate;
+    const Vec3 dropped = figure.position();
+    Dinosaur.TransformRoot->SetLocalPosition({});
+    Dinosaur.TransformRoot->SetLocalScale(Common::DinosaurScale);
+    figure.SetPosition(dropped);
+    tween_ = TweenSystem::Get()
+                 .LocalMove(figure, {}, MoveTime)
+                 .OnComplete([this, nextState] { Arrive(nextState); });
+}
+
+void CommonMoveToPlace::Arrive(eDinosaurState nextState) {
+    ::dino::Dinosaur& dinosaur = Dinosaur;
+    dinosaur.SetState(nextState);
+    if (dinosaur.Place) dinosaur.Place->ShowLevel();
+}
+
+void CommonRunMoveToPlace::Arrive(eDinosaurState nextState) {
+    Dinosaur.ShowAnimate(false);
+    Dinosaur.SetState(nextState);
+}
+
+// ---- AMergeState ----
+
+void AMergeState::DiscoverNextDinosaur() {
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    if (NextID.empty() || data.HaveDinosaur(NextID)) return;
+    data.AddDinosaurHave(NextID);
+    data.SetMaxDinosaur(NextID);
+}
+
+void AMergeState::MergeingDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {
+    if (IsRunning(other.GetNowState())) {
+        other.ShowAnimate(true);
+        other.TransformDinosaurAnimate->SetLocalPosition({});
+        TakeRunnerOff(other);
+    }
+    other.SetPlace(nullptr);
+    other.MoveOut();
+
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    placeOld.SetDinosaur(nullptr, true);
+    data.SetPlaceStateEmpty(placeOld.PlaceID, false);
+    Dinosaur.SetPlace(&Place);
+    Place.SetDinosaur(&Dinosaur, true);
+
+    const DinosaurTable* table = Dinosaurs();
+    ValueSystem::Instance().AddExp(table ? table->Level(Dinosaur.ID) : 1);
+    data.SetPlaceStateForDinosaur(Place.PlaceID, NextID, false, true);
+    mergeRoutine_ =
+        Scheduler::Get().Start(RunMerge(NextState()), "Dinosaur.Merge", &Dinosaur.gameObject());
+}
+
+platform::Routine AMergeState::RunMerge(eDinosaurState nextState) {
+    ::dino::Dinosaur& dinosaur = Dinosaur;
+    platform::Transform& left = *dinosaur.TransformSpriteDinosaurL;
+    platform::Transform& right = *dinosaur.TransformSpriteDinosaurR;
+    TweenSystem& tweens = TweenSystem::Get();
+    const float t = FuseTweenTime;
+
+    dinosaur.TransformRoot->SetLocalPosition({});
+    dinosaur.TransformRoot->SetLocalScale(Common::DinosaurScale);
+    dinosaur.TransformDinosaurAnimate->SetLocalPosition({});
+    dinosaur.ShowAnimate(false);
+    dinosaur.ChangeSpriteAlpha(1);
+    co_await platform::NextFrame();
+
+    const Vec3 leftRest = left.localPosition();
+    const Vec3 rightRest = right.localPosition();
+    tweens.LocalMove(left, {-1, leftRest.y, leftRest.z}, t);
+    tweens.LocalMove(right, {1, rightRest.y, rightRest.z}, t);
+    co_await platform::WaitSeconds(t);
+    tweens.Shake(left, t, 0.25f, 100, 90, true);
+    tweens.Shake(right, t, 0.25f, 100, 90, true);
+    co_await platform::WaitSeconds(t);
+    tweens.LocalMove(left, {0, leftRest.y, leftRest.z}, t);
+    tweens.LocalMove(right, {0, rightRest.y, rightRest.z}, t);
+    co_await platform::WaitSeconds(t);
+
+    PlayParticle("ParticleCloner", dinosaur.TransformDinosaurAnimate->position() + Vec3{0, 0.5f, 0});
+    dinosaur.ChangeSpriteAlpha(0);
+    dinosaur.ShowAnimate(true);
+    // SetData ends this state; the id is copied first.
+    const std::string product = NextID;
+    dinosaur.SetData(product, false);
+    dinosaur.SetState(nextState);
+}
+
+// ---- CommonMerging, CommonRunMerging ----
+
+void CommonMerging::Perform() {
+    ::dino::Dinosaur* other = Place.Dinosaur;
+    ::dino::Place* placeOld = Dinosaur.Place;
+    NextID = std::string(NextKind(Dinosaur.ID));
+    if (other == nullptr || placeOld == nullptr || NextID.empty()) {
+        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+        return;
+    }
+    DiscoverNextDinosaur();
+    MergeingDinosaur(*other, *placeOld);
+}
+
+void CommonRunMerging::Perform() {
+    ::dino::Dinosaur* other = Place.Dinosaur;
+    ::dino::Place* placeOld = Dinosaur.Place;
+    NextID = std::string(NextKind(Dinosaur.ID));
+    if (other == nullptr || placeOld == nullptr || NextID.empty()) {
+        Dinosaur.SetState(eDinosaurState::RunMoveToPlace);
+        return;
+    }
+    Dinosaur.ShowAnimate(false);
+    TakeRunnerOff(Dinosaur);
+    CheckNewDinosaur();
+    MergeingDinosaur(*other, *placeOld);
+}
+
+// ---- CommonStartRun ----
+
+void CommonStartRun::StateStart() {
+    Dinosaur.ShowAnimate(false);
+    Dinosaur.ChangeSpriteAlpha(0.5f);
+    SetDinosaurRun();
+}
+
+void CommonStartRun::TakeRunner(::dino::DinosaurRun* runner) {
+    if (runner == nullptr) {
+        platform::Log::Error("Place {0}: no runner could be made for {1}; it stays on its place",
+                             Dinosaur.Place ? Dinosaur.Place->PlaceID : -1, Dinosaur.ID);
+        Dinosaur.ShowAnimate(true);
+        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+        return;
+    }
+    Dinosaur.DinosaurRun = runner;
+    Dinosaur.SetState(NextState());
+}
+
+// ---- CommonRunning ----
+
+void CommonRunning::StateStart() { Dinosaur.ChangeSpriteAlpha(0.5f); }
+
+void CommonRunning::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState(NextState()); }
+
+void CommonRunning::OnBeginDrag(platform::PointerEventData&) { Dinosaur.SetState(DragState()); }
+
+// ---- CommonRunDrag ----
+
+void CommonRunDrag::StateStart() {
+    Dinosaur.ShowAnimate(true);
+    Dinosaur.SetDragLayer(true);
+    if (PlaceGroup* board = Board()) board->ShowSameIDPlaceTips(Dinosaur.ID, Dinosaur.Place);
+    if (!Dinosaur.IsMaxDinosaur())
+        if (SellGroup* sell = Sell()) sell->ShowRemovePlace();
+}
+
+void CommonRunDrag::OnDrag(platform::PointerEventData& e) {
+    Dinosaur.DragMove(e);
+    if (PlaceGroup* board = Board()) board->ShowPlaceMergeTips(Dinosaur);
+    if (!Dinosaur.IsMaxDinosaur())
+        if (SellGroup* sell = Sell()) sell->SwitchLightRemove(*Dinosaur.BoxCollider2DCheckRange);
+}
+
+void CommonRunDrag::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState(ReleaseState()); }
+
+void CommonRunDrag::StateEnd() {
+    Dinosaur.SetDragLayer(false);
+    if (PlaceGroup* board = Board()) board->HidePlaceTips();
+    GameSystem::Instance().IsDragHouse = false;
+    if (!Dinosaur.IsMaxDinosaur())
+        if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
+}
+
+// ---- CommonRunCheckPlace, CommonRunCheckDinosaur ----
+
+void CommonRunCheckPlace::CheckPlace() {
+    const platform::BoxCollider2D& range = *Dinosaur.BoxCollider2DCheckRange;
+    SellGroup* sell = Sell();
+    if (sell && sell->IsOnSell(range) && !Dinosaur.IsMaxDinosaur()) {
+        Dinosaur.SetState(eDinosaurState::RunSell);
+        return;
+    }
+    PlaceGroup* board = Board();
+    ::dino::Place* target =
+        board ? board->GetOnPlace(range, Dinosaur.TransformDinosaurAnimate->position()) : nullptr;
+    if (target && target != Dinosaur.Place && target->HasDinosaur())
+        Dinosaur.SetState(CheckDinosaurState(), *target);
+    else
+        Dinosaur.SetState(MoveState());
+}
+
+bool CommonRunCheckDinosaur::CanMerge(eDinosaurState other) const {
+    return other == eDinosaurState::Idle || IsRunning(other);
+}
+
+void CommonRunCheckDinosaur::Check() {
+    ::dino::Dinosaur* other = Place.Dinosaur;
+    if (other && other->ID == Dinosaur.ID && !NextKind(Dinosaur.ID).empty() &&
+        CanMerge(other->GetNowState()))
+        Dinosaur.SetState(MergeState(), Place);
+    else
+        Dinosaur.SetState(MoveState());
+}
+
+// ---- CommonEndRun ----
+
+void CommonEndRun::StateStart() {
+    Dinosaur.ShowAnimate(true);
+    if (Dinosaur.DinosaurRun)
+        Dinosaur.TransformDinosaurAnimate->SetPosition(Dinosaur.DinosaurRun->transform().position());
+    TakeRunnerOff(Dinosaur);
+    tween_ = TweenSystem::Get()
+                 .LocalMove(*Dinosaur.TransformDinosaurAnimate, {}, MoveTime)
+                 .OnComplete([this] { Dinosaur.SetState(NextState()); });
+}
+
+void CommonEndRun::StateEnd() {
+    tween_.Kill();
+    Dinosaur.ChangeSpriteAlpha(0);
+}
+
+}  // namespace dino

@@ -1,0 +1,141 @@
+#include "dinosaur/Dinosaur.h"
+
+#include "assets/AtlasStation.h"
+#include "assets/PoolSystem.h"
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "board/Place.h"
+#include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "save/PlayerDataSystem.h"
+
+namespace dino {
+
+using platform::Color;
+using platform::PointerEventData;
+using platform::Vec3;
+
+void Dinosaur::OnDestroy() {
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+}
+
+bool Dinosaur::IsActive() const {
+    return TransformRoot != nullptr && TransformRoot->gameObject().activeInHierarchy();
+}
+
+// ---- touches ----
+
+void Dinosaur::OnPointerDown(PointerEventData& e) {
+    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnPointerDown(e);
+}
+
+void Dinosaur::OnBeginDrag(PointerEventData& e) {
+    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnBeginDrag(e);
+}
+
+void Dinosaur::OnDrag(PointerEventData& e) {
+    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnDrag(e);
+}
+
+void Dinosaur::OnEndDrag(PointerEventData& e) {
+    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnEndDrag(e);
+}
+
+void Dinosaur::OnPointerUp(PointerEventData& e) {
+    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnPointerUp(e);
+}
+
+// ---- set-up ----
+
+void Dinosaur::TakeId(std::string_view id) {
+    ID = std::string(id);
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    if (!data.HaveDinosaur(ID)) data.AddDinosaurHave(ID);
+    UpdateSystem::Instance().AddToList(this);
+}
+
+void Dinosaur::SetData(std::string_view id, bool isRun) {
+    TakeId(id);
+    if (Place) Place->SetDinosaur(this, true);
+    SetSprite(ID);
+    SetState(isRun ? eDinosaurState::RecoverRun : eDinosaurState::Idle);
+}
+
+void Dinosaur::TutorialSetData(std::string_view id, bool isRun) {
+    TakeId(id);
+    if (Place) Place->SetDinosaur(this, true);
+    SetSprite(ID);
+    SetState(isRun ? eDinosaurState::TutorialRecoverRun : eDinosaurState::TutorialMoveToPlace);
+}
+
+void Dinosaur::SetDataBuyMin(std::string_view id) {
+    TakeId(id);
+    SetSprite(ID);
+    SetState(eDinosaurState::MoveToPlace);
+}
+
+void Dinosaur::SetSprite(std::string_view id) {
+    if (AnimatorDinosaur) {
+        PoolSystem::Instance().Recover(&AnimatorDinosaur->gameObject());
+        AnimatorDinosaur = nullptr;
+    }
+    ChangeSpriteAlpha(0);
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (table == nullptr) return;
+    const std::string& asset = table->Asset(id);
+    if (asset.empty()) {
+        platform::Log::Error("Dinosaur: the kind \"{}\" has no record; it has no picture", id);
+        return;
+    }
+    const platform::Sprite* still = AtlasStation::Instance().GetSprite(eBundle::DinosaurSpriteAtlas, asset);
+    SpriteRendererDinosaurL->SetSprite(still);
+    SpriteRendererDinosaurR->SetSprite(still);
+    TransformDinosaurAnimate->SetLocalPosition({});
+    AnimatorDinosaur = PoolSystem::Instance().Get<platform::Animator>(
+        eBundle::DinosaurAnimate, asset, sFileExtension::Template, TransformAnimateParent);
+    if (AnimatorDinosaur == nullptr) return;
+    AnimatorDinosaur->transform().SetLocalPosition({});
+    AnimatorDinosaur->transform().SetLocalScale({1, 1, 1});
+}
+
+// ---- shared by the states ----
+
+void Dinosaur::ChangeSpriteAlpha(float a) {
+    SpriteRendererDinosaurL->SetColor(Color{1, 1, 1, a});
+    SpriteRendererDinosaurR->SetColor(Color{1, 1, 1, a < 1 ? 0.0f : 1.0f});
+}
+
+void Dinosaur::ShowAnimate(bool show) { TransformDinosaurAnimate->gameObject().SetActive(show); }
+
+void Dinosaur::SetDragLayer(bool dragging) {
+    SortingGroupAnimate->SetSortingLayer(dragging ? platform::SortingLayer::DragDinosaur
+                                                  : platform::SortingLayer::Dinosaur);
+}
+
+void Dinosaur::MathMouseSpacing(const PointerEventData& e) {
+    const Vec3 figure = TransformDinosaurAnimate->position();
+    MouseSpacing = {e.worldPosition.x - figure.x, e.worldPosition.y - figure.y};
+}
+
+void Dinosaur::DragMove(const PointerEventData& e) {
+    TransformDinosaurAnimate->SetPosition(
+        {e.worldPosition.x - MouseSpacing.x, e.worldPosition.y - MouseSpacing.y, 0});
+}
+
+bool Dinosaur::IsOverlapTrigger(const platform::BoxCollider2D& collider) const {
+    return BoxCollider2DCheckRange->bounds().Intersects(collider.bounds());
+}
+
+bool Dinosaur::IsMaxDinosaur() const { return PlayerDataSystem::Instance().IsMaxDinosaur(ID); }
+
+void Dinosaur::MoveOut() {
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    PoolSystem::Instance().Recover(&gameObject());
+}
+
+}  // namespace dino
