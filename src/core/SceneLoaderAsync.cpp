@@ -3,12 +3,15 @@
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/GameSystem.h"
+#include "core/SaveErrorScreen.h"
+#include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
+#include "ui/DpiSystem.h"
 
 namespace dino {
 
@@ -31,11 +34,18 @@ void SceneLoaderAsync::OnDestroy() {
 platform::Routine SceneLoaderAsync::StartRoutine() {
     platform::Time::SetTargetFrameRate(60);
     co_await platform::NextFrame();
-    // Screen adaption picks the canvas's reference resolution here once it exists.
+    DpiSystem::Instance().SetDPI();
+    if (CanvasScaler) CanvasScaler->SetReferenceResolution(DpiSystem::Instance().GetDpiValue().Resolutions);
     co_await platform::NextFrame();
     Log::Info("PlayerDataSystem.Instance.Init()");
     PlayerDataSystem::Instance().Init();
     PreferenceSystem::SwitchLanguage();
+    LocalizationTable::language = PreferenceSystem::NowLanguage();
+    if (PlayerDataSystem::Instance().IsUnreadable()) {
+        // Never start a new game over the player's data: stop here and say so.
+        SaveErrorScreen::Show(PlayerDataSystem::Instance().DataLocations());
+        co_return;
+    }
     co_await platform::NextFrame();
     ResourceStation::Instance().Initialize();
     co_await platform::NextFrame();

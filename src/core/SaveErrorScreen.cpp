@@ -1,0 +1,90 @@
+#include "core/SaveErrorScreen.h"
+
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "data/LocalizationTable.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+
+namespace dino {
+
+using namespace platform;
+
+namespace {
+
+GameObject& Panel(const char* name, Transform& parent, Color color) {
+    GameObject& o = GameObject::Create(name, &parent);
+    o.AddComponent<RectTransform>();
+    o.AddComponent<Image>().SetColor(color);
+    return o;
+}
+
+Text& Label(const char* name, Transform& parent, const std::string& text, float size, Color color) {
+    GameObject& o = GameObject::Create(name, &parent);
+    o.AddComponent<RectTransform>();
+    auto& t = o.AddComponent<Text>();
+    t.SetText(text);
+    t.SetFontSize(size);
+    t.SetColor(color);
+    t.SetFont(std::string(LocalizationTable::DefaultFont()));
+    return t;
+}
+
+// Plain-text fallbacks for when even the text table cannot be read.
+std::string TextOr(const LocalizationTable* table, std::string_view id, std::string fallback) {
+    if (!table) return fallback;
+    std::string text = table->LocalizationText(id);
+    return text.empty() ? fallback : text;
+}
+
+}  // namespace
+
+SaveErrorScreen& SaveErrorScreen::Show(const std::vector<std::string>& dataLocations) {
+    ResourceStation& station = ResourceStation::Instance();
+    const LocalizationTable* table = station.LoadJson<LocalizationTable>();
+    station.LoadAsset<FontAsset>(eBundle::Font, LocalizationTable::DefaultFont(), sFileExtension::Font);
+
+    std::string where;
+    for (const std::string& l : dataLocations) where += (where.empty() ? "" : "\n") + l;
+    const std::string title = TextOr(table, "SaveError_Title", "Your saved game could not be read");
+    std::string body = TextOr(table, "SaveError_Body", "Nothing was changed. Your data is kept here:\n{0}");
+    try {
+        body = fmt::format(fmt::runtime(body), where);
+    } catch (const fmt::format_error&) {
+        body += "\n" + where;
+    }
+    const std::string quit = TextOr(table, "SaveError_Quit", "Quit");
+    Log::Error("The saved game cannot be read from either slot; showing the error screen. Data: {}", where);
+
+    GameObject& root = GameObject::Create("SaveErrorScreen");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetSortingOrder(5000);
+    root.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0);
+
+    Panel("Dim", root.transform(), Color::Bytes(30, 40, 48, 235)).GetComponent<RectTransform>()->Stretch();
+    GameObject& card = Panel("Card", root.transform(), Color::Bytes(255, 247, 226));
+    card.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 80}, {900, 900});
+    Label("Title", card.transform(), title, 58, Color::Bytes(120, 60, 30))
+        .gameObject().GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -110}, {820, 140});
+    Label("Body", card.transform(), body, 38, Color::Bytes(70, 60, 50))
+        .gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 20}, {820, 520});
+
+    GameObject& button = Panel("Quit", card.transform(), Color::Bytes(235, 120, 60));
+    button.GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 120}, {420, 140});
+    Label("Label", button.transform(), quit, 52, Color::White())
+        .gameObject().GetComponent<RectTransform>()->Stretch();
+    // The screen's behaviour sits on its button: a click there quits.
+    auto& screen = button.AddComponent<SaveErrorScreen>();
+    screen.quit_ = &button;
+    return screen;
+}
+
+void SaveErrorScreen::OnPointerClick(PointerEventData&) {
+    // Quit without saving: there is nothing good to save.
+    Engine::Get().RequestQuit();
+}
+
+}  // namespace dino
