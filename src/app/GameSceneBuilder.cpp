@@ -1,4 +1,5 @@
 #include "app/SceneBuilders.h"
+#include "app/DinosaurTemplates.h"
 #include "app/SpriteHolder.h"
 #include "core/GameSystem.h"
 #include "platform/Camera.h"
@@ -37,6 +38,7 @@ void BuildGameScene() {
 
     WorldSprite("Background", sprites, "sprites/background/Background.svg", {0, 0}, SortingLayer::Background);
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
+    RegisterDinosaurTemplates();
 }
 
 }  // namespace dino
