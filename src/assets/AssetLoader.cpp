@@ -88,7 +88,8 @@ void AssetLoader::ScanFonts() {
         Log::Error("Asset catalogue: cannot read {}", file.string());
         return;
     }
-    for (auto& font : FontList::Parse(text, "fonts/fonts.json").fonts())
+    const FontList list = FontList::Parse(text, "fonts/fonts.json");
+    for (const auto& font : list.fonts())
         Add("fonts/" + font.key + ".ttf", {Kind::Font, font.key, {}, font.candidates, {}, {}});
 }
 

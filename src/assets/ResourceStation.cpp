@@ -78,7 +78,7 @@ std::vector<std::string> ResourceStation::GetResourceLocations(eBundle bundle) c
 void ResourceStation::asyncPreLoadAllTemplates(eBundle bundle) {
     for (const auto& location : GetResourceLocations(bundle))
         if (auto loaded = loader_.LoadTemplate(location))
-            AddToTemplatePool(Key(bundle, loaded->name()), std::move(loaded));
+            AddToTemplatePool(Key(bundle, loaded->name()), loaded);
 }
 
 bool ResourceStation::Check() const {

@@ -218,7 +218,8 @@ void ResourceStation::PreLoadAsset(eBundle bundle, std::string_view location) {
                                BundleName(bundle), location);
         return;
     }
-    AddAssetToPool(Key(bundle, asset->name()), std::move(asset));
+    const std::string key = Key(bundle, asset->name());
+    AddAssetToPool(key, std::move(asset));
 }
 
 }  // namespace dino
