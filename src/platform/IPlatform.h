@@ -27,6 +27,8 @@ public:
     virtual double MonotonicSeconds() = 0;
     virtual void SleepSeconds(double seconds) = 0;
     virtual bool OpenURL(const std::string& url) = 0;
+    // Puts text on the desktop's clipboard; false when there is none.
+    virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
     // Insets of the safe area in pixels (left, top, right, bottom).
     virtual Rect SafeArea(Vec2 screen) { return {0, 0, screen.x, screen.y}; }
 };
@@ -48,7 +50,12 @@ public:
         opened.push_back(url);
         return true;
     }
+    bool SetClipboardText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
     std::vector<std::string> opened;
+    std::string clipboard;
 
 private:
     std::vector<InputEvent> input_;

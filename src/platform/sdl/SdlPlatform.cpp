@@ -95,4 +95,10 @@ bool SdlPlatform::OpenURL(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+bool SdlPlatform::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::Warning("The clipboard refused the text: {}", SDL_GetError());
+    return false;
+}
+
 }  // namespace dino::platform::sdl

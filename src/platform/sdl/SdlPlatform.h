@@ -11,6 +11,7 @@ public:
     double MonotonicSeconds() override;
     void SleepSeconds(double seconds) override;
     bool OpenURL(const std::string& url) override;
+    bool SetClipboardText(const std::string& text) override;
 
 private:
     bool minimised_ = false;
