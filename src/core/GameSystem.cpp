@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "assets/PreLoadSystem.h"
+#include "board/BackgroundSystem.h"
+#include "board/DinosaurCloner.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "economy/ValueSystem.h"
 #include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "popups/PopupQuit.h"
 #include "save/PlayerDataSystem.h"
+#include "ui/DpiSystem.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -24,13 +32,15 @@ void GameSystem::Start() {
 
 void GameSystem::OnDestroy() {
     startRoutine_.Dispose();
+    DpiSystem::UnRegisterIfAlive(this);
     if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
 }
 
 platform::Routine GameSystem::StartRoutine() {
     while (!PreLoadSystem::Preloaded()) co_await platform::NextFrame();
     startupStep_ = 1;
-    // Screen adaption notifies its observers here once it exists.
+    DpiSystem::Instance().Register(this);
+    DpiSystem::Instance().Init();
     startupStep_ = 2;
     co_await platform::NextFrame();
     UpdateSystem::Instance().AddToList(this);
@@ -46,9 +56,24 @@ platform::Routine GameSystem::StartRoutine() {
     NotifyEnd();
 }
 
-void GameSystem::Init() {}
+void GameSystem::Init() {
+    ValueSystem::Instance().Init();
+    if (DinosaurCloner) DinosaurCloner->Init();
+    if (Background) Background->Init();
+    if (PlaceGroup) PlaceGroup->Init();
+}
 
-void GameSystem::UpdateDo() {}
+void GameSystem::UpdateDo() {
+    if (!platform::Input::GetKeyDown(platform::Key::Escape)) return;
+    UIStation& station = UIStation::Instance();
+    // With no popup open, Back asks whether to leave (directly, not through the queue).
+    if (!station.EscapeDo())
+        if (auto* quit = station.Canvas<PopupQuit>()) quit->Show();
+}
+
+void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
+    if (CameraMain) CameraMain->SetOrthographicSize(dpiValue.CameraSize);
+}
 
 void GameSystem::Register(IInitialObserver* observer) {
     if (!observer || std::find(iniObservers.begin(), iniObservers.end(), observer) != iniObservers.end()) return;
@@ -71,6 +96,7 @@ std::string GameSystem::GetTrailColor() {
 void GameSystem::PutTrailColor(const std::string& color) { ListTrailColor.push_back(color); }
 
 void GameSystem::SaveData() {
+    if (PlaceGroup) PlaceGroup->SetAllPlaces();
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     const platform::DateTime now = Common::Now();
     data.SetCloseAppTime(now);

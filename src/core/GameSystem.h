@@ -9,6 +9,7 @@
 #include "core/SceneSingleton.h"
 #include "core/UpdateSystem.h"
 #include "platform/Routine.h"
+#include "ui/eDPI.h"
 
 namespace dino::platform {
 class Camera;
@@ -16,13 +17,21 @@ class Camera;
 
 namespace dino {
 
+class BackgroundSystem;
+class DinosaurCloner;
 class DinosaurRunGroup;
+class PlaceGroup;
+class SellGroup;
 
-class GameSystem : public SceneSingleton<GameSystem>, public iUpdate, public IInitialSubject {
+class GameSystem : public SceneSingleton<GameSystem>, public iUpdate, public IInitialSubject, public IDpiObserver {
 public:
     // Set by the scene builder.
     platform::Camera* CameraMain = nullptr;
     ::dino::DinosaurRunGroup* DinosaurRunGroup = nullptr;
+    ::dino::PlaceGroup* PlaceGroup = nullptr;
+    ::dino::DinosaurCloner* DinosaurCloner = nullptr;
+    ::dino::SellGroup* SellGroup = nullptr;
+    BackgroundSystem* Background = nullptr;
 
     bool IsDragHouse = false;
     std::vector<std::string> ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C",
@@ -40,6 +49,7 @@ public:
     bool IsEnable() const override { return enabled(); }
     bool IsActive() const override { return gameObject().activeInHierarchy(); }
     void UpdateDo() override;
+    void UpdateDPI(const DpiValue& dpiValue) override;
 
     void Register(IInitialObserver* observer) override;
     void NotifyEnd() override;

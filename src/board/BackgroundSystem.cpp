@@ -1,0 +1,98 @@
+#include "board/BackgroundSystem.h"
+
+#include <string>
+
+#include "assets/AtlasStation.h"
+#include "assets/ResourceStation.h"
+#include "board/FeatureDeco.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "save/PlayerDataSystem.h"
+#include "track/DinosaurRunGroup.h"
+
+namespace dino {
+
+using platform::Log;
+
+void BackgroundSystem::Awake() { PlayerDataSystem::Instance().Register(this); }
+
+bool BackgroundSystem::HadFurniture(eFeatureDeco deco) {
+    return Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), deco);
+}
+
+float BackgroundSystem::DecoMagnification() {
+    float factor = 1;
+    for (const aFDAttribute& deco : FeatureDecos)
+        if (HadFurniture(deco.Value())) factor += DECO_MAGNIFICATION;
+    return factor;
+}
+
+bool BackgroundSystem::IsBonusProfit() {
+    if (!GameSystem::HasInstance()) return false;
+    const DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup;
+    return runners && runners->IsBonusProfit();
+}
+
+void BackgroundSystem::Place(eFeatureDeco deco) {
+    if (auto it = decorations.find(deco); it != decorations.end()) {
+        if (it->second) it->second->Play("wait");
+        return;
+    }
+    aFDAttribute attribute{eFeatureDeco::None, "None", {0, 0}};
+    if (!aFDAttribute::Retrieve(deco, attribute)) return;
+    auto* animator = ResourceStation::Instance().Load<platform::Animator>(
+        eBundle::Background, attribute.Name(), sFileExtension::Template, decoRoot);
+    if (animator == nullptr) {
+        Log::Error("Decoration {0} cannot be placed: its template is missing", attribute.Name());
+        return;
+    }
+    const platform::Vec2 pos = attribute.Position();
+    animator->transform().SetPosition({pos.x, pos.y, 0});
+    decorations.emplace(deco, animator);
+    animator->Play("wait");
+}
+
+void BackgroundSystem::RefreshDeco() {
+    for (const aFDAttribute& deco : FeatureDecos)
+        if (HadFurniture(deco.Value())) Place(deco.Value());
+    const bool bonus = IsBonusProfit();
+    if (HadFurniture(eFeatureDeco::Endline) && BasicGoal) BasicGoal->SetActive(false);
+    if (HadFurniture(eFeatureDeco::Shed)) {
+        ChangeSpriteRendererStart2(bonus);
+        if (BasicStart) BasicStart->SetActive(false);
+    } else {
+        ChangeSpriteRendererStart1(bonus);
+    }
+}
+
+void BackgroundSystem::ShiningNewBackground(eFeatureDeco deco) {
+    if (auto it = decorations.find(deco); it != decorations.end() && it->second)
+        it->second->Play("show");
+}
+
+void BackgroundSystem::ChangeSpriteRendererStart1(bool isBonusProfit) {
+    if (SpriteRendererStart1 == nullptr) return;
+    // The flags lie with the track sprites.
+    if (const auto* sprite =
+            AtlasStation::Instance().GetSceneSprite(isBonusProfit ? "track/Flag_g" : "track/Flag"))
+        SpriteRendererStart1->SetSprite(sprite);
+}
+
+void BackgroundSystem::ChangeSpriteRendererStart2(bool isBonusProfit) {
+    auto it = decorations.find(eFeatureDeco::Shed);
+    if (it == decorations.end() || it->second == nullptr) return;
+    auto* renderer = it->second->gameObject().GetComponent<platform::SpriteRenderer>();
+    const auto* sprite = AtlasStation::Instance().GetSceneSprite(
+        isBonusProfit ? "background/Shed_bonus" : "background/Shed");
+    if (renderer && sprite) renderer->SetSprite(sprite);
+}
+
+platform::Vec3 BackgroundSystem::GoalPos() const {
+    return TransformSpriteGaol ? TransformSpriteGaol->position() : platform::Vec3{};
+}
+
+}  // namespace dino

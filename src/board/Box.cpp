@@ -1,0 +1,82 @@
+#include "board/Box.h"
+
+#include "assets/PoolSystem.h"
+#include "assets/sFileExtension.h"
+#include "board/Place.h"
+#include "dinosaur/Dinosaur.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace dino {
+
+using platform::Log;
+
+void Box::Awake() {
+    if (TransformThisBox == nullptr) TransformThisBox = &transform();
+    if (TransformAnimateParent == nullptr) TransformAnimateParent = TransformThisBox;
+    BoxStateContext = std::make_unique<::dino::BoxStateContext>(*this);
+    SetState(eBoxState::None);
+}
+
+void Box::SetBox(eBoxType boxType, std::string_view id) {
+    BoxType = boxType;
+    DinosaurID = std::string(id);
+    LoadFigure();
+    SetState(boxType == eBoxType::Tutorial ? eBoxState::TutorialIdle : eBoxState::Idle);
+}
+
+void Box::LoadFigure() {
+    PoolSystem& pool = PoolSystem::Instance();
+    if (AnimatorBox) {
+        pool.Recover(&AnimatorBox->gameObject());
+        AnimatorBox = nullptr;
+    }
+    const bool yellow = BoxType == eBoxType::AdsFree || BoxType == eBoxType::AdsUpgrade;
+    AnimatorBox = pool.Get<platform::Animator>(eBundle::BoxAnimate, yellow ? "Box_yellow" : "Box_blue",
+                                               sFileExtension::Template, TransformAnimateParent);
+    if (AnimatorBox == nullptr) return;
+    platform::Transform& figure = AnimatorBox->transform();
+    figure.SetLocalPosition({0, 0, 0});
+    figure.SetLocalScale({1, 1, 1});
+    AnimatorBox->SetSpeed(1);
+}
+
+void Box::OnPointerDown(platform::PointerEventData& e) {
+    if (ABoxState* state = BoxStateContext->BoxState()) state->OnPointerDown(e);
+}
+
+bool Box::ReleaseDinosaur() {
+    ::dino::Place* place = Place;
+    if (place == nullptr) {
+        Log::Error("Box {0} is opened on no place", DinosaurID);
+        return false;
+    }
+    place->SetBox(nullptr);
+    place->CloneDinosaur(DinosaurID, false, true);
+    return true;
+}
+
+void Box::OpenBox() {
+    if (!ReleaseDinosaur()) return;
+    Place = nullptr;
+    MoveOutGame();
+}
+
+void Box::TutorialOpenBox() {
+    ::dino::Place* place = Place;
+    if (!ReleaseDinosaur()) return;
+    if (place->Dinosaur) place->Dinosaur->SetState(eDinosaurState::TutorialIdle);
+    Place = nullptr;
+    MoveOutGame();
+}
+
+void Box::MoveOutGame() { PoolSystem::Instance().Recover(&gameObject()); }
+
+void Box::SetParent(platform::Transform* parent) { TransformThisBox->SetParent(parent, true); }
+
+void Box::ResetlocalPosition() { TransformThisBox->SetLocalPosition({0, 0, 0}); }
+
+void Box::ResetlocalScale() { TransformThisBox->SetLocalScale({1, 1, 1}); }
+
+}  // namespace dino

@@ -1,0 +1,54 @@
+#pragma once
+// A gift box on a place: it holds one dinosaur kind, and a tap opens it so that the
+// dinosaur stands on the same place. A dinosaur dropped on it trades places with it.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "board/BoxStates.h"
+#include "platform/Component.h"
+#include "save/SaveEnums.h"
+
+namespace dino::platform {
+class Animator;
+class Transform;
+}  // namespace dino::platform
+
+namespace dino {
+
+class Place;
+
+class Box : public platform::Behaviour, public platform::IPointerHandler {
+public:
+    // Set by the template.
+    platform::Transform* TransformThisBox = nullptr;
+    platform::Transform* TransformAnimateParent = nullptr;
+
+    eBoxType BoxType = eBoxType::None;
+    std::string DinosaurID;
+    ::dino::Place* Place = nullptr;
+    platform::Animator* AnimatorBox = nullptr;
+    std::unique_ptr<::dino::BoxStateContext> BoxStateContext;
+
+    void Awake() override;
+
+    void SetBox(eBoxType boxType, std::string_view id);
+    void OnPointerDown(platform::PointerEventData& e) override;
+    void OpenBox();
+    void TutorialOpenBox();
+    void MoveOutGame();
+
+    void SetState(eBoxState state) { BoxStateContext->SetState(state); }
+    eBoxState StateNow() const { return BoxStateContext->StateNow(); }
+    void SetPlace(::dino::Place* place) { Place = place; }
+    void SetParent(platform::Transform* parent);
+    void ResetlocalPosition();
+    void ResetlocalScale();
+
+private:
+    void LoadFigure();
+    // The dinosaur inside stands on the box's place; returns false when there is none.
+    bool ReleaseDinosaur();
+};
+
+}  // namespace dino

@@ -1,0 +1,77 @@
+#include "board/DinosaurCloner.h"
+
+#include "board/Place.h"
+#include "board/PlaceGroup.h"
+#include "board/TutorialFlags.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "platform/Random.h"
+
+namespace dino {
+
+void DinosaurCloner::Init() {
+    DinosaurClonerStateContext = std::make_unique<::dino::DinosaurClonerStateContext>(*this);
+    SetState(TutorialFlags::HadTip(eFeatureTip::DragToTrack2) ? eDinosaurClonerState::Wait
+                                                              : eDinosaurClonerState::Tutorial);
+}
+
+void DinosaurCloner::SetState(eDinosaurClonerState state) {
+    if (DinosaurClonerStateContext) DinosaurClonerStateContext->SetState(state);
+}
+
+eDinosaurClonerState DinosaurCloner::StateNow() const {
+    return DinosaurClonerStateContext ? DinosaurClonerStateContext->StateNow()
+                                      : eDinosaurClonerState::None;
+}
+
+PlaceGroup* DinosaurCloner::Board() const {
+    return GameSystem::HasInstance() ? GameSystem::Instance().PlaceGroup : nullptr;
+}
+
+Place* DinosaurCloner::RandomEmptyPlace() {
+    PlaceGroup* board = Board();
+    if (board == nullptr) return nullptr;
+    board->ListEmptyPlace(emptyPlaces_);
+    if (emptyPlaces_.empty()) return nullptr;
+    const int count = static_cast<int>(emptyPlaces_.size());
+    const int index = Common::CheckValid_Int(platform::Random::Range(0, count), 0, count - 1);
+    return emptyPlaces_[static_cast<size_t>(index)];
+}
+
+void DinosaurCloner::BuyLvMinDinosaur() {
+    if (Place* place = RandomEmptyPlace()) place->BuyLvMinDinosaur();
+}
+
+Dinosaur* DinosaurCloner::BuyDinosaur(std::string_view id) {
+    Place* place = RandomEmptyPlace();
+    return place ? place->BuyDinosaur(id, false, true) : nullptr;
+}
+
+void DinosaurCloner::CloneDinosaur(std::string_view id) {
+    if (Place* place = RandomEmptyPlace()) place->CloneDinosaur(id, false, true);
+}
+
+void DinosaurCloner::CloneBox(eBoxType boxType, std::string_view id) {
+    if (Place* place = RandomEmptyPlace()) place->CloneBox(boxType, id, true);
+}
+
+void DinosaurCloner::TutorialCloneDinosaur(std::string_view id, int /*placeIdx*/) {
+    PlaceGroup* board = Board();
+    if (board == nullptr) return;
+    auto& places = board->Places;
+    Place* target = nullptr;
+    if (places.size() > 2 && !places[2]->HasDinosaur())
+        target = places[2];
+    else if (places.size() > 1 && !places[1]->HasDinosaur())
+        target = places[1];
+    if (target) target->TutorialCloneDinosaur(id, false, true);
+}
+
+void DinosaurCloner::TutorialCloneBox(eBoxType boxType, std::string_view id, int placeIdx) {
+    PlaceGroup* board = Board();
+    if (board == nullptr || placeIdx < 0 || placeIdx >= static_cast<int>(board->Places.size()))
+        return;
+    board->Places[static_cast<size_t>(placeIdx)]->CloneBox(boxType, id, true);
+}
+
+}  // namespace dino

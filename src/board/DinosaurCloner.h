@@ -1,0 +1,43 @@
+#pragma once
+// The one way new dinosaurs and gift boxes reach the board: the purchases of the buy
+// button and the shop, the boxes of the offline earnings and the shop's offers, the
+// fixed places of the tutorial, and a timer that drops boxes or sends the bonus runner.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "board/DinosaurClonerStates.h"
+#include "platform/Component.h"
+#include "save/SaveEnums.h"
+
+namespace dino {
+
+class Dinosaur;
+class Place;
+class PlaceGroup;
+
+class DinosaurCloner : public platform::Behaviour {
+public:
+    // A scene setting: while true the automatic timer stands still.
+    bool IsStopRunTime = false;
+    std::unique_ptr<::dino::DinosaurClonerStateContext> DinosaurClonerStateContext;
+
+    void Init();
+    void SetState(eDinosaurClonerState state);
+    eDinosaurClonerState StateNow() const;
+
+    Place* RandomEmptyPlace();
+    void BuyLvMinDinosaur();
+    Dinosaur* BuyDinosaur(std::string_view id);
+    void CloneDinosaur(std::string_view id);
+    void CloneBox(eBoxType boxType, std::string_view id);
+    void TutorialCloneDinosaur(std::string_view id, int placeIdx);
+    void TutorialCloneBox(eBoxType boxType, std::string_view id, int placeIdx);
+
+private:
+    PlaceGroup* Board() const;
+
+    std::vector<Place*> emptyPlaces_;
+};
+
+}  // namespace dino

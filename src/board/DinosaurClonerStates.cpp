@@ -1,0 +1,107 @@
+#include "board/DinosaurClonerStates.h"
+
+#include <string>
+
+#include "assets/ResourceStation.h"
+#include "board/DinosaurCloner.h"
+#include "core/Common.h"
+#include "data/CloneTable.h"
+#include "data/DinosaurTable.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "save/PlayerDataSystem.h"
+
+namespace dino {
+
+using platform::Log;
+using platform::Random;
+using platform::Scheduler;
+
+void DinosaurClonerStateWait::StateStart() {
+    wait_ = Common::CheckValid_Float(Random::Range(WaitMin, WaitMax), WaitMin, WaitMax);
+    time_ = 0;
+    routine_ = Scheduler::Get().EveryUpdate([this] { Tick(); }, &DinosaurCloner.gameObject());
+}
+
+void DinosaurClonerStateWait::Tick() {
+    if (!DinosaurCloner.IsStopRunTime) time_ += platform::Time::deltaTime();
+    if (time_ < wait_) return;
+    routine_.Dispose();
+    DinosaurCloner.SetState(eDinosaurClonerState::Random);
+}
+
+void DinosaurClonerStateRandom::StateStart() {
+    if (!DinosaurCloner.IsStopRunTime) {
+        Decide();
+        return;
+    }
+    routine_ = Scheduler::Get().EveryUpdate(
+        [this] {
+            if (DinosaurCloner.IsStopRunTime) return;
+            routine_.Dispose();
+            Decide();
+        },
+        &DinosaurCloner.gameObject());
+}
+
+void DinosaurClonerStateRandom::Decide() {
+    DinosaurCloner.SetState(Random::Value() <= BonusChance ? eDinosaurClonerState::Bonus
+                                                           : eDinosaurClonerState::CloneBox);
+}
+
+void DinosaurClonerStateBonus::StateStart() {
+    // The bonus runner joins the track with its own issue; the timer goes on meanwhile.
+    DinosaurCloner.SetState(eDinosaurClonerState::Wait);
+}
+
+void DinosaurClonerStateCloneBox::StateStart() {
+    ResourceStation& station = ResourceStation::Instance();
+    DinosaurTable = station.LoadJson<::dino::DinosaurTable>();
+    CloneTable = station.LoadJson<::dino::CloneTable>();
+    if (DinosaurTable && CloneTable) {
+        PlayerDataSystem& data = PlayerDataSystem::Instance();
+        const std::string maxLevel = std::to_string(DinosaurTable->Level(data.GetMaxDinosaur()));
+        const int min = CloneTable->Min(maxLevel);
+        const int max = CloneTable->Max(maxLevel);
+        const int level = Common::CheckValid_Int(Random::Range(min, max + 1), min, max);
+        if (const auto id = DinosaurTable->LevelToID(data.NowScene(), level))
+            DinosaurCloner.CloneBox(eBoxType::Common, *id);
+        else
+            Log::Error("The cloner drops no box: stage {0} has no dinosaur of level {1}",
+                       data.NowScene(), level);
+    } else {
+        Log::Error("The cloner drops no box: the dinosaur or clone table is unavailable");
+    }
+    DinosaurCloner.SetState(eDinosaurClonerState::Wait);
+}
+
+DinosaurClonerStateContext::DinosaurClonerStateContext(::dino::DinosaurCloner& cloner)
+    : cloner_(cloner) {
+    SetState(eDinosaurClonerState::Wait);
+}
+
+void DinosaurClonerStateContext::SetState(eDinosaurClonerState state) {
+    slot_.Switch([this, state] { return Build(state); });
+}
+
+eDinosaurClonerState DinosaurClonerStateContext::StateNow() const {
+    return slot_.Current() ? slot_.Current()->State() : eDinosaurClonerState::None;
+}
+
+std::unique_ptr<IDinosaurClonerState> DinosaurClonerStateContext::Build(
+    eDinosaurClonerState state) {
+    switch (state) {
+        case eDinosaurClonerState::Wait: return std::make_unique<DinosaurClonerStateWait>(cloner_);
+        case eDinosaurClonerState::Random:
+            return std::make_unique<DinosaurClonerStateRandom>(cloner_);
+        case eDinosaurClonerState::Bonus: return std::make_unique<DinosaurClonerStateBonus>(cloner_);
+        case eDinosaurClonerState::CloneBox:
+            return std::make_unique<DinosaurClonerStateCloneBox>(cloner_);
+        case eDinosaurClonerState::Tutorial:
+            return std::make_unique<DinosaurClonerStateTutorial>(cloner_);
+        default: return std::make_unique<::dino::DinosaurClonerState>(cloner_);
+    }
+}
+
+}  // namespace dino

@@ -1,0 +1,211 @@
+#include "board/Place.h"
+
+#include <string>
+
+#include "assets/PoolSystem.h"
+#include "assets/sFileExtension.h"
+#include "assets/ResourceStation.h"
+#include "board/Box.h"
+#include "core/Common.h"
+#include "data/CloneTable.h"
+#include "data/DinosaurTable.h"
+#include "data/LevelColorTable.h"
+#include "dinosaur/Dinosaur.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "save/PlayerDataSystem.h"
+#include "track/WorldLabel.h"
+
+namespace dino {
+
+using platform::Log;
+using platform::Vec3;
+
+void Place::Awake() {
+    if (Badge) Badge->SetActive(false);
+    if (TextNumberPlace) TextNumberPlace->SetText("");
+}
+
+Vec3 Place::Finger_Position() const { return transform().position() + Vec3{0.5f, -1, 0}; }
+Vec3 Place::Click_Position() const { return transform().position() + Vec3{1.5f, -1, 0}; }
+Vec3 Place::OpenBox_Position() const { return transform().position() + Vec3{1.1f, -1, 0}; }
+
+void Place::SetDinosaur(::dino::Dinosaur* dinosaur, bool showLevel) {
+    Dinosaur = dinosaur;
+    if (Dinosaur && Dinosaur->TransformRoot)
+        Dinosaur->TransformRoot->SetParent(&transform(), true);
+    if (showLevel) ShowLevel();
+}
+
+void Place::SetBox(::dino::Box* box) {
+    Box = box;
+    if (Box) Box->SetParent(&transform());
+    ShowLevel();
+}
+
+::dino::Dinosaur* Place::TakeDinosaur() {
+    auto* dinosaur = PoolSystem::Instance().Get<::dino::Dinosaur>(
+        eBundle::Game, "Dinosaur", sFileExtension::Template, &transform());
+    if (dinosaur == nullptr) Log::Error("Place {0}: no dinosaur object could be taken", PlaceID);
+    return dinosaur;
+}
+
+void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
+    platform::Transform* root = dinosaur.TransformRoot;
+    if (root == nullptr) return;
+    root->SetLocalPosition({0, 0, 0});
+    if (resetScale) root->SetLocalScale(Common::DinosaurScale);
+}
+
+void Place::CloneDinosaur(std::string_view id, bool isRun, bool doSave) {
+    BuyDinosaur(id, isRun, doSave);
+}
+
+::dino::Dinosaur* Place::BuyDinosaur(std::string_view id, bool isRun, bool doSave) {
+    ::dino::Dinosaur* dinosaur = TakeDinosaur();
+    if (dinosaur == nullptr) return nullptr;
+    SetDinosaur(dinosaur, true);
+    dinosaur->SetPlace(this);
+    SeatDinosaur(*dinosaur, true);
+    dinosaur->SetData(id, isRun);
+    PlayerDataSystem::Instance().SetPlaceStateForDinosaur(PlaceID, std::string(id), isRun, doSave);
+    return dinosaur;
+}
+
+void Place::BuyLvMinDinosaur() {
+    ResourceStation& station = ResourceStation::Instance();
+    const DinosaurTable* dinosaurs = station.LoadJson<DinosaurTable>();
+    const CloneTable* clones = station.LoadJson<CloneTable>();
+    if (dinosaurs == nullptr || clones == nullptr) {
+        Log::Error("Place {0}: no purchase, the dinosaur or clone table is unavailable", PlaceID);
+        return;
+    }
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    const int maxLevel = dinosaurs->Level(data.GetMaxDinosaur());
+    const int minLevel = clones->Min(std::to_string(maxLevel));
+    const auto id = dinosaurs->LevelToID(data.NowScene(), minLevel);
+    if (!id) {
+        Log::Error("Place {0}: no dinosaur of level {1} to buy", PlaceID, minLevel);
+        return;
+    }
+    ::dino::Dinosaur* dinosaur = TakeDinosaur();
+    if (dinosaur == nullptr) return;
+    dinosaur->SetDataBuyMin(*id);
+    dinosaur->SetPlace(this);
+    SetDinosaur(dinosaur, false);
+    SeatDinosaur(*dinosaur, true);
+}
+
+void Place::TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave) {
+    ::dino::Dinosaur* dinosaur = TakeDinosaur();
+    if (dinosaur == nullptr) return;
+    SetDinosaur(dinosaur, true);
+    dinosaur->SetPlace(this);
+    SeatDinosaur(*dinosaur, false);
+    dinosaur->TutorialSetData(id, isRun);
+    PlayerDataSystem::Instance().SetPlaceStateForDinosaur(PlaceID, std::string(id), isRun, doSave);
+}
+
+void Place::CloneBox(eBoxType boxType, std::string_view id, bool doSave) {
+    auto* box = PoolSystem::Instance().Get<::dino::Box>(eBundle::Game, "Box",
+                                                       sFileExtension::Template, &transform());
+    if (box == nullptr) {
+        Log::Error("Place {0}: no box object could be taken", PlaceID);
+        return;
+    }
+    SetBox(box);
+    box->ResetlocalPosition();
+    box->ResetlocalScale();
+    box->SetBox(boxType, id);
+    box->SetPlace(this);
+    PlayerDataSystem::Instance().SetPlaceStateForBox(PlaceID, boxType, std::string(id), doSave);
+}
+
+void Place::Swap_Dinosaur_Box(Place& other) {
+    ::dino::Box* box = Box;
+    ::dino::Dinosaur* dinosaur = other.Dinosaur;
+    if (box == nullptr || dinosaur == nullptr) return;
+    other.Dinosaur = nullptr;
+    other.SetBox(box);
+    box->SetPlace(&other);
+    Box = nullptr;
+    SetDinosaur(dinosaur, true);
+    dinosaur->SetPlace(this);
+    other.ShowLevel();
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    data.SetPlaceStateForBox(other.PlaceID, box->BoxType, box->DinosaurID, false);
+    data.SetPlaceStateForDinosaur(PlaceID, dinosaur->ID, false, true);
+}
+
+void Place::Swap_Dinosaur_Dinosaur(Place& other) {
+    ::dino::Dinosaur* mine = Dinosaur;
+    ::dino::Dinosaur* theirs = other.Dinosaur;
+    if (mine == nullptr || theirs == nullptr) return;
+    SetDinosaur(theirs, true);
+    theirs->SetPlace(this);
+    other.SetDinosaur(mine, true);
+    mine->SetPlace(&other);
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    data.SetPlaceStateForDinosaur(other.PlaceID, mine->ID, false, false);
+    data.SetPlaceStateForDinosaur(PlaceID, theirs->ID, false, true);
+}
+
+void Place::DinosaurMoveEmpty(Place& other) {
+    ::dino::Dinosaur* dinosaur = other.Dinosaur;
+    if (dinosaur == nullptr || !IsEmpty()) return;
+    other.SetDinosaur(nullptr, true);
+    SetDinosaur(dinosaur, true);
+    dinosaur->SetPlace(this);
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    data.SetPlaceStateEmpty(other.PlaceID, false);
+    data.SetPlaceStateForDinosaur(PlaceID, dinosaur->ID, false, true);
+}
+
+bool Place::HasIdleDinosaur() const {
+    return Dinosaur && Dinosaur->GetNowState() == eDinosaurState::Idle;
+}
+
+bool Place::HasTutoriaIdleDinosaur() const {
+    return Dinosaur && Dinosaur->GetNowState() == eDinosaurState::TutorialIdle;
+}
+
+bool Place::IsOnPlace(const platform::BoxCollider2D& collider) const {
+    return BoxCollider2DCheckRange && BoxCollider2DCheckRange->bounds().Intersects(collider.bounds());
+}
+
+const PlaceSaveState& Place::PlaceSaveStateNow() {
+    PlaceSaveStateTemp.DinosaurID = Dinosaur ? Dinosaur->ID : std::string();
+    PlaceSaveStateTemp.BoxType = Box ? Box->BoxType : eBoxType::None;
+    return PlaceSaveStateTemp;
+}
+
+void Place::ShowLevel() {
+    if (Dinosaur == nullptr || Box != nullptr || Dinosaur->ID.empty()) {
+        if (Badge) Badge->SetActive(false);
+        if (TextNumberPlace) TextNumberPlace->SetText("");
+        return;
+    }
+    ResourceStation& station = ResourceStation::Instance();
+    const DinosaurTable* dinosaurs = station.LoadJson<DinosaurTable>();
+    const int level = dinosaurs ? dinosaurs->Level(Dinosaur->ID) : 1;
+    const std::string levelText = std::to_string(level);
+    if (Badge) Badge->SetActive(true);
+    if (TextNumberPlace) TextNumberPlace->SetText(levelText);
+    if (SpriteRendererNumberPlace) {
+        const LevelColorTable* colors = station.LoadJson<LevelColorTable>();
+        if (colors) SpriteRendererNumberPlace->SetColor(colors->PlaceColor(levelText));
+    }
+}
+
+void Place::SetTile(int index) {
+    if (SpriteRendererPlace && SpritesPlace[static_cast<size_t>(index)])
+        SpriteRendererPlace->SetSprite(SpritesPlace[static_cast<size_t>(index)]);
+}
+
+void Place::ShowSameID() { SetTile(1); }
+void Place::ShowMergeTarget() { SetTile(2); }
+void Place::CancelSameID() { SetTile(0); }
+
+}  // namespace dino

@@ -1,0 +1,84 @@
+#pragma once
+// One cell of the board. It holds at most one dinosaur or one gift box, draws its
+// tile (normal, same kind as the dragged dinosaur, merge target) and the level badge
+// of its dinosaur, and moves content between itself and other places.
+#include <array>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "save/PlayerData.h"
+
+namespace dino::platform {
+class BoxCollider2D;
+class GameObject;
+class SpriteRenderer;
+struct Sprite;
+}  // namespace dino::platform
+
+namespace dino {
+
+class Box;
+class Dinosaur;
+class WorldLabel;
+
+class Place : public platform::Behaviour {
+public:
+    // Set by the template.
+    platform::SpriteRenderer* SpriteRendererPlace = nullptr;
+    std::array<const platform::Sprite*, 3> SpritesPlace{};
+    platform::BoxCollider2D* BoxCollider2DCheckRange = nullptr;
+    platform::GameObject* Badge = nullptr;
+    platform::SpriteRenderer* SpriteRendererNumberPlace = nullptr;
+    WorldLabel* TextNumberPlace = nullptr;
+
+    int PlaceID = 0;
+    ::dino::Dinosaur* Dinosaur = nullptr;
+    ::dino::Box* Box = nullptr;
+    PlaceSaveState PlaceSaveStateTemp;
+
+    void Awake() override;
+
+    // Where the tutorial's finger points at this place.
+    platform::Vec3 Finger_Position() const;
+    platform::Vec3 Click_Position() const;
+    platform::Vec3 OpenBox_Position() const;
+
+    // ---- content ----
+    void SetDinosaur(::dino::Dinosaur* dinosaur, bool showLevel);
+    void SetBox(::dino::Box* box);
+    void CloneDinosaur(std::string_view id, bool isRun, bool doSave);
+    ::dino::Dinosaur* BuyDinosaur(std::string_view id, bool isRun, bool doSave);
+    void BuyLvMinDinosaur();
+    void TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave);
+    void CloneBox(eBoxType boxType, std::string_view id, bool doSave);
+    // Called on the place holding the box; other is the dragged dinosaur's place.
+    void Swap_Dinosaur_Box(Place& other);
+    // Called on the target place; other is the dragged dinosaur's place.
+    void Swap_Dinosaur_Dinosaur(Place& other);
+    // Called on the empty target place.
+    void DinosaurMoveEmpty(Place& other);
+
+    // ---- queries ----
+    bool IsEmpty() const { return Dinosaur == nullptr && Box == nullptr; }
+    bool HasDinosaur() const { return Dinosaur != nullptr; }
+    bool HasBox() const { return Box != nullptr; }
+    bool HasIdleDinosaur() const;
+    bool HasTutoriaIdleDinosaur() const;
+    bool IsOnPlace(const platform::BoxCollider2D& collider) const;
+    const PlaceSaveState& PlaceSaveStateNow();
+
+    // ---- drawing ----
+    void ShowLevel();
+    void ShowSameID();
+    void ShowMergeTarget();
+    void CancelSameID();
+
+private:
+    ::dino::Dinosaur* TakeDinosaur();
+    // The dinosaur's root under this place, at rest.
+    void SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale);
+    void SetTile(int index);
+};
+
+}  // namespace dino

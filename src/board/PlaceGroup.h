@@ -1,0 +1,78 @@
+#pragma once
+// The board: the ordered places, built for the player's level and refilled from the
+// saved game; it writes every place back before a save and answers the board
+// questions of the cloner, the drag states, the shop, the sell area and the tutorial.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/PlaceCloneStrategy.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace dino::platform {
+class BoxCollider2D;
+class Transform;
+}  // namespace dino::platform
+
+namespace dino {
+
+class Dinosaur;
+class DinosaurTable;
+class Place;
+
+class PlaceGroup : public platform::Behaviour {
+public:
+    // The group's own transform; places are its children.
+    platform::Transform* TransformThis = nullptr;
+    std::vector<Place*> Places;
+    ::dino::PlaceCloneStrategyContext PlaceCloneStrategyContext;
+
+    void Awake() override;
+
+    void Init();
+    // After a level-up: one more place while the level still grows the board.
+    void AddPlace();
+    void SetPlaceCloneStrategy();
+    void AddPlaceList(Place& place);
+    void RecoverPlaceState();
+    // Writes every place into the saved game (no save); called right before a save.
+    void SetAllPlaces();
+
+    // ---- queries ----
+    Place* GetOnPlace(const platform::BoxCollider2D& collider, platform::Vec3 pos) const;
+    // Fills out with the empty places in list order (out is cleared first).
+    void ListEmptyPlace(std::vector<Place*>& out) const;
+    std::vector<Place*> ListEmptyPlace() const;
+    bool IsFull() const;
+    bool IsAllDifferent() const;
+    static bool CanMergeState(const Dinosaur& dinosaur);
+
+    // ---- drag hints ----
+    void ShowSameIDPlaceTips(std::string_view id, const Place* samePlace);
+    void HidePlaceTips();
+    void ShowPlaceMergeTips(const Dinosaur& dinosaur);
+
+    // ---- tutorial queries ----
+    platform::Vec3 FingerPositionWithDinosaur() const;
+    platform::Vec3 FingerPositionWithBox() const;
+    platform::Vec3 MaxrDinosaurFinger_Position() const;
+    bool HasAnyIdleDinosaur() const;
+    Place* GetPlaceWithMinimumIdleDinosaur() const;
+    Place* GetPlaceWithMinimumDinosaur() const;
+    std::optional<std::string> Stage2ndDinosaur() const;
+    void ChangeAllDinosaurState();
+    void UndoAllDinosaurState();
+
+private:
+    const ::dino::DinosaurTable* Table() const;
+    // A saved record the board cannot show is repaired in memory (logged, never saved
+    // here) so that the rest of the board still comes back.
+    void RecoverOnePlace(Place& place, int index);
+
+    mutable const ::dino::DinosaurTable* dinosaurTable_ = nullptr;
+};
+
+}  // namespace dino

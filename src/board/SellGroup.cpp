@@ -1,0 +1,72 @@
+#include "board/SellGroup.h"
+
+#include <string>
+
+#include "board/PlaceGroup.h"
+#include "board/TutorialFlags.h"
+#include "core/GameSystem.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+
+namespace dino {
+
+platform::Vec3 SellGroup::SellPos() const {
+    return TransformSellGroup ? TransformSellGroup->position() : transform().position();
+}
+
+void SellGroup::Start() {
+    if (SpriteRendererSell) SpriteRendererSell->SetColor({1, 1, 1, IdleAlpha});
+}
+
+void SellGroup::UpdateDPI(float sellGroupY) {
+    platform::Transform& t = TransformSellGroup ? *TransformSellGroup : transform();
+    const platform::Vec3 pos = t.position();
+    t.SetPosition({pos.x, sellGroupY, pos.z});
+}
+
+bool SellGroup::IsOnSell(const platform::BoxCollider2D& rect) const {
+    if (!TutorialFlags::HadTip(eFeatureTip::DragToTrack2)) return false;
+    return BoxCollider2DCheckRange && BoxCollider2DCheckRange->bounds().Intersects(rect.bounds());
+}
+
+bool SellGroup::BoardIsAllDifferent() {
+    if (!GameSystem::HasInstance()) return false;
+    const PlaceGroup* board = GameSystem::Instance().PlaceGroup;
+    return board && board->IsAllDifferent();
+}
+
+bool SellGroup::IsState(std::string_view name) const {
+    return AnimatorSell && AnimatorSell->currentState() == name;
+}
+
+void SellGroup::Play(std::string_view name) {
+    if (AnimatorSell == nullptr) return;
+    if (SpriteRendererSell) SpriteRendererSell->SetColor({1, 1, 1, name == Idle ? IdleAlpha : 1.0f});
+    AnimatorSell->Play(std::string(name));
+}
+
+void SellGroup::ShowRemovePlace() {
+    if (!BoardIsAllDifferent()) Play(ToOpaque);
+}
+
+void SellGroup::SwitchLightRemove(const platform::BoxCollider2D& rect) {
+    if (IsState(Loop)) return;
+    if (IsOnSell(rect)) {
+        if (!IsState(Light)) Play(Light);
+        return;
+    }
+    if (IsState(Drag) || IsState(ToOpaque)) return;
+    Play(ToOpaque);
+}
+
+void SellGroup::IdleRemoveBucket() {
+    if (!BoardIsAllDifferent()) Play(ToTranslucent);
+}
+
+void SellGroup::SellAnimator(bool isTip) { Play(isTip ? Loop : ToTranslucent); }
+
+void SellGroup::ActiveRemove() { Play(Idle); }
+
+}  // namespace dino

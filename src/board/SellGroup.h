@@ -1,0 +1,53 @@
+#pragma once
+// The sell bin: tells the drop tests whether a dragged dinosaur lies over it and
+// shows its feedback while one is dragged. The sale itself is the dinosaur's.
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace dino::platform {
+class Animator;
+class BoxCollider2D;
+class SpriteRenderer;
+class Transform;
+}  // namespace dino::platform
+
+namespace dino {
+
+class SellGroup : public platform::Behaviour {
+public:
+    static constexpr std::string_view Idle = "Idle";
+    static constexpr std::string_view Loop = "Loop";
+    static constexpr std::string_view Light = "Light";
+    static constexpr std::string_view Drag = "Drag";
+    static constexpr std::string_view ToOpaque = "toOpaque";
+    static constexpr std::string_view ToTranslucent = "toTranslucent";
+    static constexpr float IdleAlpha = 0.5f;
+
+    // Set by the scene.
+    platform::Transform* TransformSellGroup = nullptr;
+    platform::BoxCollider2D* BoxCollider2DCheckRange = nullptr;
+    platform::Animator* AnimatorSell = nullptr;
+    platform::SpriteRenderer* SpriteRendererSell = nullptr;
+
+    platform::Vec3 SellPos() const;
+
+    void Start() override;
+    void UpdateDPI(float sellGroupY);
+
+    bool IsOnSell(const platform::BoxCollider2D& rect) const;
+    void ShowRemovePlace();
+    void SwitchLightRemove(const platform::BoxCollider2D& rect);
+    void IdleRemoveBucket();
+    void SellAnimator(bool isTip);
+    void ActiveRemove();
+
+private:
+    bool IsState(std::string_view name) const;
+    // Clip poses give the bin's alpha outright; "Idle" keeps the alpha it is given.
+    void Play(std::string_view name);
+    static bool BoardIsAllDifferent();
+};
+
+}  // namespace dino
