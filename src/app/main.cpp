@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::sdl::SdlRenderer> renderer;
     if (args.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // silent unless the caller picked a driver
         renderer = platform::sdl::SdlRenderer::CreateHeadless(args.width, args.height);
     } else {
         renderer = platform::sdl::SdlRenderer::CreateWindowed(args.width, args.height, "Dino Laps");
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
     platform::sdl::SdlRenderer* screen = renderer.get();
 
     GameApp app(args.game, std::move(renderer), std::make_unique<platform::sdl::SdlPlatform>());
+    // Before the first frame: nothing has opened an audio source yet.
+    app.engine().SetAudio(std::make_unique<platform::sdl::SdlAudio>());
     platform::IPlatform& os = app.engine().platform();
 
     if (args.headless) {

@@ -5,7 +5,10 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/NullAudio.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Time.h"
+#include "platform/TrailRenderer.h"
 
 namespace dino::platform {
 namespace {
@@ -13,7 +16,10 @@ Engine* g_engine = nullptr;
 }
 
 Engine::Engine(std::unique_ptr<IRenderer> renderer, std::unique_ptr<IPlatform> platform, bool draw)
-    : renderer_(std::move(renderer)), platform_(std::move(platform)), draw_(draw) {
+    : renderer_(std::move(renderer)),
+      platform_(std::move(platform)),
+      audio_(std::make_unique<NullAudio>()),
+      draw_(draw) {
     assert(!g_engine && "one engine at a time");
     g_engine = this;
     Time::Reset();
@@ -40,6 +46,10 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::SetAudio(std::unique_ptr<IAudio> audio) {
+    if (audio) audio_ = std::move(audio);
+}
 
 void Engine::DispatchApp(AppEvent e) {
     if (e == AppEvent::Pause) paused_ = true;
@@ -91,6 +101,13 @@ void Engine::Frame(float delta) {
         Animator* a = Animator::All()[i];
         if (a->isActiveAndEnabled()) a->Advance(Time::deltaTime());
     }
+    // By index: a stopped callback may make new objects.
+    for (size_t i = 0; i < ParticleSystem::All().size(); ++i) {
+        ParticleSystem* p = ParticleSystem::All()[i];
+        if (p->isActiveAndEnabled()) p->Simulate(Time::deltaTime());
+    }
+    for (TrailRenderer* t : TrailRenderer::All())
+        if (t->isActiveAndEnabled()) t->Sample(Time::deltaTime());
 
     if (draw_) render_.Render(*renderer_, ui_);
 

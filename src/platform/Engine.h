@@ -3,13 +3,14 @@
 //
 // Frame(): input and application events -> pending Starts -> fixed steps
 // (0.02 s, trigger contacts) -> every-frame subscriptions -> routines and
-// timers waiting on the frame -> tweens -> animators -> render -> end-of-frame
-// routines -> destroyed objects freed, scene loads finished.
+// timers waiting on the frame -> tweens -> animators, particles, trails -> render
+// -> end-of-frame routines -> destroyed objects freed, scene loads finished.
 #include <memory>
 #include <vector>
 
 #include "platform/BoxCollider2D.h"
 #include "platform/EventSystem.h"
+#include "platform/IAudio.h"
 #include "platform/IPlatform.h"
 #include "platform/IRenderer.h"
 #include "platform/RenderSystem.h"
@@ -34,6 +35,9 @@ public:
 
     IRenderer& renderer() { return *renderer_; }
     IPlatform& platform() { return *platform_; }
+    // Silent (the null device) unless a real one is given before the first frame.
+    IAudio& audio() { return *audio_; }
+    void SetAudio(std::unique_ptr<IAudio> audio);
     World& world() { return world_; }
     Scheduler& scheduler() { return scheduler_; }
     TweenSystem& tweens() { return tweens_; }
@@ -53,6 +57,7 @@ private:
 
     std::unique_ptr<IRenderer> renderer_;
     std::unique_ptr<IPlatform> platform_;
+    std::unique_ptr<IAudio> audio_;
     Scheduler scheduler_;
     TweenSystem tweens_;
     Physics2D physics_;

@@ -7,9 +7,29 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/IRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TrailRenderer.h"
 
 namespace dino::platform {
+namespace {
+
+// World units to screen pixels through the camera (y flips).
+Transform::Affine WorldToScreen(const Camera& cam, Vec2 screen) {
+    const float ppu = cam.PixelsPerUnit();
+    const Vec3 c = cam.transform().position();
+    return {ppu, 0, 0, -ppu, screen.x / 2 - c.x * ppu, screen.y / 2 + c.y * ppu, 0};
+}
+
+// A particle system inside a canvas: its unit is CanvasUnitsPerUnit reference pixels
+// about the centre of its rectangle.
+Transform::Affine CanvasToScreen(const UiNode& n) {
+    const float k = n.scale * ParticleSystem::CanvasUnitsPerUnit;
+    const float r = n.angle * 3.14159265358979f / 180.0f, cs = std::cos(r) * k, sn = std::sin(r) * k;
+    return {cs, -sn, -sn, -cs, n.screen.x + n.screen.w / 2, n.screen.y + n.screen.h / 2, 0};
+}
+
+}  // namespace
 
 void RenderSystem::Render(IRenderer& renderer, UiLayout& ui) {
     const Vec2 screen = renderer.OutputSize();
@@ -37,6 +57,17 @@ void RenderSystem::DrawWorld(IRenderer& renderer) {
         }
         items_.push_back(it);
     }
+    for (const ParticleSystem* p : ParticleSystem::All()) {
+        if (p->particleCount() == 0 || !p->isActiveAndEnabled()) continue;
+        if (p->gameObject().GetComponentInParent<Canvas>()) continue;  // drawn with the UI
+        items_.push_back({static_cast<int>(p->sortingLayer()), p->sortingOrder(), 0, 0, p->creationSeq(),
+                          nullptr, p, nullptr});
+    }
+    for (const TrailRenderer* t : TrailRenderer::All()) {
+        if (t->pointCount() == 0 || !t->isActiveAndEnabled()) continue;
+        items_.push_back({static_cast<int>(t->sortingLayer()), t->sortingOrder(), 0, 0, t->creationSeq(),
+                          nullptr, nullptr, t});
+    }
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -45,7 +76,16 @@ void RenderSystem::DrawWorld(IRenderer& renderer) {
         return a.seq < b.seq;
     });
     const float ppu = cam->PixelsPerUnit();
+    const Transform::Affine toScreen = WorldToScreen(*cam, Camera::ScreenSize());
     for (const Item& it : items_) {
+        if (it.particles) {
+            it.particles->Draw(renderer, toScreen.Then(it.particles->transform().LocalToWorld()));
+            continue;
+        }
+        if (it.trail) {
+            it.trail->Draw(renderer, toScreen);
+            continue;
+        }
         const SpriteRenderer& r = *it.renderer;
         const Sprite& s = *r.sprite();
         const Transform& t = r.transform();
@@ -90,6 +130,8 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
             renderer.DrawText({txt->font(), txt->fontSize() * n.scale, txt->text(), n.screen, txt->alignment(),
                                txt->color(), txt->outline()});
         }
+        if (const auto* p = o.GetComponent<ParticleSystem>(); p && p->isActiveAndEnabled() && p->particleCount() > 0)
+            p->Draw(renderer, CanvasToScreen(n));
     }
 }
 

@@ -9,7 +9,9 @@
 namespace dino::platform {
 
 class IRenderer;
+class ParticleSystem;
 class SpriteRenderer;
+class TrailRenderer;
 
 class RenderSystem {
 public:
@@ -20,6 +22,8 @@ private:
         int layer, order, subLayer, subOrder;
         uint64_t seq;
         const SpriteRenderer* renderer;
+        const ParticleSystem* particles = nullptr;
+        const TrailRenderer* trail = nullptr;
     };
     void DrawWorld(IRenderer& renderer);
     void DrawUi(IRenderer& renderer, const UiLayout& ui);
