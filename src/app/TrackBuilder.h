@@ -1,0 +1,12 @@
+#pragma once
+// The track of the game scene and the templates of what runs on it.
+namespace dino {
+
+class GameSystem;
+
+// The runner group (drop area, ten place markers, run-count text, full-track
+// particles), the goal trigger, and the templates "DinosaurRun", "MoneyEarn",
+// "ParticleEarn" and the running figures "<Asset>_Run".
+void BuildTrack(GameSystem& game);
+
+}  // namespace dino

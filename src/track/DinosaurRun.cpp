@@ -1,0 +1,200 @@
+#include "track/DinosaurRun.h"
+
+#include "assets/PoolSystem.h"
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "economy/ValueSystem.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "platform/TrailRenderer.h"
+#include "track/DinosaurRunGroup.h"
+#include "track/LapEarnings.h"
+#include "track/MoneyEarn.h"
+
+namespace dino {
+
+using platform::Time;
+using platform::Vec3;
+
+Vec3 DinosaurRun::Translation() const {
+    return Vec3{0, 1, 0} * (RealSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * Time::deltaTime());
+}
+
+float DinosaurRun::Angle() const {
+    return turnSpeed * RealSpeed * SpeedUpPower * ClickSpeedUp * Time::deltaTime();
+}
+
+void DinosaurRun::UpdateDo() {
+    stateContext_.StateUpdate();
+    KeepFigureUpright();
+}
+
+void DinosaurRun::KeepFigureUpright() {
+    if (TransformAnimateDinosaurRun == nullptr) return;
+    TransformAnimateDinosaurRun->SetEulerZ(0);
+    if (figureRenderer_ == nullptr) return;
+    const eDinosaurRunState state = GetState();
+    const bool left = state == eDinosaurRunState::UpperCircle || state == eDinosaurRunState::StraightDown ||
+                      (state == eDinosaurRunState::Ready && trackPlanner.StraightUpEndPoint().x < rootTrans->position().x);
+    figureRenderer_->SetFlipX(left);
+}
+
+void DinosaurRun::RunStraightUp() {
+    AnimalRun::RunStraightUp();
+    if (ArrivalStraightUpEndPoint()) SetState(eDinosaurRunState::UpperCircle);
+}
+
+void DinosaurRun::RunUpperCircle() {
+    AnimalRun::RunUpperCircle();
+    if (ArrivalUpperCircleEndPoint()) SetState(eDinosaurRunState::StraightDown);
+}
+
+void DinosaurRun::RunStraightDown() {
+    AnimalRun::RunStraightDown();
+    if (ArrivalStraightDownEndPoint()) SetState(eDinosaurRunState::DownCircle);
+}
+
+void DinosaurRun::RunDownCircle() {
+    AnimalRun::RunDownCircle();
+    if (ArrivalDownCircleEndPoint()) SetState(eDinosaurRunState::StraightUp);
+}
+
+void DinosaurRun::RunToStart() {
+    const float dt = Time::deltaTime();
+    const Vec3 position = rootTrans->position();
+    Vec3 toStart = trackPlanner.StraightUpEndPoint() - position;
+    toStart.z = 0;
+    const float distance = toStart.Length();
+    const Vec3 direction = distance > 0 ? toStart / distance : Vec3{};
+
+    MoveStartSpeed += RealSpeed * dt * 0.5f;
+    if (MoveStartSpeed >= StartLimitSpeed) MoveStartSpeed = StartLimitSpeed;
+    // The walk is unturned, so own axes and world axes agree; moving in world axes keeps
+    // a runner restored with a stray angle walking towards the track all the same.
+    rootTrans->SetPosition(
+        position + direction * (MoveStartSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * dt));
+
+    if (rootTrans->position().y >= trackPlanner.UpperPoint().y) SetState(eDinosaurRunState::UpperCircle);
+}
+
+void DinosaurRun::SetRunEndPosition(eDinosaurRunState state) {
+    if (state == eDinosaurRunState::Ready) {
+        rootTrans->SetPosition(trackPlanner.StraightUpEndPoint());
+        return;
+    }
+    AnimalRun::SetRunEndPosition(static_cast<eAnimalRunState>(state));
+}
+
+void DinosaurRun::SetData(const std::string& id, eDinosaurRunState state) {
+    ClickSpeedUp = 1;
+    ID = id;
+    // A runner from the pool may still be in a burst of its last run.
+    clickBurst_.Dispose();
+    // Runners start at the speed-up's normal pace; the boost tells them when it runs.
+    SetSpeedUp(false);
+
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (table == nullptr) return;
+    RealSpeed = table->Speed(ID);
+    MoveStartSpeed = 1;
+    StartLimitSpeed = std::max(RealSpeed * 0.5f, 1.0f);
+
+    trackPlanner.SetData(0, 0);
+    SetSprite(ID);
+    SetState(state);
+    UpdateSystem::Instance().AddToList(this);
+
+    NowTrailColor = GameSystem::Instance().GetTrailColor();
+    if (TrailRendererSpeed != nullptr) {
+        const platform::Color color = Common::HexToColor(NowTrailColor);
+        TrailRendererSpeed->SetColors(color, Common::SetColorAlpha(color, 0));
+    }
+    rootTrans->SetLocalScale(Common::DinosaurScale);
+}
+
+void DinosaurRun::SetSprite(const std::string& id) {
+    PoolSystem& pool = PoolSystem::Instance();
+    if (AnimatorDinosaurRun != nullptr) {
+        pool.Recover(AnimatorDinosaurRun);
+        AnimatorDinosaurRun = nullptr;
+        figureRenderer_ = nullptr;
+        figureAnimator_ = nullptr;
+    }
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (table == nullptr) return;
+    const std::string& asset = table->Asset(id);
+    if (asset.empty()) return;
+    platform::GameObject* figure = pool.GetInstance(eBundle::DinosaurRunAnimate, asset + "_Run",
+                                                    sFileExtension::Template, TransformAnimateDinosaurRun);
+    if (figure == nullptr) return;
+    figure->transform().SetLocalPosition({0, 0, 0});
+    AnimatorDinosaurRun = figure;
+    figureRenderer_ = figure->GetComponent<platform::SpriteRenderer>();
+    figureAnimator_ = figure->GetComponent<platform::Animator>();
+    if (figureAnimator_ != nullptr) figureAnimator_->SetSpeed(SpeedUpPower);
+    KeepFigureUpright();
+}
+
+void DinosaurRun::SetSpeedUp(bool isCD) {
+    ShowTrail(isCD);
+    SpeedUpPower = isCD ? 2.0f : 1.0f;
+    if (figureAnimator_ != nullptr) figureAnimator_->SetSpeed(SpeedUpPower);
+}
+
+void DinosaurRun::ShowTrail(bool show) {
+    if (TrailRendererSpeed == nullptr) return;
+    TrailRendererSpeed->Clear();
+    TrailRendererSpeed->SetEnabled(show);
+}
+
+void DinosaurRun::OnPointerDown(platform::PointerEventData&) {
+    clickBurst_.Dispose();
+    StartClickBurst();
+}
+
+void DinosaurRun::StartClickBurst() {
+    ClickSpeedUp = 2;
+    if (!IsSpeedUp() && TrailRendererSpeed != nullptr && !TrailRendererSpeed->enabled()) ShowTrail(true);
+    clickBurst_ = platform::Scheduler::Get().Timer(
+        ClickSpeedUpTime, [this] { EndClickBurst(); }, &gameObject());
+}
+
+void DinosaurRun::EndClickBurst() {
+    ClickSpeedUp = 1;
+    if (!IsSpeedUp() && TrailRendererSpeed != nullptr && TrailRendererSpeed->enabled()) ShowTrail(false);
+}
+
+void DinosaurRun::OnTriggerEnter2D(platform::BoxCollider2D& other) {
+    if (other.gameObject().name().find(GoalName) == std::string::npos) return;
+    platform::Scheduler::Get().Timer(GoalDelay, [this] { GetProfit(); }, &gameObject());
+}
+
+void DinosaurRun::GetProfit() {
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    const BigNumber profit = table != nullptr ? table->Profit(ID) : BigNumber(0);
+    const bool isBonusProfit = group_ != nullptr && group_->IsBonusProfit();
+    const float decoFactor = group_ != nullptr ? group_->Deco_Magnification() : 1.0f;
+    // The five-fold profit boost multiplies here once it exists.
+    const BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor, false);
+    ValueSystem::Instance().AddMoney(amount);
+    if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
+}
+
+void DinosaurRun::MoveOut() {
+    SetState(eDinosaurRunState::None);
+    clickBurst_.Dispose();
+    ClickSpeedUp = 1;
+    // An empty colour pool hands out black; black is not a colour of the pool.
+    if (!NowTrailColor.empty() && NowTrailColor != "000000") {
+        GameSystem::Instance().PutTrailColor(NowTrailColor);
+        NowTrailColor.clear();
+    }
+    AnimalRun::MoveOut();
+}
+
+}  // namespace dino

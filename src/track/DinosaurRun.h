@@ -1,0 +1,95 @@
+#pragma once
+// A dinosaur's running body on the track: runs the oval at its kind's speed, pays its
+// lap profit each time it passes the goal, runs twice as fast for a second after a
+// tap and draws a trail in its own colour while it runs fast.
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "save/SaveEnums.h"
+#include "track/AnimalRun.h"
+#include "track/TrackStates.h"
+
+namespace dino::platform {
+class Animator;
+class SpriteRenderer;
+class TrailRenderer;
+}  // namespace dino::platform
+
+namespace dino {
+
+class DinosaurRunGroup;
+
+class DinosaurRun : public AnimalRun, public platform::IPointerHandler {
+public:
+    static constexpr std::string_view GoalName = "SpriteGoal";
+    static constexpr float DECO_MAGNIFICATION = 0.1f;
+    static constexpr float GoalDelay = 0.1f;
+    static constexpr float ClickSpeedUpTime = 1.0f;
+
+    DinosaurRun() : stateContext_(*this) {}
+
+    // Set by the object template.
+    platform::Transform* TransformAnimateDinosaurRun = nullptr;
+    platform::TrailRenderer* TrailRendererSpeed = nullptr;
+    // The running figure shown, taken from the pool; null until SetSprite has run.
+    platform::GameObject* AnimatorDinosaurRun = nullptr;
+
+    float RealSpeed = 0.0f;
+    float SpeedUpPower = 1.0f;
+    float ClickSpeedUp = 1.0f;
+    std::string ID;
+    std::string NowTrailColor;
+    float MoveStartSpeed = 1.0f;
+    float StartLimitSpeed = 1.0f;
+
+    platform::Vec3 Translation() const override;
+    float Angle() const override;
+    void UpdateDo() override;
+    void RunStraightUp() override;
+    void RunUpperCircle() override;
+    void RunStraightDown() override;
+    void RunDownCircle() override;
+    // The walk of Ready, straight towards the top of the right straight.
+    void RunToStart();
+    // Ready snaps onto the top of the right straight; the pieces as the base runner.
+    void SetRunEndPosition(eDinosaurRunState state);
+    using AnimalRun::SetRunEndPosition;
+
+    // Readies a runner taken from the pool for the kind id, starting in state.
+    void SetData(const std::string& id, eDinosaurRunState state);
+    void SetSprite(const std::string& id);
+    void SetState(eDinosaurRunState state) { stateContext_.SetState(state); }
+    eDinosaurRunState GetState() const { return stateContext_.GetState(); }
+
+    // The speed-up boost's effect on this runner: double speed and the trail.
+    void SetSpeedUp(bool isCD);
+    bool IsClickSpeedUp() const { return clickBurst_.IsActive(); }
+
+    void OnPointerDown(platform::PointerEventData& e) override;
+    void OnTriggerEnter2D(platform::BoxCollider2D& other) override;
+    void MoveOut() override;
+
+    // Pays one lap: the profit with its factors, the money effect over the goal.
+    void GetProfit();
+
+    DinosaurRunGroup* group() const { return group_; }
+    void SetGroup(DinosaurRunGroup* group) { group_ = group; }
+
+private:
+    // The figure stands upright and faces the way it runs, whatever the root's turn.
+    void KeepFigureUpright();
+    void StartClickBurst();
+    void EndClickBurst();
+    void ShowTrail(bool show);
+    bool IsSpeedUp() const { return SpeedUpPower > 1.0f; }
+
+    DinosaurRunStateContext stateContext_;
+    DinosaurRunGroup* group_ = nullptr;
+    platform::SpriteRenderer* figureRenderer_ = nullptr;
+    platform::Animator* figureAnimator_ = nullptr;
+    platform::Disposable clickBurst_;
+};
+
+}  // namespace dino

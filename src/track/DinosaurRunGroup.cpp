@@ -1,0 +1,186 @@
+#include "track/DinosaurRunGroup.h"
+
+#include <algorithm>
+
+#include "assets/PoolSystem.h"
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "core/Common.h"
+#include "data/DinosaurTable.h"
+#include "economy/ValueSystem.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SpriteRenderer.h"
+#include "save/PlayerDataSystem.h"
+#include "track/DinosaurRun.h"
+#include "track/LapEarnings.h"
+#include "track/MoneyEarn.h"
+#include "track/WorldLabel.h"
+
+namespace dino {
+
+using platform::Color;
+using platform::Vec3;
+
+namespace {
+constexpr std::array<eFeatureDeco, 8> Decorations = {
+    eFeatureDeco::TrackLand, eFeatureDeco::Endline,  eFeatureDeco::Shed,     eFeatureDeco::Tree,
+    eFeatureDeco::Trilobite, eFeatureDeco::Egg,      eFeatureDeco::Volcanic, eFeatureDeco::Pool,
+};
+}  // namespace
+
+void DinosaurRunGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
+
+void DinosaurRunGroup::OnDestroy() {
+    if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
+}
+
+void DinosaurRunGroup::OnLevelChange(int level) {
+    canRunPlaceCount = std::min(level, MaxRunPlaceLevel);
+    ChangeSpritesState();
+    ChangeStartState();
+}
+
+void DinosaurRunGroup::SetCanRunPlaceCount(int count) {
+    canRunPlaceCount = count;
+    ChangeSpritesState();
+    ChangeStartState();
+}
+
+void DinosaurRunGroup::SetNowRunPlaceCount(int count) {
+    nowRunPlaceCount = count;
+    ChangeSpritesState();
+    ChangeStartState();
+}
+
+DinosaurRun* DinosaurRunGroup::TakeRunner(Vec3 position, float angleZ) {
+    DinosaurRun* runner = PoolSystem::Instance().Get<DinosaurRun>(eBundle::Game, "DinosaurRun",
+                                                                  sFileExtension::Template, &transform());
+    if (runner == nullptr) return nullptr;
+    runner->SetGroup(this);
+    runner->transform().SetPosition(position);
+    runner->transform().SetEulerZ(angleZ);
+    return runner;
+}
+
+DinosaurRun* DinosaurRunGroup::MoveInDinosaur(const std::string& id, Vec3 spawnPos) {
+    DinosaurRun* runner = TakeRunner(spawnPos, 0);
+    if (runner == nullptr) return nullptr;
+    runner->SetData(id, eDinosaurRunState::Ready);
+    Joined(*runner);
+    return runner;
+}
+
+DinosaurRun* DinosaurRunGroup::MoveInDinosaur(const std::string& id, const DinosaurRunSaveState& saveState) {
+    DinosaurRun* runner = TakeRunner({saveState.Pos.x, saveState.Pos.y, 0}, saveState.Angle.z);
+    if (runner == nullptr) return nullptr;
+    runner->SetData(id, saveState.State);
+    Joined(*runner);
+    return runner;
+}
+
+void DinosaurRunGroup::Joined(DinosaurRun& runner) {
+    DinosaurRuns.push_back(&runner);
+    nowRunPlaceCount += 1;
+    ChangeSpritesState();
+    ChangeStartState();
+    UpdateMoneyPer();
+    NotifyHaveDinosaurRun();
+}
+
+void DinosaurRunGroup::MoveOutDinosaur(DinosaurRun* runner) {
+    auto it = std::find(DinosaurRuns.begin(), DinosaurRuns.end(), runner);
+    if (it == DinosaurRuns.end()) return;
+    DinosaurRuns.erase(it);
+    runner->MoveOut();
+    nowRunPlaceCount -= 1;
+    ChangeSpritesState();
+    ChangeStartState();
+    UpdateMoneyPer();
+    NotifyHaveDinosaurRun();
+}
+
+bool DinosaurRunGroup::IsOnPlace(const platform::BoxCollider2D& collider) const {
+    if (BoxCollider2DCheckRange == nullptr) return false;
+    const platform::Bounds area = BoxCollider2DCheckRange->bounds();
+    const platform::Bounds other = collider.bounds();
+    const ColliderPoint a = Common::MathColliderPoint(area.center, area.extents.XY());
+    const ColliderPoint b = Common::MathColliderPoint(other.center, other.extents.XY());
+    return a.RightDown.y <= b.LeftUp.y && a.RightDown.x >= b.LeftUp.x && a.LeftUp.x <= b.RightDown.x &&
+           a.LeftUp.y >= b.RightDown.y;
+}
+
+platform::Vec2 DinosaurRunGroup::FingerPos() const { return transform().position().XY(); }
+
+bool DinosaurRunGroup::HadFurniture(eFeatureDeco deco) {
+    return Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), deco);
+}
+
+float DinosaurRunGroup::Deco_Magnification() const {
+    const int owned = static_cast<int>(std::count_if(Decorations.begin(), Decorations.end(), HadFurniture));
+    return LapEarnings::DecoMagnification(owned, DECO_MAGNIFICATION);
+}
+
+Vec3 DinosaurRunGroup::GoalPos() const { return TransformGoal != nullptr ? TransformGoal->position() : Vec3{}; }
+
+void DinosaurRunGroup::ShowLapMoney(float runnerX, const BigNumber& amount) {
+    PoolSystem& pool = PoolSystem::Instance();
+    const Vec3 goal = GoalPos();
+    // The coins play as the pooled effect becomes active.
+    if (auto* coins = pool.Get<platform::ParticleSystem>(eBundle::Particle, "ParticleEarn",
+                                                         sFileExtension::Template, &transform()))
+        coins->transform().SetPosition(goal);
+    if (auto* money = pool.Get<MoneyEarn>(eBundle::Game, "MoneyEarn", sFileExtension::Template, &transform()))
+        money->Show({runnerX, goal.y, 0}, amount);
+}
+
+void DinosaurRunGroup::UpdateMoneyPer() {
+    ValueSystem& values = ValueSystem::Instance();
+    if (DinosaurRuns.empty()) {
+        values.SetMoneyPer(BigNumber(0));
+        return;
+    }
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (table == nullptr) return;
+    BigNumber sum;
+    for (const DinosaurRun* runner : DinosaurRuns)
+        sum += LapEarnings::ProfitPerSecond(table->Profit(runner->ID), table->Speed(runner->ID));
+    // The two boosts multiply here once they exist.
+    values.SetMoneyPer(LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), false, false, Deco_Magnification()));
+}
+
+void DinosaurRunGroup::NotifyHaveDinosaurRun() {
+    const bool have = nowRunPlaceCount > 0;
+    haveDinosaurRunObservers.Notify([have](IHaveDinosaurRunObserver& o) { o.RefreshHaveDinosaurRun(have); });
+}
+
+void DinosaurRunGroup::ChangeSpritesState() {
+    const auto& sprites = HadFurniture(eFeatureDeco::TrackLand) ? SpritesRunPlace2 : SpritesRunPlace1;
+    for (int i = 0; i < MaxRunPlaceLevel; ++i) {
+        platform::SpriteRenderer* marker = SpriteRenderersRunPlace[static_cast<size_t>(i)];
+        if (marker == nullptr) continue;
+        marker->SetColor(i < canRunPlaceCount ? Color::White() : Color::Clear());
+        marker->SetSprite(sprites[i < nowRunPlaceCount ? 0 : 1]);
+    }
+}
+
+void DinosaurRunGroup::ChangeStartState() {
+    if (canRunPlaceCount < 2 || nowRunPlaceCount < canRunPlaceCount) {
+        if (TextRunCount != nullptr) {
+            TextRunCount->SetText(fmt::format("{0}/{1}", nowRunPlaceCount, canRunPlaceCount));
+            TextRunCount->SetFontSize(CountFontSize);
+            TextRunCount->gameObject().SetActive(true);
+        }
+        if (ParticleFull != nullptr) ParticleFull->Stop();
+    } else {
+        if (TextRunCount != nullptr) {
+            TextRunCount->SetText(fmt::format("+10% {0}", WorldLabel::SpriteTag));
+            TextRunCount->SetFontSize(BonusFontSize);
+            TextRunCount->gameObject().SetActive(false);
+        }
+        if (ParticleFull != nullptr) ParticleFull->Play();
+    }
+}
+
+}  // namespace dino

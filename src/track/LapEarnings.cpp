@@ -1,0 +1,38 @@
+#include "track/LapEarnings.h"
+
+namespace dino {
+
+float LapEarnings::DecoMagnification(int ownedDecorations, float share) {
+    float factor = 1.0f;
+    for (int i = 0; i < ownedDecorations; ++i) factor += share;
+    return factor;
+}
+
+BigNumber LapEarnings::LapProfit(const BigNumber& profit, bool isBonusProfit, float decoFactor,
+                                 bool isProfit5X) {
+    BigNumber amount = profit * BigNumber::FromFloat(isBonusProfit ? BonusProfit : 1.0f);
+    amount *= BigNumber::FromFloat(decoFactor);
+    amount *= ProfitMagnification;
+    if (isProfit5X) amount *= Profit5XMagnification;
+    return std::move(amount).Round();
+}
+
+BigNumber LapEarnings::ProfitPerSecond(const BigNumber& profit, float speed) {
+    if (!(speed > 0.0f)) return BigNumber(0);
+    const float lapTime = LapLength / speed;
+    return profit / BigNumber::FromFloat(lapTime);
+}
+
+BigNumber LapEarnings::MoneyPerSecond(const BigNumber& sum, bool isBonusProfit, bool isSpeedUp,
+                                      bool isProfit5X, float decoFactor) {
+    BigNumber amount = sum < 1 ? BigNumber(1) : sum;
+    amount = std::move(amount).Round();
+    amount *= BigNumber::FromFloat(isBonusProfit ? BonusProfit : 1.0f);
+    if (isSpeedUp) amount *= SpeedUpMagnification;
+    if (isProfit5X) amount *= Profit5XMagnification;
+    amount *= ProfitMagnification;
+    amount *= BigNumber::FromFloat(decoFactor);
+    return std::move(amount).Round();
+}
+
+}  // namespace dino

@@ -1,0 +1,121 @@
+#include "track/WorldLabel.h"
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+
+namespace dino {
+
+using namespace platform;
+
+namespace {
+constexpr float WorldUnitsPerSize = 0.1f;
+constexpr float IconScale = 1.1f;  // the coin a little taller than the letters
+const Color Outline = Color::Bytes(70, 45, 20, 220);
+
+RectTransform& Part(const char* name, Transform& parent) {
+    GameObject& o = GameObject::Create(name, &parent);
+    return o.AddComponent<RectTransform>();
+}
+}  // namespace
+
+void WorldLabel::Build(const Sprite* icon, std::string font) {
+    gameObject().AddComponent<Canvas>().SetSortingOrder(SortingOrder);
+    box_ = &Part("Label", transform());
+    before_ = &box_->gameObject().AddComponent<Text>();
+    RectTransform& iconRect = Part("Icon", box_->transform());
+    icon_ = &iconRect.gameObject().AddComponent<Image>();
+    icon_->SetSprite(icon);
+    icon_->SetPreserveAspect(true);
+    icon_->SetRaycastTarget(false);
+    RectTransform& afterRect = Part("After", box_->transform());
+    after_ = &afterRect.gameObject().AddComponent<Text>();
+    for (Text* t : {before_, after_}) {
+        t->SetFont(font);
+        t->SetAlignment(TextAlign::Left);
+        t->SetOutline(Outline);
+    }
+    SetColor(color_);
+}
+
+void WorldLabel::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    const size_t tag = text.find(SpriteTag);
+    if (before_ == nullptr) return;
+    if (tag == std::string_view::npos) {
+        before_->SetText(std::string(text));
+        after_->SetText({});
+        icon_->gameObject().SetActive(false);
+    } else {
+        before_->SetText(std::string(text.substr(0, tag)));
+        after_->SetText(std::string(text.substr(tag + SpriteTag.size())));
+        icon_->gameObject().SetActive(true);
+    }
+    laidOutPpu_ = -1;
+}
+
+void WorldLabel::SetFontSize(float size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    laidOutPpu_ = -1;
+}
+
+void WorldLabel::SetColor(Color color) {
+    color_ = color;
+    if (before_ == nullptr) return;
+    before_->SetColor(color);
+    after_->SetColor(color);
+    icon_->SetColor({1, 1, 1, color.a});
+    Color outline = Outline;
+    outline.a *= color.a;
+    before_->SetOutline(outline);
+    after_->SetOutline(outline);
+}
+
+void WorldLabel::OnEnable() {
+    if (!following_.IsActive())
+        following_ = Scheduler::Get().EveryUpdate([this] { Follow(); }, &gameObject());
+    Follow();
+}
+
+void WorldLabel::OnDisable() { following_.Dispose(); }
+
+void WorldLabel::Follow() {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr || box_ == nullptr) return;
+    const float ppu = camera->PixelsPerUnit();
+    if (ppu != laidOutPpu_) Layout(ppu);
+    const Vec2 screen = Camera::ScreenSize();
+    const Vec2 p = camera->WorldToScreenPoint((anchor_ != nullptr ? *anchor_ : transform()).position());
+    // A canvas without a scaler counts in screen pixels from the middle, y up.
+    box_->SetAnchoredPosition({p.x - screen.x / 2, screen.y / 2 - p.y});
+}
+
+void WorldLabel::Layout(float pixelsPerUnit) {
+    laidOutPpu_ = pixelsPerUnit;
+    const float pixels = fontSize_ * WorldUnitsPerSize * pixelsPerUnit;
+    IRenderer* renderer = Engine::Exists() ? &Engine::Get().renderer() : nullptr;
+    const auto width = [&](const Text& t) {
+        return t.text().empty() || renderer == nullptr ? 0.0f
+                                                       : renderer->MeasureText(t.font(), pixels, t.text()).x;
+    };
+    const float beforeWidth = width(*before_);
+    const float iconWidth = icon_->gameObject().activeSelf() ? pixels * IconScale : 0.0f;
+    const float afterWidth = width(*after_);
+    const float total = beforeWidth + iconWidth + afterWidth;
+    const float height = pixels * 1.3f;
+    box_->Place({0.5f, 0.5f}, box_->anchoredPosition(), {total, height});
+    before_->SetFontSize(pixels);
+    after_->SetFontSize(pixels);
+    // Parts laid left to right from the box's left edge; the text of the box itself is
+    // the part before the icon.
+    icon_->gameObject().GetComponent<RectTransform>()->Place({0, 0.5f}, {beforeWidth + iconWidth / 2, 0},
+                                                             {iconWidth, iconWidth});
+    after_->gameObject().GetComponent<RectTransform>()->Place(
+        {0, 0.5f}, {beforeWidth + iconWidth + afterWidth / 2, 0}, {afterWidth, height});
+}
+
+}  // namespace dino
