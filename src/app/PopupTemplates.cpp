@@ -1,0 +1,204 @@
+#include "app/PopupTemplates.h"
+
+#include <cmath>
+
+#include "app/UiBuilder.h"
+#include "assets/ResourceStation.h"
+#include "data/LocalizationTable.h"
+#include "platform/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
+#include "popups/PopupLevelUp.h"
+#include "popups/PopupLoading.h"
+#include "popups/PopupNewDinosaur.h"
+#include "popups/PopupNoSpace.h"
+#include "popups/PopupQuit.h"
+
+namespace dino {
+
+using namespace platform;
+
+namespace {
+
+constexpr float Tau = 6.2831853f;
+
+// A full-screen popup: a dim backdrop that takes every touch, and its root.
+GameObject& PopupRoot(const char* name, Transform* parent, float dim = 0.62f) {
+    GameObject& root = ui::Element(name, *parent);
+    ui::Rect(root).Stretch();
+    ui::AddImage(root, "", true).SetColor({0, 0, 0, dim});
+    return root;
+}
+
+GameObject& Panel(Transform& parent, const char* sprite, Vec2 size, Vec2 position = {0, 0}) {
+    GameObject& panel = ui::Placed("Group", parent, {0.5f, 0.5f}, position, size);
+    ui::AddImage(panel, sprite, true).SetPreserveAspect(false);
+    return panel;
+}
+
+GameObject& Header(Transform& panel, const char* textId, float y) {
+    GameObject& header = ui::Placed("Header", panel, {0.5f, 1}, {0, y}, {700, 160});
+    ui::AddImage(header, "ui/Panel_Header");
+    ui::AddLabel(ui::Placed("Title", header.transform(), {0.5f, 0.5f}, {0, 8}, {600, 90}), textId, 60);
+    return header;
+}
+
+Button& CloseButton(Transform& panel) {
+    GameObject& x = ui::Placed("ButtonX", panel, {1, 1}, {-40, -40}, {110, 110});
+    return ui::AddButton(x, "ui/Button_Close");
+}
+
+// A wide button with a label.
+Button& WideButton(Transform& parent, const char* name, const char* sprite, const char* textId, Vec2 position,
+                   Vec2 size = {400, 156}) {
+    GameObject& o = ui::Placed(name, parent, {0.5f, 0.5f}, position, size);
+    Button& b = ui::AddButton(o, sprite);
+    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, 70}), textId, 48);
+    return b;
+}
+
+Text& Body(Transform& panel, const char* textId, Vec2 position, Vec2 size) {
+    return ui::AddLabel(ui::Placed("Info", panel, {0.5f, 0.5f}, position, size), textId, 46, ui::TextBrown, false);
+}
+
+AnimationClip Clip(const char* name, float length, bool loop, Action<Pose(float)> pose) {
+    AnimationClip c;
+    c.name = name;
+    c.length = length;
+    c.loop = loop;
+    c.pose = std::move(pose);
+    return c;
+}
+
+Pose Scaled(float s, float turn = 0) {
+    Pose p;
+    p.scale = {s, s, 1};
+    p.turn = turn;
+    return p;
+}
+
+// Overshooting growth from 0 to 1 over d seconds.
+float Pop(float t, float d) {
+    const float x = std::min(t / d, 1.0f) - 1;
+    return 1 + 2.7f * x * x * x + 1.7f * x * x;
+}
+
+GameObject& BuildLevelUp(Transform* parent) {
+    GameObject& root = PopupRoot("PopupLevelUp", parent);
+    auto& popup = root.AddComponent<PopupLevelUp>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 1000});
+
+    GameObject& banner = Header(panel.transform(), "LevelUp_Title", 20);
+    auto& bannerAnim = banner.AddComponent<Animator>();
+    bannerAnim.AddClip(Clip("Wait", 1, true, [](float) { return Scaled(0); }));
+    bannerAnim.AddClip(Clip("Show", 0.5f, false, [](float t) { return Scaled(Pop(t, 0.5f)); }));
+    popup.AnimatorLevelUp = &bannerAnim;
+
+    GameObject& star = ui::Placed("LevelObject", panel.transform(), {0.5f, 0.5f}, {0, 150}, {340, 340});
+    ui::AddImage(star, "ui/LevelStar");
+    GameObject& levelText = ui::Stretched("TextLevel", star.transform());
+    ui::AddText(levelText, 130).SetFont(std::string(LocalizationTable::FontNum));
+    popup.TextLevel = levelText.GetComponent<Text>();
+    auto& starAnim = star.AddComponent<Animator>();
+    starAnim.AddClip(Clip("Wait", 1, true, [](float) { return Scaled(0); }));
+    starAnim.AddClip(Clip("2_show", 0.5f, false, [](float t) { return Scaled(Pop(t, 0.5f)); }));
+    starAnim.AddClip(Clip("1_show", 0.6f, false, [](float t) { return Scaled(Pop(t, 0.6f), 20 * std::sin(t * 18) * std::max(0.0f, 1 - t / 0.6f)); }));
+    starAnim.AddClip(Clip("3_show", 0.7f, false, [](float t) { return Scaled(Pop(t, 0.7f), -360 * std::min(t / 0.7f, 1.0f)); }));
+    starAnim.AddClip(Clip("Ads", 0.4f, true, [](float t) { return Scaled(1 + 0.06f * std::sin(t / 0.4f * Tau)); }));
+    popup.AnimatorLVObejct = &starAnim;
+
+    ui::AddLabel(ui::Placed("LabelReward", panel.transform(), {0.5f, 0.5f}, {0, -90}, {760, 70}), "LevelUp_Reward",
+                 46, ui::TextBrown, false);
+    GameObject& money = ui::Placed("TextAddMoney", panel.transform(), {0.5f, 0.5f}, {0, -190}, {760, 110});
+    popup.TextAddMoney = &ui::AddRichText(money, 86);
+
+    popup.ButtonAds3X = &WideButton(panel.transform(), "ButtonAds3X", "ui/Button_Purple", "LevelUp_Ads", {0, -360},
+                                    {520, 170});
+    popup.ButtonX = &CloseButton(panel.transform());
+    return root;
+}
+
+GameObject& BuildNewDinosaur(Transform* parent) {
+    GameObject& root = PopupRoot("PopupNewDinosaur", parent);
+    auto& popup = root.AddComponent<PopupNewDinosaur>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 1000});
+    Header(panel.transform(), "NewDinosaur_Title", 20);
+
+    GameObject& holder = ui::Placed("DinosaurParent", panel.transform(), {0.5f, 0.5f}, {0, 90}, {480, 480});
+    popup.RectTransformDinosaurParent = &ui::Rect(holder);
+    GameObject& glow = ui::Stretched("Glow", holder.transform());
+    ui::AddImage(glow, "ui/Glow");
+    GameObject& fresh = ui::Stretched("ImageNew", holder.transform());
+    popup.ImageNew = &ui::AddImage(fresh, "");
+    popup.ImageNew->SetPreserveAspect(true);
+    fresh.SetActive(false);
+    for (Image** side : {&popup.ImageOldL, &popup.ImageOldR}) {
+        GameObject& old = ui::Placed("ImageOld", holder.transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
+        *side = &ui::AddImage(old, "");
+        (*side)->SetPreserveAspect(true);
+        old.SetActive(false);
+    }
+    auto& reveal = holder.AddComponent<Animator>();
+    reveal.AddClip(Clip("Wait", 1, true, [](float) { return Scaled(1); }));
+    reveal.AddClip(Clip("Show", 0.45f, false, [](float t) { return Scaled(0.6f + 0.4f * Pop(t, 0.45f)); }));
+    popup.AnimatorNewDinosaur = &reveal;
+
+    GameObject& name = ui::Placed("TextDinosaurName", panel.transform(), {0.5f, 0.5f}, {0, -210}, {780, 90});
+    popup.TextDinosaurName = &ui::AddText(name, 64, ui::TextBrown, false);
+
+    GameObject& logo = ui::Placed("Logo", panel.transform(), {0.5f, 0}, {0, 120}, {420, 250});
+    ui::AddImage(logo, "ui/Logo");
+    popup.Logo = &logo;
+
+    popup.ButtonShare = &WideButton(panel.transform(), "ButtonShare", "ui/Button_Blue", "NewDinosaur_Share", {0, -360});
+    popup.ButtonX = &CloseButton(panel.transform());
+    return root;
+}
+
+GameObject& BuildNoSpace(Transform* parent) {
+    GameObject& root = PopupRoot("PopupNoSpace", parent);
+    auto& popup = root.AddComponent<PopupNoSpace>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel_Small", {860, 600});
+    Header(panel.transform(), "NoSpace_Title", 50);
+    Body(panel.transform(), "NoSpace_Info", {0, -20}, {740, 260});
+    popup.RectTransformGroup = &ui::Rect(panel);
+    popup.ButtonX = &CloseButton(panel.transform());
+    return root;
+}
+
+GameObject& BuildQuit(Transform* parent) {
+    GameObject& root = PopupRoot("PopupQuit", parent);
+    auto& popup = root.AddComponent<PopupQuit>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel_Small", {860, 640});
+    Header(panel.transform(), "Quit_Title", 50);
+    Body(panel.transform(), "Quit_Info", {0, 40}, {740, 200});
+    popup.ButtonQuit = &WideButton(panel.transform(), "ButtonQuit", "ui/Button_Orange", "Quit_Quit", {-200, -180},
+                                   {340, 140});
+    popup.ButtonClose = &WideButton(panel.transform(), "ButtonClose", "ui/Button_Green", "Quit_Stay", {200, -180},
+                                    {340, 140});
+    popup.RectTransformGroup = &ui::Rect(panel);
+    return root;
+}
+
+GameObject& BuildLoading(Transform* parent) {
+    GameObject& root = PopupRoot("PopupLoading", parent, 0.5f);
+    auto& popup = root.AddComponent<PopupLoading>();
+    popup.RawImageBlock = root.GetComponent<Image>();
+    GameObject& spinner = ui::Placed("ImageLoading", root.transform(), {0.5f, 0.5f}, {0, 40}, {170, 170});
+    popup.ImageLoading = &ui::AddImage(spinner, "ui/Spinner");
+    ui::AddLabel(ui::Placed("Text", root.transform(), {0.5f, 0.5f}, {0, -110}, {800, 80}), "Loading_Ads", 48);
+    return root;
+}
+
+}  // namespace
+
+void RegisterPopupTemplates() {
+    ResourceStation& station = ResourceStation::Instance();
+    station.RegisterTemplate(eBundle::UI, "PopupLevelUp", BuildLevelUp);
+    station.RegisterTemplate(eBundle::UI, "PopupNewDinosaur", BuildNewDinosaur);
+    station.RegisterTemplate(eBundle::UI, "PopupNoSpace", BuildNoSpace);
+    station.RegisterTemplate(eBundle::UI, "PopupQuit", BuildQuit);
+    station.RegisterTemplate(eBundle::UI, "PopupLoading", BuildLoading);
+}
+
+}  // namespace dino

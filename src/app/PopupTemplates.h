@@ -1,0 +1,7 @@
+#pragma once
+// The popup templates of bundle UI, registered as code factories.
+namespace dino {
+
+void RegisterPopupTemplates();
+
+}  // namespace dino

@@ -1,0 +1,280 @@
+#include "app/UiBuilder.h"
+
+#include <cmath>
+
+#include "app/PopupTemplates.h"
+#include "assets/AtlasStation.h"
+#include "data/LocalizationTable.h"
+#include "platform/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Slider.h"
+#include "ui/CanvasBottom.h"
+#include "ui/CanvasBottomLeft.h"
+#include "ui/CanvasBottomRight.h"
+#include "ui/CanvasMain.h"
+#include "ui/CanvasTop.h"
+#include "ui/CanvasTopLeft.h"
+#include "ui/CanvasTopRight.h"
+#include "ui/TextLocalization.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+
+using namespace platform;
+
+namespace ui {
+
+GameObject& Element(std::string_view name, Transform& parent) {
+    GameObject& o = GameObject::Create(std::string(name), &parent);
+    o.AddComponent<RectTransform>();
+    return o;
+}
+
+RectTransform& Rect(GameObject& o) { return *o.GetComponent<RectTransform>(); }
+
+GameObject& Placed(std::string_view name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject& o = Element(name, parent);
+    Rect(o).Place(anchor, position, size);
+    return o;
+}
+
+GameObject& Stretched(std::string_view name, Transform& parent) {
+    GameObject& o = Element(name, parent);
+    Rect(o).Stretch();
+    return o;
+}
+
+Image& AddImage(GameObject& o, std::string_view sprite, bool raycast) {
+    auto& img = o.AddComponent<Image>();
+    img.SetRaycastTarget(raycast);
+    if (!sprite.empty()) {
+        img.SetSprite(AtlasStation::Instance().GetSceneSprite(sprite));
+        img.SetPreserveAspect(true);
+    }
+    return img;
+}
+
+Text& AddText(GameObject& o, float size, Color color, bool outline) {
+    auto& t = o.AddComponent<Text>();
+    t.SetFontSize(size);
+    t.SetColor(color);
+    t.SetFont(std::string(LocalizationTable::DefaultFont()));
+    if (outline) t.SetOutline(Outline);
+    return t;
+}
+
+Text& AddLabel(GameObject& o, std::string_view textId, float size, Color color, bool outline) {
+    Text& t = AddText(o, size, color, outline);
+    o.AddComponent<TextLocalization>().LocalizationID = std::string(textId);
+    return t;
+}
+
+RichText& AddRichText(GameObject& o, float size) {
+    auto& t = o.AddComponent<RichText>();
+    t.SetFont(std::string(LocalizationTable::RichTextFont));
+    t.SetFontSize(size);
+    t.SetOutline(Outline);
+    t.SetSprites({AtlasStation::Instance().GetSceneSprite("ui/Coin")});
+    return t;
+}
+
+Button& AddButton(GameObject& o, std::string_view sprite) {
+    AddImage(o, sprite, true);
+    return o.AddComponent<Button>();
+}
+
+Animator& AddPulse(GameObject& o, std::string_view state, float amount, float period) {
+    auto& a = o.AddComponent<Animator>();
+    AnimationClip clip;
+    clip.name = std::string(state);
+    clip.length = period;
+    clip.pose = [amount, period](float t) {
+        Pose p;
+        const float s = 1 + amount * std::sin(t / period * 6.2831853f);
+        p.scale = {s, s, 1};
+        return p;
+    };
+    a.AddClip(std::move(clip));
+    a.Play(std::string(state));
+    return a;
+}
+
+}  // namespace ui
+
+namespace {
+
+// The round buttons of the corners: a disc, an icon and a label underneath.
+Button& RoundButton(GameObject& o, std::string_view icon, std::string_view textId) {
+    Button& b = ui::AddButton(o, "ui/Button_Round");
+    ui::AddImage(ui::Stretched("Icon", o.transform()), icon);
+    if (!textId.empty()) {
+        GameObject& label = ui::Placed("Label", o.transform(), {0.5f, 0}, {0, -8}, {260, 56});
+        ui::AddLabel(label, textId, 40);
+    }
+    return b;
+}
+
+CanvasTopLeft& BuildTopLeft(Transform& canvas) {
+    GameObject& area = ui::Stretched("CanvasTopLeft", canvas);
+    auto& c = area.AddComponent<CanvasTopLeft>();
+
+    GameObject& level = ui::Placed("Level", area.transform(), {0, 1}, {95, -84}, {150, 150});
+    ui::AddImage(level, "ui/LevelStar");
+    c.RectTransformLevel = &ui::Rect(level);
+    c.AnimatorLevel = &ui::AddPulse(level, "LV_Idle", 0, 1);
+    AnimationClip loop;
+    loop.name = "LV_Loop";
+    loop.length = 0.6f;
+    loop.loop = false;
+    loop.next = "LV_Idle";
+    loop.pose = [](float t) {
+        Pose p;
+        const float s = 1 + 0.18f * std::sin(std::min(t / 0.6f, 1.0f) * 3.14159f);
+        p.scale = {s, s, 1};
+        return p;
+    };
+    c.AnimatorLevel->AddClip(std::move(loop));
+    GameObject& levelText = ui::Stretched("TextLevel", level.transform());
+    c.TextLevel = &ui::AddText(levelText, 58);
+    c.TextLevel->SetFont(std::string(LocalizationTable::FontNum));
+
+    GameObject& exp = ui::Placed("Exp", area.transform(), {0, 1}, {265, -89}, {200, 40});
+    ui::AddImage(exp, "ui/ExpBar_Back").SetPreserveAspect(false);
+    GameObject& fill = ui::Stretched("Fill", exp.transform());
+    ui::Rect(fill).Stretch(6, 6, 6, 6);
+    auto& fillImage = ui::AddImage(fill, "ui/ExpBar_Fill");
+    fillImage.SetPreserveAspect(false);
+    auto& slider = exp.AddComponent<Slider>();
+    slider.fillImage = &fillImage;
+    slider.SetValue(0);
+    c.SliderExp = &slider;
+    c.RectTransformExp = &ui::Rect(exp);
+    return c;
+}
+
+CanvasTop& BuildTop(Transform& canvas) {
+    GameObject& area = ui::Stretched("CanvasTop", canvas);
+    auto& c = area.AddComponent<CanvasTop>();
+    GameObject& money = ui::Placed("TextMoney", area.transform(), {0.5f, 1}, {0, -89}, {420, 100});
+    c.TextMoney = &ui::AddRichText(money, 68);
+    GameObject& per = ui::Placed("TextMoneyPer", area.transform(), {0.5f, 1}, {0, -355}, {520, 70});
+    c.TextMoneyPer = &ui::AddRichText(per, 50);
+    GameObject& badge = ui::Placed("Badge5X", per.transform(), {1, 0.5f}, {10, 0}, {110, 110});
+    ui::AddImage(badge, "ui/Badge_5X");
+    ui::AddText(ui::Stretched("Text", badge.transform()), 44).SetText("5X");
+    c.Badge5X = &badge;
+    return c;
+}
+
+CanvasTopRight& BuildTopRight(Transform& canvas) {
+    GameObject& area = ui::Stretched("CanvasTopRight", canvas);
+    auto& c = area.AddComponent<CanvasTopRight>();
+    GameObject& option = ui::Placed("ButtonOption", area.transform(), {1, 1}, {-90, -90}, {130, 130});
+    c.ButtonOption = &RoundButton(option, "ui/Icon_Option", "");
+    c.RectTransformOption = &ui::Rect(option);
+    return c;
+}
+
+CanvasBottomLeft& BuildBottomLeft(Transform& canvas) {
+    GameObject& area = ui::Stretched("CanvasBottomLeft", canvas);
+    auto& c = area.AddComponent<CanvasBottomLeft>();
+    GameObject& speed = ui::Placed("ButtonSpeedUp", area.transform(), {0, 0}, {130, 150}, {160, 160});
+    c.ButtonSpeedUp = &RoundButton(speed, "ui/Icon_SpeedUp", "Main_SpeedUp");
+    c.RectTransformSpeedUp = &ui::Rect(speed);
+    c.AnimatorSpeedUp = &ui::AddPulse(speed, "Tips", 0.04f, 1.2f);
+    auto& loop = *c.AnimatorSpeedUp;
+    AnimationClip fast;
+    fast.name = "Loop";
+    fast.length = 0.5f;
+    fast.pose = [](float t) {
+        Pose p;
+        p.turn = 6 * std::sin(t / 0.5f * 6.2831853f);
+        return p;
+    };
+    loop.AddClip(std::move(fast));
+    GameObject& time = ui::Placed("TextSpeedUpTime", speed.transform(), {0.5f, 1}, {0, 24}, {220, 50});
+    c.TextSpeedUpTime = &ui::AddText(time, 40);
+    c.TextSpeedUpTime->SetFont(std::string(LocalizationTable::FontNum));
+    return c;
+}
+
+CanvasBottom& BuildBottom(Transform& canvas) {
+    GameObject& area = ui::Stretched("CanvasBottom", canvas);
+    auto& c = area.AddComponent<CanvasBottom>();
+
+    GameObject& buy = ui::Placed("ButtonBuyLvMin", area.transform(), {0.5f, 0}, {-70, 420}, {330, 128});
+    c.ButtonBuyLvMin = &ui::AddButton(buy, "ui/Button_Orange");
+    c.RectTransformBuyLvMin = &ui::Rect(buy);
+    c.TransformButtonBuyLvMin = &buy.transform();
+    ui::AddImage(ui::Placed("Icon", buy.transform(), {0, 0.5f}, {62, 4}, {86, 86}), "ui/Icon_Buy");
+    GameObject& title = ui::Placed("Label", buy.transform(), {0.5f, 0.5f}, {40, 22}, {220, 44});
+    ui::AddLabel(title, "Main_Buy", 34);
+    GameObject& price = ui::Placed("Price", buy.transform(), {0.5f, 0.5f}, {56, -20}, {190, 50});
+    ui::AddImage(ui::Placed("Coin", price.transform(), {0, 0.5f}, {-4, 0}, {40, 40}), "ui/Coin");
+    c.TextLvMinCost = &ui::AddText(ui::Stretched("TextLvMinCost", price.transform()), 42);
+    c.TextLvMinCost->SetFont(std::string(LocalizationTable::FontNum));
+
+    GameObject& shop = ui::Placed("ButtonShop", area.transform(), {0.5f, 0}, {190, 420}, {140, 140});
+    c.ButtonShop = &RoundButton(shop, "ui/Icon_Shop", "Main_Shop");
+    c.RectTransformShop = &ui::Rect(shop);
+    GameObject& tip = ui::Placed("ShopTip", shop.transform(), {1, 1}, {-14, -14}, {44, 44});
+    ui::AddImage(tip, "ui/AttentionDot");
+    ui::AddPulse(tip, "Pulse", 0.15f, 0.8f);
+    c.ShopTip = &tip;
+    return c;
+}
+
+CanvasBottomRight& BuildBottomRight(Transform& canvas) {
+    GameObject& area = ui::Stretched("CanvasBottomRight", canvas);
+    auto& c = area.AddComponent<CanvasBottomRight>();
+    GameObject& light = ui::Placed("Light", area.transform(), {1, 0}, {-130, 150}, {260, 260});
+    ui::AddImage(light, "ui/Glow");
+    ui::AddPulse(light, "Glow", 0.08f, 1.5f);
+    c.Light = &light;
+    c.RectTransformLight = &ui::Rect(light);
+    GameObject& album = ui::Placed("ButtonAlbum", area.transform(), {1, 0}, {-130, 150}, {160, 160});
+    c.ButtonAlbum = &RoundButton(album, "ui/Icon_Album", "Main_Album");
+    c.RectTransformAlbum = &ui::Rect(album);
+    GameObject& tip = ui::Placed("AlbumTip", album.transform(), {1, 1}, {-14, -14}, {44, 44});
+    ui::AddImage(tip, "ui/AttentionDot");
+    ui::AddPulse(tip, "Pulse", 0.15f, 0.8f);
+    c.AlbumTip = &tip;
+    return c;
+}
+
+void BuildCanvasMain() {
+    GameObject& root = GameObject::Create("CanvasMain");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetSortingOrder(10);
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    auto& main = root.AddComponent<CanvasMain>();
+    main.CanvasScalerThis = &scaler;
+    main.CanvasTopLeft = &BuildTopLeft(root.transform());
+    main.CanvasTop = &BuildTop(root.transform());
+    main.CanvasTopRight = &BuildTopRight(root.transform());
+    main.CanvasBottomLeft = &BuildBottomLeft(root.transform());
+    main.CanvasBottom = &BuildBottom(root.transform());
+    main.CanvasBottomRight = &BuildBottomRight(root.transform());
+}
+
+void BuildPopupRoot() {
+    GameObject& root = GameObject::Create("UIStation");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetSortingOrder(100);
+    root.AddComponent<CanvasScaler>();
+    // The hidden layer: popups parked here are inactive and draw nothing.
+    GameObject& disable = ui::Stretched("Disable", root.transform());
+    disable.SetActive(false);
+    root.AddComponent<UIStation>();
+}
+
+}  // namespace
+
+void BuildUi() {
+    RegisterPopupTemplates();
+    BuildCanvasMain();
+    BuildPopupRoot();
+}
+
+}  // namespace dino

@@ -1,0 +1,53 @@
+#pragma once
+// The game scene's screens as a scene editor would hold them: the main canvas with
+// its six areas and the popup root. The small helpers build one UI element each and
+// are shared with the popup templates.
+#include <string>
+#include <string_view>
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/RectTransform.h"
+
+namespace dino::platform {
+class Animator;
+class Button;
+class RichText;
+}  // namespace dino::platform
+
+namespace dino {
+
+class UIStation;
+
+namespace ui {
+
+// Cream, text brown and the dark outline of every label.
+inline constexpr platform::Color TextBrown = platform::Color::Bytes(92, 58, 32);
+inline constexpr platform::Color Outline = platform::Color::Bytes(60, 36, 20);
+
+platform::GameObject& Element(std::string_view name, platform::Transform& parent);
+platform::RectTransform& Rect(platform::GameObject& o);
+// An element anchored at one point of its parent.
+platform::GameObject& Placed(std::string_view name, platform::Transform& parent, platform::Vec2 anchor,
+                             platform::Vec2 position, platform::Vec2 size);
+platform::GameObject& Stretched(std::string_view name, platform::Transform& parent);
+// A picture of the scene sprites ("ui/Panel"); a plain fill when the sprite is missing.
+platform::Image& AddImage(platform::GameObject& o, std::string_view sprite, bool raycast = false);
+platform::Text& AddText(platform::GameObject& o, float size, platform::Color color = platform::Color::White(),
+                        bool outline = true);
+// A plain label whose text id is looked up when it starts.
+platform::Text& AddLabel(platform::GameObject& o, std::string_view textId, float size,
+                         platform::Color color = platform::Color::White(), bool outline = true);
+// A rich label with the coin as sprite 0, in the rich-text font.
+platform::RichText& AddRichText(platform::GameObject& o, float size);
+platform::Button& AddButton(platform::GameObject& o, std::string_view sprite);
+// Gently grows and shrinks forever (attention marks, glows).
+platform::Animator& AddPulse(platform::GameObject& o, std::string_view state, float amount, float period);
+
+}  // namespace ui
+
+// Builds the main canvas and the popup root and registers the popup templates.
+void BuildUi();
+
+}  // namespace dino

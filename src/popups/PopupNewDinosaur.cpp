@@ -1,0 +1,176 @@
+#include "popups/PopupNewDinosaur.h"
+
+#include "assets/AtlasStation.h"
+#include "assets/PoolSystem.h"
+#include "assets/ResourceStation.h"
+#include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "data/LocalizationTable.h"
+#include "platform/Animator.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/RectTransform.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "popups/ShareControl.h"
+#include "save/PlayerDataSystem.h"
+#include "ui/CanvasBottom.h"
+#include "ui/CanvasBottomRight.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+
+using platform::Log;
+
+void PopupNewDinosaur::PopShow(const PopupArgs& parameters) {
+    const std::string* id = parameters.empty() ? nullptr : std::get_if<std::string>(&parameters[0]);
+    if (!id) {
+        Log::Error("PopupNewDinosaur.PopShow: expected a dinosaur id");
+        UIStation::Instance().RemoveAction(eUI::NewDinosaur);
+        return;
+    }
+    if (auto* popup = UIStation::Instance().Canvas<PopupNewDinosaur>()) popup->Show(*id);
+}
+
+void PopupNewDinosaur::Start() {
+    if (ButtonShare) ButtonShare->AddListener([this] { Share(); });
+    if (ButtonX) ButtonX->AddListener([this] { Close(); });
+}
+
+void PopupNewDinosaur::OnDestroy() { fusion_.Dispose(); }
+
+bool PopupNewDinosaur::LoadTables() {
+    ResourceStation& station = ResourceStation::Instance();
+    if (!dinosaurTable_) dinosaurTable_ = station.LoadJson<DinosaurTable>();
+    if (!localizationTable_) localizationTable_ = station.LoadJson<LocalizationTable>();
+    return dinosaurTable_ && localizationTable_;
+}
+
+void PopupNewDinosaur::Show(const std::string& id) {
+    ID = id;
+    GUIBase::Show();
+    if (AnimatorNewDinosaur) AnimatorNewDinosaur->Play("Wait");
+    if (Logo) Logo->SetActive(false);
+    SetScreen();
+}
+
+void PopupNewDinosaur::RecoverAnimate() {
+    if (!TransformDinosaurAnimate) return;
+    PoolSystem::Instance().Recover(&TransformDinosaurAnimate->gameObject());
+    TransformDinosaurAnimate = nullptr;
+}
+
+void PopupNewDinosaur::SetScreen() {
+    if (!LoadTables()) return;
+    RecoverAnimate();
+    const std::string& asset = dinosaurTable_->Asset(ID);
+    if (platform::GameObject* animate = PoolSystem::Instance().GetInstance(
+            eBundle::DinosaurAnimate, asset, sFileExtension::Template, nullptr)) {
+        TransformDinosaurAnimate = &animate->transform();
+        if (RectTransformDinosaurParent)
+            TransformDinosaurAnimate->SetParent(&RectTransformDinosaurParent->transform(), false);
+        TransformDinosaurAnimate->SetLocalPosition({0, 0, 0});
+        TransformDinosaurAnimate->SetLocalScale({1, 1, 1});
+        animate->SetActive(false);
+    }
+    AtlasStation& atlas = AtlasStation::Instance();
+    if (ImageNew) {
+        ImageNew->SetSprite(atlas.GetSprite(eBundle::DinosaurSpriteAtlas, asset));
+        ImageNew->gameObject().SetActive(false);
+    }
+    const int previousLevel = dinosaurTable_->Level(ID) - 1;
+    const auto oldId = dinosaurTable_->LevelToID(GameSystem::Instance().NowStage(), previousLevel);
+    const platform::Sprite* old =
+        oldId ? atlas.GetSprite(eBundle::DinosaurSpriteAtlas, dinosaurTable_->Asset(*oldId)) : nullptr;
+    if (ImageOldL) ImageOldL->SetSprite(old);
+    if (ImageOldR) ImageOldR->SetSprite(old);
+    if (TextDinosaurName)
+        TextDinosaurName->SetText(localizationTable_->LocalizationText(dinosaurTable_->LocalName(ID)));
+    fusion_.Dispose();
+    fusion_ = platform::Scheduler::Get().Start(Fusion(), "PopupNewDinosaur.Fusion", &gameObject());
+}
+
+platform::Routine PopupNewDinosaur::Fusion() {
+    const float t = FuseTweenTime;
+    platform::TweenSystem& tweens = platform::TweenSystem::Get();
+    platform::Image* images[] = {ImageOldL, ImageOldR};
+    for (platform::Image* image : images) {
+        if (!image) continue;
+        image->gameObject().SetActive(true);
+        auto* rt = image->gameObject().GetComponent<platform::RectTransform>();
+        rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
+    }
+    co_await platform::NextFrame();
+    float side = -250;
+    for (platform::Image* image : images) {
+        if (image) tweens.AnchorPosX(*image->gameObject().GetComponent<platform::RectTransform>(), side, t);
+        side = -side;
+    }
+    co_await platform::WaitSeconds(t);
+    // A shake of the anchored position that fades out (UI places by anchors, not by
+    // the transform's own position).
+    for (platform::Image* image : images) {
+        if (!image) continue;
+        auto* rt = image->gameObject().GetComponent<platform::RectTransform>();
+        const platform::Vec2 rest = rt->anchoredPosition();
+        tweens.To(image->gameObject(), 1, 0, t, [rt, rest](float strength) {
+            const float s = 50 * strength;
+            rt->SetAnchoredPosition({rest.x + platform::Random::Range(-s, s), rest.y + platform::Random::Range(-s, s)});
+        }).SetEase(platform::Ease::Linear).OnComplete([rt, rest] { rt->SetAnchoredPosition(rest); });
+    }
+    co_await platform::WaitSeconds(t);
+    for (platform::Image* image : images)
+        if (image) tweens.AnchorPosX(*image->gameObject().GetComponent<platform::RectTransform>(), 0, t);
+    co_await platform::WaitSeconds(t);
+    for (platform::Image* image : images)
+        if (image) image->gameObject().SetActive(false);
+    if (RectTransformDinosaurParent)
+        PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleSmokeNewDinosaur", sFileExtension::Template,
+                                           &RectTransformDinosaurParent->transform());
+    if (TransformDinosaurAnimate) TransformDinosaurAnimate->gameObject().SetActive(true);
+    else if (ImageNew) ImageNew->gameObject().SetActive(true);
+    co_await platform::NextFrame();
+    if (AnimatorNewDinosaur) AnimatorNewDinosaur->Play("Show");
+}
+
+void PopupNewDinosaur::Share() {
+    platform::GameObject* logo = Logo;
+    platform::GameObject* share = ButtonShare ? &ButtonShare->gameObject() : nullptr;
+    platform::GameObject* close = ButtonX ? &ButtonX->gameObject() : nullptr;
+    ShareControl::Share(
+        [logo, share, close] {
+            if (logo) logo->SetActive(true);
+            if (share) share->SetActive(false);
+            if (close) close->SetActive(false);
+        },
+        [logo, share, close] {
+            if (logo) logo->SetActive(false);
+            if (share) share->SetActive(true);
+            if (close) close->SetActive(true);
+        });
+}
+
+void PopupNewDinosaur::Close() { Hide(); }
+
+void PopupNewDinosaur::Hide() {
+    fusion_.Dispose();
+    RecoverAnimate();
+    GUIBase::Hide();
+    UIStation::Instance().RemoveAction(eUI::NewDinosaur);
+    CloseFollowUps();
+}
+
+void PopupNewDinosaur::CloseFollowUps() {
+    if (!LoadTables()) return;
+    const int level = dinosaurTable_->Level(PlayerDataSystem::Instance().GetMaxDinosaur());
+    platform::World& world = platform::World::Get();
+    if (level >= SHOP_LEVEL)
+        if (auto* bottom = world.FindObjectOfType<CanvasBottom>()) bottom->ShowTip(true);
+    if (level % INTERVAL_Furniture == 0)
+        if (auto* bottomRight = world.FindObjectOfType<CanvasBottomRight>()) bottomRight->ShowTip();
+}
+
+}  // namespace dino

@@ -1,0 +1,73 @@
+#pragma once
+// Presents a kind of dinosaur produced for the first time: replays the merge that
+// made it, reveals it with its name, offers a screenshot share, and on closing
+// decides which hints the main screen shows next.
+#include <string>
+
+#include "platform/Routine.h"
+#include "ui/GUIBase.h"
+#include "ui/UiLineUp.h"
+
+namespace dino::platform {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace dino::platform
+
+namespace dino {
+
+class DinosaurTable;
+class LocalizationTable;
+
+class PopupNewDinosaur : public GUIBase {
+public:
+    static constexpr const char* ClassName = "PopupNewDinosaur";
+    static constexpr int SHOP_LEVEL = 6;
+    static constexpr int INTERVAL_Furniture = 4;
+    static constexpr int START_LEVEL = 7;
+    static constexpr int END_LEVEL = 21;
+    static constexpr int INTERVAL = 3;
+
+    // Set by the template.
+    platform::RectTransform* RectTransformDinosaurParent = nullptr;
+    platform::Text* TextDinosaurName = nullptr;
+    platform::Animator* AnimatorNewDinosaur = nullptr;
+    platform::Image* ImageOldL = nullptr;
+    platform::Image* ImageOldR = nullptr;
+    // The still picture of the new kind, shown when no animated one is available.
+    platform::Image* ImageNew = nullptr;
+    platform::GameObject* Logo = nullptr;
+    platform::Button* ButtonShare = nullptr;
+    platform::Button* ButtonX = nullptr;
+    float FuseTweenTime = 0.25f;
+
+    platform::Transform* TransformDinosaurAnimate = nullptr;
+    std::string ID;
+
+    // Parameter 0: the new dinosaur id.
+    static void PopShow(const PopupArgs& parameters);
+
+    void Start() override;
+    void OnDestroy() override;
+    void Show(const std::string& id);
+    void Hide() override;
+    void Share();
+    void Close();
+
+private:
+    bool LoadTables();
+    void SetScreen();
+    void RecoverAnimate();
+    platform::Routine Fusion();
+    void CloseFollowUps();
+
+    const DinosaurTable* dinosaurTable_ = nullptr;
+    const LocalizationTable* localizationTable_ = nullptr;
+    platform::Disposable fusion_;
+};
+
+}  // namespace dino

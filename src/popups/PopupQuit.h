@@ -1,0 +1,27 @@
+#pragma once
+// Asks before leaving the game; opened by the back key when no popup is open.
+#include "ui/GUIBase.h"
+
+namespace dino::platform {
+class Button;
+class RectTransform;
+}  // namespace dino::platform
+
+namespace dino {
+
+class PopupQuit : public GUIBase {
+public:
+    static constexpr const char* ClassName = "PopupQuit";
+
+    // Set by the template.
+    platform::RectTransform* RectTransformGroup = nullptr;
+    platform::Button* ButtonQuit = nullptr;
+    platform::Button* ButtonClose = nullptr;
+
+    void Start() override;
+    void Show() override;
+    void Quit();
+    void Close() { GUIBase::Hide(); }
+};
+
+}  // namespace dino

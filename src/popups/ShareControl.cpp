@@ -1,0 +1,47 @@
+#include "popups/ShareControl.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "save/DataFolder.h"
+
+namespace dino {
+
+using platform::Log;
+
+namespace {
+
+platform::Routine Capture(std::filesystem::path pathName, std::string fileName, ShareControl::Step before,
+                          ShareControl::Step after, const ShareControl::ShareSheet& sheet) {
+    if (before) before();
+    co_await platform::NextFrame();
+    std::error_code ec;
+    std::filesystem::remove(pathName, ec);
+    co_await platform::NextFrame();
+    // The frame now on screen (drawn with before's changes) goes into the file.
+    const std::filesystem::path file = pathName.parent_path() / fileName;
+    platform::Engine::Get().renderer().SaveScreenshot(file.string());
+    co_await platform::NextFrame();
+    if (after) after();
+    co_await platform::NextFrame();
+    for (float waited = 0; waited < ShareControl::WAITTING_TIME; waited += platform::Time::unscaledDeltaTime()) {
+        if (std::filesystem::exists(file, ec)) {
+            if (sheet) sheet(file);
+            else Log::Info("Share {0}", file.string());
+            co_return;
+        }
+        co_await platform::NextFrame();
+    }
+}
+
+}  // namespace
+
+std::filesystem::path ShareControl::PathName() { return DataFolder::Get() / SHARE_PHOTO_NAME; }
+
+void ShareControl::Share(std::filesystem::path pathName, std::string fileName, Step before, Step after) {
+    platform::Scheduler::Get().Start(Capture(std::move(pathName), std::move(fileName), std::move(before),
+                                             std::move(after), sheet_),
+                                     "ShareControl.Share");
+}
+
+}  // namespace dino

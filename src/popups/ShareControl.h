@@ -1,0 +1,32 @@
+#pragma once
+// Takes a screenshot of the current screen into the data folder and hands the file
+// to the share sheet. before and after run around the capture (to show a logo and
+// hide buttons, say); a file that does not appear within a second is not shared.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/Action.h"
+
+namespace dino {
+
+class ShareControl {
+public:
+    static constexpr const char* SHARE_PHOTO_NAME = "ScreenShot.png";
+    static constexpr float WAITTING_TIME = 1;
+    using Step = platform::Action<void()>;
+    // The platform's share sheet; without one the shared file is only logged.
+    using ShareSheet = std::function<void(const std::filesystem::path& file)>;
+
+    static std::filesystem::path PathName();
+    static void SetShareSheet(ShareSheet sheet) { sheet_ = std::move(sheet); }
+
+    static void Share() { Share(nullptr, nullptr); }
+    static void Share(Step before, Step after) { Share(PathName(), SHARE_PHOTO_NAME, std::move(before), std::move(after)); }
+    static void Share(std::filesystem::path pathName, std::string fileName, Step before, Step after);
+
+private:
+    static inline ShareSheet sheet_;
+};
+
+}  // namespace dino

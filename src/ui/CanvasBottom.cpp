@@ -1,0 +1,137 @@
+#include "ui/CanvasBottom.h"
+
+#include "assets/ResourceStation.h"
+#include "board/PlaceGroup.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "data/CloneTable.h"
+#include "data/DinosaurTable.h"
+#include "economy/ValueSystem.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "popups/PopupNoSpace.h"
+#include "save/PlayerDataSystem.h"
+#include "ui/DpiPlacement.h"
+#include "ui/DpiSystem.h"
+#include "ui/FeatureTips.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+
+void MainBtmNormalState::Buying() { canvasBottom.BuyLvMin(); }
+void MainBtmNormalState::RefreshCanBuy() { canvasBottom.RefreshCanBuy(); }
+
+void CanvasBottom::Awake() { ValueSystem::Instance().RegisterMoney(this); }
+
+void CanvasBottom::Start() {
+    DpiSystem::Instance().Register(this);
+    if (ButtonBuyLvMin) ButtonBuyLvMin->AddListener([this] { BuyClick(); });
+    if (ButtonShop) ButtonShop->AddListener([this] { Shop(); });
+    ShowTip(false);
+    SetTutroial();
+}
+
+void CanvasBottom::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+    if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
+}
+
+void CanvasBottom::UpdateDPI(const DpiValue& v) {
+    SetAnchoredY(RectTransformBuyLvMin, v.BottomButtonY);
+    SetAnchoredY(RectTransformShop, v.BottomButtonY);
+}
+
+void CanvasBottom::SetTutroial() {
+    // The tutorial's own buy state takes over before DragToTrack2 once the tutorial exists.
+    if (HadTip(eFeatureTip::DragToTrack2)) SetState(std::make_unique<MainBtmNormalState>(*this));
+}
+
+void CanvasBottom::Init() {
+    RefreshMinLvCost();
+    if (state_) state_->RefreshCanBuy();
+}
+
+void CanvasBottom::OnMoneyChange(const BigNumber&) {
+    RefreshMinLvCost();
+    if (state_) state_->RefreshCanBuy();
+}
+
+std::optional<std::string> CanvasBottom::DEFAULT_BUY_HORSE() const {
+    ResourceStation& station = ResourceStation::Instance();
+    const auto* dinosaurs = station.LoadJson<DinosaurTable>();
+    const auto* clones = station.LoadJson<CloneTable>();
+    if (!dinosaurs || !clones) return std::nullopt;
+    const int level = dinosaurs->Level(PlayerDataSystem::Instance().GetMaxDinosaur());
+    const int min = clones->Min(std::to_string(level));
+    return dinosaurs->LevelToID(GameSystem::Instance().NowStage(), min);
+}
+
+void CanvasBottom::RefreshMinLvCost() {
+    const auto id = DEFAULT_BUY_HORSE();
+    if (!id) return;
+    const auto cost = PlayerDataSystem::Instance().GetNewCost(*id);
+    if (!cost) return;
+    MinLvCost = *cost;
+    if (TextLvMinCost) TextLvMinCost->SetText(Common::BigNumberString(MinLvCost));
+}
+
+void CanvasBottom::RefreshCanBuy() {
+    if (ButtonBuyLvMin) ButtonBuyLvMin->SetInteractable(ValueSystem::Instance().Money() >= MinLvCost);
+}
+
+void CanvasBottom::BuyClick() {
+    if (GameSystem::Instance().IsDragHouse) return;
+    const auto* board = platform::World::Get().FindObjectOfType<PlaceGroup>();
+    if (board && board->IsFull()) {
+        UIStation::Instance().AddToLine(eUI::NoSpace, {&PopupNoSpace::PopShow, {}});
+        return;
+    }
+    if (state_) state_->Buying();
+}
+
+void CanvasBottom::BuyLvMin() {
+    if (ValueSystem::Instance().Money() < MinLvCost) return;
+    const auto id = DEFAULT_BUY_HORSE();
+    if (!id) return;
+    PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
+    ValueSystem::Instance().MinusMoney(MinLvCost);
+    RefreshMinLvCost();
+}
+
+void CanvasBottom::Shop() {
+    if (GameSystem::Instance().IsDragHouse) return;
+    ShowTip(false);
+}
+
+void CanvasBottom::ShowTip(bool show) {
+    if (ShopTip) ShopTip->SetActive(show);
+}
+
+platform::Vec2 CanvasBottom::BuyButtonPos() const {
+    // UI lives in screen space: the world point is the one under the button's centre.
+    platform::Camera* camera = platform::Camera::main();
+    if (!TransformButtonBuyLvMin || !camera) return {};
+    platform::UiLayout& ui = platform::Engine::Get().ui();
+    ui.Build(platform::Engine::Get().renderer().OutputSize());
+    const platform::Rect r = ui.ScreenRect(TransformButtonBuyLvMin->gameObject());
+    return camera->ScreenToWorldPoint(r.Center()).XY();
+}
+
+void CanvasBottom::ActiveButtons() {
+    if (RectTransformShop) RectTransformShop->gameObject().SetActive(HadTip(eFeatureTip::DinosaurLv6));
+    if (HadTip(eFeatureTip::DragToTrack2)) SetState(std::make_unique<MainBtmNormalState>(*this));
+}
+
+void CanvasBottom::SetState(std::unique_ptr<CanvasBottomState> state) {
+    // The same kind of state stays: only a different one replaces it.
+    if (state_ && state && typeid(*state_) == typeid(*state)) return;
+    state_ = std::move(state);
+}
+
+}  // namespace dino

@@ -1,0 +1,63 @@
+#pragma once
+// The bottom of the main screen: the buy button with its price and the shop button.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/BigNumber.h"
+#include "economy/ValueObservers.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "ui/CanvasBottomState.h"
+#include "ui/eDPI.h"
+
+namespace dino::platform {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace dino::platform
+
+namespace dino {
+
+class CanvasBottom : public platform::Behaviour, public IDpiObserver, public IMoneyObserver {
+public:
+    // Set by the scene builder.
+    platform::Text* TextLvMinCost = nullptr;
+    platform::Transform* TransformButtonBuyLvMin = nullptr;
+    platform::RectTransform* RectTransformBuyLvMin = nullptr;
+    platform::RectTransform* RectTransformShop = nullptr;
+    platform::Button* ButtonBuyLvMin = nullptr;
+    platform::Button* ButtonShop = nullptr;
+    platform::GameObject* ShopTip = nullptr;
+
+    BigNumber MinLvCost;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void UpdateDPI(const DpiValue& dpiValue) override;
+    void OnMoneyChange(const BigNumber& money) override;
+
+    void Init();
+    void SetTutroial();
+    void ActiveButtons();
+    // The dinosaur that the buy button buys; none when the tables cannot say.
+    std::optional<std::string> DEFAULT_BUY_HORSE() const;
+    void RefreshMinLvCost();
+    void RefreshCanBuy();
+    void BuyClick();
+    void BuyLvMin();
+    void Shop();
+    void ShowTip(bool show);
+    platform::Vec2 BuyButtonPos() const;
+
+    void SetState(std::unique_ptr<CanvasBottomState> state);
+    CanvasBottomState* state() const { return state_.get(); }
+
+private:
+    std::unique_ptr<CanvasBottomState> state_;
+};
+
+}  // namespace dino

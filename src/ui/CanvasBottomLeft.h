@@ -1,0 +1,32 @@
+#pragma once
+// The bottom left of the main screen: the speed-up button and its remaining time.
+#include "platform/Component.h"
+#include "ui/eDPI.h"
+
+namespace dino::platform {
+class Animator;
+class Button;
+class RectTransform;
+class Text;
+}  // namespace dino::platform
+
+namespace dino {
+
+class CanvasBottomLeft : public platform::Behaviour, public IDpiObserver {
+public:
+    // Set by the scene builder.
+    platform::RectTransform* RectTransformSpeedUp = nullptr;
+    platform::Button* ButtonSpeedUp = nullptr;
+    platform::Text* TextSpeedUpTime = nullptr;
+    platform::Animator* AnimatorSpeedUp = nullptr;
+
+    void Start() override;
+    void OnDestroy() override;
+    void UpdateDPI(const DpiValue& dpiValue) override;
+    void ActiveButtons();
+    // The speed-up boost started (true) or ended; its seconds left.
+    void OnSpeedUp(bool isCD);
+    void OnSpeedUpTime(int second);
+};
+
+}  // namespace dino

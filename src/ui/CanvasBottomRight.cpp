@@ -1,0 +1,69 @@
+#include "ui/CanvasBottomRight.h"
+
+#include <array>
+#include <utility>
+
+#include "assets/ResourceStation.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "save/PlayerDataSystem.h"
+#include "ui/DpiPlacement.h"
+#include "ui/DpiSystem.h"
+#include "ui/FeatureTips.h"
+
+namespace dino {
+
+void CanvasBottomRight::Start() {
+    DpiSystem::Instance().Register(this);
+    if (ButtonAlbum) ButtonAlbum->AddListener([this] { Album(); });
+    ShowTip();
+}
+
+void CanvasBottomRight::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
+
+void CanvasBottomRight::UpdateDPI(const DpiValue& v) {
+    SetAnchoredY(RectTransformAlbum, v.ButtonAlbumY);
+    SetAnchoredY(RectTransformLight, v.ButtonAlbumY);
+}
+
+void CanvasBottomRight::ActiveButtons() {
+    if (RectTransformAlbum) RectTransformAlbum->gameObject().SetActive(HadTip(eFeatureTip::DragToTrack2));
+}
+
+void CanvasBottomRight::Album() {
+    if (GameSystem::Instance().IsDragHouse) return;
+}
+
+bool CanvasBottomRight::IsNewFurniture() const {
+    static constexpr std::array<std::pair<eFeatureDeco, int>, 8> Gifts{{
+        {eFeatureDeco::TrackLand, 4},
+        {eFeatureDeco::Endline, 8},
+        {eFeatureDeco::Shed, 12},
+        {eFeatureDeco::Tree, 16},
+        {eFeatureDeco::Trilobite, 20},
+        {eFeatureDeco::Egg, 24},
+        {eFeatureDeco::Volcanic, 28},
+        {eFeatureDeco::Pool, 32},
+    }};
+    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (!table) return false;
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    const int stage = GameSystem::Instance().NowStage();
+    for (const auto& [deco, level] : Gifts) {
+        const auto id = table->LevelToID(stage, level);
+        if (id && data.HaveDinosaur(*id) && !Common::IsFlagTrue(data.FeatureDeco(), deco)) return true;
+    }
+    return false;
+}
+
+void CanvasBottomRight::ShowTip() {
+    const bool show = IsNewFurniture();
+    if (AlbumTip) AlbumTip->SetActive(show);
+    if (Light) Light->SetActive(show);
+}
+
+}  // namespace dino

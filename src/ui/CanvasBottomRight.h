@@ -1,0 +1,33 @@
+#pragma once
+// The bottom right of the main screen: the album button, its glow and its mark.
+#include "platform/Component.h"
+#include "ui/eDPI.h"
+
+namespace dino::platform {
+class Button;
+class GameObject;
+class RectTransform;
+}  // namespace dino::platform
+
+namespace dino {
+
+class CanvasBottomRight : public platform::Behaviour, public IDpiObserver {
+public:
+    // Set by the scene builder.
+    platform::RectTransform* RectTransformAlbum = nullptr;
+    platform::Button* ButtonAlbum = nullptr;
+    platform::GameObject* Light = nullptr;
+    platform::RectTransform* RectTransformLight = nullptr;
+    platform::GameObject* AlbumTip = nullptr;
+
+    void Start() override;
+    void OnDestroy() override;
+    void UpdateDPI(const DpiValue& dpiValue) override;
+    void ActiveButtons();
+    void Album();
+    // A decoration gift waits: a dinosaur of its level is owned and the gift is not.
+    bool IsNewFurniture() const;
+    void ShowTip();
+};
+
+}  // namespace dino

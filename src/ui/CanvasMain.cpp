@@ -1,0 +1,27 @@
+#include "ui/CanvasMain.h"
+
+#include "platform/Canvas.h"
+#include "ui/CanvasBottom.h"
+#include "ui/CanvasBottomLeft.h"
+#include "ui/CanvasBottomRight.h"
+#include "ui/CanvasTopRight.h"
+#include "ui/DpiSystem.h"
+
+namespace dino {
+
+void CanvasMain::Start() { DpiSystem::Instance().Register(this); }
+
+void CanvasMain::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
+
+void CanvasMain::UpdateDPI(const DpiValue& v) {
+    if (CanvasScalerThis) CanvasScalerThis->SetReferenceResolution(v.Resolutions);
+}
+
+void CanvasMain::ActiveButtons() {
+    if (CanvasTopRight) CanvasTopRight->ActiveButtons();
+    if (CanvasBottom) CanvasBottom->ActiveButtons();
+    if (CanvasBottomLeft) CanvasBottomLeft->ActiveButtons();
+    if (CanvasBottomRight) CanvasBottomRight->ActiveButtons();
+}
+
+}  // namespace dino

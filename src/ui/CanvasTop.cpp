@@ -1,0 +1,68 @@
+#include "ui/CanvasTop.h"
+
+#include <fmt/format.h>
+
+#include "assets/ResourceStation.h"
+#include "core/Common.h"
+#include "data/LocalizationTable.h"
+#include "economy/ValueSystem.h"
+#include "platform/ui/RichText.h"
+#include "ui/DpiPlacement.h"
+#include "ui/DpiSystem.h"
+
+namespace dino {
+
+void CanvasTop::Start() {
+    DpiSystem::Instance().Register(this);
+    ValueSystem& values = ValueSystem::Instance();
+    values.RegisterShowMoney(this);
+    values.RegisterMoneyPer(this);
+    OnShowMoneyChange(values.ShowMoney());
+    OnMoneyPerChange(values.MoneyPer());
+    OnProfit5X(false);
+}
+
+void CanvasTop::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+    if (ValueSystem::HasInstance()) {
+        ValueSystem::Instance().UnRegisterShowMoney(this);
+        ValueSystem::Instance().UnRegisterMoneyPer(this);
+    }
+}
+
+void CanvasTop::UpdateDPI(const DpiValue& v) {
+    SetAnchoredY(TextMoney, v.MoneyY);
+    SetAnchoredY(TextMoneyPer, v.MoneyPerY);
+}
+
+void CanvasTop::OnShowMoneyChange(const BigNumber& showmoney) {
+    if (TextMoney) TextMoney->SetText(fmt::format("{0}{1}", SpriteIconString, Common::BigNumberString(showmoney)));
+}
+
+void CanvasTop::OnMoneyPerChange(const BigNumber& moneyPer) {
+    if (!TextMoneyPer) return;
+    const auto* table = ResourceStation::Instance().LoadJson<LocalizationTable>();
+    const std::string second = table ? table->LocalizationText("Second") : "s";
+    const std::string amount = Common::BigNumberString(moneyPer);
+    switch (DpiSystem::Instance().NowDPI()) {
+        case eDPI::DPI_4_3:
+        case eDPI::DPI_16_10:
+        case eDPI::DPI_16_9:
+            TextMoneyPer->SetFontSize(50);
+            TextMoneyPer->SetText(fmt::format("{0}{1}/{2}", SpriteIconString, amount, second));
+            break;
+        case eDPI::DPI_18_9:
+        case eDPI::DPI_195_90:
+        case eDPI::DPI_21_9:
+            TextMoneyPer->SetFontSize(53);
+            TextMoneyPer->SetText(fmt::format("{0}/{1}", amount, second));
+            break;
+    }
+}
+
+void CanvasTop::OnProfit5X(bool isCD) {
+    if (Badge5X) Badge5X->SetActive(isCD);
+    if (ParticleMain5X) ParticleMain5X->SetActive(isCD);
+}
+
+}  // namespace dino

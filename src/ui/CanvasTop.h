@@ -1,0 +1,39 @@
+#pragma once
+// The top of the main screen: money, money per second and the five-fold badge.
+#include <string_view>
+
+#include "economy/ValueObservers.h"
+#include "platform/Component.h"
+#include "ui/eDPI.h"
+
+namespace dino::platform {
+class RichText;
+class RectTransform;
+class GameObject;
+}  // namespace dino::platform
+
+namespace dino {
+
+class CanvasTop : public platform::Behaviour,
+                  public IDpiObserver,
+                  public IShowMoneyObserver,
+                  public IMoneyPerObserver {
+public:
+    static constexpr std::string_view SpriteIconString = "<sprite=0>";
+
+    // Set by the scene builder.
+    platform::GameObject* ParticleMain5X = nullptr;
+    platform::GameObject* Badge5X = nullptr;
+    platform::RichText* TextMoney = nullptr;
+    platform::RichText* TextMoneyPer = nullptr;
+
+    void Start() override;
+    void OnDestroy() override;
+    void UpdateDPI(const DpiValue& dpiValue) override;
+    void OnShowMoneyChange(const BigNumber& showmoney) override;
+    void OnMoneyPerChange(const BigNumber& moneyPer) override;
+    // The five-fold profit boost started (true) or ended.
+    void OnProfit5X(bool isCD);
+};
+
+}  // namespace dino

@@ -1,0 +1,28 @@
+#include "ui/CanvasTopRight.h"
+
+#include "core/GameSystem.h"
+#include "platform/ui/Button.h"
+#include "ui/DpiPlacement.h"
+#include "ui/DpiSystem.h"
+#include "ui/FeatureTips.h"
+
+namespace dino {
+
+void CanvasTopRight::Start() {
+    DpiSystem::Instance().Register(this);
+    if (ButtonOption) ButtonOption->AddListener([this] { Option(); });
+}
+
+void CanvasTopRight::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
+
+void CanvasTopRight::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformOption, v.ButtonOptionY); }
+
+void CanvasTopRight::ActiveButtons() {
+    if (RectTransformOption) RectTransformOption->gameObject().SetActive(HadTip(eFeatureTip::DragToMerge2));
+}
+
+void CanvasTopRight::Option() {
+    if (GameSystem::Instance().IsDragHouse) return;
+}
+
+}  // namespace dino

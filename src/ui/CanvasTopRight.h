@@ -1,0 +1,26 @@
+#pragma once
+// The top right of the main screen: the options button.
+#include "platform/Component.h"
+#include "ui/eDPI.h"
+
+namespace dino::platform {
+class Button;
+class RectTransform;
+}  // namespace dino::platform
+
+namespace dino {
+
+class CanvasTopRight : public platform::Behaviour, public IDpiObserver {
+public:
+    // Set by the scene builder.
+    platform::RectTransform* RectTransformOption = nullptr;
+    platform::Button* ButtonOption = nullptr;
+
+    void Start() override;
+    void OnDestroy() override;
+    void UpdateDPI(const DpiValue& dpiValue) override;
+    void ActiveButtons();
+    void Option();
+};
+
+}  // namespace dino

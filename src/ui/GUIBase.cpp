@@ -1,0 +1,49 @@
+#include "ui/GUIBase.h"
+
+#include "assets/PopupScaleAsset.h"
+#include "assets/ResourceStation.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Tween.h"
+
+namespace dino {
+
+void GUIBase::Awake() { thisRectTrans = gameObject().GetComponent<platform::RectTransform>(); }
+
+bool GUIBase::IsOpen() const {
+    if (!thisRectTrans || !enableCanvas) return false;
+    const platform::Transform* parent = thisRectTrans->transform().parent();
+    return parent == &enableCanvas->transform();
+}
+
+void GUIBase::Show() {
+    if (!thisRectTrans || !enableCanvas) return;
+    thisRectTrans->transform().SetParent(&enableCanvas->transform(), false);
+    thisRectTrans->transform().SetAsLastSibling();
+    // The music is lowered here once the music system exists.
+}
+
+void GUIBase::Hide() {
+    if (!thisRectTrans || !disableCanvas) return;
+    thisRectTrans->transform().SetParent(&disableCanvas->transform(), false);
+}
+
+const platform::AnimationCurve* GUIBase::AnimationCurveScale() {
+    // The station keeps the asset for the run; null when the tuning file is missing.
+    const auto* asset = ResourceStation::Instance().LoadAsset<PopupScaleAsset>(
+        eBundle::TuningAsset, "AnimationCurve", sFileExtension::TuningAsset);
+    return asset && !asset->PopupScale.empty() ? &asset->PopupScale : nullptr;
+}
+
+void GUIBase::ShowPopupScale(platform::RectTransform& popup, platform::Action<void()> then) {
+    platform::Transform& t = popup.transform();
+    t.SetLocalScale({0, 0, 1});
+    platform::TweenSystem& tweens = platform::TweenSystem::Get();
+    tweens.Kill(popup.gameObject(), false);
+    platform::TweenRef tween = tweens.Scale(t, platform::Vec3{1, 1, 1}, 0.5f);
+    if (const platform::AnimationCurve* curve = AnimationCurveScale()) tween.SetEase(*curve);
+    else tween.SetEase(platform::Ease::OutBack);
+    if (then) tween.OnComplete(std::move(then));
+}
+
+}  // namespace dino

@@ -1,0 +1,40 @@
+#pragma once
+// The base of every popup: open while it sits on the station's visible layer,
+// closed on the hidden one.
+#include "platform/Action.h"
+#include "platform/Component.h"
+#include "platform/Ease.h"
+
+namespace dino::platform {
+class RectTransform;
+}
+
+namespace dino {
+
+class GUIBase : public platform::Behaviour {
+public:
+    void Awake() override;
+
+    bool IsOpen() const;
+    virtual void Show();
+    virtual void Hide();
+    // The back key; popups override it where it means something else.
+    virtual void EscapeDo() { Hide(); }
+
+    void SetAbleCanvas(platform::RectTransform* enable, platform::RectTransform* disable) {
+        enableCanvas = enable;
+        disableCanvas = disable;
+    }
+    // Scales the panel in from 0 to 1 in 0.5 s along the popup curve, then calls then.
+    void ShowPopupScale(platform::RectTransform& popup, platform::Action<void()> then = nullptr);
+
+protected:
+    platform::RectTransform* thisRectTrans = nullptr;
+    platform::RectTransform* enableCanvas = nullptr;
+    platform::RectTransform* disableCanvas = nullptr;
+
+private:
+    static const platform::AnimationCurve* AnimationCurveScale();
+};
+
+}  // namespace dino

@@ -1,0 +1,31 @@
+#pragma once
+// Static labels of the screens: a text id set in the layout, looked up once when the
+// label starts, in the current language and its font.
+#include <string>
+
+#include "platform/Component.h"
+
+namespace dino {
+
+// On an object with a plain Text.
+class TextLocalization : public platform::Behaviour {
+public:
+    std::string LocalizationID;
+    void Start() override;
+};
+
+// On an object with a RichText; IsAutoAssign false leaves the text to code.
+class RichTextLocalization : public platform::Behaviour {
+public:
+    std::string LocalizationID;
+    bool IsAutoAssign = true;
+    void Start() override;
+};
+
+// On an object with a plain Text: the version of the build.
+class TextAppVersion : public platform::Behaviour {
+public:
+    void Start() override;
+};
+
+}  // namespace dino
