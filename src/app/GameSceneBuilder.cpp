@@ -1,5 +1,6 @@
 #include "app/SceneBuilders.h"
 #include "app/DinosaurTemplates.h"
+#include "app/UiBuilder.h"
 #include "app/SpriteHolder.h"
 #include "core/GameSystem.h"
 #include "platform/Camera.h"
@@ -39,6 +40,7 @@ void BuildGameScene() {
     WorldSprite("Background", sprites, "sprites/background/Background.svg", {0, 0}, SortingLayer::Background);
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
     RegisterDinosaurTemplates();
+    BuildUi();
 }
 
 }  // namespace dino
