@@ -12,6 +12,8 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
+#include "services/AdsRewardVideoCallBack.h"
+#include "services/AdsSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -37,6 +39,7 @@ std::string_view PopupLevelUp::LevelState(int level) {
 }
 
 void PopupLevelUp::Start() {
+    if (ButtonAds3X) ButtonAds3X->AddListener([this] { Ads3X(); });
     if (ButtonX) ButtonX->AddListener([this] { Close(); });
 }
 
@@ -67,8 +70,7 @@ void PopupLevelUp::Show(int level, const BigNumber& levelUpProfit) {
 }
 
 void PopupLevelUp::SetButtons(bool shown) {
-    // The advertisement button stays hidden until a rewarded-ad service is there to serve it.
-    if (ButtonAds3X) ButtonAds3X->gameObject().SetActive(false);
+    if (ButtonAds3X) ButtonAds3X->gameObject().SetActive(shown);
     if (ButtonX) ButtonX->gameObject().SetActive(shown);
 }
 
@@ -88,6 +90,15 @@ platform::Routine PopupLevelUp::Opening() {
     co_await platform::WaitSeconds(0.8);
     IsPlaying = false;
     SetButtons(true);
+}
+
+void PopupLevelUp::Ads3X() {
+    AdsSystem& ads = AdsSystem::Instance();
+    auto callback = ads.NewAdsRewardVideoCallBack();
+    if (!callback) return;
+    // Runs only when the player earned the reward.
+    callback->CloseEvent = [this] { Ads2XCallBack(); };
+    ads.ShowRewardVideo(callback);
 }
 
 void PopupLevelUp::Ads2XCallBack() {

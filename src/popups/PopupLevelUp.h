@@ -56,6 +56,8 @@ public:
     void Hide() override;
     void EscapeDo() override;
     void Close();
+    // Offers a rewarded video that pays the reward once more.
+    void Ads3X();
     // The reward of a watched advertisement: paid once more, counted up on screen.
     void Ads2XCallBack();
 

@@ -1,6 +1,8 @@
 #include "ui/CanvasBottom.h"
 
+#include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
+#include "board/DinosaurCloner.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
@@ -99,6 +101,13 @@ void CanvasBottom::BuyLvMin() {
     if (ValueSystem::Instance().Money() < MinLvCost) return;
     const auto id = DEFAULT_BUY_HORSE();
     if (!id) return;
+    auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
+    if (!cloner) return;
+    if (TransformButtonBuyLvMin)
+        if (auto* effect = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleBuyEffect",
+                                                              sFileExtension::Template, nullptr))
+            effect->transform().SetPosition(BuyButtonPos());
+    cloner->BuyLvMinDinosaur();
     PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
     ValueSystem::Instance().MinusMoney(MinLvCost);
     RefreshMinLvCost();
