@@ -28,9 +28,10 @@ using namespace platform;
 namespace {
 
 constexpr const char* LabelFont = "Default";
-// The drop area is the top bend of the track, clear of the board in the infield.
-constexpr Vec3 GroupPosition{0, 6.7f, 0};
-constexpr Vec2 DropAreaSize{10.8f, 2.6f};
+// The drop area is the right straight, clear of the board in the infield and below the
+// top of the straight, so that a dropped dinosaur walks up the lane onto the oval.
+constexpr Vec3 GroupPosition{4.5f, -1.5f, 0};
+constexpr Vec2 DropAreaSize{2.4f, 8.6f};
 // Markers in a row inside the top bend, the run count above them.
 constexpr float MarkerY = 5.85f;
 constexpr float MarkerSpacing = 0.7f;
@@ -218,7 +219,6 @@ void BuildTrack(GameSystem& game) {
     auto& goalCollider = goal.AddComponent<BoxCollider2D>();
     goalCollider.SetTrigger(true);
     goalCollider.SetSize(GoalSize);
-    group.TransformGoal = &goal.transform();
 
     group.SetCanRunPlaceCount(group.CanRunPlaceCount());
 }

@@ -5,14 +5,15 @@
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "assets/sFileExtension.h"
+#include "board/BackgroundSystem.h"
 #include "core/Common.h"
+#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "economy/ValueSystem.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
-#include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/LapEarnings.h"
 #include "track/MoneyEarn.h"
@@ -113,16 +114,15 @@ bool DinosaurRunGroup::IsOnPlace(const platform::BoxCollider2D& collider) const 
 
 platform::Vec2 DinosaurRunGroup::FingerPos() const { return transform().position().XY(); }
 
-bool DinosaurRunGroup::HadFurniture(eFeatureDeco deco) {
-    return Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), deco);
-}
-
 float DinosaurRunGroup::Deco_Magnification() const {
-    const int owned = static_cast<int>(std::count_if(Decorations.begin(), Decorations.end(), HadFurniture));
+    const int owned = static_cast<int>(std::count_if(Decorations.begin(), Decorations.end(), BackgroundSystem::HadFurniture));
     return LapEarnings::DecoMagnification(owned, DECO_MAGNIFICATION);
 }
 
-Vec3 DinosaurRunGroup::GoalPos() const { return TransformGoal != nullptr ? TransformGoal->position() : Vec3{}; }
+Vec3 DinosaurRunGroup::GoalPos() const {
+    const BackgroundSystem* background = GameSystem::Instance().Background;
+    return background != nullptr ? background->GoalPos() : Vec3{};
+}
 
 void DinosaurRunGroup::ShowLapMoney(float runnerX, const BigNumber& amount) {
     PoolSystem& pool = PoolSystem::Instance();
@@ -156,7 +156,7 @@ void DinosaurRunGroup::NotifyHaveDinosaurRun() {
 }
 
 void DinosaurRunGroup::ChangeSpritesState() {
-    const auto& sprites = HadFurniture(eFeatureDeco::TrackLand) ? SpritesRunPlace2 : SpritesRunPlace1;
+    const auto& sprites = BackgroundSystem::HadFurniture(eFeatureDeco::TrackLand) ? SpritesRunPlace2 : SpritesRunPlace1;
     for (int i = 0; i < MaxRunPlaceLevel; ++i) {
         platform::SpriteRenderer* marker = SpriteRenderersRunPlace[static_cast<size_t>(i)];
         if (marker == nullptr) continue;
@@ -166,6 +166,10 @@ void DinosaurRunGroup::ChangeSpritesState() {
 }
 
 void DinosaurRunGroup::ChangeStartState() {
+    if (BackgroundSystem* background = GameSystem::Instance().Background) {
+        background->ChangeSpriteRendererStart1(IsBonusProfit());
+        background->ChangeSpriteRendererStart2(IsBonusProfit());
+    }
     if (canRunPlaceCount < 2 || nowRunPlaceCount < canRunPlaceCount) {
         if (TextRunCount != nullptr) {
             TextRunCount->SetText(fmt::format("{0}/{1}", nowRunPlaceCount, canRunPlaceCount));

@@ -40,8 +40,6 @@ public:
     std::array<const platform::Sprite*, 2> SpritesRunPlace2{};  // the same on the track land
     platform::ParticleSystem* ParticleFull = nullptr;
     WorldLabel* TextRunCount = nullptr;
-    // The goal line, where a lap's money and coins appear.
-    platform::Transform* TransformGoal = nullptr;
 
     std::vector<DinosaurRun*> DinosaurRuns;
 
@@ -71,6 +69,7 @@ public:
 
     // The profit factor of the owned decorations: 1, 1.1, ... 1.8.
     float Deco_Magnification() const;
+    // The goal of the background, where a lap's money and coins appear.
     platform::Vec3 GoalPos() const;
     // The floating money and the coins of a lap paid by a runner at x.
     void ShowLapMoney(float runnerX, const BigNumber& amount);
@@ -89,7 +88,6 @@ private:
     void Joined(DinosaurRun& runner);
     void ChangeSpritesState();
     void ChangeStartState();
-    static bool HadFurniture(eFeatureDeco deco);
 
     int canRunPlaceCount = 1;
     int nowRunPlaceCount = 0;

@@ -1,0 +1,192 @@
+// A player puts dinosaurs on the track: they walk onto the oval, pay at the goal with
+// the floating money, run faster for a moment when tapped, come back when their place
+// is tapped, and keep their piece of the track over a restart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/Place.h"
+#include "core/GameSystem.h"
+#include "dinosaur/Dinosaur.h"
+#include "dinosaur/DinosaurPlay.h"
+#include "economy/ValueSystem.h"
+#include "platform/GameObject.h"
+#include "platform/TrailRenderer.h"
+#include "track/DinosaurRun.h"
+#include "track/DinosaurRunGroup.h"
+#include "track/MoneyEarn.h"
+#include "track/WorldLabel.h"
+
+namespace dino {
+namespace {
+
+using platform::Vec3;
+using test::DinosaurPlay;
+
+// The floating money texts in play.
+std::vector<MoneyEarn*> ShownMoney(DinosaurRunGroup& group) {
+    std::vector<MoneyEarn*> out;
+    group.gameObject().GetComponentsInChildren(out);
+    return out;
+}
+
+TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsPlaceIsTapped) {
+    test::SavedGame save;
+    save.money = "1000";
+    save.Dinosaur(0, "Dinosaur1_3");  // speed 1.08, profit 85
+    DinosaurPlay play(save);
+    DinosaurRunGroup& group = play.Runners();
+
+    play.game.Drag(play.PlacePos(0), play.TrackPos());
+    play.game.Frames(2);
+    ASSERT_EQ(group.DinosaurRunTotalCount(), 1);
+    DinosaurRun* runner = group.DinosaurRuns[0];
+    EXPECT_EQ(runner->ID, "Dinosaur1_3");
+    EXPECT_EQ(runner->GetState(), eDinosaurRunState::Ready);
+    EXPECT_EQ(play.Place(0).Dinosaur->DinosaurRun, runner);
+    EXPECT_TRUE(play.Saved(0).IsRun);
+    // 85 / (10 / 1.08) = 9.18 -> 9, times 8.
+    EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 72);
+
+    // It walks to the top of the right straight and joins the oval there.
+    ASSERT_TRUE(play.game.RunUntil([&] { return runner->GetState() == eDinosaurRunState::UpperCircle; }, 600));
+
+    // The first lap pays at the goal: 85 x 8, the floating money over the goal line.
+    ValueSystem& values = ValueSystem::Instance();
+    ASSERT_TRUE(play.game.RunUntil([&] { return values.Money() > 1000; }, 60 * 30));
+    EXPECT_EQ(values.Money(), 1000 + 680);
+    std::vector<MoneyEarn*> shown = ShownMoney(group);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->TextMoney->text(), "<sprite=0>680");
+    const Vec3 goal = group.GoalPos();
+    EXPECT_NEAR(shown[0]->TransformRoot->position().y, goal.y, 0.6f);  // rising from the goal line
+    EXPECT_NEAR(shown[0]->TransformRoot->position().x, runner->transform().position().x, 0.5f);
+    play.game.Seconds(1.2);
+    EXPECT_TRUE(ShownMoney(group).empty());  // faded and back in the pool
+    EXPECT_EQ(values.ShowMoney(), values.Money());
+
+    // A tap on its place calls it back.
+    play.game.Tap(play.PlacePos(0));
+    play.game.Seconds(0.5);
+    EXPECT_EQ(group.DinosaurRunTotalCount(), 0);
+    EXPECT_EQ(play.Place(0).Dinosaur->GetNowState(), eDinosaurState::Idle);
+    EXPECT_EQ(play.Place(0).Dinosaur->DinosaurRun, nullptr);
+    EXPECT_EQ(values.MoneyPer(), 0);
+    EXPECT_EQ(GameSystem::Instance().ListTrailColor.size(), 10u);
+}
+
+TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
+    test::SavedGame save;
+    save.level = 2;
+    save.Runner(0, "Dinosaur1_2", {-4.4f, 0.5f}, eDinosaurRunState::StraightDown, 180)
+        .Runner(1, "Dinosaur1_1", {4.4f, -1}, eDinosaurRunState::StraightUp)
+        .Runner(2, "Dinosaur1_1", {0.3f, 4.5f}, eDinosaurRunState::Ready)
+        .Dinosaur(3, "Dinosaur1_4");
+    DinosaurPlay play(save);
+    DinosaurRunGroup& group = play.Runners();
+
+    // Three runners at level 2: more than the two places, restored all the same.
+    ASSERT_EQ(group.DinosaurRunTotalCount(), 3);
+    EXPECT_TRUE(group.IsFull());
+    const auto runnerOf = [&](int place) { return play.Place(place).Dinosaur->DinosaurRun; };
+    ASSERT_NE(runnerOf(0), nullptr);
+    EXPECT_EQ(runnerOf(0)->GetState(), eDinosaurRunState::StraightDown);
+    EXPECT_EQ(runnerOf(1)->GetState(), eDinosaurRunState::StraightUp);
+    EXPECT_EQ(runnerOf(2)->GetState(), eDinosaurRunState::Ready);
+    EXPECT_EQ(play.Place(3).Dinosaur->DinosaurRun, nullptr);
+    // Within the first frames each is where it was saved, heading the saved way.
+    EXPECT_NEAR(runnerOf(0)->transform().position().x, -4.4f, 0.05f);
+    EXPECT_LT(runnerOf(0)->transform().position().y, 0.5f);
+    EXPECT_NEAR(std::abs(runnerOf(0)->transform().eulerZ()), 180, 0.01f);
+    EXPECT_NEAR(runnerOf(1)->transform().position().x, 4.4f, 0.05f);
+    EXPECT_GT(runnerOf(1)->transform().position().y, -1);
+
+    // Some laps later the game is closed; the poses it saved come back.
+    play.game.Seconds(7.3);
+    struct Pose {
+        eDinosaurRunState state;
+        Vec3 position;
+        float angle;
+    };
+    Pose before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = {runnerOf(i)->GetState(), runnerOf(i)->transform().position(), runnerOf(i)->transform().eulerZ()};
+    play.game.Pause();
+    play.game.Restart();
+    ASSERT_TRUE(play.game.BootToGame());
+    ASSERT_EQ(play.Runners().DinosaurRunTotalCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const PlaceSaveState& saved = play.Saved(i);
+        EXPECT_TRUE(saved.IsRun);
+        EXPECT_EQ(saved.DinosaurRunSaveState.State, before[i].state);
+        EXPECT_NEAR(saved.DinosaurRunSaveState.Pos.x, before[i].position.x, 0.1f);
+        EXPECT_NEAR(saved.DinosaurRunSaveState.Pos.y, before[i].position.y, 0.1f);
+        EXPECT_EQ(runnerOf(i)->GetState(), before[i].state);
+        EXPECT_NEAR(runnerOf(i)->transform().position().x, before[i].position.x, 0.25f);
+        EXPECT_NEAR(runnerOf(i)->transform().position().y, before[i].position.y, 0.25f);
+    }
+}
+
+TEST(TrackRun, ImpossibleSavedRunnersStartAgainOnTheTrackAndTheRestOfTheBoardStays) {
+    test::SavedGame save;
+    save.level = 4;
+    PlaceSaveState badState;
+    badState.DinosaurID = "Dinosaur1_2";
+    badState.IsRun = true;
+    badState.DinosaurRunSaveState.Pos = {4.4f, 0};
+    badState.DinosaurRunSaveState.State = static_cast<eDinosaurRunState>(9);
+    PlaceSaveState farAway = badState;
+    farAway.DinosaurRunSaveState.Pos = {-250000, 1e7f};
+    farAway.DinosaurRunSaveState.State = eDinosaurRunState::UpperCircle;
+    save.Raw(0, badState).Raw(1, farAway).Dinosaur(2, "Dinosaur1_1").Box(3, eBoxType::Common, "Dinosaur1_1");
+    DinosaurPlay play(save);
+    DinosaurRunGroup& group = play.Runners();
+
+    ASSERT_EQ(group.DinosaurRunTotalCount(), 2);
+    EXPECT_NE(play.Place(2).Dinosaur, nullptr);
+    EXPECT_NE(play.Place(3).Box, nullptr);
+    // Both find the oval and run laps on it.
+    for (DinosaurRun* runner : group.DinosaurRuns) {
+        ASSERT_TRUE(play.game.RunUntil([&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 20));
+        const Vec3 p = runner->transform().position();
+        EXPECT_LT(std::abs(p.x), 5.0f);
+        EXPECT_LT(std::abs(p.y), 8.0f);
+    }
+    // A tap on a place still calls its runner back.
+    play.game.Tap(play.PlacePos(1));
+    play.game.Seconds(0.5);
+    EXPECT_EQ(group.DinosaurRunTotalCount(), 1);
+    EXPECT_EQ(play.Place(1).Dinosaur->GetNowState(), eDinosaurState::Idle);
+}
+
+TEST(TrackRun, ATapRunsTwiceAsFastWithATrailUntilASecondAfterTheLastTap) {
+    test::SavedGame save;
+    save.Runner(0, "Dinosaur1_1", {4.4f, -3}, eDinosaurRunState::StraightUp);
+    DinosaurPlay play(save);
+    DinosaurRun* runner = play.Runners().DinosaurRuns.at(0);
+    ASSERT_TRUE(play.game.RunUntil([&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 10));
+    play.game.Seconds(0.3);
+    platform::TrailRenderer* trail = runner->TrailRendererSpeed;
+    EXPECT_FALSE(trail->enabled());
+
+    // Into the body, which stands over the runner's feet whichever way it turns.
+    const auto tapRunner = [&] { play.game.Tap(runner->transform().TransformPoint({0, 0.6f, 0})); };
+    tapRunner();
+    EXPECT_EQ(runner->ClickSpeedUp, 2);
+    EXPECT_TRUE(trail->enabled());
+    const float y0 = runner->transform().position().y;
+    play.game.Frames(6);
+    EXPECT_NEAR(y0 - runner->transform().position().y, 2 * 3 * 1.0f * 6 / 60.0f, 1e-3f);  // factor 2
+
+    play.game.Seconds(0.6);
+    tapRunner();  // a second tap restarts the second
+    play.game.Seconds(0.8);
+    EXPECT_EQ(runner->ClickSpeedUp, 2);
+    play.game.Seconds(0.3);
+    EXPECT_EQ(runner->ClickSpeedUp, 1);
+    EXPECT_FALSE(trail->enabled());
+}
+
+}  // namespace
+}  // namespace dino

@@ -1,0 +1,149 @@
+// The runner group: places by level, markers, run-count text and full-track particles,
+// the full-track bonus and the decoration factor in what a lap pays, money per second.
+#include <gtest/gtest.h>
+
+#include "core/GameSystem.h"
+#include "dinosaur/DinosaurPlay.h"
+#include "economy/ValueSystem.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SpriteRenderer.h"
+#include "track/DinosaurRun.h"
+#include "track/DinosaurRunGroup.h"
+#include "track/MoneyEarn.h"
+#include "track/WorldLabel.h"
+
+namespace dino {
+namespace {
+
+using platform::Color;
+using platform::Vec3;
+using test::DinosaurPlay;
+
+test::SavedGame Runners(int level, int runners, eFeatureDeco decos = eFeatureDeco::None) {
+    test::SavedGame save;
+    save.level = level;
+    save.decos = decos;
+    for (int i = 0; i < runners; ++i)
+        save.Runner(i, "Dinosaur1_3", {4.4f, -2.0f + 0.5f * static_cast<float>(i)}, eDinosaurRunState::StraightUp);
+    return save;
+}
+
+int WhiteMarkers(const DinosaurRunGroup& group) {
+    int white = 0;
+    for (const platform::SpriteRenderer* marker : group.SpriteRenderersRunPlace)
+        white += marker->color() == Color::White() ? 1 : 0;
+    return white;
+}
+
+TEST(DinosaurRunGroup, OnePlaceFilledByOneRunnerIsNoBonus) {
+    DinosaurPlay play(Runners(1, 1));
+    DinosaurRunGroup& group = play.Runners();
+    EXPECT_EQ(group.CanRunPlaceCount(), 1);
+    EXPECT_TRUE(group.IsFull());
+    EXPECT_FALSE(group.IsBonusProfit());
+    EXPECT_EQ(group.TextRunCount->text(), "1/1");
+    EXPECT_TRUE(group.TextRunCount->gameObject().activeSelf());
+    EXPECT_FALSE(group.ParticleFull->isEmitting());
+    EXPECT_EQ(WhiteMarkers(group), 1);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[0]->sprite(), group.SpritesRunPlace1[0]);
+}
+
+TEST(DinosaurRunGroup, ThreeRunnersOnThreePlacesEarnTheBonusUntilOneLeaves) {
+    DinosaurPlay play(Runners(3, 3));
+    DinosaurRunGroup& group = play.Runners();
+    ASSERT_EQ(group.DinosaurRunTotalCount(), 3);
+    EXPECT_TRUE(group.IsBonusProfit());
+    EXPECT_FALSE(group.TextRunCount->gameObject().activeSelf());
+    EXPECT_TRUE(group.ParticleFull->isEmitting());
+    // 3 x 85 / 9.259259 = 27.54 -> 28, x 1.1 x 8.
+    EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 246);
+
+    // One lap of one of them: 85 x 1.1 x 8.
+    const BigNumber before = ValueSystem::Instance().Money();
+    group.DinosaurRuns[0]->GetProfit();
+    EXPECT_EQ(ValueSystem::Instance().Money() - before, 748);
+
+    play.game.Tap(play.PlacePos(2));
+    play.game.Seconds(0.5);
+    EXPECT_EQ(group.DinosaurRunTotalCount(), 2);
+    EXPECT_FALSE(group.IsBonusProfit());
+    EXPECT_EQ(group.TextRunCount->text(), "2/3");
+    EXPECT_TRUE(group.TextRunCount->gameObject().activeSelf());
+    EXPECT_FALSE(group.ParticleFull->isEmitting());
+    EXPECT_EQ(group.SpriteRenderersRunPlace[1]->sprite(), group.SpritesRunPlace1[0]);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[2]->sprite(), group.SpritesRunPlace1[1]);
+    EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 144);  // 18.36 -> 18, x 8
+}
+
+TEST(DinosaurRunGroup, EveryDecorationRaisesWhatALapPaysAndTheTrackLandChangesTheMarkers) {
+    const eFeatureDeco all = static_cast<eFeatureDeco>(255);
+    DinosaurPlay play(Runners(12, 1, all));
+    DinosaurRunGroup& group = play.Runners();
+    EXPECT_EQ(group.CanRunPlaceCount(), 10);
+    EXPECT_EQ(WhiteMarkers(group), 10);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[0]->sprite(), group.SpritesRunPlace2[0]);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[9]->sprite(), group.SpritesRunPlace2[1]);
+    EXPECT_EQ(group.TextRunCount->text(), "1/10");
+
+    const BigNumber before = ValueSystem::Instance().Money();
+    group.DinosaurRuns[0]->GetProfit();
+    EXPECT_EQ(ValueSystem::Instance().Money() - before, 1224);  // 85 x 1.8 x 8
+    EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 130);       // 9 x 8 x 1.8 = 129.6
+}
+
+TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {
+    DinosaurPlay play(Runners(5, 5));
+    DinosaurRunGroup& group = play.Runners();
+    std::vector<std::string> colours;
+    for (const DinosaurRun* runner : group.DinosaurRuns) colours.push_back(runner->NowTrailColor);
+    std::sort(colours.begin(), colours.end());
+    EXPECT_EQ(std::unique(colours.begin(), colours.end()), colours.end());
+    EXPECT_EQ(GameSystem::Instance().ListTrailColor.size(), 5u);
+    while (!group.DinosaurRuns.empty()) group.MoveOutDinosaur(group.DinosaurRuns.back());
+    EXPECT_EQ(GameSystem::Instance().ListTrailColor.size(), 10u);
+    EXPECT_EQ(group.NowRunPlaceCount(), 0);
+    group.MoveOutDinosaur(nullptr);  // not a runner of the group: nothing
+    EXPECT_EQ(group.NowRunPlaceCount(), 0);
+}
+
+TEST(DinosaurRunGroup, TheDropAreaIsTheRightStraightClearOfTheBoard) {
+    DinosaurPlay play(Runners(12, 0));
+    DinosaurRunGroup& group = play.Runners();
+    const int places = static_cast<int>(GameSystem::Instance().PlaceGroup->Places.size());
+    EXPECT_EQ(places, 15);
+    for (int i = 0; i < places; ++i) {
+        SCOPED_TRACE(i);
+        // Every place of the largest board lies outside the drop area.
+        EXPECT_FALSE(group.IsOnPlace(*play.Place(i).BoxCollider2DCheckRange));
+    }
+    EXPECT_EQ(Vec3(group.FingerPos()), group.transform().position());
+}
+
+struct ShowCase {
+    const char* name;
+    float x;
+    long long money;
+    float shownX;
+};
+
+class MoneyEarnPosition : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(MoneyEarnPosition, WideAmountsStayInsideTheLeftEdge) {
+    const ShowCase& c = GetParam();
+    const Vec3 shown = MoneyEarn::ShowPosition({c.x, -2.2f, 0}, BigNumber(c.money));
+    EXPECT_FLOAT_EQ(shown.x, c.shownX);
+    EXPECT_FLOAT_EQ(shown.y, -2.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, MoneyEarnPosition,
+                         ::testing::Values(ShowCase{"Thousands", -5, 5000, -4.2f},
+                                           ShowCase{"TensOfThousands", -4, 50000, -3.85f},
+                                           ShowCase{"Hundreds", -5, 500, -5},
+                                           ShowCase{"ThousandsInside", -4, 9999, -4},
+                                           ShowCase{"TenThousandAtTheEdge", -3.9f, 10000, -3.85f},
+                                           ShowCase{"RightSide", 4.4f, 123456789, 4.4f}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dino
