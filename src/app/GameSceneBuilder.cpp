@@ -1,4 +1,5 @@
 #include "app/SceneBuilders.h"
+#include "app/BoardBuilder.h"
 #include "app/DinosaurTemplates.h"
 #include "app/UiBuilder.h"
 #include "app/SpriteHolder.h"
@@ -40,6 +41,7 @@ void BuildGameScene() {
     WorldSprite("Background", sprites, "sprites/background/Background.svg", {0, 0}, SortingLayer::Background);
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
     RegisterDinosaurTemplates();
+    BuildBoard(game);
     BuildUi();
 }
 

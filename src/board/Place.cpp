@@ -23,11 +23,6 @@ namespace dino {
 using platform::Log;
 using platform::Vec3;
 
-void Place::Awake() {
-    if (Badge) Badge->SetActive(false);
-    if (TextNumberPlace) TextNumberPlace->SetText("");
-}
-
 Vec3 Place::Finger_Position() const { return transform().position() + Vec3{0.5f, -1, 0}; }
 Vec3 Place::Click_Position() const { return transform().position() + Vec3{1.5f, -1, 0}; }
 Vec3 Place::OpenBox_Position() const { return transform().position() + Vec3{1.1f, -1, 0}; }

@@ -37,8 +37,6 @@ public:
     ::dino::Box* Box = nullptr;
     PlaceSaveState PlaceSaveStateTemp;
 
-    void Awake() override;
-
     // Where the tutorial's finger points at this place.
     platform::Vec3 Finger_Position() const;
     platform::Vec3 Click_Position() const;

@@ -1,0 +1,286 @@
+#include "app/BoardBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/AtlasStation.h"
+#include "assets/ResourceStation.h"
+#include "board/BackgroundSystem.h"
+#include "board/Box.h"
+#include "board/DebugMode.h"
+#include "board/DinosaurCloner.h"
+#include "board/FeatureDeco.h"
+#include "board/Place.h"
+#include "board/PlaceGroup.h"
+#include "board/SellGroup.h"
+#include "core/GameSystem.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "track/TrackPlanner.h"
+#include "track/WorldLabel.h"
+
+namespace dino {
+
+using namespace platform;
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+constexpr Vec2 PlaceHitSize{2.2f, 2.2f};
+// Figures stand on a place's tile, their feet this far below its centre.
+constexpr float FeetY = -0.75f;
+constexpr Vec3 BadgePosition{0.82f, -0.82f, 0};
+constexpr Vec3 SellPosition{4.25f, -8.0f, 0};
+constexpr Vec2 SellHitSize{1.8f, 1.8f};
+constexpr Vec3 StartPiecePosition{TrackPlanner::MINOR_AXIS, 4.2f, 0};
+constexpr Vec3 FlagPosition{TrackPlanner::MINOR_AXIS + 0.95f, 4.0f, 0};
+constexpr Vec3 FinishPiecePosition{-4.375f, -2.2f, 0};
+constexpr Vec3 GoalMarkerPosition{-3.3f, -2.35f, 0};
+
+AtlasStation& Atlas() { return AtlasStation::Instance(); }
+
+SpriteRenderer& AddSprite(GameObject& o, const char* path, SortingLayer layer, int order) {
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.SetSprite(Atlas().GetSceneSprite(path));
+    r.SetSortingLayer(layer);
+    r.SetSortingOrder(order);
+    return r;
+}
+
+GameObject& BuildPlace(Transform* parent) {
+    GameObject& o = GameObject::Create("Place", parent);
+    auto& tile = AddSprite(o, "board/Place", SortingLayer::Place, 0);
+    auto& hit = o.AddComponent<BoxCollider2D>();
+    hit.SetSize(PlaceHitSize);
+
+    GameObject& badge = GameObject::Create("Badge", &o.transform());
+    badge.transform().SetLocalPosition(BadgePosition);
+    auto& backing = AddSprite(badge, "board/LevelBadge", SortingLayer::Place, 2);
+    GameObject& number = GameObject::Create("TextNumberPlace", &badge.transform());
+    auto& label = number.AddComponent<WorldLabel>();
+    label.Build(nullptr, "Default");
+    label.SetFontSize(4.2f);
+    // A new label shows its (empty) icon until it gets a text without the coin tag.
+    label.SetText("1");
+
+    auto& place = o.AddComponent<Place>();
+    place.SpriteRendererPlace = &tile;
+    place.SpritesPlace = {Atlas().GetSceneSprite("board/Place"),
+                          Atlas().GetSceneSprite("board/Place_Same"),
+                          Atlas().GetSceneSprite("board/Place_Target")};
+    place.BoxCollider2DCheckRange = &hit;
+    place.Badge = &badge;
+    place.SpriteRendererNumberPlace = &backing;
+    place.TextNumberPlace = &label;
+    // A new place shows no badge.
+    place.ShowLevel();
+    return o;
+}
+
+GameObject& BuildBox(Transform* parent) {
+    GameObject& o = GameObject::Create("Box", parent);
+    auto& hit = o.AddComponent<BoxCollider2D>();
+    hit.SetSize({1.8f, 1.8f});
+    GameObject& animate = GameObject::Create("Animate", &o.transform());
+    animate.transform().SetLocalPosition({0, FeetY, 0});
+    auto& box = o.AddComponent<Box>();
+    box.TransformThisBox = &o.transform();
+    box.TransformAnimateParent = &animate.transform();
+    return o;
+}
+
+// The closed box hops now and then, squashing a little when it lands.
+Pose BoxHop(float t) {
+    const float phase = std::fmod(t, 2.0f);
+    Pose p;
+    if (phase < 0.3f) {
+        p.offset.y = 0.08f * std::sin(phase / 0.3f * Pi);
+    } else if (phase < 0.42f) {
+        const float s = std::sin((phase - 0.3f) / 0.12f * Pi);
+        p.scale = {1 + 0.08f * s, 1 - 0.08f * s, 1};
+    }
+    return p;
+}
+
+TemplateFactory BoxFigure(const char* name, const char* path) {
+    return [name, path](Transform* parent) -> GameObject& {
+        GameObject& o = GameObject::Create(name, parent);
+        AddSprite(o, path, SortingLayer::Dinosaur, 0);
+        auto& animator = o.AddComponent<Animator>();
+        animator.AddClip({"Idle", 2.0f, true, {}, BoxHop, {}});
+        animator.Play("Idle");
+        return o;
+    };
+}
+
+Pose Steady(float) { return {}; }
+
+// "show": grows in with an overshoot, then waits.
+Pose ShowPop(float t) {
+    Pose p;
+    const float k = t < 0.3f ? t / 0.3f * 1.2f : 1.2f - 0.2f * std::fmin((t - 0.3f) / 0.15f, 1.0f);
+    p.scale = {k, k, 1};
+    return p;
+}
+
+Pose TreeSway(float t) {
+    Pose p;
+    p.turn = 2.0f * std::sin(t / 3.0f * 2 * Pi);
+    return p;
+}
+
+TemplateFactory Decoration(const aFDAttribute& deco) {
+    const std::string_view name = deco.Name();
+    const eFeatureDeco value = deco.Value();
+    return [name, value](Transform* parent) -> GameObject& {
+        GameObject& o = GameObject::Create(std::string(name), parent);
+        const std::string path = "background/" + std::string(name);
+        const bool onTrack = value == eFeatureDeco::TrackLand || value == eFeatureDeco::Endline ||
+                             value == eFeatureDeco::Shed;
+        const int order = value == eFeatureDeco::TrackLand ? 1 : value == eFeatureDeco::Shed ? 8 : 2;
+        AddSprite(o, path.c_str(), onTrack ? SortingLayer::Track : SortingLayer::Background, order);
+        auto& animator = o.AddComponent<Animator>();
+        animator.AddClip({"wait", 3.0f, true, {}, value == eFeatureDeco::Tree ? TreeSway : Steady, {}});
+        animator.AddClip({"show", 0.45f, false, {}, ShowPop, "wait"});
+        return o;
+    };
+}
+
+void RegisterTemplates() {
+    ResourceStation& station = ResourceStation::Instance();
+    station.RegisterTemplate(eBundle::Game, "Place", BuildPlace);
+    station.RegisterTemplate(eBundle::Game, "Box", BuildBox);
+    station.RegisterTemplate(eBundle::BoxAnimate, "Box_blue", BoxFigure("Box_blue", "box/Box_blue"));
+    station.RegisterTemplate(eBundle::BoxAnimate, "Box_yellow",
+                             BoxFigure("Box_yellow", "box/Box_yellow"));
+    for (const aFDAttribute& deco : FeatureDecos)
+        station.RegisterTemplate(eBundle::Background, deco.Name(), Decoration(deco));
+}
+
+// The bin's states; poses give the alpha outright (SellGroup plays them from alpha 1).
+void AddSellClips(Animator& animator) {
+    const Sprite* closed = Atlas().GetSceneSprite("board/SellBin");
+    const Sprite* open = Atlas().GetSceneSprite("board/SellBin_Open");
+    animator.AddClip({"Idle", 1, true, {closed}, {}, {}});
+    animator.AddClip({"toOpaque", 0.15f, false, {closed},
+                      [](float t) {
+                          const float k = std::fmin(t / 0.15f, 1.0f);
+                          Pose p;
+                          p.alpha = 0.5f + 0.5f * k;
+                          p.scale = {1 + 0.08f * k, 1 + 0.08f * k, 1};
+                          return p;
+                      },
+                      "Drag"});
+    animator.AddClip({"Drag", 1 / 1.5f, true, {open},
+                      [](float t) {
+                          Pose p;
+                          p.offset.y = 0.03f * std::sin(t * 1.5f * 2 * Pi);
+                          p.scale = {1.08f, 1.08f, 1};
+                          return p;
+                      },
+                      {}});
+    animator.AddClip({"Light", 0.25f, true, {open},
+                      [](float t) {
+                          Pose p;
+                          p.scale = {1.15f, 1.15f, 1};
+                          p.alpha = 0.85f + 0.15f * std::cos(t * 4 * 2 * Pi);
+                          return p;
+                      },
+                      {}});
+    animator.AddClip({"toTranslucent", 0.2f, false, {closed},
+                      [](float t) {
+                          const float k = std::fmin(t / 0.2f, 1.0f);
+                          Pose p;
+                          p.alpha = 1 - 0.5f * k;
+                          return p;
+                      },
+                      "Idle"});
+    animator.AddClip({"Loop", 0.8f, true, {closed},
+                      [](float t) {
+                          const float s = std::sin(t / 0.8f * Pi);
+                          Pose p;
+                          p.scale = {1 + 0.12f * s, 1 + 0.12f * s, 1};
+                          p.turn = 6 * std::sin(t / 0.8f * 2 * Pi);
+                          return p;
+                      },
+                      {}});
+}
+
+SellGroup& BuildSellGroup() {
+    GameObject& o = GameObject::Create("SellGroup");
+    o.transform().SetPosition(SellPosition);
+    auto& renderer = AddSprite(o, "board/SellBin", SortingLayer::Place, 5);
+    auto& hit = o.AddComponent<BoxCollider2D>();
+    hit.SetSize(SellHitSize);
+    auto& animator = o.AddComponent<Animator>();
+    AddSellClips(animator);
+    auto& sell = o.AddComponent<SellGroup>();
+    sell.TransformSellGroup = &o.transform();
+    sell.BoxCollider2DCheckRange = &hit;
+    sell.AnimatorSell = &animator;
+    sell.SpriteRendererSell = &renderer;
+    return sell;
+}
+
+BackgroundSystem& BuildBackground() {
+    GameObject& o = GameObject::Create("Background");
+    auto& background = o.AddComponent<BackgroundSystem>();
+    GameObject& start = GameObject::Create("BasicStart", &o.transform());
+    start.transform().SetPosition(StartPiecePosition);
+    AddSprite(start, "track/TrackStart", SortingLayer::Track, 2);
+    GameObject& finish = GameObject::Create("BasicGoal", &o.transform());
+    finish.transform().SetPosition(FinishPiecePosition);
+    AddSprite(finish, "track/TrackFinish", SortingLayer::Track, 2);
+    GameObject& flag = GameObject::Create("SpriteStart1", &o.transform());
+    flag.transform().SetPosition(FlagPosition);
+    auto& flagRenderer = AddSprite(flag, "track/Flag", SortingLayer::Track, 9);
+    GameObject& goal = GameObject::Create("GoalMarker", &o.transform());
+    goal.transform().SetPosition(GoalMarkerPosition);
+    AddSprite(goal, "track/SpriteGoal", SortingLayer::Track, 9);
+    GameObject& decoRoot = GameObject::Create("Decorations", &o.transform());
+
+    background.BasicStart = &start;
+    background.BasicGoal = &finish;
+    background.decoRoot = &decoRoot.transform();
+    background.SpriteRendererStart1 = &flagRenderer;
+    background.TransformSpriteGaol = &goal.transform();
+    return background;
+}
+
+void BuildDebugMode() {
+    GameObject& o = GameObject::Create("DebugMode");
+    auto& debug = o.AddComponent<DebugMode>();
+    GameObject& canvas = GameObject::Create("DebugCanvas", &o.transform());
+    canvas.AddComponent<Canvas>().SetSortingOrder(50);
+    canvas.AddComponent<CanvasScaler>();
+    GameObject& button = GameObject::Create("ButtonAddMoney", &canvas.transform());
+    button.AddComponent<RectTransform>().Place({1, 1}, {-90, -260}, {140, 140});
+    auto& image = button.AddComponent<Image>();
+    image.SetSprite(Atlas().GetSceneSprite("ui/Button_Round"));
+    debug.ButtonAddMoney = &button.AddComponent<Button>();
+    debug.cancheat = false;
+}
+
+}  // namespace
+
+void BuildBoard(GameSystem& game) {
+    RegisterTemplates();
+
+    GameObject& board = GameObject::Create("PlaceGroup");
+    auto& places = board.AddComponent<PlaceGroup>();
+    places.TransformThis = &board.transform();
+    game.PlaceGroup = &places;
+
+    GameObject& cloner = GameObject::Create("DinosaurCloner");
+    game.DinosaurCloner = &cloner.AddComponent<DinosaurCloner>();
+    game.SellGroup = &BuildSellGroup();
+    game.Background = &BuildBackground();
+    BuildDebugMode();
+}
+
+}  // namespace dino
