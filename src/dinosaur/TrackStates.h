@@ -20,8 +20,8 @@ public:
     using CommonStartRun::CommonStartRun;
     eDinosaurState State() const override { return eDinosaurState::RecoverRun; }
     eDinosaurState NextState() const override { return eDinosaurState::Running; }
-    // The runner of the saved pose; a pose the track cannot continue starts a fresh
-    // approach from the place instead.
+    // The runner of the saved pose (the board has repaired a pose the track cannot
+    // continue before the dinosaur is set up).
     void SetDinosaurRun() override;
 };
 
