@@ -29,7 +29,8 @@ void BM_PreloadRealCatalogue(benchmark::State& state) {
             state.SkipWithError("no headless SDL renderer");
             return;
         }
-        platform::Engine engine(std::move(renderer), std::make_unique<platform::ScriptedPlatform>());
+        platform::Engine engine(std::move(renderer),
+                                std::make_unique<platform::ScriptedPlatform>());
         ResourceStation::SetAssetRootPath(DINO_SOURCE_ASSETS);
         // The scene builders' templates are code; one stands in for them here.
         ResourceStation::Instance().RegisterTemplate(
@@ -47,7 +48,11 @@ void BM_PreloadRealCatalogue(benchmark::State& state) {
     SingletonRegistry::ResetAll();
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_PreloadRealCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(7);
+BENCHMARK(BM_PreloadRealCatalogue)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(7);
 
 }  // namespace
 

@@ -21,7 +21,8 @@ private:
 // The whole text of a file (tables).
 class TextAsset : public Asset {
 public:
-    TextAsset(std::string name, std::string text) : Asset(std::move(name)), text_(std::move(text)) {}
+    TextAsset(std::string name, std::string text)
+        : Asset(std::move(name)), text_(std::move(text)) {}
     const std::string& text() const { return text_; }
 
 private:

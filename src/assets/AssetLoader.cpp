@@ -27,8 +27,9 @@ std::vector<fs::directory_entry> SortedEntries(const fs::path& folder) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         out.push_back(*it);
     if (ec) Log::Error("Asset catalogue: cannot list {}: {}", folder.string(), ec.message());
-    std::sort(out.begin(), out.end(),
-              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a.path().filename() < b.path().filename();
+    });
     return out;
 }
 
@@ -38,7 +39,9 @@ platform::IRenderer* Renderer() {
 
 }  // namespace
 
-AssetLoader::AssetLoader(std::string root) : root_(std::move(root)) { Scan(); }
+AssetLoader::AssetLoader(std::string root) : root_(std::move(root)) {
+    Scan();
+}
 
 void AssetLoader::Scan() {
     std::error_code ec;
@@ -119,8 +122,12 @@ void AssetLoader::AddTemplate(const std::string& address, const std::string& nam
         }
         return;
     }
-    Add(address, {Kind::Template, name, {}, {},
-                  std::make_shared<ObjectTemplate>(name, std::move(factory)), {}});
+    Add(address, {Kind::Template,
+                  name,
+                  {},
+                  {},
+                  std::make_shared<ObjectTemplate>(name, std::move(factory)),
+                  {}});
 }
 
 std::shared_ptr<ObjectTemplate> AssetLoader::LoadTemplate(std::string_view address) {

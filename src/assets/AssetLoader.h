@@ -60,7 +60,8 @@ private:
     };
 
     void Scan();
-    void ScanFiles(std::string_view folder, Kind kind, std::initializer_list<std::string_view> exts);
+    void ScanFiles(std::string_view folder, Kind kind,
+                   std::initializer_list<std::string_view> exts);
     void ScanAtlases(std::string_view folder);
     void ScanFonts();
     void Add(std::string address, Entry entry);

@@ -52,8 +52,8 @@ void AtlasStation::PreloadSceneAtlas(std::string_view location) {
 
 const SpriteAtlas* AtlasStation::SceneAtlas(std::string_view group) {
     if (auto it = sceneAtlases_.find(group); it != sceneAtlases_.end()) return it->second.get();
-    PreloadSceneAtlas(fmt::format("{}{}{}", AssetLoader::SceneSpriteFolder, group,
-                                  sFileExtension::SpriteAtlas));
+    PreloadSceneAtlas(
+        fmt::format("{}{}{}", AssetLoader::SceneSpriteFolder, group, sFileExtension::SpriteAtlas));
     auto it = sceneAtlases_.find(group);
     return it == sceneAtlases_.end() ? nullptr : it->second.get();
 }

@@ -1,8 +1,7 @@
 #include "assets/FontList.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "assets/AssetName.h"
 #include "platform/Log.h"
@@ -33,7 +32,8 @@ FontList FontList::Parse(std::string_view text, std::string_view file) {
             font.candidates.push_back(p.get<std::string>());
         }
         if (!good || font.candidates.empty()) {
-            Log::Error("{}: member \"{}\" should be a list of absolute font paths; skipped", file, key);
+            Log::Error("{}: member \"{}\" should be a list of absolute font paths; skipped", file,
+                       key);
             continue;
         }
         list.fonts_.push_back(std::move(font));

@@ -18,7 +18,9 @@ public:
     ObjectTemplate& operator=(const ObjectTemplate&) = delete;
 
     const std::string& name() const { return name_; }
-    platform::GameObject& Instantiate(platform::Transform* parent) const { return factory_(parent); }
+    platform::GameObject& Instantiate(platform::Transform* parent) const {
+        return factory_(parent);
+    }
     // A scene builder that registers again (a restarted game) replaces the factory;
     // caches that hold this template see the new one.
     void SetFactory(TemplateFactory factory) { factory_ = std::move(factory); }

@@ -5,6 +5,8 @@
 
 namespace dino {
 
-void ParticleRunner::OnParticleSystemStopped() { PoolSystem::Instance().Recover(&gameObject()); }
+void ParticleRunner::OnParticleSystemStopped() {
+    PoolSystem::Instance().Recover(&gameObject());
+}
 
 }  // namespace dino

@@ -1,8 +1,8 @@
 #include "assets/PopupScaleAsset.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace dino {
@@ -35,7 +35,8 @@ std::unique_ptr<PopupScaleAsset> PopupScaleAsset::Parse(std::string name, std::s
             field[f] = it->get<float>();
         }
         if (!keys.empty() && field[0] <= keys.back().time) {
-            error = fmt::format("member \"PopupScale\"[{}].time should be later than the key before", i);
+            error = fmt::format(
+                "member \"PopupScale\"[{}].time should be later than the key before", i);
             return nullptr;
         }
         keys.push_back({field[0], field[1], field[2], field[3]});

@@ -72,12 +72,24 @@ constexpr GameTable GameTables[] = {
 void PreloadBundle(const Step& step) {
     auto& station = ResourceStation::Instance();
     switch (step.contents) {
-        case Contents::Templates: station.asyncPreLoadAllTemplates(step.bundle); break;
-        case Contents::Texts: station.asyncPreLoadAllAsset<TextAsset>(step.bundle); break;
-        case Contents::Tuning: station.asyncPreLoadAllAsset<Asset>(step.bundle); break;
-        case Contents::Audio: station.asyncPreLoadAllAsset<AudioClip>(step.bundle); break;
-        case Contents::Fonts: station.asyncPreLoadAllAsset<FontAsset>(step.bundle); break;
-        case Contents::Atlases: station.asyncPreLoadAllAsset<SpriteAtlas>(step.bundle); break;
+        case Contents::Templates:
+            station.asyncPreLoadAllTemplates(step.bundle);
+            break;
+        case Contents::Texts:
+            station.asyncPreLoadAllAsset<TextAsset>(step.bundle);
+            break;
+        case Contents::Tuning:
+            station.asyncPreLoadAllAsset<Asset>(step.bundle);
+            break;
+        case Contents::Audio:
+            station.asyncPreLoadAllAsset<AudioClip>(step.bundle);
+            break;
+        case Contents::Fonts:
+            station.asyncPreLoadAllAsset<FontAsset>(step.bundle);
+            break;
+        case Contents::Atlases:
+            station.asyncPreLoadAllAsset<SpriteAtlas>(step.bundle);
+            break;
     }
 }
 
@@ -103,7 +115,8 @@ platform::Routine PreLoadSystem::Run() {
                 co_await NextFrame();
                 continue;
             }
-            for (const auto& location : ResourceStation::Instance().GetResourceLocations(step.bundle)) {
+            for (const auto& location :
+                 ResourceStation::Instance().GetResourceLocations(step.bundle)) {
                 ResourceStation::Instance().PreLoadAsset<SpriteAtlas>(step.bundle, location);
                 co_await NextFrame();
             }

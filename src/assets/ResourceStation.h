@@ -143,7 +143,8 @@ T* ResourceStation::Load(eBundle bundle, std::string_view name, std::string_view
     instance->transform().SetRotation(rotation);
     T* component = instance->GetComponent<T>();
     if (component == nullptr)
-        platform::Log::Error("Template {} has no component of the requested type", Key(bundle, name));
+        platform::Log::Error("Template {} has no component of the requested type",
+                             Key(bundle, name));
     return component;
 }
 

@@ -44,7 +44,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFolder(std::string name, const std
     std::error_code ec;
     std::vector<fs::path> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".svg") files.push_back(it->path());
+        if (it->is_regular_file(ec) && it->path().extension() == ".svg")
+            files.push_back(it->path());
     if (ec) {
         Log::Error("Atlas {}: cannot list {}: {}", name, folder, ec.message());
         return nullptr;

@@ -9,7 +9,9 @@
 namespace dino {
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 // The root element's start tag, "<svg ...>", skipping the prolog and comments.
 std::optional<std::string_view> RootTag(std::string_view svg) {
@@ -25,7 +27,8 @@ std::optional<std::string_view> RootTag(std::string_view svg) {
             if (end == std::string_view::npos) return std::nullopt;
             at = end + 1;
         } else {
-            if (!rest.starts_with("<svg") || rest.size() < 5 || !(IsSpace(rest[4]) || rest[4] == '>'))
+            if (!rest.starts_with("<svg") || rest.size() < 5 ||
+                !(IsSpace(rest[4]) || rest[4] == '>'))
                 return std::nullopt;
             size_t end = rest.find('>');
             if (end == std::string_view::npos) return std::nullopt;

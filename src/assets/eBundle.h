@@ -27,12 +27,24 @@ enum class eBundle {
 };
 
 inline constexpr std::array<eBundle, 18> AllBundles = {
-    eBundle::Game,       eBundle::UI,          eBundle::Element,
-    eBundle::Particle,   eBundle::Background,  eBundle::DinosaurSpriteAtlas,
-    eBundle::BackgroundIconAtlas, eBundle::PropsAtlas, eBundle::PhotoAtlas,
-    eBundle::Table,      eBundle::TuningAsset, eBundle::BGM,
-    eBundle::Sound,      eBundle::Font,        eBundle::Tutorial,
-    eBundle::BoxAnimate, eBundle::DinosaurAnimate, eBundle::DinosaurRunAnimate,
+    eBundle::Game,
+    eBundle::UI,
+    eBundle::Element,
+    eBundle::Particle,
+    eBundle::Background,
+    eBundle::DinosaurSpriteAtlas,
+    eBundle::BackgroundIconAtlas,
+    eBundle::PropsAtlas,
+    eBundle::PhotoAtlas,
+    eBundle::Table,
+    eBundle::TuningAsset,
+    eBundle::BGM,
+    eBundle::Sound,
+    eBundle::Font,
+    eBundle::Tutorial,
+    eBundle::BoxAnimate,
+    eBundle::DinosaurAnimate,
+    eBundle::DinosaurRunAnimate,
 };
 
 // "Game", "UI", ...: the enumerator's own name.

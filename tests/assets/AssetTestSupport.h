@@ -2,12 +2,12 @@
 // An engine with a null renderer and a ResourceStation over a chosen asset root: the
 // small test catalogue by default, or a temporary copy with some files changed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "assets/ResourceStation.h"
 #include "core/Singleton.h"
@@ -83,12 +83,13 @@ protected:
     }
     // A template whose instances carry a TestMarker; counts how often it ran.
     void RegisterCounted(eBundle bundle, const std::string& name) {
-        station().RegisterTemplate(bundle, name, [this, name](platform::Transform* parent) -> platform::GameObject& {
-            ++built;
-            auto& go = platform::GameObject::Create(name, parent);
-            go.AddComponent<TestMarker>();
-            return go;
-        });
+        station().RegisterTemplate(
+            bundle, name, [this, name](platform::Transform* parent) -> platform::GameObject& {
+                ++built;
+                auto& go = platform::GameObject::Create(name, parent);
+                go.AddComponent<TestMarker>();
+                return go;
+            });
     }
     // Textures the renderer has made so far (the null renderer numbers them from 1).
     int TextureCount() const {

@@ -72,7 +72,8 @@ TEST_P(LoadJsonBadTableTest, FailsTheLoadNamingFileAndMemberAndKeepsNothing) {
     const std::string line = std::string("tables/DinosaurTable.json does not load: ");
     bool found = false;
     for (const auto& l : Log::Captured())
-        if (l.text.find(line) != std::string::npos && l.text.find(GetParam().member) != std::string::npos)
+        if (l.text.find(line) != std::string::npos &&
+            l.text.find(GetParam().member) != std::string::npos)
             found = true;
     EXPECT_TRUE(found) << "no log line names the file and " << GetParam().member;
 

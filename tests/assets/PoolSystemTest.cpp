@@ -16,8 +16,8 @@ protected:
         parent = &GameObject::Create("Track").transform();
     }
     GameObject* Take() {
-        return PoolSystem::Instance().GetInstance(eBundle::Game, "MoneyEarn", sFileExtension::Template,
-                                                  parent);
+        return PoolSystem::Instance().GetInstance(eBundle::Game, "MoneyEarn",
+                                                  sFileExtension::Template, parent);
     }
     PoolSystem& pool() { return PoolSystem::Instance(); }
     platform::Transform* parent = nullptr;
@@ -47,7 +47,8 @@ TEST_F(PoolSystemTest, GivenBackInstancesAreReusedOldestFirst) {
 }
 
 TEST_F(PoolSystemTest, GetReturnsTheRequestedComponentAndTakeOutTheOldestParked) {
-    TestMarker* marker = pool().Get<TestMarker>(eBundle::Game, "MoneyEarn", sFileExtension::Template, parent);
+    TestMarker* marker =
+        pool().Get<TestMarker>(eBundle::Game, "MoneyEarn", sFileExtension::Template, parent);
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(pool().TakeOut<TestMarker>("MoneyEarn", parent), nullptr);
     EXPECT_TRUE(Log::Contains("TakeOut: no parked MoneyEarn"));
@@ -96,7 +97,8 @@ TEST_F(PoolSystemTest, ParticleEffectGoesBackToThePoolWhenItStops) {
     effect->OnParticleSystemStopped();
 
     EXPECT_FALSE(effect->gameObject().activeSelf());
-    EXPECT_EQ(pool().Get<ParticleRunner>(eBundle::Particle, "ParticleEarn", sFileExtension::Template, parent),
+    EXPECT_EQ(pool().Get<ParticleRunner>(eBundle::Particle, "ParticleEarn",
+                                         sFileExtension::Template, parent),
               effect);
 }
 

@@ -49,8 +49,12 @@ TEST_F(PreLoadSystemTest, FillsEveryCacheOverSeveralFrames) {
     // One bundle a frame: the bar has many frames to move in.
     EXPECT_GT(frames, 15);
     EXPECT_EQ(Log::Count("Preload check failed"), 0);
-    const char* keys[] = {"Table_DinosaurTable", "Sound_AddMoney", "BGM_Common", "Font_Default",
-                          "TuningAsset_AnimationCurve", "DinosaurSpriteAtlas_DinosaurSpriteAtlas",
+    const char* keys[] = {"Table_DinosaurTable",
+                          "Sound_AddMoney",
+                          "BGM_Common",
+                          "Font_Default",
+                          "TuningAsset_AnimationCurve",
+                          "DinosaurSpriteAtlas_DinosaurSpriteAtlas",
                           "PhotoAtlas_PropsAtlas"};
     for (const char* key : keys) EXPECT_NE(station().GetAssetFromPool<Asset>(key), nullptr) << key;
     EXPECT_NE(station().GetTemplateFromPool("Game_Place"), nullptr);
@@ -107,8 +111,8 @@ TEST_F(PreLoadSystemTest, RealCatalogueLoadsCompletely) {
     EXPECT_EQ(Log::Count("skipped"), 0);
     for (eBundle atlas : {eBundle::DinosaurSpriteAtlas, eBundle::BackgroundIconAtlas,
                           eBundle::PropsAtlas, eBundle::PhotoAtlas}) {
-        const auto* a = station().GetAssetFromPool<SpriteAtlas>(
-            ResourceStation::Key(atlas, BundleName(atlas)));
+        const auto* a =
+            station().GetAssetFromPool<SpriteAtlas>(ResourceStation::Key(atlas, BundleName(atlas)));
         ASSERT_NE(a, nullptr) << BundleName(atlas);
         EXPECT_FALSE(a->sprites().empty()) << BundleName(atlas);
     }

@@ -17,7 +17,8 @@ TEST(ResourceStationKeys, KeysAreBundleUnderscoreNameAndFoldersFollowTheLayout) 
     } cases[] = {
         {eBundle::Sound, "AddMoney", "Sound_AddMoney"},
         {eBundle::Table, "DinosaurTable", "Table_DinosaurTable"},
-        {eBundle::DinosaurSpriteAtlas, "DinosaurSpriteAtlas", "DinosaurSpriteAtlas_DinosaurSpriteAtlas"},
+        {eBundle::DinosaurSpriteAtlas, "DinosaurSpriteAtlas",
+         "DinosaurSpriteAtlas_DinosaurSpriteAtlas"},
         {eBundle::DinosaurRunAnimate, "Dino01_Run", "DinosaurRunAnimate_Dino01_Run"},
     };
     for (const auto& c : cases) EXPECT_EQ(ResourceStation::Key(c.bundle, c.name), c.key);
@@ -27,10 +28,12 @@ TEST(ResourceStationKeys, KeysAreBundleUnderscoreNameAndFoldersFollowTheLayout) 
     EXPECT_EQ(ResourceStation::BundleFullPath(eBundle::Sound), "music/sound/");
     // The atlas bundles share one folder; the template bundles each have their own.
     for (eBundle b : AllBundles) {
-        EXPECT_EQ(IsAtlasBundle(b), ResourceStation::BundleFullPath(b) == "atlases/") << BundleName(b);
+        EXPECT_EQ(IsAtlasBundle(b), ResourceStation::BundleFullPath(b) == "atlases/")
+            << BundleName(b);
         for (eBundle other : AllBundles) {
             if (b != other && !IsAtlasBundle(b)) {
-                EXPECT_NE(ResourceStation::BundleFullPath(b), ResourceStation::BundleFullPath(other));
+                EXPECT_NE(ResourceStation::BundleFullPath(b),
+                          ResourceStation::BundleFullPath(other));
             }
         }
     }
@@ -42,7 +45,8 @@ TEST_F(ResourceStationTest, PreloadedClipIsServedWithoutTheLoader) {
     station().asyncPreLoadAllAsset<AudioClip>(eBundle::Sound);
     const int requests = station().loader().requests();
 
-    const AudioClip* clip = station().LoadAsset<AudioClip>(eBundle::Sound, "AddMoney", sFileExtension::Audio_wav);
+    const AudioClip* clip =
+        station().LoadAsset<AudioClip>(eBundle::Sound, "AddMoney", sFileExtension::Audio_wav);
 
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(station().loader().requests(), requests);
@@ -53,9 +57,11 @@ TEST_F(ResourceStationTest, PreloadedClipIsServedWithoutTheLoader) {
 }
 
 TEST_F(ResourceStationTest, UncachedAssetIsLoggedThenLoadedOnceByItsAddress) {
-    const AudioClip* first = station().LoadAsset<AudioClip>(eBundle::BGM, "Common", sFileExtension::Audio_wav);
+    const AudioClip* first =
+        station().LoadAsset<AudioClip>(eBundle::BGM, "Common", sFileExtension::Audio_wav);
     const int requests = station().loader().requests();
-    const AudioClip* second = station().LoadAsset<AudioClip>(eBundle::BGM, "Common", sFileExtension::Audio_wav);
+    const AudioClip* second =
+        station().LoadAsset<AudioClip>(eBundle::BGM, "Common", sFileExtension::Audio_wav);
 
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
@@ -64,18 +70,22 @@ TEST_F(ResourceStationTest, UncachedAssetIsLoggedThenLoadedOnceByItsAddress) {
 }
 
 TEST_F(ResourceStationTest, AddressThatDoesNotExistFailsAndCachesNothing) {
-    EXPECT_EQ(station().LoadAsset<AudioClip>(eBundle::Sound, "Nope", sFileExtension::Audio_wav), nullptr);
+    EXPECT_EQ(station().LoadAsset<AudioClip>(eBundle::Sound, "Nope", sFileExtension::Audio_wav),
+              nullptr);
     EXPECT_TRUE(Log::Contains("nothing at music/sound/Nope.wav"));
     EXPECT_EQ(station().assetCount(), 0u);
     // Asking for the wrong type of a real address fails too, and says so.
-    EXPECT_EQ(station().LoadAsset<AudioClip>(eBundle::Table, "ExpTable", sFileExtension::Json), nullptr);
+    EXPECT_EQ(station().LoadAsset<AudioClip>(eBundle::Table, "ExpTable", sFileExtension::Json),
+              nullptr);
     EXPECT_TRUE(Log::Contains("tables/ExpTable.json did not load as the requested asset type"));
 }
 
 TEST_F(ResourceStationTest, NamesThatAreNotPlainFileNamesNeverReachTheLoader) {
     for (const char* name : {"../tables/DinosaurTable", "sub/DinosaurTable", "..", "", "a\\b"}) {
         Log::StartCapture();
-        EXPECT_EQ(station().LoadAsset<TextAsset>(eBundle::Table, name, sFileExtension::Json), nullptr) << name;
+        EXPECT_EQ(station().LoadAsset<TextAsset>(eBundle::Table, name, sFileExtension::Json),
+                  nullptr)
+            << name;
         EXPECT_TRUE(Log::Contains("is not a plain file name")) << name;
     }
     EXPECT_EQ(station().LoadAsset<TextAsset>(eBundle::Table, "DinosaurTable", "/../x"), nullptr);
@@ -106,10 +116,11 @@ TEST_F(ResourceStationTest, LoadOfAComponentPlacesTheInstance) {
     parent.transform().SetPosition({3, 4, 0});
     parent.transform().SetEulerZ(30);
 
-    TestMarker* atOrigin = station().Load<TestMarker>(eBundle::UI, "PopupShop", sFileExtension::Template,
-                                                     &parent.transform());
-    TestMarker* placed = station().Load<TestMarker>(eBundle::UI, "PopupShop", sFileExtension::Template,
-                                                   &parent.transform(), {1, 2}, platform::Quat::FromZ(90));
+    TestMarker* atOrigin = station().Load<TestMarker>(
+        eBundle::UI, "PopupShop", sFileExtension::Template, &parent.transform());
+    TestMarker* placed =
+        station().Load<TestMarker>(eBundle::UI, "PopupShop", sFileExtension::Template,
+                                   &parent.transform(), {1, 2}, platform::Quat::FromZ(90));
 
     ASSERT_NE(atOrigin, nullptr);
     ASSERT_NE(placed, nullptr);
@@ -130,7 +141,8 @@ TEST_F(ResourceStationTest, AtlasBundlesShareTheFolderAndRasteriseEachAtlasOnce)
     station().asyncPreLoadAllAsset<SpriteAtlas>(eBundle::DinosaurSpriteAtlas);
     station().asyncPreLoadAllAsset<SpriteAtlas>(eBundle::PropsAtlas);
 
-    const auto* own = station().GetAssetFromPool<SpriteAtlas>("DinosaurSpriteAtlas_DinosaurSpriteAtlas");
+    const auto* own =
+        station().GetAssetFromPool<SpriteAtlas>("DinosaurSpriteAtlas_DinosaurSpriteAtlas");
     const auto* shared = station().GetAssetFromPool<SpriteAtlas>("PropsAtlas_DinosaurSpriteAtlas");
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own, shared);
@@ -148,7 +160,8 @@ TEST_F(ResourceStationTest, FontsResolveThroughTheirFallbacks) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->path(), "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf");
     EXPECT_TRUE(renderer->HasFont("Default"));
-    EXPECT_TRUE(Log::Contains("Font Default: /nonexistent/dino-fixture/Missing.ttf is not installed"));
+    EXPECT_TRUE(
+        Log::Contains("Font Default: /nonexistent/dino-fixture/Missing.ttf is not installed"));
     EXPECT_FALSE(renderer->HasFont("FZHei"));
     EXPECT_TRUE(Log::Contains("Font FZHei: none of its files is installed"));
 }
@@ -169,9 +182,10 @@ TEST_F(ResourceStationTest, CheckNeedsAssetsAndTemplatesAndLogsTheThreeCounts) {
 TEST_F(ResourceStationTest, RegisteringAgainReplacesTheFactoryOfTheCachedTemplate) {
     RegisterCounted(eBundle::Game, "Box");
     station().asyncPreLoadAllTemplates(eBundle::Game);
-    station().RegisterTemplate(eBundle::Game, "Box", [](platform::Transform* parent) -> GameObject& {
-        return GameObject::Create("Box v2", parent);
-    });
+    station().RegisterTemplate(eBundle::Game, "Box",
+                               [](platform::Transform* parent) -> GameObject& {
+                                   return GameObject::Create("Box v2", parent);
+                               });
 
     GameObject* box = station().LoadInstance(eBundle::Game, "Box", nullptr);
 
