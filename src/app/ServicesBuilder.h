@@ -1,0 +1,8 @@
+#pragma once
+// Hooks the desktop's platform services into the game at start-up: finished tips
+// go to analytics, shared pictures to the desktop's share stand-in.
+namespace dino {
+
+void InstallServices();
+
+}  // namespace dino

@@ -1,0 +1,12 @@
+#include "services/AdsLoadingOverlay.h"
+
+#include "popups/PopupLoading.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+
+void AdsLoadingOverlay::Show() { UIStation::Instance().Show<PopupLoading>(); }
+
+void AdsLoadingOverlay::Hide() { UIStation::Instance().Hide(eUI::Loading); }
+
+}  // namespace dino
