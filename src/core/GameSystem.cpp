@@ -15,6 +15,8 @@
 #include "platform/World.h"
 #include "popups/PopupQuit.h"
 #include "save/PlayerDataSystem.h"
+#include "services/AdsSystem.h"
+#include "services/NotificationSystem.h"
 #include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
 
@@ -47,6 +49,7 @@ platform::Routine GameSystem::StartRoutine() {
     startupStep_ = 3;
     co_await platform::NextFrame();
     Log::Info("AdsSystem.Instance.Initialize()");
+    AdsSystem::Instance().Initialize();
     Init();
     startupStep_ = 4;
     co_await platform::NextFrame();
@@ -106,11 +109,19 @@ void GameSystem::SaveData() {
 }
 
 void GameSystem::OnApplicationPause(bool paused) {
-    if (paused) SaveData();
+    if (paused) {
+        SaveData();
+        NotificationSystem::DoPush();
+    }
 }
 
-void GameSystem::OnApplicationFocus(bool) {}
+void GameSystem::OnApplicationFocus(bool focused) {
+    if (focused) NotificationSystem::CancelPush();
+}
 
-void GameSystem::OnApplicationQuit() { SaveData(); }
+void GameSystem::OnApplicationQuit() {
+    SaveData();
+    NotificationSystem::DoPush();
+}
 
 }  // namespace dino

@@ -1,5 +1,6 @@
 #include "core/SceneLoaderAsync.h"
 
+#include "app/ServicesBuilder.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/GameSystem.h"
@@ -11,6 +12,7 @@
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
+#include "services/NotificationSystem.h"
 #include "ui/DpiSystem.h"
 
 namespace dino {
@@ -37,6 +39,8 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     DpiSystem::Instance().SetDPI();
     if (CanvasScaler) CanvasScaler->SetReferenceResolution(DpiSystem::Instance().GetDpiValue().Resolutions);
     co_await platform::NextFrame();
+    // The desktop has no social SDK to start; its platform services hook in here.
+    InstallServices();
     Log::Info("PlayerDataSystem.Instance.Init()");
     PlayerDataSystem::Instance().Init();
     PreferenceSystem::SwitchLanguage();
@@ -49,7 +53,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     co_await platform::NextFrame();
     ResourceStation::Instance().Initialize();
     co_await platform::NextFrame();
-    // Local notifications initialise here once they exist.
+    NotificationSystem::Init();
     co_await platform::NextFrame();
     sceneLoad_ = platform::Scheduler::Get().Start(SceneLoadRoutine(), "SceneLoaderAsync.SceneLoad", &gameObject());
     if (preLoadSystem_) preLoadSystem_->Preload();
