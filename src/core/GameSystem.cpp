@@ -17,6 +17,8 @@
 #include "save/PlayerDataSystem.h"
 #include "services/AdsSystem.h"
 #include "services/NotificationSystem.h"
+#include "ui/CanvasBottom.h"
+#include "ui/CanvasMain.h"
 #include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
 
@@ -64,6 +66,10 @@ void GameSystem::Init() {
     if (DinosaurCloner) DinosaurCloner->Init();
     if (Background) Background->Init();
     if (PlaceGroup) PlaceGroup->Init();
+    if (auto* main = platform::World::Get().FindObjectOfType<CanvasMain>()) {
+        main->Init();
+        if (main->CanvasBottom) main->CanvasBottom->Init();
+    }
 }
 
 void GameSystem::UpdateDo() {

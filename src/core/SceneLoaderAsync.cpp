@@ -4,6 +4,8 @@
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "data/ShopTable.h"
 #include "core/SaveErrorScreen.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
@@ -42,6 +44,13 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     // The desktop has no social SDK to start; its platform services hook in here.
     InstallServices();
     Log::Info("PlayerDataSystem.Instance.Init()");
+    // Prices and unlocks read the dinosaur and shop tables through the station.
+    PlayerDataSystem::Instance().SetTableSource([](std::string_view name) -> const ITableBase* {
+        ResourceStation& station = ResourceStation::Instance();
+        if (name == DinosaurTable::ClassName) return station.LoadJson<DinosaurTable>();
+        if (name == ShopTable::ClassName) return station.LoadJson<ShopTable>();
+        return nullptr;
+    });
     PlayerDataSystem::Instance().Init();
     PreferenceSystem::SwitchLanguage();
     LocalizationTable::language = PreferenceSystem::NowLanguage();

@@ -4,6 +4,8 @@
 #include "core/BigNumber.h"
 #include "platform/GameObject.h"
 #include "platform/IPlatform.h"
+#include "platform/WallClock.h"
+#include "platform/ui/Button.h"
 #include "popups/PopupLevelUp.h"
 #include "popups/PopupNewDinosaur.h"
 #include "popups/PopupNoSpace.h"
