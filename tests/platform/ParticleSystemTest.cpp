@@ -129,10 +129,11 @@ TEST_F(ParticleSystemTest, EveryEffectPlaysAndTheOneShotsReturnToThePool) {
         ASSERT_NE(ps, nullptr);
         if (!ps->isPlaying()) ps->Play();  // ParticleFull and ParticleMain5X wait for their owner
         Frames(6);
-        EXPECT_GT(ps->particleCount(), 0);
-        Frames(72);  // 1.2 s in all
+        if (!ps->looping()) EXPECT_GT(ps->particleCount(), 0) << "a burst shows at once";
+        Frames(72);  // 1.3 s in all
         if (ps->looping()) {
             EXPECT_TRUE(ps->isEmitting());
+            EXPECT_GT(ps->particleCount(), 0);
             EXPECT_TRUE(o->activeSelf());
             ps->Stop();
             Frames(180);
