@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "assets/AnimationClips.h"
 #include "assets/AtlasStation.h"
-#include "assets/ParticleRunner.h"
+#include "assets/ParticleEffects.h"
 #include "assets/ResourceStation.h"
-#include "core/Common.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "platform/Animator.h"
@@ -39,7 +39,6 @@ constexpr Vec3 RunCountPosition{0, 6.55f, 0};
 // The goal crosses the left straight at the finish line.
 constexpr Vec3 GoalPosition{-TrackPlanner::MINOR_AXIS, -2.2f, 0};
 constexpr Vec2 GoalSize{1.6f, 0.4f};
-constexpr float RunFrameTime = 0.12f;
 
 AtlasStation& Atlas() { return AtlasStation::Instance(); }
 
@@ -52,11 +51,7 @@ GameObject& BuildRunner(Transform* parent) {
     GameObject& figure = GameObject::Create("AnimateDinosaurRun", &o.transform());
     GameObject& trailObject = GameObject::Create("TrailRendererSpeed", &o.transform());
     auto& trail = trailObject.AddComponent<TrailRenderer>();
-    trail.SetSprite(Atlas().GetSceneSprite("effects/GlowDot"));
-    trail.SetTime(0.35f);
-    trail.SetWidth(0.45f, 0.05f);
-    trail.SetSortingLayer(SortingLayer::Runner);
-    trail.SetSortingOrder(-1);
+    ParticleEffects::SetupSpeedTrail(trail);
     trail.SetEnabled(false);
     auto& run = o.AddComponent<DinosaurRun>();
     run.rootTrans = &o.transform();
@@ -75,7 +70,7 @@ TemplateFactory RunFigure(std::string asset) {
         const Sprite* second = Atlas().GetSprite(eBundle::DinosaurSpriteAtlas, asset + "_Run2");
         renderer.SetSprite(first);
         auto& animator = o.AddComponent<Animator>();
-        animator.AddClip({.name = "run", .length = 2 * RunFrameTime, .loop = true, .frames = {first, second}});
+        AnimationClips::AddDinosaurRun(animator, first, second);
         animator.Play("run");
         return o;
     };
@@ -86,44 +81,10 @@ GameObject& BuildMoneyEarn(Transform* parent) {
     auto& money = o.AddComponent<MoneyEarn>();
     GameObject& textObject = GameObject::Create("TextMoney", &o.transform());
     auto& label = textObject.AddComponent<WorldLabel>();
-    label.Build(Atlas().GetSprite(eBundle::PropsAtlas, "Coin"), LabelFont);
+    label.Build(Atlas().GetSceneSprite("ui/Coin"), LabelFont);
     label.SetAnchor(&o.transform());
     money.TransformRoot = &o.transform();
     money.TextMoney = &label;
-    return o;
-}
-
-GameObject& BuildParticleEarn(Transform* parent) {
-    GameObject& o = GameObject::Create("ParticleEarn", parent);
-    auto& stopped = o.AddComponent<ParticleRunner>();
-    auto& particles = o.AddComponent<ParticleSystem>();
-    ParticleEmitter coins;
-    coins.sprites[0] = Atlas().GetSceneSprite("effects/Coin");
-    coins.spriteCount = 1;
-    coins.burst = 6;
-    coins.life = {0.6f, 0.6f};
-    coins.speed = {2, 3};
-    coins.angle = {45, 135};
-    coins.spin = {-360, 360};
-    coins.gravity = {0, -6};
-    coins.colorEnd = Color{1, 1, 1, 0.2f};
-    particles.AddEmitter(coins);
-    ParticleEmitter sparkles;
-    sparkles.sprites[0] = Atlas().GetSceneSprite("effects/Sparkle");
-    sparkles.spriteCount = 1;
-    sparkles.burst = 4;
-    sparkles.life = {0.6f, 0.6f};
-    sparkles.speed = {0.5f, 1.2f};
-    sparkles.size = {0.4f / 0.64f, 0.4f / 0.64f};
-    sparkles.sizeStart = 0;
-    sparkles.sizeEnd = 0;
-    sparkles.shape = EmitShape::Circle;
-    sparkles.radius = 0.3f;
-    sparkles.outward = true;
-    particles.AddEmitter(sparkles);
-    particles.SetSortingLayer(SortingLayer::Effect);
-    particles.SetStoppedAction([&stopped] { stopped.OnParticleSystemStopped(); });
-    particles.SetPlayOnAwake(true);
     return o;
 }
 
@@ -131,7 +92,8 @@ void RegisterTemplates() {
     ResourceStation& station = ResourceStation::Instance();
     station.RegisterTemplate(eBundle::Game, "DinosaurRun", BuildRunner);
     station.RegisterTemplate(eBundle::Game, "MoneyEarn", BuildMoneyEarn);
-    station.RegisterTemplate(eBundle::Particle, "ParticleEarn", BuildParticleEarn);
+    // "ParticleEarn" of a lap is one of the Particle bundle's effects.
+    ParticleEffects::Register(station);
     // The table is read from the catalogue itself: the scene is built while the station
     // is still preloading, and one figure is needed for every dinosaur asset.
     auto text = std::dynamic_pointer_cast<const TextAsset>(station.loader().LoadAsset(
@@ -166,31 +128,10 @@ void BuildMarkers(DinosaurRunGroup& group) {
 }
 
 void BuildParticleFull(DinosaurRunGroup& group) {
-    GameObject& o = GameObject::Create("ParticleFull", &group.transform());
-    o.transform().SetPosition({0, 0, 0});
-    auto& particles = o.AddComponent<ParticleSystem>();
-    ParticleEmitter dots;
-    dots.sprites[0] = Atlas().GetSceneSprite("effects/GlowDot");
-    dots.spriteCount = 1;
-    for (const std::string& hex : GameSystem::Instance().ListTrailColor) {
-        if (dots.tintCount == ParticleEmitter::MaxTints) break;
-        dots.tints[static_cast<size_t>(dots.tintCount++)] = Common::HexToColor(hex);
-    }
-    dots.rate = 20;
-    dots.life = {0.8f, 0.8f};
-    dots.speed = {0, 0.3f};
-    dots.sizeStart = 0.9f;
-    dots.sizePeak = 0.9f;
-    dots.sizeEnd = 0.3f;
-    dots.colorEnd = Color{1, 1, 1, 0};
-    dots.shape = EmitShape::Stadium;
-    dots.radius = TrackPlanner::MINOR_AXIS;
-    dots.extents = {0, TrackPlanner::LINEAR_ECC};
-    particles.AddEmitter(dots);
-    particles.SetLooping(true);
-    particles.SetSortingLayer(SortingLayer::Track);
-    particles.SetSortingOrder(6);
-    group.ParticleFull = &particles;
+    GameObject* o = ParticleEffects::Build("ParticleFull", &group.transform());
+    if (o == nullptr) return;
+    o->transform().SetPosition({0, 0, 0});  // the lane around the world origin
+    group.ParticleFull = o->GetComponent<ParticleSystem>();
 }
 
 }  // namespace
@@ -210,7 +151,7 @@ void BuildTrack(GameSystem& game) {
     GameObject& text = GameObject::Create("TextRunCount", &groupObject.transform());
     text.transform().SetPosition(RunCountPosition);
     auto& label = text.AddComponent<WorldLabel>();
-    label.Build(Atlas().GetSprite(eBundle::PropsAtlas, "Coin"), LabelFont);
+    label.Build(Atlas().GetSceneSprite("ui/Coin"), LabelFont);
     group.TextRunCount = &label;
     BuildParticleFull(group);
 

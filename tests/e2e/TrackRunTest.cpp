@@ -80,7 +80,7 @@ TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
     save.level = 2;
     save.Runner(0, "Dinosaur1_2", {-4.4f, 0.5f}, eDinosaurRunState::StraightDown, 180)
         .Runner(1, "Dinosaur1_1", {4.4f, -1}, eDinosaurRunState::StraightUp)
-        .Runner(2, "Dinosaur1_1", {0.3f, 4.5f}, eDinosaurRunState::Ready)
+        .Runner(2, "Dinosaur1_1", {4.5f, -4.5f}, eDinosaurRunState::Ready)  // dropped on the straight
         .Dinosaur(3, "Dinosaur1_4");
     DinosaurPlay play(save);
     DinosaurRunGroup& group = play.Runners();

@@ -1,0 +1,137 @@
+// The game in mid play: 15 places (10 dinosaurs running laps, 5 on the board) at level
+// 12. One frame of game logic (input, fixed steps, ticks, routines, tweens) with the
+// heap allocations it makes, and one frame drawn at 540x960 by the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "app/GameApp.h"
+#include "core/GameSystem.h"
+#include "core/Singleton.h"
+#include "platform/Engine.h"
+#include "platform/IPlatform.h"
+#include "platform/Log.h"
+#include "platform/NullRenderer.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "save/DataFolder.h"
+#include "save/PlayerDataSystem.h"
+#include "track/DinosaurRunGroup.h"
+
+namespace {
+
+using namespace dino;
+
+constexpr eFeatureTip AllTips =
+    eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 |
+    eFeatureTip::DragToTrack1 | eFeatureTip::NewBox | eFeatureTip::OpenBox |
+    eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2 | eFeatureTip::DinosaurLv4 |
+    eFeatureTip::DinosaurLv5 | eFeatureTip::DinosaurLv6 | eFeatureTip::DinosaurLv7 |
+    eFeatureTip::OpenShop | eFeatureTip::RunCountGE2 | eFeatureTip::Sale;
+
+// A saved game past the tutorial with every place taken.
+void WriteMidGame(const std::filesystem::path& dir) {
+    SingletonRegistry::ResetAll();
+    DataFolder::Set(dir);
+    platform::PreferenceStore::ResetCurrent();
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    data.Load();
+    data.SetLevel(12);
+    data.SetMoney(BigNumber(5000000));
+    for (int place = 0; place < 15; ++place) {
+        const std::string id = "Dinosaur1_" + std::to_string(place % 8 + 1);
+        data.AddDinosaurHave(id);
+        if (place < 10) {
+            DinosaurRunSaveState run;
+            // Spread along the right straight and the top bend: every piece in use soon.
+            run.Pos = {4.4f, -3.0f + 0.6f * static_cast<float>(place)};
+            run.State = eDinosaurRunState::StraightUp;
+            data.SetPlaceStataRun(place, id, run, false);
+        } else {
+            data.SetPlaceStateForDinosaur(place, id, false, false);
+        }
+    }
+    data.SetMaxDinosaur("Dinosaur1_8");
+    data.SetTip(AllTips);  // saves
+    platform::PreferenceStore::ResetCurrent();
+    SingletonRegistry::ResetAll();
+}
+
+struct MidGame {
+    explicit MidGame(std::unique_ptr<platform::IRenderer> renderer) {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("dinolaps-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        platform::Log::SetQuiet(true);
+        platform::WallClock::Set(platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60));
+        WriteMidGame(dir);
+        platform::Random::InitState(7);
+        GameOptions options;
+        options.dataDir = dir;
+        options.assetsRoot = DINO_SOURCE_ASSETS;
+        options.seed = 7;
+        app = std::make_unique<GameApp>(options, std::move(renderer), std::make_unique<platform::ScriptedPlatform>());
+        for (int i = 0; i < 900 && !Booted(); ++i) app->Frame(1.0f / 60.0f);
+        // Warm-up: every runner on the oval, pools and lists at their working sizes.
+        for (int i = 0; i < 60 * 30; ++i) app->Frame(1.0f / 60.0f);
+    }
+    ~MidGame() {
+        app.reset();
+        SingletonRegistry::ResetAll();
+        platform::WallClock::UseSystemClock();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    static bool Booted() {
+        return platform::World::Get().activeScene() == 1 && GameSystem::HasInstance() &&
+               GameSystem::Instance().startupStep() >= 6;
+    }
+    int Runners() const {
+        return GameSystem::Instance().DinosaurRunGroup ? GameSystem::Instance().DinosaurRunGroup->DinosaurRunTotalCount()
+                                                       : 0;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<GameApp> app;
+};
+
+void BM_LogicFrame(benchmark::State& state) {
+    MidGame game(std::make_unique<platform::NullRenderer>(platform::Vec2{1080, 1920}));
+    game.app->engine().SetDrawing(false);
+    const long long before = bench::g_allocations.load();
+    long long framesAllocating = 0;
+    for (auto _ : state) {
+        const long long start = bench::g_allocations.load();
+        game.app->Frame(1.0f / 60.0f);
+        framesAllocating += bench::g_allocations.load() > start ? 1 : 0;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["runners"] = game.Runners();
+    state.counters["allocs/frame"] = static_cast<double>(bench::g_allocations.load() - before) / frames;
+    state.counters["allocating frames %"] = 100.0 * static_cast<double>(framesAllocating) / frames;
+}
+BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SoftwareRenderedFrame540x960(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = sdl::SdlRenderer::CreateHeadless(540, 960);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    MidGame game(std::move(renderer));
+    for (auto _ : state) game.app->Frame(1.0f / 60.0f);
+    state.counters["runners"] = game.Runners();
+}
+BENCHMARK(BM_SoftwareRenderedFrame540x960)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
