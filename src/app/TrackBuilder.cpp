@@ -32,10 +32,14 @@ constexpr const char* LabelFont = "Default";
 // top of the straight, so that a dropped dinosaur walks up the lane onto the oval.
 constexpr Vec3 GroupPosition{4.5f, -1.5f, 0};
 constexpr Vec2 DropAreaSize{2.4f, 8.6f};
-// Markers in a row inside the top bend, the run count above them.
-constexpr float MarkerY = 5.85f;
-constexpr float MarkerSpacing = 0.7f;
-constexpr Vec3 RunCountPosition{0, 6.55f, 0};
+// Markers in a row between the board and the top bend, the run count at its left.
+constexpr float MarkerY = 5.45f;
+constexpr float FirstMarkerX = -1.35f;
+constexpr float MarkerSpacing = 0.48f;
+constexpr float MarkerScale = 0.6f;
+constexpr Vec3 RunCountPosition{-2.35f, MarkerY, 0};
+// Running figures are drawn smaller than on the board, to fit the lane.
+constexpr float RunFigureScale = 0.55f;
 // The goal crosses the left straight at the finish line.
 constexpr Vec3 GoalPosition{-TrackPlanner::MINOR_AXIS, -2.2f, 0};
 constexpr Vec2 GoalSize{1.6f, 0.4f};
@@ -46,9 +50,10 @@ GameObject& BuildRunner(Transform* parent) {
     GameObject& o = GameObject::Create("DinosaurRun", parent);
     auto& collider = o.AddComponent<BoxCollider2D>();
     collider.SetTrigger(true);
-    collider.SetSize({1.3f, 1.5f});
-    collider.SetOffset({0, 0.75f});
+    collider.SetSize({1.0f, 1.2f});
+    collider.SetOffset({0, 0.6f});
     GameObject& figure = GameObject::Create("AnimateDinosaurRun", &o.transform());
+    figure.transform().SetLocalScale({RunFigureScale, RunFigureScale, 1});
     GameObject& trailObject = GameObject::Create("TrailRendererSpeed", &o.transform());
     auto& trail = trailObject.AddComponent<TrailRenderer>();
     ParticleEffects::SetupSpeedTrail(trail);
@@ -118,8 +123,8 @@ void BuildMarkers(DinosaurRunGroup& group) {
                               Atlas().GetSceneSprite("track/RunPlace_Land_Free")};
     for (int i = 0; i < DinosaurRunGroup::MaxRunPlaceLevel; ++i) {
         GameObject& marker = GameObject::Create("RunPlace" + std::to_string(i), &group.transform());
-        const float x = (i - (DinosaurRunGroup::MaxRunPlaceLevel - 1) / 2.0f) * MarkerSpacing;
-        marker.transform().SetPosition({x, MarkerY, 0});
+        marker.transform().SetPosition({FirstMarkerX + MarkerSpacing * static_cast<float>(i), MarkerY, 0});
+        marker.transform().SetLocalScale({MarkerScale, MarkerScale, 1});
         auto& renderer = marker.AddComponent<SpriteRenderer>();
         renderer.SetSortingLayer(SortingLayer::Track);
         renderer.SetSortingOrder(5);
