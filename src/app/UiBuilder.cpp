@@ -160,6 +160,8 @@ CanvasTop& BuildTop(Transform& canvas) {
     c.TextMoney = &ui::AddRichText(money, 68);
     GameObject& per = ui::Placed("TextMoneyPer", area.transform(), {0.5f, 1}, {0, -355}, {520, 70});
     c.TextMoneyPer = &ui::AddRichText(per, 50);
+    // It ends in the localized "Second": the language's face has the glyphs.
+    c.TextMoneyPer->SetFont(std::string(LocalizationTable::DefaultFont()));
     GameObject& badge = ui::Placed("Badge5X", per.transform(), {1, 0.5f}, {10, 0}, {110, 110});
     ui::AddImage(badge, "ui/Badge_5X");
     ui::AddText(ui::Stretched("Text", badge.transform()), 44).SetText("5X");

@@ -130,7 +130,10 @@ platform::Routine PopupNewDinosaur::Fusion() {
     if (RectTransformDinosaurParent)
         PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleSmokeNewDinosaur", sFileExtension::Template,
                                            &RectTransformDinosaurParent->transform());
-    if (TransformDinosaurAnimate) TransformDinosaurAnimate->gameObject().SetActive(true);
+    // An animated dinosaur drawn by the UI shows itself; a world-sprite one cannot be
+    // drawn on the canvas, so the still picture stands in for it.
+    platform::GameObject* animate = TransformDinosaurAnimate ? &TransformDinosaurAnimate->gameObject() : nullptr;
+    if (animate && animate->GetComponentInChildren<platform::Image>(true)) animate->SetActive(true);
     else if (ImageNew) ImageNew->gameObject().SetActive(true);
     co_await platform::NextFrame();
     if (AnimatorNewDinosaur) AnimatorNewDinosaur->Play("Show");

@@ -149,12 +149,12 @@ TTF_Font* SdlRenderer::Font(std::string_view key, int px, int outline) {
     if (auto it = fonts_.find(h); it != fonts_.end()) return it->second;
     auto path = fontPaths_.find(std::string(key));
     if (path == fontPaths_.end()) path = fontPaths_.find("Default");
-    TTF_Font* f = nullptr;
-    if (path != fontPaths_.end()) {
-        f = TTF_OpenFont(path->second.c_str(), px);
-        if (!f) Log::Error("Cannot open font {}: {}", path->second, TTF_GetError());
-        else if (outline > 0) TTF_SetFontOutline(f, outline);
-    }
+    // A key asked for before its font is registered is looked up again next time:
+    // caching the miss would leave that text blank for the whole run.
+    if (path == fontPaths_.end()) return nullptr;
+    TTF_Font* f = TTF_OpenFont(path->second.c_str(), px);
+    if (!f) Log::Error("Cannot open font {}: {}", path->second, TTF_GetError());
+    else if (outline > 0) TTF_SetFontOutline(f, outline);
     fonts_[h] = f;
     return f;
 }
