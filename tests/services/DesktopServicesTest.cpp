@@ -1,0 +1,151 @@
+// The desktop's own stand-ins, played through the game: the rewarded break, the
+// loading overlay while no video is ready, the share of a screenshot, store links.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "popups/ShareControl.h"
+#include "services/AdsSystem.h"
+#include "services/RewardedBreak.h"
+#include "services/ScriptedAdNetwork.h"
+#include "services/StoreLink.h"
+#include "services/Toast.h"
+#include "support/GameHarness.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rewards {
+    int count = 0;
+    void Request() {
+        auto callback = AdsSystem::Instance().NewAdsRewardVideoCallBack();
+        callback->CloseEvent = [this] { ++count; };
+        AdsSystem::Instance().ShowRewardVideo(callback);
+    }
+};
+
+bool VideoReady() {
+    ClientReward* client = AdsSystem::Instance().AdsReward();
+    return client && client->RewardedAd && client->RewardedAd->IsLoaded();
+}
+
+platform::ScriptedPlatform& Os(test::GameHarness& game) {
+    return dynamic_cast<platform::ScriptedPlatform&>(game.engine().platform());
+}
+
+TEST(DesktopAdsTest, WaitingOutTheBreakEarnsTheReward) {
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};  // small: every frame is drawn in software
+    test::GameHarness game(options);
+    ASSERT_TRUE(game.BootToGame());
+    ASSERT_TRUE(game.RunUntil(VideoReady, 300)) << "the desktop network loads after a short delay";
+    Rewards rewards;
+    rewards.Request();
+    game.Frames(2);
+    platform::GameObject* shown = game.Find(RewardedBreak::ObjectName);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(platform::Log::Contains("OnOpening ("));
+
+    game.Seconds(2);
+    const char* dir = std::getenv("DINO_SCREENSHOT_DIR");
+    const fs::path shot = (dir ? fs::path(dir) : game.dataDir()) / "RewardedBreak.png";
+    EXPECT_TRUE(game.Screenshot(shot.string()));
+    EXPECT_EQ(rewards.count, 0) << "not before the countdown ends";
+
+    game.Seconds(3.2);
+    EXPECT_TRUE(platform::Log::Contains("RewardVideo_OnReward ("));
+    EXPECT_EQ(rewards.count, 0) << "the break is still on screen";
+    ASSERT_TRUE(game.RunUntil([] { return platform::Log::Contains("OnClosed ("); }, 120));
+    game.Frames(1);
+    EXPECT_EQ(rewards.count, 1);
+    EXPECT_EQ(game.Find(RewardedBreak::ObjectName), nullptr);
+    EXPECT_TRUE(game.RunUntil(VideoReady, 300)) << "the next video loads";
+    EXPECT_EQ(rewards.count, 1);
+}
+
+TEST(DesktopAdsTest, ClosingTheBreakEarlyEarnsNothing) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.BootToGame());
+    ASSERT_TRUE(game.RunUntil(VideoReady, 300));
+    Rewards rewards;
+    rewards.Request();
+    game.Seconds(1);
+    platform::GameObject* close = game.Find(RewardedBreak::CloseButtonName);
+    ASSERT_NE(close, nullptr);
+    game.Press(*close);
+    game.Seconds(6);
+    EXPECT_TRUE(platform::Log::Contains("OnClosed ("));
+    EXPECT_FALSE(platform::Log::Contains("RewardVideo_OnReward ("));
+    EXPECT_EQ(rewards.count, 0);
+    EXPECT_EQ(game.Find(RewardedBreak::ObjectName), nullptr);
+}
+
+TEST(DesktopAdsTest, WithoutAVideoTheLoadingOverlayClosesAfterFiveSeconds) {
+    test::GameHarness game;
+    auto scripted = std::make_unique<ScriptedAdNetwork>();
+    ScriptedAdNetwork& network = *scripted;
+    network.script.loadAtOnce = false;
+    AdsSystem::Instance().SetNetwork(std::move(scripted));
+    ASSERT_TRUE(game.BootToGame());
+    Rewards rewards;
+    rewards.Request();
+    game.Frames(1);
+    EXPECT_TRUE(UIStation::Instance().IsOpen(eUI::Loading));
+    game.Seconds(4.8);
+    EXPECT_TRUE(UIStation::Instance().IsOpen(eUI::Loading));
+    game.Seconds(0.4);
+    EXPECT_FALSE(UIStation::Instance().IsOpen(eUI::Loading));
+    EXPECT_EQ(network.showCount, 0);
+    EXPECT_EQ(rewards.count, 0);
+}
+
+TEST(DesktopShareTest, TheScreenshotIsWrittenAndItsPathCopied) {
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};  // small: every frame is drawn in software
+    test::GameHarness game(options);
+    ASSERT_TRUE(game.BootToGame());
+    const fs::path picture = game.dataDir() / ShareControl::SHARE_PHOTO_NAME;
+    ShareControl::Share();
+    ASSERT_TRUE(game.RunUntil([&] { return !Os(game).clipboard.empty(); }, 120));
+    EXPECT_EQ(Os(game).clipboard, picture.string());
+    std::ifstream in(picture, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_TRUE(platform::Log::Contains("Shared picture: " + picture.string()));
+    platform::GameObject* toast = game.Find(Toast::ObjectName);
+    ASSERT_NE(toast, nullptr);
+    game.Seconds(Toast::Seconds + 0.5);
+    EXPECT_EQ(game.Find(Toast::ObjectName), nullptr) << "the toast goes away by itself";
+}
+
+TEST(StoreLinkTest, OnlyTheConfiguredIdentifiersReachTheFixedTemplate) {
+    test::GameHarness game;
+    EXPECT_TRUE(StoreLink::OpenRatePage());
+    EXPECT_TRUE(StoreLink::OpenPromotedProduct());
+    EXPECT_EQ(Os(game).opened, (std::vector<std::string>{
+                                   "https://play.google.com/store/apps/details?id=studio.dinolaps.game",
+                                   "https://play.google.com/store/apps/details?id=studio.dinolaps.tarvo"}));
+
+    const StoreSettings kept = StoreLink::Settings();
+    for (const char* bad : {"", "a&b=c", "x/../y", "id#frag", "ok id"}) {
+        StoreSettings settings = kept;
+        settings.applicationId = bad;
+        StoreLink::SetSettings(settings);
+        EXPECT_FALSE(StoreLink::OpenRatePage()) << bad;
+    }
+    StoreLink::SetSettings(kept);
+    EXPECT_EQ(Os(game).opened.size(), 2u);
+}
+
+}  // namespace
+}  // namespace dino
