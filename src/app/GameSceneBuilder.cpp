@@ -3,6 +3,7 @@
 #include "app/DinosaurTemplates.h"
 #include "app/UiBuilder.h"
 #include "app/SpriteHolder.h"
+#include "app/TutorialBuilder.h"
 #include "core/GameSystem.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -41,6 +42,7 @@ void BuildGameScene() {
     WorldSprite("Background", sprites, "sprites/background/Background.svg", {0, 0}, SortingLayer::Background);
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
     RegisterDinosaurTemplates();
+    RegisterTutorialTemplates();
     BuildBoard(game);
     BuildUi();
 }

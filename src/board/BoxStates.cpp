@@ -2,12 +2,16 @@
 
 #include "board/Box.h"
 #include "platform/GameObject.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
 void BoxStateIdle::OnPointerDown(platform::PointerEventData&) { Box.OpenBox(); }
 
-void BoxStateTutorialIdle::OnPointerDown(platform::PointerEventData&) { Box.TutorialOpenBox(); }
+void BoxStateTutorialIdle::OnPointerDown(platform::PointerEventData&) {
+    Box.TutorialOpenBox();
+    TutorialSystem::Instance().TouchTip(eFeatureTip::OpenBox);
+}
 
 void BoxStateMoveToPlace::StateStart() {
     platform::Transform& t = *Box.TransformThisBox;

@@ -2,17 +2,18 @@
 
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
-#include "board/TutorialFlags.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "platform/Random.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
 void DinosaurCloner::Init() {
     DinosaurClonerStateContext = std::make_unique<::dino::DinosaurClonerStateContext>(*this);
-    SetState(TutorialFlags::HadTip(eFeatureTip::DragToTrack2) ? eDinosaurClonerState::Wait
-                                                              : eDinosaurClonerState::Tutorial);
+    SetState(TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2)
+                 ? eDinosaurClonerState::Wait
+                 : eDinosaurClonerState::Tutorial);
 }
 
 void DinosaurCloner::SetState(eDinosaurClonerState state) {
@@ -72,6 +73,7 @@ void DinosaurCloner::TutorialCloneBox(eBoxType boxType, std::string_view id, int
     if (board == nullptr || placeIdx < 0 || placeIdx >= static_cast<int>(board->Places.size()))
         return;
     board->Places[static_cast<size_t>(placeIdx)]->CloneBox(boxType, id, true);
+    TutorialSystem::Instance().TouchTip(eFeatureTip::NewBox);
 }
 
 }  // namespace dino

@@ -17,6 +17,7 @@
 #include "platform/SpriteRenderer.h"
 #include "save/PlayerDataSystem.h"
 #include "track/WorldLabel.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -66,6 +67,7 @@ void Place::CloneDinosaur(std::string_view id, bool isRun, bool doSave) {
     SeatDinosaur(*dinosaur, true);
     dinosaur->SetData(id, isRun);
     PlayerDataSystem::Instance().SetPlaceStateForDinosaur(PlaceID, std::string(id), isRun, doSave);
+    TutorialSystem::Instance().CheckTipSale();
     return dinosaur;
 }
 
@@ -91,6 +93,7 @@ void Place::BuyLvMinDinosaur() {
     dinosaur->SetPlace(this);
     SetDinosaur(dinosaur, false);
     SeatDinosaur(*dinosaur, true);
+    TutorialSystem::Instance().CheckTipSale();
 }
 
 void Place::TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave) {

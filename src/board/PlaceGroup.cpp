@@ -5,9 +5,10 @@
 
 #include "assets/ResourceStation.h"
 #include "board/Box.h"
+#include "board/DinosaurCloner.h"
 #include "board/Place.h"
-#include "board/TutorialFlags.h"
 #include "core/Common.h"
+#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
@@ -16,7 +17,9 @@
 #include "platform/Log.h"
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
+#include "track/DinosaurRunGroup.h"
 #include "track/TrackPlanner.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -61,6 +64,7 @@ void PlaceGroup::Init() {
     SetPlaceCloneStrategy();
     PlaceCloneStrategyContext.RecoverPlace();
     RecoverPlaceState();
+    SetTutorial();
 }
 
 void PlaceGroup::AddPlace() {
@@ -133,7 +137,7 @@ void PlaceGroup::RecoverOnePlace(Place& place, int index) {
             run.State = eDinosaurRunState::Ready;
         }
     }
-    if (TutorialFlags::HadTip(eFeatureTip::DragToTrack2))
+    if (TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2))
         place.CloneDinosaur(id, state.IsRun, false);
     else
         place.TutorialCloneDinosaur(id, state.IsRun, false);
@@ -337,6 +341,40 @@ void PlaceGroup::UndoAllDinosaurState() {
                            place->gameObject().name(), static_cast<int>(state));
         }
     }
+}
+
+// ---- tutorial actions ----
+
+void PlaceGroup::SetTutorial() {
+    TutorialSystem& tutorial = TutorialSystem::Instance();
+    tutorial.SetAction(eFeatureTip::NewBox, [this] { NewBox(); });
+    tutorial.SetAction(eFeatureTip::OpenBox, [this] { OpenBall(); });
+    if (GameSystem::HasInstance())
+        if (DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup)
+            runners->RegisterHaveDinosaurRun(this);
+}
+
+void PlaceGroup::NewBox() {
+    DinosaurCloner* cloner = GameSystem::HasInstance() ? GameSystem::Instance().DinosaurCloner : nullptr;
+    const std::optional<std::string> id = Stage2ndDinosaur();
+    if (cloner == nullptr || !id) return;
+    for (const int index : {2, 1}) {
+        if (static_cast<int>(Places.size()) > index && Places[static_cast<size_t>(index)]->IsEmpty()) {
+            cloner->TutorialCloneBox(eBoxType::Tutorial, *id, index);
+            return;
+        }
+    }
+}
+
+void PlaceGroup::OpenBall() {
+    TutorialSystem::Instance().ShowTip(eFeatureTip::OpenBox,
+                                       FingerPositionWithBox() + Vec3{0.25f, 1, 0}, nullptr, true);
+}
+
+void PlaceGroup::RefreshHaveDinosaurRun(bool haveDinosaurRun) {
+    if (!haveDinosaurRun || !GameSystem::HasInstance()) return;
+    const DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup;
+    if (runners && runners->IsRunCountGE2()) TutorialSystem::Instance().TouchTip(eFeatureTip::RunCountGE2);
 }
 
 }  // namespace dino

@@ -11,6 +11,7 @@
 #include "board/PlaceCloneStrategy.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "track/IHaveDinosaurRunObserver.h"
 
 namespace dino::platform {
 class BoxCollider2D;
@@ -23,7 +24,7 @@ class Dinosaur;
 class DinosaurTable;
 class Place;
 
-class PlaceGroup : public platform::Behaviour {
+class PlaceGroup : public platform::Behaviour, public IHaveDinosaurRunObserver {
 public:
     // The group's own transform; places are its children.
     platform::Transform* TransformThis = nullptr;
@@ -65,6 +66,13 @@ public:
     std::optional<std::string> Stage2ndDinosaur() const;
     void ChangeAllDinosaurState();
     void UndoAllDinosaurState();
+
+    // ---- tutorial actions ----
+    void SetTutorial();
+    // The tutorial's gift box, on place 2, else place 1.
+    void NewBox();
+    void OpenBall();
+    void RefreshHaveDinosaurRun(bool haveDinosaurRun) override;
 
 private:
     const ::dino::DinosaurTable* Table() const;

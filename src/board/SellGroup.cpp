@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/PlaceGroup.h"
-#include "board/TutorialFlags.h"
 #include "core/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -27,7 +27,7 @@ void SellGroup::UpdateDPI(float sellGroupY) {
 }
 
 bool SellGroup::IsOnSell(const platform::BoxCollider2D& rect) const {
-    if (!TutorialFlags::HadTip(eFeatureTip::DragToTrack2)) return false;
+    if (!TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2)) return false;
     return BoxCollider2DCheckRange && BoxCollider2DCheckRange->bounds().Intersects(rect.bounds());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "popups/PopupQuit.h"
 #include "save/PlayerDataSystem.h"
+#include "tutorial/TutorialSystem.h"
 #include "services/AdsSystem.h"
 #include "services/NotificationSystem.h"
 #include "ui/CanvasBottom.h"
@@ -56,6 +57,8 @@ platform::Routine GameSystem::StartRoutine() {
     startupStep_ = 4;
     co_await platform::NextFrame();
     startupStep_ = 5;
+    TutorialSystem::Instance().ActiveTipTask();
+    TutorialSystem::Instance().ActivePollingTask();
     co_await platform::NextFrame();
     startupStep_ = 6;
     NotifyEnd();

@@ -14,6 +14,7 @@
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
+#include "tutorial/TutorialSystem.h"
 #include "services/NotificationSystem.h"
 #include "ui/DpiSystem.h"
 
@@ -51,6 +52,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
         if (name == ShopTable::ClassName) return station.LoadJson<ShopTable>();
         return nullptr;
     });
+    PlayerDataSystem::Instance().Register(&TutorialSystem::Instance());
     PlayerDataSystem::Instance().Init();
     PreferenceSystem::SwitchLanguage();
     LocalizationTable::language = PreferenceSystem::NowLanguage();

@@ -18,6 +18,7 @@
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -223,6 +224,7 @@ void CommonMerging::Perform() {
         return;
     }
     DiscoverNextDinosaur();
+    TutorialSystem::Instance().CheckNewDinosaurTip(NextID);
     MergeingDinosaur(*other, *placeOld);
 }
 

@@ -12,7 +12,10 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/World.h"
 #include "save/PlayerDataSystem.h"
+#include "tutorial/TutorialSystem.h"
+#include "ui/CanvasBottom.h"
 
 namespace dino {
 
@@ -32,6 +35,7 @@ bool Dinosaur::IsActive() const {
 
 void Dinosaur::OnPointerDown(PointerEventData& e) {
     if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnPointerDown(e);
+    TutorialSystem::Instance().DisposeDragTip();
 }
 
 void Dinosaur::OnBeginDrag(PointerEventData& e) {
@@ -70,6 +74,8 @@ void Dinosaur::TutorialSetData(std::string_view id, bool isRun) {
     TakeId(id);
     if (Place) Place->SetDinosaur(this, true);
     SetSprite(ID);
+    if (const auto* bottom = platform::World::Get().FindObjectOfType<CanvasBottom>())
+        TransformDinosaurAnimate->SetPosition(bottom->BuyButtonPos());
     SetState(isRun ? eDinosaurState::TutorialRecoverRun : eDinosaurState::TutorialMoveToPlace);
 }
 

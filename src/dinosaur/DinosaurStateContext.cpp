@@ -2,6 +2,7 @@
 
 #include "dinosaur/BoardStates.h"
 #include "dinosaur/TrackStates.h"
+#include "dinosaur/TutorialStates.h"
 
 namespace dino {
 
@@ -48,7 +49,19 @@ std::unique_ptr<ADinosaurState> DinosaurStateContext::Build(eDinosaurState id) {
         case eDinosaurState::RunMoveToPlace: return std::make_unique<DinosaurStateRunMoveToPlace>(d);
         case eDinosaurState::RunSell: return std::make_unique<DinosaurStateRunSell>(d);
         case eDinosaurState::EndRun: return std::make_unique<DinosaurStateEndRun>(d);
-        // The tutorial variants come with the tutorial; until then they do nothing.
+        case eDinosaurState::TutorialIdle: return std::make_unique<TutorialIdle>(d);
+        case eDinosaurState::TutorialDrag: return std::make_unique<TutorialDrag>(d);
+        case eDinosaurState::TutorialCheckPlace: return std::make_unique<TutorialCheckPlace>(d);
+        case eDinosaurState::TutorialMoveToPlace: return std::make_unique<TutorialMoveToPlace>(d);
+        case eDinosaurState::TutorialStartRun: return std::make_unique<TutorialStartRun>(d);
+        case eDinosaurState::TutorialRecoverRun: return std::make_unique<TutorialRecoverRun>(d);
+        case eDinosaurState::TutorialRunning: return std::make_unique<TutorialRunning>(d);
+        case eDinosaurState::TutorialRunDrag: return std::make_unique<TutorialRunDrag>(d);
+        case eDinosaurState::TutorialRunCheckPlace:
+            return std::make_unique<TutorialRunCheckPlace>(d);
+        case eDinosaurState::TutorialRunMoveToPlace:
+            return std::make_unique<TutorialRunMoveToPlace>(d);
+        case eDinosaurState::TutorialEndRun: return std::make_unique<TutorialEndRun>(d);
         default: return std::make_unique<::dino::DinosaurState>(d);
     }
 }
@@ -63,6 +76,13 @@ std::unique_ptr<ADinosaurState> DinosaurStateContext::Build(eDinosaurState id, P
         case eDinosaurState::RunCheckDinosaur:
             return std::make_unique<DinosaurStateRunCheckDinosaur>(d, place);
         case eDinosaurState::RunMerging: return std::make_unique<DinosaurStateRunMerging>(d, place);
+        case eDinosaurState::TutorialCheckDinosaur:
+            return std::make_unique<TutorialCheckDinosaur>(d, place);
+        case eDinosaurState::TutorialMerging: return std::make_unique<TutorialMerging>(d, place);
+        case eDinosaurState::TutorialRunCheckDinosaur:
+            return std::make_unique<TutorialRunCheckDinosaur>(d, place);
+        case eDinosaurState::TutorialRunMerging:
+            return std::make_unique<TutorialRunMerging>(d, place);
         default: return std::make_unique<::dino::DinosaurState>(d);
     }
 }

@@ -8,6 +8,7 @@
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -29,6 +30,11 @@ void DinosaurStateRecoverRun::SetDinosaurRun() {
     const DinosaurRunSaveState& pose =
         PlayerDataSystem::Instance().GetPlaceState(Dinosaur.Place->PlaceID).DinosaurRunSaveState;
     TakeRunner(runners->MoveInDinosaur(Dinosaur.ID, pose));
+}
+
+void DinosaurStateRunMerging::CheckNewDinosaur() {
+    CommonRunMerging::CheckNewDinosaur();
+    TutorialSystem::Instance().CheckNewDinosaurTip(NextID);
 }
 
 void DinosaurStateRunSell::StateStart() {

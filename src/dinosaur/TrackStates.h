@@ -6,7 +6,7 @@
 
 namespace dino {
 
-class DinosaurStateStartRun final : public CommonStartRun {
+class DinosaurStateStartRun : public CommonStartRun {
 public:
     using CommonStartRun::CommonStartRun;
     eDinosaurState State() const override { return eDinosaurState::StartRun; }
@@ -15,7 +15,7 @@ public:
     void SetDinosaurRun() override;
 };
 
-class DinosaurStateRecoverRun final : public CommonStartRun {
+class DinosaurStateRecoverRun : public CommonStartRun {
 public:
     using CommonStartRun::CommonStartRun;
     eDinosaurState State() const override { return eDinosaurState::RecoverRun; }
@@ -76,6 +76,8 @@ public:
     using CommonRunMerging::CommonRunMerging;
     eDinosaurState State() const override { return eDinosaurState::RunMerging; }
     eDinosaurState NextState() const override { return eDinosaurState::Idle; }
+    // The common discovery, then the tutorial's level milestones.
+    void CheckNewDinosaur() override;
 };
 
 class DinosaurStateRunSell final : public ADinosaurState {

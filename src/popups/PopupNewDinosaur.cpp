@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/UIStation.h"
@@ -164,6 +165,7 @@ void PopupNewDinosaur::Hide() {
     GUIBase::Hide();
     UIStation::Instance().RemoveAction(eUI::NewDinosaur);
     CloseFollowUps();
+    TutorialSystem::Instance().CloseNewDinosaurCheck();
 }
 
 void PopupNewDinosaur::CloseFollowUps() {

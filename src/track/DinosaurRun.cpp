@@ -15,6 +15,7 @@
 #include "track/DinosaurRunGroup.h"
 #include "track/LapEarnings.h"
 #include "track/MoneyEarn.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -183,6 +184,8 @@ void DinosaurRun::GetProfit() {
     const BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor, false);
     ValueSystem::Instance().AddMoney(amount);
     if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
+    platform::Scheduler::Get().Timer(
+        TipCheckDelay, [] { TutorialSystem::Instance().ActiveTipTask(); }, &gameObject());
 }
 
 void DinosaurRun::MoveOut() {

@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view GoalName = "SpriteGoal";
     static constexpr float DECO_MAGNIFICATION = 0.1f;
     static constexpr float GoalDelay = 0.1f;
+    // After a lap is paid, the tutorial checks its current tip.
+    static constexpr float TipCheckDelay = 1.0f;
     static constexpr float ClickSpeedUpTime = 1.0f;
 
     DinosaurRun() : stateContext_(*this) {}

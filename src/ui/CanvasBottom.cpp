@@ -19,9 +19,10 @@
 #include "platform/ui/Button.h"
 #include "popups/PopupNoSpace.h"
 #include "save/PlayerDataSystem.h"
+#include "tutorial/MainBtmTutorialState.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
-#include "ui/FeatureTips.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -50,8 +51,26 @@ void CanvasBottom::UpdateDPI(const DpiValue& v) {
 }
 
 void CanvasBottom::SetTutroial() {
-    // The tutorial's own buy state takes over before DragToTrack2 once the tutorial exists.
-    if (HadTip(eFeatureTip::DragToTrack2)) SetState(std::make_unique<MainBtmNormalState>(*this));
+    TutorialSystem& tutorial = TutorialSystem::Instance();
+    if (tutorial.HadTip(eFeatureTip::DragToTrack2)) {
+        SetState(std::make_unique<MainBtmNormalState>(*this));
+    } else {
+        for (const eFeatureTip tip : {eFeatureTip::ClickBuy1st, eFeatureTip::ClickBuy2nd})
+            tutorial.SetAction(tip, [this, tip] {
+                const platform::Vec2 button = BuyButtonPos();
+                TutorialSystem::Instance().ShowTip(tip, platform::Vec3{button.x + 1.5f, button.y - 1},
+                                                   nullptr, true);
+            });
+        SetState(std::make_unique<MainBtmTutorialState>(*this));
+    }
+    tutorial.SetPolling(eFeatureTip::OpenShop, [this] { FingerShop(); });
+}
+
+void CanvasBottom::FingerShop() {
+    TutorialSystem& tutorial = TutorialSystem::Instance();
+    if (!tutorial.HadTip(eFeatureTip::DinosaurLv6) || RectTransformShop == nullptr) return;
+    const platform::Vec2 shop = WorldPos(RectTransformShop->gameObject());
+    tutorial.ShowTip(eFeatureTip::OpenShop, platform::Vec3{shop.x + 1, shop.y - 1}, nullptr, true);
 }
 
 void CanvasBottom::Init() {
@@ -113,6 +132,22 @@ void CanvasBottom::BuyLvMin() {
     RefreshMinLvCost();
 }
 
+void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
+    if (ValueSystem::Instance().Money() < MinLvCost) return;
+    const auto id = DEFAULT_BUY_HORSE();
+    if (!id) return;
+    auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
+    if (!cloner) return;
+    if (TransformButtonBuyLvMin)
+        if (auto* effect = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleBuyEffect",
+                                                              sFileExtension::Template, nullptr))
+            effect->transform().SetPosition(BuyButtonPos());
+    cloner->TutorialCloneDinosaur(*id, placeIndex);
+    PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
+    ValueSystem::Instance().MinusMoney(MinLvCost);
+    RefreshMinLvCost();
+}
+
 void CanvasBottom::Shop() {
     if (GameSystem::Instance().IsDragHouse) return;
     ShowTip(false);
@@ -123,18 +158,26 @@ void CanvasBottom::ShowTip(bool show) {
 }
 
 platform::Vec2 CanvasBottom::BuyButtonPos() const {
+    return TransformButtonBuyLvMin ? WorldPos(TransformButtonBuyLvMin->gameObject())
+                                   : platform::Vec2{};
+}
+
+platform::Vec2 CanvasBottom::WorldPos(const platform::GameObject& button) {
     // UI lives in screen space: the world point is the one under the button's centre.
     platform::Camera* camera = platform::Camera::main();
-    if (!TransformButtonBuyLvMin || !camera) return {};
+    if (!camera) return {};
     platform::UiLayout& ui = platform::Engine::Get().ui();
     ui.Build(platform::Engine::Get().renderer().OutputSize());
-    const platform::Rect r = ui.ScreenRect(TransformButtonBuyLvMin->gameObject());
+    const platform::Rect r = ui.ScreenRect(button);
     return camera->ScreenToWorldPoint(r.Center()).XY();
 }
 
 void CanvasBottom::ActiveButtons() {
-    if (RectTransformShop) RectTransformShop->gameObject().SetActive(HadTip(eFeatureTip::DinosaurLv6));
-    if (HadTip(eFeatureTip::DragToTrack2)) SetState(std::make_unique<MainBtmNormalState>(*this));
+    const TutorialSystem& tutorial = TutorialSystem::Instance();
+    if (RectTransformShop)
+        RectTransformShop->gameObject().SetActive(tutorial.HadTip(eFeatureTip::DinosaurLv6));
+    if (tutorial.HadTip(eFeatureTip::DragToTrack2))
+        SetState(std::make_unique<MainBtmNormalState>(*this));
 }
 
 void CanvasBottom::SetState(std::unique_ptr<CanvasBottomState> state) {

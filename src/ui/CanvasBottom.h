@@ -49,9 +49,15 @@ public:
     void RefreshCanBuy();
     void BuyClick();
     void BuyLvMin();
+    // A purchase of the tutorial: paid like BuyLvMin, placed on the lesson's places.
+    void BuyLvMinTutorial(int placeIndex);
+    // Points the finger at the shop button once the shop is unlocked.
+    void FingerShop();
     void Shop();
     void ShowTip(bool show);
     platform::Vec2 BuyButtonPos() const;
+    // The world point under a button's centre.
+    static platform::Vec2 WorldPos(const platform::GameObject& button);
 
     void SetState(std::unique_ptr<CanvasBottomState> state);
     CanvasBottomState* state() const { return state_.get(); }

@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
-#include "ui/FeatureTips.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -21,7 +21,7 @@ void CanvasBottomLeft::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
 void CanvasBottomLeft::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformSpeedUp, v.ButtonSpeedUpY); }
 
 void CanvasBottomLeft::ActiveButtons() {
-    if (RectTransformSpeedUp) RectTransformSpeedUp->gameObject().SetActive(HadTip(eFeatureTip::DinosaurLv4));
+    if (RectTransformSpeedUp) RectTransformSpeedUp->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DinosaurLv4));
 }
 
 void CanvasBottomLeft::OnSpeedUp(bool isCD) {

@@ -13,7 +13,7 @@
 #include "save/PlayerDataSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
-#include "ui/FeatureTips.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -31,7 +31,7 @@ void CanvasBottomRight::UpdateDPI(const DpiValue& v) {
 }
 
 void CanvasBottomRight::ActiveButtons() {
-    if (RectTransformAlbum) RectTransformAlbum->gameObject().SetActive(HadTip(eFeatureTip::DragToTrack2));
+    if (RectTransformAlbum) RectTransformAlbum->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2));
 }
 
 void CanvasBottomRight::Album() {

@@ -1,6 +1,9 @@
 #include "ui/CanvasMain.h"
 
+#include "board/SellGroup.h"
+#include "core/GameSystem.h"
 #include "platform/Canvas.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomLeft.h"
 #include "ui/CanvasBottomRight.h"
@@ -22,6 +25,11 @@ void CanvasMain::ActiveButtons() {
     if (CanvasBottom) CanvasBottom->ActiveButtons();
     if (CanvasBottomLeft) CanvasBottomLeft->ActiveButtons();
     if (CanvasBottomRight) CanvasBottomRight->ActiveButtons();
+    TutorialSystem& tutorial = TutorialSystem::Instance();
+    if (!tutorial.HadTip(eFeatureTip::DragToTrack2)) return;
+    if (GameSystem::HasInstance() && GameSystem::Instance().SellGroup)
+        GameSystem::Instance().SellGroup->ActiveRemove();
+    tutorial.CheckTipSale();
 }
 
 }  // namespace dino

@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
-#include "ui/FeatureTips.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -18,7 +18,7 @@ void CanvasTopRight::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
 void CanvasTopRight::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformOption, v.ButtonOptionY); }
 
 void CanvasTopRight::ActiveButtons() {
-    if (RectTransformOption) RectTransformOption->gameObject().SetActive(HadTip(eFeatureTip::DragToMerge2));
+    if (RectTransformOption) RectTransformOption->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DragToMerge2));
 }
 
 void CanvasTopRight::Option() {

@@ -1,0 +1,158 @@
+#include "dinosaur/TutorialStates.h"
+
+#include "assets/ResourceStation.h"
+#include "board/Place.h"
+#include "board/PlaceGroup.h"
+#include "board/SellGroup.h"
+#include "data/DinosaurTable.h"
+#include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneRefs.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/GameObject.h"
+#include "save/PlayerDataSystem.h"
+#include "track/DinosaurRunGroup.h"
+#include "tutorial/TutorialSystem.h"
+
+namespace dino {
+
+using namespace dinosaur_scene;
+
+namespace {
+
+TutorialSystem& Tutorial() { return TutorialSystem::Instance(); }
+
+bool IsLastOfLine(std::string_view id) {
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    return table == nullptr || table->Next(id) == DinosaurTable::NoNext;
+}
+
+}  // namespace
+
+// ---- TutorialIdle ----
+
+void TutorialIdle::StateStart() {
+    Dinosaur.ChangeSpriteAlpha(0);
+    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutoriaIdleDinosaur(Dinosaur);
+}
+
+void TutorialIdle::OnPointerDown(platform::PointerEventData& e) {
+    GameSystem& game = GameSystem::Instance();
+    if (game.IsDragHouse) return;
+    Dinosaur.MathMouseSpacing(e);
+    Dinosaur.ChangeSpriteAlpha(0.5f);
+    game.IsDragHouse = true;
+    Dinosaur.SetState(eDinosaurState::TutorialDrag);
+}
+
+// ---- TutorialCheckPlace ----
+
+bool TutorialCheckPlace::CheckToRun() {
+    DinosaurRunGroup* runners = Runners();
+    if (runners == nullptr || Dinosaur.Place == nullptr) return false;
+    if (!runners->IsOnPlace(*Dinosaur.BoxCollider2DCheckRange) || runners->IsFull()) return false;
+    if (!Tutorial().HadTip(eFeatureTip::DragToMerge1)) return false;
+    PlayerDataSystem::Instance().SetPlaceStateForDinosaur(Dinosaur.Place->PlaceID, Dinosaur.ID,
+                                                          true, true);
+    Dinosaur.SetState(eDinosaurState::TutorialStartRun);
+    return true;
+}
+
+bool TutorialCheckPlace::CheckSell() {
+    SellGroup* sell = Sell();
+    if (sell == nullptr || !sell->IsOnSell(*Dinosaur.BoxCollider2DCheckRange)) return false;
+    if (Dinosaur.IsMaxDinosaur()) return false;
+    Dinosaur.SetState(eDinosaurState::Sell);
+    Tutorial().TouchTip(eFeatureTip::Sale);
+    return true;
+}
+
+void TutorialCheckPlace::CheckPlace() {
+    PlaceGroup* board = Board();
+    ::dino::Place* target =
+        board ? board->GetOnPlace(*Dinosaur.BoxCollider2DCheckRange,
+                                  Dinosaur.TransformDinosaurAnimate->position())
+              : nullptr;
+    if (target && target->HasDinosaur())
+        Dinosaur.SetState(eDinosaurState::TutorialCheckDinosaur, *target);
+    else
+        Dinosaur.SetState(eDinosaurState::TutorialMoveToPlace);
+}
+
+// ---- TutorialCheckDinosaur ----
+
+void TutorialCheckDinosaur::Check(eDinosaurState idleState) {
+    ::dino::Dinosaur* other = Place.Dinosaur;
+    if (other == nullptr || Dinosaur.Place == nullptr) {
+        Dinosaur.SetState(MoveState());
+        return;
+    }
+    const eDinosaurState otherState = other->GetNowState();
+    if (other->ID == Dinosaur.ID) {
+        const bool canMerge = otherState == eDinosaurState::TutorialIdle ||
+                              otherState == eDinosaurState::TutorialRunning;
+        if (canMerge && !IsLastOfLine(Dinosaur.ID))
+            Dinosaur.SetState(MergeState(), Place);
+        else
+            Dinosaur.SetState(MoveState());
+    } else if (otherState == idleState) {
+        SwapDinosaur(*other, *Dinosaur.Place);
+    } else {
+        Dinosaur.SetState(MoveState());
+    }
+}
+
+// ---- TutorialMerging ----
+
+void TutorialMerging::Perform() {
+    if (Place.Dinosaur == nullptr || Dinosaur.Place == nullptr || IsLastOfLine(Dinosaur.ID)) {
+        Dinosaur.SetState(eDinosaurState::TutorialMoveToPlace);
+        return;
+    }
+    if (auto* collider = Dinosaur.gameObject().GetComponent<platform::BoxCollider2D>())
+        collider->SetEnabled(true);
+    CommonMerging::Perform();
+    Tutorial().TouchCurrTip(eFeatureTip::DragToMerge1);
+    Tutorial().TouchCurrTip(eFeatureTip::DragToMerge2);
+}
+
+// ---- TutorialStartRun, TutorialRunning ----
+
+void TutorialStartRun::StateStart() {
+    DinosaurStateStartRun::StateStart();
+    // No runner could be made: the dinosaur went home and nothing was taught.
+    if (Dinosaur.DinosaurRun == nullptr) return;
+    Tutorial().TouchCurrTip(eFeatureTip::DragToTrack1);
+    Tutorial().TouchCurrTip(eFeatureTip::DragToTrack2);
+}
+
+void TutorialRunning::StateStart() {
+    CommonRunning::StateStart();
+    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutoriaIdleDinosaur(Dinosaur);
+}
+
+void TutorialRunning::OnPointerUp(platform::PointerEventData& e) {
+    if (Tutorial().HadTip(eFeatureTip::NewBox)) CommonRunning::OnPointerUp(e);
+}
+
+// ---- the track side ----
+
+bool TutorialRunCheckDinosaur::CanMerge(eDinosaurState other) const {
+    return other == eDinosaurState::TutorialIdle || CommonRunCheckDinosaur::CanMerge(other);
+}
+
+void TutorialRunMerging::Perform() {
+    if (Place.Dinosaur == nullptr || Dinosaur.Place == nullptr || IsLastOfLine(Dinosaur.ID)) {
+        Dinosaur.SetState(eDinosaurState::TutorialRunMoveToPlace);
+        return;
+    }
+    CommonRunMerging::Perform();
+    Tutorial().TouchCurrTip(eFeatureTip::DragToMerge2);
+}
+
+eDinosaurState TutorialEndRun::NextState() const {
+    if (Tutorial().IsTeachingSale()) return eDinosaurState::TutorialIdle;
+    return Tutorial().HadTip(eFeatureTip::DragToTrack2) ? eDinosaurState::Idle
+                                                        : eDinosaurState::TutorialIdle;
+}
+
+}  // namespace dino

@@ -1,0 +1,395 @@
+#include "tutorial/TutorialSystem.h"
+
+#include <array>
+#include <string>
+
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "board/DinosaurCloner.h"
+#include "board/Place.h"
+#include "board/PlaceGroup.h"
+#include "board/SellGroup.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "dinosaur/Dinosaur.h"
+#include "economy/ValueSystem.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "save/PlayerData.h"
+#include "save/PlayerDataSystem.h"
+#include "track/DinosaurRunGroup.h"
+#include "tutorial/FingerClick.h"
+#include "ui/CanvasMain.h"
+
+namespace dino {
+
+using platform::Log;
+using platform::Vec3;
+
+namespace {
+
+constexpr std::array SequenceTips{
+    eFeatureTip::ClickBuy1st,  eFeatureTip::ClickBuy2nd, eFeatureTip::DragToMerge1,
+    eFeatureTip::DragToTrack1, eFeatureTip::NewBox,      eFeatureTip::OpenBox,
+    eFeatureTip::DragToMerge2, eFeatureTip::DragToTrack2,
+};
+constexpr std::array PolledTips{eFeatureTip::OpenShop, eFeatureTip::RunCountGE2, eFeatureTip::Sale};
+
+std::string StepName(eTutorialStep step) {
+    return step == eTutorialStep::None ? "None" : std::to_string(static_cast<int>(step));
+}
+
+// Where the finger waits while it is not needed.
+constexpr Vec3 ParkPosition{100000, 0, 0};
+
+// The scene objects exist only once the game scene has started.
+GameSystem* Root() { return GameSystem::HasInstance() ? &GameSystem::Instance() : nullptr; }
+PlaceGroup* Board() { return Root() ? Root()->PlaceGroup : nullptr; }
+SellGroup* Sell() { return Root() ? Root()->SellGroup : nullptr; }
+DinosaurRunGroup* Runners() { return Root() ? Root()->DinosaurRunGroup : nullptr; }
+
+Vec3 TrackFingerPos() {
+    DinosaurRunGroup* runners = Runners();
+    const platform::Vec2 pos = runners ? runners->FingerPos() : platform::Vec2{};
+    return Vec3{pos.x, pos.y, 0} + TutorialSystem::FingerOffset;
+}
+
+// Towards target by at most maxDelta; lands exactly on it when it is that close.
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
+    const Vec3 delta = target - current;
+    const float distance = delta.Length();
+    if (distance <= maxDelta || distance == 0) return target;
+    return current + delta * (maxDelta / distance);
+}
+
+}  // namespace
+
+TutorialSystem::TutorialSystem() { ResetTips(); }
+
+// ---- the saved game ----
+
+void TutorialSystem::Initialize(const PlayerData& playerData) {
+    Log::Error("TutorialStep = {0}", StepName(playerData.TutorialStep));
+    Log::Error("FeatureTip = {0}", ToString(playerData.FeatureTip));
+    tiroStep = playerData.TutorialStep;
+    featureTip = playerData.FeatureTip;
+    ResetTips();
+    SetPolling(eFeatureTip::RunCountGE2, [this] { CheckCountDownIdleToTip(); });
+    SetPolling(eFeatureTip::Sale, [this] { CheckTipSale(); });
+    RemoveHadTipAction();
+}
+
+void TutorialSystem::ResetTips() {
+    tipSequence.clear();
+    pollingTips.clear();
+    for (eFeatureTip tip : SequenceTips) tipSequence[tip];
+    for (eFeatureTip tip : PolledTips) pollingTips[tip];
+}
+
+void TutorialSystem::RemoveHadTipAction() {
+    std::erase_if(tipSequence, [this](const auto& entry) { return HadTip(entry.first); });
+    std::erase_if(pollingTips, [this](const auto& entry) { return HadTip(entry.first); });
+}
+
+// ---- tips ----
+
+bool TutorialSystem::HadTip(eFeatureTip tip) const { return Common::IsFlagTrue(featureTip, tip); }
+
+eFeatureTip TutorialSystem::CurrentTip() const {
+    return tipSequence.empty() ? eFeatureTip::None : tipSequence.begin()->first;
+}
+
+bool TutorialSystem::CanBuyDinosaur() const {
+    if (!HadTip(eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd)) return true;
+    return HadTip(eFeatureTip::DragToTrack1);
+}
+
+void TutorialSystem::SetAction(eFeatureTip tip, TipAction action) {
+    auto entry = tipSequence.find(tip);
+    if (entry != tipSequence.end() && action) entry->second.push_back(std::move(action));
+}
+
+void TutorialSystem::SetPolling(eFeatureTip tip, TipAction action) {
+    auto entry = pollingTips.find(tip);
+    if (entry != pollingTips.end() && action) entry->second.push_back(std::move(action));
+}
+
+void TutorialSystem::ActiveTipTask() {
+    if (tipSequence.empty()) return;
+    const eFeatureTip tip = tipSequence.begin()->first;
+    // An action may complete its tip and start the next one: run a copy.
+    const std::vector<TipAction> actions = tipSequence.begin()->second;
+    for (const TipAction& action : actions) action();
+    switch (tip) {
+        case eFeatureTip::DragToMerge1:
+        case eFeatureTip::DragToMerge2: FingerMove(tip); break;
+        case eFeatureTip::DragToTrack1:
+        case eFeatureTip::DragToTrack2: FingerMoveToTrack(tip); break;
+        default: break;
+    }
+}
+
+void TutorialSystem::ActivePollingTask() {
+    std::vector<TipAction> actions;
+    for (const auto& [tip, tipActions] : pollingTips)
+        actions.insert(actions.end(), tipActions.begin(), tipActions.end());
+    for (const TipAction& action : actions) action();
+}
+
+void TutorialSystem::TouchTip(eFeatureTip tip) {
+    if (HadTip(tip)) return;
+    featureTip = featureTip | tip;
+    Log::Error("TouchTip({0}) : {1}", ToString(tip), ToString(featureTip));
+    PlayerDataSystem::Instance().SetTip(featureTip);
+    tipSequence.erase(tip);
+    pollingTips.erase(tip);
+
+    switch (tip) {
+        case eFeatureTip::ClickBuy1st:
+        case eFeatureTip::NewBox:
+        case eFeatureTip::OpenBox:
+            SetFinger(false, std::nullopt);
+            ActiveTipTask();
+            break;
+        case eFeatureTip::ClickBuy2nd:
+            SetFinger(false, std::nullopt);
+            RefreshMainButtons();
+            ActiveTipTask();
+            break;
+        case eFeatureTip::DragToMerge1:
+        case eFeatureTip::DragToTrack1:
+        case eFeatureTip::DragToMerge2:
+        case eFeatureTip::OpenShop: SetFinger(false, std::nullopt); break;
+        case eFeatureTip::DragToTrack2:
+            if (Root() && Root()->DinosaurCloner)
+                Root()->DinosaurCloner->SetState(eDinosaurClonerState::Wait);
+            RefreshMainButtons();
+            break;
+        case eFeatureTip::Sale:
+            SetFinger(false, std::nullopt);
+            dinosaurToBeSlaughtered_ = nullptr;
+            saleAnimation_.Dispose();
+            if (PlaceGroup* board = Board()) board->UndoAllDinosaurState();
+            if (SellGroup* sell = Sell()) sell->SellAnimator(false);
+            break;
+        default: break;
+    }
+}
+
+void TutorialSystem::TouchCurrTip(eFeatureTip tip) {
+    if (CurrentTip() == tip && tip != eFeatureTip::None) TouchTip(tip);
+}
+
+void TutorialSystem::CheckNewDinosaurTip(std::string_view id) {
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (table == nullptr) return;
+    switch (table->Level(id)) {
+        case 4: TouchTip(eFeatureTip::DinosaurLv4); break;
+        case 5: TouchTip(eFeatureTip::DinosaurLv5); break;
+        case 6: TouchTip(eFeatureTip::DinosaurLv6); break;
+        case 7: TouchTip(eFeatureTip::DinosaurLv7); break;
+        default: break;
+    }
+}
+
+void TutorialSystem::CloseNewDinosaurCheck() {
+    ActiveTipTask();
+    ActivePollingTask();
+    CheckTipReward();
+}
+
+void TutorialSystem::CheckTipReward() {
+    if (HadTip(eFeatureTip::DinosaurLv7)) {
+        RefreshMainButtons();
+    } else if (HadTip(eFeatureTip::DinosaurLv6)) {
+        RefreshMainButtons();
+        ActiveTipTask();
+    } else if (HadTip(eFeatureTip::DinosaurLv5) || HadTip(eFeatureTip::DinosaurLv4)) {
+        RefreshMainButtons();
+    }
+}
+
+void TutorialSystem::RefreshMainButtons() {
+    if (auto* main = platform::World::Get().FindObjectOfType<CanvasMain>()) main->ActiveButtons();
+}
+
+// ---- the finger ----
+
+void TutorialSystem::ShowTip(eFeatureTip tip, std::optional<Vec3> pos, TipAction action,
+                             bool /*isNormalScale*/) {
+    if (HadTip(tip)) return;
+    SetFinger(true, pos);
+    if (action)
+        platform::Scheduler::Get().Timer(DELAY_SHOW, [action = std::move(action)] { action(); },
+                                         finger_ ? &finger_->gameObject() : nullptr);
+}
+
+void TutorialSystem::SetFinger(bool show, std::optional<Vec3> pos) {
+    CheckFinger();
+    if (!show) {
+        pendingShow_.Dispose();
+        if (finger_) finger_->gameObject().SetActive(false);
+        return;
+    }
+    if (finger_ == nullptr) return;
+    const Vec3 at = pos.value_or(Vec3{});
+    pendingShow_ = platform::Scheduler::Get().Timer(
+        DELAY_SHOW,
+        [this, at] {
+            finger_->gameObject().SetActive(true);
+            finger_->SetPosition(at);
+            finger_->Play("Tap");
+        },
+        &finger_->gameObject());
+}
+
+void TutorialSystem::CheckFinger() {
+    if (finger_) return;
+    finger_ = ResourceStation::Instance().Load<FingerClick>(eBundle::Tutorial, "FingerClick",
+                                                            sFileExtension::Template, nullptr);
+    if (finger_ == nullptr) {
+        Log::Error("The tutorial finger \"FingerClick\" could not be loaded; no tip is pointed at");
+        return;
+    }
+    finger_->SetPosition(ParkPosition);
+}
+
+void TutorialSystem::DisposeDragTip() {
+    if (wheelAnimation_.IsActive()) {
+        wheelAnimation_.Dispose();
+        SetFinger(false, std::nullopt);
+    }
+    cdIng = IDLE_CD;
+}
+
+void TutorialSystem::StopDragAnimations() {
+    trackAnimation_.Dispose();
+    mergeAnimation_.Dispose();
+}
+
+void TutorialSystem::FingerMove(eFeatureTip tip) {
+    StopDragAnimations();
+    PlaceGroup* board = Board();
+    if (board == nullptr || static_cast<int>(board->Places.size()) <= PLACE_1st_IDX) return;
+    const Vec3 start = board->Places[PLACE_1st_IDX]->Finger_Position() + FingerOffset;
+    const Vec3 end = board->Places[PLACE_2nd_IDX]->Finger_Position() + FingerOffset;
+    mergeAnimation_ = StartFingerMoving(start, end, tip, SPEED_MERGE, "Tutorial.FingerMove");
+}
+
+void TutorialSystem::FingerMoveToTrack(eFeatureTip tip) {
+    StopDragAnimations();
+    PlaceGroup* board = Board();
+    if (board == nullptr) return;
+    const Vec3 start = board->FingerPositionWithDinosaur() + FingerOffset;
+    trackAnimation_ =
+        StartFingerMoving(start, TrackFingerPos(), tip, SPEED_WHEEL, "Tutorial.FingerMoveToTrack");
+}
+
+void TutorialSystem::FingerMoveToWheel(eFeatureTip tip, Vec3 from) {
+    if (wheelAnimation_.IsActive()) return;
+    wheelAnimation_ =
+        StartFingerMoving(from, TrackFingerPos(), tip, SPEED_WHEEL, "Tutorial.FingerMoveToWheel");
+}
+
+void TutorialSystem::StartSaleAnimation(Vec3 from) {
+    SellGroup* sell = Sell();
+    if (sell == nullptr) return;
+    saleAnimation_ = StartFingerMoving(from, sell->SellPos(), eFeatureTip::Sale, SPEED_SALE,
+                                       "Tutorial.FingerSale");
+}
+
+platform::Disposable TutorialSystem::StartFingerMoving(Vec3 start, Vec3 end, eFeatureTip tip,
+                                                      float speed, const char* name) {
+    CheckFinger();
+    if (finger_ == nullptr) return {};
+    return platform::Scheduler::Get().Start(FingerMoving(start, end, tip, speed), name,
+                                            &finger_->gameObject());
+}
+
+platform::Routine TutorialSystem::FingerMoving(Vec3 start, Vec3 end, eFeatureTip tip, float speed) {
+    FingerClick& finger = *finger_;
+    finger.SetPosition(start);
+    dragStartPos = start;
+    co_await platform::WaitSeconds(DELAY_SHOW);
+    finger.gameObject().SetActive(true);
+    finger.Play("Drag");
+    while (true) {
+        if (HadTip(tip)) {
+            SetFinger(false, std::nullopt);
+            co_return;
+        }
+        if (finger.position() == end) {
+            co_await platform::WaitRealSeconds(0.5);
+            finger.SetPosition(dragStartPos);
+            finger.Play("Drag");
+            co_await platform::WaitRealSeconds(0.1);
+        } else {
+            co_await platform::EndOfFrame();
+        }
+        finger.SetPosition(
+            MoveTowards(finger.position(), end, speed * platform::Time::fixedDeltaTime()));
+    }
+}
+
+// ---- the idle hint for two runners ----
+
+void TutorialSystem::CheckCountDownIdleToTip() {
+    if (ValueSystem::Instance().Level() <= 1 || cdIng != IDLE_CD) return;
+    PlaceGroup* board = Board();
+    if (board == nullptr) return;
+    cdIng = IDLE_CD;
+    idleCountdown_ = platform::Scheduler::Get().Start(CountDownIdle(), "Tutorial.IdleCountdown",
+                                                      &board->gameObject());
+}
+
+platform::Routine TutorialSystem::CountDownIdle() {
+    while (true) {
+        co_await platform::NextFixedStep();
+        if (HadTip(eFeatureTip::RunCountGE2)) co_return;
+        cdIng -= platform::Time::fixedDeltaTime();
+        if (cdIng > 0) continue;
+        PlaceGroup* board = Board();
+        if (board && board->HasAnyIdleDinosaur())
+            FingerMoveToWheel(eFeatureTip::RunCountGE2,
+                              board->MaxrDinosaurFinger_Position() + FingerOffset);
+        cdIng = IDLE_CD;
+    }
+}
+
+// ---- the sale lesson ----
+
+void TutorialSystem::CheckTipSale() {
+    PlaceGroup* board = Board();
+    if (board == nullptr) return;
+    if (HadTip(eFeatureTip::Sale)) {
+        if (board->IsAllDifferent())
+            if (SellGroup* sell = Sell()) sell->SellAnimator(true);
+        return;
+    }
+    if (!board->IsAllDifferent()) return;
+    Place* place = board->GetPlaceWithMinimumDinosaur();
+    if (place == nullptr || IsTeachingSale()) return;
+    board->ChangeAllDinosaurState();
+    StartSaleAnimation(place->Finger_Position());
+    if (SellGroup* sell = Sell()) sell->SellAnimator(true);
+    dinosaurToBeSlaughtered_ = place->Dinosaur;
+    if (dinosaurToBeSlaughtered_ &&
+        dinosaurToBeSlaughtered_->GetNowState() == eDinosaurState::TutorialRunning)
+        dinosaurToBeSlaughtered_->SetState(eDinosaurState::TutorialEndRun);
+}
+
+void TutorialSystem::ResetTutoriaIdleDinosaur(Dinosaur& dinosaur) {
+    PlaceGroup* board = Board();
+    Place* place = board ? board->GetPlaceWithMinimumIdleDinosaur() : nullptr;
+    if (place == nullptr) return;
+    if (dinosaurToBeSlaughtered_ == &dinosaur && place == dinosaur.Place) return;
+    dinosaurToBeSlaughtered_ = place->Dinosaur;
+    dragStartPos = place->Finger_Position();
+    saleAnimation_.Dispose();
+    StartSaleAnimation(dragStartPos);
+}
+
+}  // namespace dino
