@@ -40,7 +40,7 @@ void BuildLoadingScene() {
     GameObject& sky = UiObject("Background", canvasObject.transform());
     sky.GetComponent<RectTransform>()->Stretch();
     auto& skyImage = sky.AddComponent<Image>();
-    skyImage.SetSprite(sprites.Load("sprites/ui/LoadingBackground.svg"));
+    skyImage.SetSprite(sprites.Load("sprites/background/Background.svg"));
     if (!skyImage.sprite()) skyImage.SetColor(Color::Bytes(126, 206, 222));
 
     GameObject& logo = UiObject("Logo", canvasObject.transform());
@@ -49,6 +49,12 @@ void BuildLoadingScene() {
     logoImage.SetSprite(sprites.Load("sprites/ui/Logo.svg"));
     logoImage.SetPreserveAspect(true);
     if (!logoImage.sprite()) logo.SetActive(false);
+
+    GameObject& bar = UiObject("LoadingBar", canvasObject.transform());
+    bar.GetComponent<RectTransform>()->Place({0.5f, 0.3f}, {0, 70}, {1000, 240});
+    auto& barImage = bar.AddComponent<Image>();
+    barImage.SetSprite(sprites.Load("sprites/ui/LoadingBar.svg"));
+    if (!barImage.sprite()) bar.SetActive(false);
 
     constexpr int Steps = 5;
     for (int i = 0; i < Steps; ++i) {

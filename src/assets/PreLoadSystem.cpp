@@ -1,16 +1,11 @@
 #include "assets/PreLoadSystem.h"
 
+#include "assets/GameTables.h"
+
 #include "assets/AtlasStation.h"
 #include "assets/PopupScaleAsset.h"
 #include "assets/ResourceStation.h"
 #include "core/Singleton.h"
-#include "data/CloneTable.h"
-#include "data/DinosaurTable.h"
-#include "data/ExpTable.h"
-#include "data/LevelColorTable.h"
-#include "data/LocalizationTable.h"
-#include "data/ShopTable.h"
-#include "data/ValueTable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -47,26 +42,6 @@ constexpr Step PreloadOrder[] = {
     {eBundle::BackgroundIconAtlas, Contents::Atlases},
     {eBundle::PropsAtlas, Contents::Atlases},
     {eBundle::PhotoAtlas, Contents::Atlases},
-};
-
-template <class T>
-bool LoadTable() {
-    return ResourceStation::Instance().LoadJson<T>() != nullptr;
-}
-
-struct GameTable {
-    const char* name;
-    bool (*load)();
-};
-
-constexpr GameTable GameTables[] = {
-    {DinosaurTable::ClassName, &LoadTable<DinosaurTable>},
-    {ShopTable::ClassName, &LoadTable<ShopTable>},
-    {ExpTable::ClassName, &LoadTable<ExpTable>},
-    {LevelColorTable::ClassName, &LoadTable<LevelColorTable>},
-    {CloneTable::ClassName, &LoadTable<CloneTable>},
-    {ValueTable::ClassName, &LoadTable<ValueTable>},
-    {LocalizationTable::ClassName, &LoadTable<LocalizationTable>},
 };
 
 void PreloadBundle(const Step& step) {
@@ -129,9 +104,9 @@ platform::Routine PreLoadSystem::Run() {
         Log::Warning("Preload attempt {} found nothing to load; starting again", attempt);
         co_await NextFrame();
     }
-    for (const GameTable& table : GameTables) {
-        if (!table.load()) {
-            failure_ = fmt::format("The game table {} could not be loaded", table.name);
+    for (std::string_view table : GameTableNames()) {
+        if (!LoadGameTable(table)) {
+            failure_ = fmt::format("The game table {} could not be loaded", table);
             Log::Error("{}; the game does not start", failure_);
             co_return;
         }

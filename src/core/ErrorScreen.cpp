@@ -1,4 +1,4 @@
-#include "core/SaveErrorScreen.h"
+#include "core/ErrorScreen.h"
 
 #include "assets/ResourceStation.h"
 #include "assets/sFileExtension.h"
@@ -42,24 +42,38 @@ std::string TextOr(const LocalizationTable* table, std::string_view id, std::str
 
 }  // namespace
 
-SaveErrorScreen& SaveErrorScreen::Show(const std::vector<std::string>& dataLocations) {
+ErrorScreen& ErrorScreen::ShowUnreadableSave(const std::vector<std::string>& dataLocations) {
+    std::string where;
+    for (const std::string& l : dataLocations) where += (where.empty() ? "" : "\n") + l;
+    Log::Error("The saved game cannot be read from either slot; showing the error screen. Data: {}", where);
+    return Show({"SaveError_Title", "SaveError_Body", "Your saved game could not be read",
+                 "Nothing was changed. Your data is kept here:\n{0}"},
+                where);
+}
+
+ErrorScreen& ErrorScreen::ShowBrokenFiles(const std::string& reason) {
+    Log::Error("A game file cannot be read; showing the error screen: {}", reason);
+    return Show({"LoadError_Title", "LoadError_Body", "The game's files could not be read",
+                 "Your saved game is safe and was not changed.\nPlease reinstall Dino Laps.\n{0}"},
+                reason);
+}
+
+ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
     ResourceStation& station = ResourceStation::Instance();
+    // The text table may be the broken file: every text has a fallback.
     const LocalizationTable* table = station.LoadJson<LocalizationTable>();
     station.LoadAsset<FontAsset>(eBundle::Font, LocalizationTable::DefaultFont(), sFileExtension::Font);
 
-    std::string where;
-    for (const std::string& l : dataLocations) where += (where.empty() ? "" : "\n") + l;
-    const std::string title = TextOr(table, "SaveError_Title", "Your saved game could not be read");
-    std::string body = TextOr(table, "SaveError_Body", "Nothing was changed. Your data is kept here:\n{0}");
+    const std::string title = TextOr(table, texts.titleId, texts.titleFallback);
+    std::string body = TextOr(table, texts.bodyId, texts.bodyFallback);
     try {
-        body = fmt::format(fmt::runtime(body), where);
+        body = fmt::format(fmt::runtime(body), detail);
     } catch (const fmt::format_error&) {
-        body += "\n" + where;
+        body += "\n" + detail;
     }
     const std::string quit = TextOr(table, "SaveError_Quit", "Quit");
-    Log::Error("The saved game cannot be read from either slot; showing the error screen. Data: {}", where);
 
-    GameObject& root = GameObject::Create("SaveErrorScreen");
+    GameObject& root = GameObject::Create("ErrorScreen");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>().SetSortingOrder(5000);
     root.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0);
@@ -77,12 +91,12 @@ SaveErrorScreen& SaveErrorScreen::Show(const std::vector<std::string>& dataLocat
     Label("Label", button.transform(), quit, 52, Color::White())
         .gameObject().GetComponent<RectTransform>()->Stretch();
     // The screen's behaviour sits on its button: a click there quits.
-    auto& screen = button.AddComponent<SaveErrorScreen>();
+    auto& screen = button.AddComponent<ErrorScreen>();
     screen.quit_ = &button;
     return screen;
 }
 
-void SaveErrorScreen::OnPointerClick(PointerEventData&) {
+void ErrorScreen::OnPointerClick(PointerEventData&) {
     // Quit without saving: there is nothing good to save.
     Engine::Get().RequestQuit();
 }

@@ -1,12 +1,13 @@
 #include "core/SceneLoaderAsync.h"
 
 #include "app/ServicesBuilder.h"
+#include "assets/GameTables.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
-#include "core/SaveErrorScreen.h"
+#include "core/ErrorScreen.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -58,7 +59,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     LocalizationTable::language = PreferenceSystem::NowLanguage();
     if (PlayerDataSystem::Instance().IsUnreadable()) {
         // Never start a new game over the player's data: stop here and say so.
-        SaveErrorScreen::Show(PlayerDataSystem::Instance().DataLocations());
+        ErrorScreen::ShowUnreadableSave(PlayerDataSystem::Instance().DataLocations());
         co_return;
     }
     co_await platform::NextFrame();
@@ -82,6 +83,11 @@ platform::Routine SceneLoaderAsync::SceneLoadRoutine() {
     }
     GameSystem::Instance().Register(this);
     while (!PreLoadSystem::Preloaded()) {
+        if (!PreLoadSystem::Failure().empty()) {
+            // A broken table: never run the game with half of its data.
+            ErrorScreen::ShowBrokenFiles(PreLoadSystem::Failure());
+            co_return;
+        }
         co_await platform::NextFrame();
         progress_ += 0.01f;
         ShowProgress(progress_);

@@ -44,11 +44,7 @@ void Animator::Play(const std::string& name) {
     for (const auto& c : clips_) {
         if (c.name != name) continue;
         // A new state starts from the rest pose, not from the last state's pose.
-        if (current_ && current_->pose && restCaptured_) {
-            transform().SetLocalPosition(restPosition_);
-            transform().SetLocalScale(restScale_);
-            transform().SetLocalEulerZ(restTurn_);
-        }
+        if (current_ && current_->pose && restCaptured_) RestorePose();
         current_ = &c;
         time_ = 0;
         if (c.pose) CaptureRest();
@@ -103,13 +99,24 @@ void Animator::ApplyPose() {
     }
 }
 
+void Animator::RestorePose() {
+    transform().SetLocalPosition(restPosition_);
+    transform().SetLocalScale(restScale_);
+    transform().SetLocalEulerZ(restTurn_);
+    if (auto* s = gameObject().GetComponent<SpriteRenderer>()) {
+        Color col = s->color();
+        col.a = restAlpha_;
+        s->SetColor(col);
+    } else if (auto* g = gameObject().GetComponent<Graphic>()) {
+        Color col = g->color();
+        col.a = restAlpha_;
+        g->SetColor(col);
+    }
+}
+
 void Animator::OnDisable() {
     // Parked objects come back in their rest pose.
-    if (current_ && current_->pose && restCaptured_) {
-        transform().SetLocalPosition(restPosition_);
-        transform().SetLocalScale(restScale_);
-        transform().SetLocalEulerZ(restTurn_);
-    }
+    if (current_ && current_->pose && restCaptured_) RestorePose();
 }
 
 }  // namespace dino::platform

@@ -48,6 +48,7 @@ public:
 
 private:
     void ApplyPose();
+    void RestorePose();
     void CaptureRest();
     std::vector<AnimationClip> clips_;
     const AnimationClip* current_ = nullptr;

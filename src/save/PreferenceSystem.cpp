@@ -140,6 +140,8 @@ eLanguage PreferenceSystem::LanguageFromLocale(std::string_view locale) {
 void PreferenceSystem::ResetForTests() {
     IsDelete = false;
     DeviceLanguageOverride().reset();
+    // The next game opens the store of its own data folder.
+    platform::PreferenceStore::ResetCurrent();
 }
 
 }  // namespace dino

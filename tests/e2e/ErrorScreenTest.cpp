@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameSystem.h"
-#include "core/SaveErrorScreen.h"
+#include "core/ErrorScreen.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/World.h"
@@ -14,7 +14,7 @@
 namespace dino {
 namespace {
 
-TEST(SaveError, TwoUnreadableSlotsShowTheErrorScreenWriteNothingAndQuit) {
+TEST(ErrorScreen, TwoUnreadableSlotsShowTheErrorScreenWriteNothingAndQuit) {
     test::HarnessOptions options;
     options.beforeBoot = [](const std::filesystem::path& dir) {
         DataFolder::Set(dir);
@@ -24,7 +24,7 @@ TEST(SaveError, TwoUnreadableSlotsShowTheErrorScreenWriteNothingAndQuit) {
     };
     test::GameHarness game(options);
     game.Frames(30);
-    SaveErrorScreen* screen = platform::World::Get().FindObjectOfType<SaveErrorScreen>();
+    ErrorScreen* screen = platform::World::Get().FindObjectOfType<ErrorScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(platform::World::Get().activeScene(), 1);
     EXPECT_FALSE(GameSystem::HasInstance());
