@@ -1,6 +1,7 @@
 // The desktop's own stand-ins, played through the game: the rewarded break, the
 // loading overlay while no video is ready, the share of a screenshot, store links.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "popups/ShareControl.h"
+#include "save/PlayerDataSystem.h"
+#include "services/AnalyticsSystem.h"
 #include "services/AdsSystem.h"
 #include "services/RewardedBreak.h"
 #include "services/ScriptedAdNetwork.h"
@@ -145,6 +148,28 @@ TEST(StoreLinkTest, OnlyTheConfiguredIdentifiersReachTheFixedTemplate) {
     }
     StoreLink::SetSettings(kept);
     EXPECT_EQ(Os(game).opened.size(), 2u);
+}
+
+}  // namespace
+}  // namespace dino
+
+namespace dino {
+namespace {
+
+TEST(AnalyticsWiringTest, EveryStoredTipSetIsReportedWithItsGrowingName) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.BootToGame());
+    PlayerDataSystem::Instance().SetTip(eFeatureTip::ClickBuy1st);
+    PlayerDataSystem::Instance().SetTip(eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd);
+    std::ifstream in(game.dataDir() / AnalyticsSystem::EngineFileName);
+    std::vector<std::string> tips;
+    for (std::string line; std::getline(in, line);) {
+        const std::string name = nlohmann::json::parse(line)["name"];
+        if (name.rfind("FinishTips_", 0) == 0) tips.push_back(name);
+    }
+    ASSERT_GE(tips.size(), 2u);
+    EXPECT_EQ(tips[tips.size() - 2], "FinishTips_ClickBuy1st");
+    EXPECT_EQ(tips.back(), "FinishTips_ClickBuy1st, ClickBuy2nd");
 }
 
 }  // namespace
