@@ -1,0 +1,74 @@
+#include "autoplay/AutoplayReport.h"
+
+#include <fstream>
+
+#include "assets/ResourceStation.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "economy/ValueSystem.h"
+#include "platform/Log.h"
+#include "save/PlayerDataSystem.h"
+
+namespace dino::autoplay {
+
+bool AutoplayReport::Read(int minute, MinuteRow& row) {
+    if (!GameSystem::HasInstance() || GameSystem::Instance().startupStep() < 6) return false;
+    const ValueSystem& values = ValueSystem::Instance();
+    row.minute = minute;
+    row.level = values.Level();
+    row.highest = PlayerDataSystem::Instance().GetMaxDinosaur();
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    row.highestLevel = table && !row.highest.empty() && table->ContainsKey(row.highest) ? table->Level(row.highest) : 0;
+    row.money = values.Money().ToString();
+    row.moneyPer = values.MoneyPer().ToString();
+    row.moneyShort = Common::BigNumberString(values.Money());
+    row.moneyPerShort = Common::BigNumberString(values.MoneyPer());
+    return true;
+}
+
+std::string AutoplayReport::FormatLine(const MinuteRow& row) {
+    return fmt::format("{:3d}:{:02d}  level {:2d}  highest {} (level {})  money {}  per second {}", row.minute / 60,
+                       row.minute % 60, row.level, row.highest.empty() ? "-" : row.highest, row.highestLevel,
+                       row.moneyShort, row.moneyPerShort);
+}
+
+void AutoplayReport::AddMinute(const MinuteRow& row) {
+    rows_.push_back(row);
+    if (progress_) {
+        std::fprintf(progress_, "%s\n", FormatLine(row).c_str());
+        std::fflush(progress_);
+    }
+}
+
+nlohmann::json AutoplayReport::Document(nlohmann::json summary) const {
+    nlohmann::json minutes = nlohmann::json::array();
+    for (const MinuteRow& r : rows_)
+        minutes.push_back({{"minute", r.minute},
+                           {"level", r.level},
+                           {"highestDinosaur", r.highest},
+                           {"highestLevel", r.highestLevel},
+                           {"money", r.money},
+                           {"moneyPerSecond", r.moneyPer}});
+    summary["minutes"] = std::move(minutes);
+    return summary;
+}
+
+bool AutoplayReport::Write(const std::filesystem::path& path, const nlohmann::json& document) {
+    std::filesystem::path temp = path;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << document.dump(2) << '\n';
+        if (!out) {
+            platform::Log::Error("Cannot write the autoplay report {}", temp.string());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) platform::Log::Error("Cannot move the autoplay report to {}: {}", path.string(), ec.message());
+    return !ec;
+}
+
+}  // namespace dino::autoplay

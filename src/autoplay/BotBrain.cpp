@@ -1,0 +1,170 @@
+#include "autoplay/BotBrain.h"
+
+#include "autoplay/BotView.h"
+#include "autoplay/Finger.h"
+#include "platform/IPlatform.h"
+
+namespace dino::autoplay {
+
+namespace {
+
+constexpr std::array<const char*, static_cast<size_t>(eBotAction::Count)> Names{
+    "none", "popup", "back", "bonus", "openBox", "saleLesson", "merge", "toTrack", "recall", "buy", "speedUp", "sell"};
+
+const PlaceView& At(const BotView& view, int i) { return view.places[static_cast<size_t>(i)]; }
+
+bool Movable(const PlaceView& p) { return p.idle || p.running; }
+
+}  // namespace
+
+const char* BotActionName(eBotAction action) { return Names[static_cast<size_t>(action)]; }
+
+void BotBrain::Tick(int frames) {
+    for (int& r : rest_) r -= frames;
+    sinceDecision_ += frames;
+}
+
+void BotBrain::Rest(eBotAction action, int frames) {
+    if (action != eBotAction::None) rest_[static_cast<size_t>(action)] = frames;
+}
+
+eBotAction BotBrain::Did(eBotAction action) {
+    ++counts_[static_cast<size_t>(action)];
+    return action;
+}
+
+eBotAction BotBrain::Decide(const BotView& view, Finger& finger) {
+    const int elapsed = sinceDecision_;
+    sinceDecision_ = 0;
+    if (view.adShowing || view.holding) return eBotAction::None;  // the break closes by itself
+    if (view.popupOpen) {
+        if (view.popupButton.shown && Ready(eBotAction::Popup)) {
+            popupFrames_ = 0;
+            finger.Tap(view.popupButton.screen);
+            return Did(eBotAction::Popup);
+        }
+        popupFrames_ += elapsed;
+        if (popupFrames_ < StuckPopupFrames) return eBotAction::None;
+        popupFrames_ = 0;
+        finger.Key(platform::Key::Escape);  // the back key closes the topmost popup
+        return Did(eBotAction::Back);
+    }
+    popupFrames_ = 0;
+    if (view.bonus.shown && Ready(eBotAction::Bonus)) {
+        finger.Tap(view.bonus.screen);
+        return Did(eBotAction::Bonus);
+    }
+    if (!view.settled) return eBotAction::None;
+
+    eBotAction lesson = eBotAction::None;
+    if (TryLesson(view, finger, lesson)) return Did(lesson);
+
+    if (Ready(eBotAction::OpenBox))
+        for (int i = 0; i < view.placeCount; ++i)
+            if (At(view, i).box) {
+                finger.Tap(At(view, i).screen);
+                return Did(eBotAction::OpenBox);
+            }
+    if (Ready(eBotAction::Merge) && TryMerge(view, finger)) return Did(eBotAction::Merge);
+    if (Ready(eBotAction::ToTrack) && TryToTrack(view, finger)) return Did(eBotAction::ToTrack);
+    if (Ready(eBotAction::Recall) && TryRecall(view, finger)) return Did(eBotAction::Recall);
+    if (Ready(eBotAction::Buy) && view.buy.shown && !view.BoardFull()) {
+        finger.Tap(view.buy.screen);
+        return Did(eBotAction::Buy);
+    }
+    if (watchAds_ && Ready(eBotAction::SpeedUp) && view.speedUp.shown && !view.speedUpRunning) {
+        finger.Tap(view.speedUp.screen);
+        Rest(eBotAction::SpeedUp, SpeedUpRestFrames);
+        return Did(eBotAction::SpeedUp);
+    }
+    if (Ready(eBotAction::Sell) && TrySell(view, finger)) {
+        Rest(eBotAction::Sell, SellRestFrames);
+        return Did(eBotAction::Sell);
+    }
+    return eBotAction::None;
+}
+
+// The tutorial asks for one move at a time; the move it asks for comes first.
+bool BotBrain::TryLesson(const BotView& view, Finger& finger, eBotAction& done) {
+    if (view.saleLessonPlace >= 0 && Ready(eBotAction::SaleLesson)) {
+        finger.Drag(At(view, view.saleLessonPlace).screen, view.sellScreen);
+        done = eBotAction::SaleLesson;
+        return true;
+    }
+    switch (view.lesson) {
+        case eFeatureTip::ClickBuy1st:
+        case eFeatureTip::ClickBuy2nd:
+            if (!Ready(eBotAction::Buy) || !view.buy.shown) return false;
+            finger.Tap(view.buy.screen);
+            done = eBotAction::Buy;
+            return true;
+        case eFeatureTip::DragToTrack1:
+        case eFeatureTip::DragToTrack2:
+            if (!Ready(eBotAction::ToTrack) || !TryToTrack(view, finger)) return false;
+            done = eBotAction::ToTrack;
+            return true;
+        default: return false;
+    }
+}
+
+bool BotBrain::TryMerge(const BotView& view, Finger& finger) {
+    int from = -1, to = -1, best = 0;
+    for (int i = 0; i < view.placeCount; ++i) {
+        const PlaceView& a = At(view, i);
+        if (!a.canMerge || !Movable(a)) continue;
+        for (int j = i + 1; j < view.placeCount; ++j) {
+            const PlaceView& b = At(view, j);
+            if (!Movable(b) || b.kind != a.kind || a.level <= best) continue;
+            best = a.level;
+            // The dragged one is the later place (the lesson drags place 2 onto place 1),
+            // and an idle one rather than a runner's picture.
+            const bool dragLater = b.idle || !a.idle;
+            from = dragLater ? j : i;
+            to = dragLater ? i : j;
+        }
+    }
+    if (from < 0) return false;
+    finger.Drag(At(view, from).screen, At(view, to).screen);
+    return true;
+}
+
+bool BotBrain::TryToTrack(const BotView& view, Finger& finger) {
+    if (view.runners >= view.runnerSlots) return false;
+    int pick = -1;
+    for (int i = 0; i < view.placeCount; ++i)
+        if (At(view, i).idle && (pick < 0 || At(view, i).level > At(view, pick).level)) pick = i;
+    if (pick < 0) return false;
+    finger.Drag(At(view, pick).screen, view.trackScreen);
+    return true;
+}
+
+// A full track makes room for a better dinosaur: the weakest runner is called back.
+bool BotBrain::TryRecall(const BotView& view, Finger& finger) {
+    if (view.runners < view.runnerSlots || view.runnerSlots == 0) return false;
+    int weakest = -1, bestIdle = 0;
+    for (int i = 0; i < view.placeCount; ++i) {
+        const PlaceView& p = At(view, i);
+        if (p.idle && p.level > bestIdle) bestIdle = p.level;
+        if (p.running && (weakest < 0 || p.level < At(view, weakest).level)) weakest = i;
+    }
+    if (weakest < 0 || bestIdle <= At(view, weakest).level) return false;
+    finger.Tap(At(view, weakest).screen);
+    return true;
+}
+
+// Only when the board is full and nothing else helps: the weakest dinosaur that may be
+// sold makes room for the next purchase.
+bool BotBrain::TrySell(const BotView& view, Finger& finger) {
+    if (!view.tutorialDone || !view.BoardFull()) return false;
+    int pick = -1;
+    for (int i = 0; i < view.placeCount; ++i) {
+        const PlaceView& p = At(view, i);
+        if (p.box) return false;
+        if (p.idle && !p.isMax && (pick < 0 || p.level < At(view, pick).level)) pick = i;
+    }
+    if (pick < 0) return false;
+    finger.Drag(At(view, pick).screen, view.sellScreen);
+    return true;
+}
+
+}  // namespace dino::autoplay
