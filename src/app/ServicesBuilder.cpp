@@ -1,5 +1,7 @@
 #include "app/ServicesBuilder.h"
 
+#include "board/DebugMode.h"
+#include "platform/World.h"
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
 #include "services/AnalyticsSystem.h"
@@ -9,6 +11,11 @@ namespace dino {
 
 void InstallServices() {
     PlayerDataSystem::Instance().SetTipReporter([](eFeatureTip tips) { AnalyticsSystem::FinishTips(tips); });
+    // Looked up per event: the aid lives in the game scene, which comes later.
+    AnalyticsSystem::SetCheatMode([] {
+        const DebugMode* debug = platform::World::Get().FindObjectOfType<DebugMode>();
+        return debug && debug->cancheat;
+    });
     ShareControl::SetShareSheet([](const std::filesystem::path& file) { DesktopShareSheet::Share(file); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Hooks the desktop's platform services into the game at start-up: finished tips
-// go to analytics, shared pictures to the desktop's share stand-in.
+// go to analytics, the debug aid's cheat flag gates analytics, shared pictures go
+// to the desktop's share stand-in.
 namespace dino {
 
 void InstallServices();
