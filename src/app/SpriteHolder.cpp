@@ -1,15 +1,21 @@
 #include "app/SpriteHolder.h"
 
 #include "app/GameApp.h"
+#include "assets/ReadFile.h"
+#include "assets/SpriteAtlas.h"
 #include "platform/Engine.h"
-#include "platform/SvgSprite.h"
+#include "platform/Log.h"
 
 namespace dino {
 
 const platform::Sprite* SpriteHolder::Load(const std::string& relativePath, platform::Vec2 pivot) {
-    auto& renderer = platform::Engine::Get().renderer();
-    auto sprite = platform::LoadSvgSpriteFile(renderer, (GameApp::AssetsRoot() / relativePath).string(), pivot,
-                                              platform::SvgPixelScale(renderer.OutputSize()));
+    const std::filesystem::path path = GameApp::AssetsRoot() / relativePath;
+    std::string svg;
+    if (!ReadFile(path, svg)) {
+        platform::Log::Error("Cannot read sprite file {}", path.string());
+        return nullptr;
+    }
+    auto sprite = SpriteAtlas::MakeSprite(path.stem().string(), svg, platform::Engine::Get().renderer(), pivot);
     if (!sprite) return nullptr;
     sprites_.push_back(std::move(*sprite));
     return &sprites_.back();

@@ -1,8 +1,10 @@
 #include "assets/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "assets/ReadFile.h"
 #include "assets/SvgHeader.h"
@@ -33,6 +35,36 @@ int SpriteAtlas::RasterSide(float viewBoxSide, float screenHeight) {
     return side > MaxTextureSide ? MaxTextureSide : static_cast<int>(side);
 }
 
+Sprite SpriteAtlas::Assemble(std::string name, const SvgHeader& header, int w, int h, platform::TextureId texture,
+                             Vec2 defaultPivot) {
+    Sprite sprite;
+    sprite.name = std::move(name);
+    sprite.texture = texture;
+    sprite.source = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    sprite.pivot = header.pivot.value_or(defaultPivot);
+    sprite.size = header.viewBoxSize / UnitsPerWorldUnit;
+    return sprite;
+}
+
+std::optional<Sprite> SpriteAtlas::MakeSprite(std::string name, std::string_view svg, platform::IRenderer& renderer,
+                                              Vec2 defaultPivot) {
+    std::string error;
+    auto header = SvgHeader::Parse(svg, error);
+    if (!header) {
+        Log::Error("Sprite {} skipped: {}", name, error);
+        return std::nullopt;
+    }
+    const float screenHeight = renderer.OutputSize().y;
+    const int w = RasterSide(header->viewBoxSize.x, screenHeight);
+    const int h = RasterSide(header->viewBoxSize.y, screenHeight);
+    const platform::TextureId texture = renderer.LoadSvg(svg, w, h);
+    if (texture == platform::NoTexture) {
+        Log::Error("Sprite {} could not be rasterised", name);
+        return std::nullopt;
+    }
+    return Assemble(std::move(name), *header, w, h, texture, defaultPivot);
+}
+
 Vec2 SpriteAtlas::DefaultPivot(std::string_view atlasName) {
     if (atlasName == "DinosaurSpriteAtlas" || atlasName == "box") return {0.5f, 0.0f};
     return {0.5f, 0.5f};
@@ -54,8 +86,14 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFolder(std::string name, const std
 
     const float screenHeight = renderer.OutputSize().y;
     const Vec2 defaultPivot = DefaultPivot(name);
-    std::vector<Sprite> sprites;
-    sprites.reserve(files.size());
+    struct Job {
+        std::string name, svg;
+        SvgHeader header;
+        int w, h;
+        platform::Pixels pixels;
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(files.size());
     for (const auto& file : files) {
         std::string svg;
         if (!ReadFile(file, svg)) {
@@ -70,17 +108,31 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFolder(std::string name, const std
         }
         const int w = RasterSide(header->viewBoxSize.x, screenHeight);
         const int h = RasterSide(header->viewBoxSize.y, screenHeight);
-        Sprite sprite;
-        sprite.name = file.stem().string();
-        sprite.texture = renderer.LoadSvg(svg, w, h);
-        if (sprite.texture == platform::NoTexture) {
-            Log::Error("Atlas {}: sprite {} could not be rasterised", name, sprite.name);
+        jobs.push_back({file.stem().string(), std::move(svg), *header, w, h, {}});
+    }
+
+    // Rasterising is most of the start-up: spread it over the cores.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].pixels = renderer.RasterizeSvg(jobs[i].svg, jobs[i].w, jobs[i].h);
+    };
+    const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& t : workers) t.join();
+
+    std::vector<Sprite> sprites;
+    sprites.reserve(jobs.size());
+    for (Job& job : jobs) {
+        const platform::TextureId texture = renderer.CreateTexture(job.pixels);
+        job.pixels = {};
+        if (texture == platform::NoTexture) {
+            Log::Error("Atlas {}: sprite {} could not be rasterised", name, job.name);
             continue;
         }
-        sprite.source = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-        sprite.pivot = header->pivot.value_or(defaultPivot);
-        sprite.size = header->viewBoxSize / UnitsPerWorldUnit;
-        sprites.push_back(std::move(sprite));
+        sprites.push_back(Assemble(std::move(job.name), job.header, job.w, job.h, texture, defaultPivot));
     }
     return std::make_unique<SpriteAtlas>(std::move(name), std::move(sprites));
 }

@@ -2,6 +2,7 @@
 // A folder of SVG sprites, rasterised once when the atlas loads, at the resolution the
 // screen needs: 100 viewBox units are one world unit, 100 px at 1920 px screen height.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace dino {
 namespace platform {
 class IRenderer;
 }
+
+struct SvgHeader;
 
 class SpriteAtlas : public Asset {
 public:
@@ -27,6 +30,10 @@ public:
     static std::unique_ptr<SpriteAtlas> LoadFolder(std::string name, const std::string& folder,
                                                    platform::IRenderer& renderer);
 
+    // One sprite from its SVG text, outside any atlas (the loading screen's own pictures).
+    static std::optional<platform::Sprite> MakeSprite(std::string name, std::string_view svg,
+                                                      platform::IRenderer& renderer, platform::Vec2 defaultPivot);
+
     // Null when the atlas has no sprite of that name.
     const platform::Sprite* GetSprite(std::string_view spriteName) const;
     const std::vector<platform::Sprite>& sprites() const { return sprites_; }
@@ -39,6 +46,8 @@ public:
     static platform::Vec2 DefaultPivot(std::string_view atlasName);
 
 private:
+    static platform::Sprite Assemble(std::string name, const SvgHeader& header, int w, int h,
+                                     platform::TextureId texture, platform::Vec2 defaultPivot);
     std::vector<platform::Sprite> sprites_;  // sorted by name
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the engine draws with. The SDL backend draws into a window or, headless,
 // into a software surface; the null backend draws nothing.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/Sprite.h"
@@ -21,6 +23,13 @@ struct TextDraw {
     Color outline;          // alpha 0: none
 };
 
+// A rasterised picture in memory, 32-bit ARGB rows.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint32_t> argb;
+    bool ok = false;
+};
+
 class IRenderer {
 public:
     virtual ~IRenderer() = default;
@@ -28,7 +37,13 @@ public:
     virtual Vec2 OutputSize() const = 0;
 
     // Rasterises an SVG document at the given pixel size.
-    virtual TextureId LoadSvg(std::string_view svgText, int width, int height) = 0;
+    TextureId LoadSvg(std::string_view svgText, int width, int height) {
+        return CreateTexture(RasterizeSvg(svgText, width, height));
+    }
+    // The two halves of LoadSvg: the rasterising is safe on any thread (atlases
+    // spread it over cores); making the texture happens on the main thread.
+    virtual Pixels RasterizeSvg(std::string_view svgText, int width, int height) const = 0;
+    virtual TextureId CreateTexture(const Pixels& pixels) = 0;
     virtual TextureId LoadImageFile(const std::string& path) = 0;
     virtual Vec2 TextureSize(TextureId id) const = 0;
     virtual void RegisterFont(const std::string& key, const std::string& path) = 0;

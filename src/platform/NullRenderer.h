@@ -11,7 +11,8 @@ class NullRenderer : public IRenderer {
 public:
     explicit NullRenderer(Vec2 size = {1080, 1920}) : size_(size) {}
     Vec2 OutputSize() const override { return size_; }
-    TextureId LoadSvg(std::string_view, int w, int h) override { return Add(w, h); }
+    Pixels RasterizeSvg(std::string_view, int w, int h) const override { return {w, h, {}, true}; }
+    TextureId CreateTexture(const Pixels& p) override { return p.ok ? Add(p.width, p.height) : NoTexture; }
     TextureId LoadImageFile(const std::string&) override { return Add(64, 64); }
     Vec2 TextureSize(TextureId id) const override {
         auto it = sizes_.find(id);

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "platform/Canvas.h"
@@ -89,16 +90,39 @@ TextureId SdlRenderer::AddTexture(SDL_Texture* t) {
     return static_cast<TextureId>(textures_.size() - 1);
 }
 
-TextureId SdlRenderer::LoadSvg(std::string_view svg, int w, int h) {
+Pixels SdlRenderer::RasterizeSvg(std::string_view svg, int w, int h) const {
+    Pixels out;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) {
         Log::Error("Cannot rasterise SVG: {}", IMG_GetError());
+        return out;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) return out;
+    out.width = argb->w;
+    out.height = argb->h;
+    out.argb.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(&out.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
+                    static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+                    static_cast<size_t>(argb->w) * 4);
+    SDL_FreeSurface(argb);
+    out.ok = true;
+    return out;
+}
+
+TextureId SdlRenderer::CreateTexture(const Pixels& p) {
+    if (!p.ok || p.width <= 0 || p.height <= 0) return NoTexture;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+    if (!t) {
+        Log::Error("Cannot create a texture: {}", SDL_GetError());
         return NoTexture;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    SDL_UpdateTexture(t, nullptr, p.argb.data(), p.width * 4);
     return AddTexture(t);
 }
 

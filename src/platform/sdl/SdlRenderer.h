@@ -23,7 +23,8 @@ public:
     ~SdlRenderer() override;
 
     Vec2 OutputSize() const override;
-    TextureId LoadSvg(std::string_view svgText, int width, int height) override;
+    Pixels RasterizeSvg(std::string_view svgText, int width, int height) const override;
+    TextureId CreateTexture(const Pixels& pixels) override;
     TextureId LoadImageFile(const std::string& path) override;
     Vec2 TextureSize(TextureId id) const override;
     void RegisterFont(const std::string& key, const std::string& path) override;
