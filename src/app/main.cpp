@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/GameApp.h"
+#include "autoplay/AutoplaySession.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
@@ -19,6 +20,9 @@ constexpr const char* Usage = R"(dinolaps - a portrait idle merge game
   dinolaps --window 1080x2340       another phone shape
   dinolaps --headless --frames N --screenshot out.png
                                     run N frames without a window, save the last one
+  dinolaps --headless --autoplay --hours H [--report FILE]
+                                    a bot plays H game-hours as fast as it can
+  dinolaps --autoplay --realtime    the bot plays in a window, at real speed
   options:
     --data-dir DIR                  keep the saved game in DIR
     --lang EN|ZH_TW|ZH_CH|JP        the device language
@@ -35,6 +39,10 @@ struct Args {
     bool headless = false;
     long frames = -1;
     std::string screenshot;
+    bool autoplay = false;
+    bool realtime = false;
+    double hours = 1;
+    std::string report;
 };
 
 bool ParseSize(std::string_view s, int& w, int& h) {
@@ -87,6 +95,22 @@ int Parse(int argc, char** argv, Args& a) {
             const char* v = value("--screenshot");
             if (!v) return 2;
             a.screenshot = v;
+        } else if (arg == "--autoplay") {
+            a.autoplay = true;
+        } else if (arg == "--realtime") {
+            a.realtime = true;
+        } else if (arg == "--hours") {
+            const char* v = value("--hours");
+            char* end = nullptr;
+            a.hours = v ? std::strtod(v, &end) : -1;
+            if (!v || *end != '\0' || !(a.hours > 0) || a.hours > 10000) {
+                std::fprintf(stderr, "dinolaps: --hours wants a number of game-hours above 0\n");
+                return 2;
+            }
+        } else if (arg == "--report") {
+            const char* v = value("--report");
+            if (!v) return 2;
+            a.report = v;
         } else if (arg == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v) return 2;
@@ -113,8 +137,35 @@ int Parse(int argc, char** argv, Args& a) {
             return 2;
         }
     }
+    if ((a.realtime || !a.report.empty()) && !a.autoplay) {
+        std::fprintf(stderr, "dinolaps: --realtime and --report go with --autoplay\n");
+        return 2;
+    }
     if (a.headless && a.frames < 0) a.frames = 120;
     return 0;
+}
+
+// The bot plays: headless as fast as it goes, or in a window at the pace of a person.
+int Autoplay(const Args& args) {
+    using namespace dino;
+    autoplay::AutoplayOptions options;
+    options.hours = args.hours;
+    options.seed = args.game.seed.value_or(1);
+    options.dataDir = args.game.dataDir;
+    options.assetsRoot = args.game.assetsRoot;
+    options.reportPath = args.report;
+    options.realtime = args.realtime;
+    autoplay::AutoplayFrontEnd frontEnd;
+    if (args.realtime) {
+        const int w = args.width, h = args.height;
+        frontEnd.renderer = [w, h]() -> std::unique_ptr<platform::IRenderer> {
+            return platform::sdl::SdlRenderer::CreateWindowed(w, h, "Dino Laps - autoplay");
+        };
+        frontEnd.platform = [] { return std::make_unique<platform::sdl::SdlPlatform>(); };
+        frontEnd.prepare = [](GameApp& app) { app.engine().SetAudio(std::make_unique<platform::sdl::SdlAudio>()); };
+    }
+    autoplay::AutoplaySession session(options, frontEnd);
+    return session.Run();
 }
 
 }  // namespace
@@ -124,6 +175,7 @@ int main(int argc, char** argv) {
     Args args;
     if (int code = Parse(argc, argv, args); code != 0) return code < 0 ? 0 : code;
     args.game.assetsRoot = GameApp::FindAssetsRoot(argv[0]);
+    if (args.autoplay) return Autoplay(args);
 
     std::unique_ptr<platform::sdl::SdlRenderer> renderer;
     if (args.headless) {

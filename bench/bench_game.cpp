@@ -1,0 +1,201 @@
+// The headless game on a full late board: level 15, every one of the 15 places taken,
+// 10 dinosaurs running laps, the cloner sending the bonus runner now and then.
+//   BM_SteadyFrame   one frame with drawing off while a popup opens and closes every
+//                    two seconds: time, allocations per frame, frames that allocate.
+//   BM_BotPlaysFrame one frame with the bot playing through the input queue (merges,
+//                    saves, level-ups and their popups): the speed of --autoplay.
+// Each reports frames per second and game seconds per wall second. Run with
+// DINO_BENCH_TRACE=N to print the call stacks of the first N allocations made in the
+// measured frames of BM_SteadyFrame (addresses: resolve with addr2line -e bench_game).
+#include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <random>
+#include <string>
+
+#include "app/GameApp.h"
+#include "autoplay/Bot.h"
+#include "autoplay/BotInput.h"
+#include "core/GameSystem.h"
+#include "core/Singleton.h"
+#include "platform/Engine.h"
+#include "platform/IPlatform.h"
+#include "platform/Log.h"
+#include "platform/NullRenderer.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "popups/PopupNoSpace.h"
+#include "save/DataFolder.h"
+#include "save/PlayerDataSystem.h"
+#include "ui/UIStation.h"
+
+// Counts every heap allocation; while tracing, prints the stack of the next ones.
+// (bench/AllocationCounter.h only counts; this program also says where.)
+namespace {
+std::atomic<long long> g_allocations{0};
+std::atomic<int> g_traceLeft{0};
+thread_local bool t_inTrace = false;
+
+void Trace() {
+    if (g_traceLeft.load() <= 0 || t_inTrace) return;
+    t_inTrace = true;
+    if (g_traceLeft.fetch_sub(1) > 0) {
+        void* frames[32];
+        const int n = backtrace(frames, 32);
+        static const char header[] = "---- allocation in a steady frame ----\n";
+        (void)!write(STDERR_FILENO, header, sizeof header - 1);
+        backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    }
+    t_inTrace = false;
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    Trace();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace dino;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+constexpr eFeatureTip AllTips =
+    eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 | eFeatureTip::DragToTrack1 |
+    eFeatureTip::NewBox | eFeatureTip::OpenBox | eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2 |
+    eFeatureTip::DinosaurLv4 | eFeatureTip::DinosaurLv5 | eFeatureTip::DinosaurLv6 | eFeatureTip::DinosaurLv7 |
+    eFeatureTip::OpenShop | eFeatureTip::RunCountGE2 | eFeatureTip::Sale;
+
+// Level 15 past the tutorial: 10 runners of kinds 9 to 18 and 5 idle kinds 4 to 8
+// (distinct, so a bare frame merges nothing).
+void WriteLateGame(const std::filesystem::path& dir) {
+    SingletonRegistry::ResetAll();
+    DataFolder::Set(dir);
+    platform::PreferenceStore::ResetCurrent();
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    data.Load();
+    data.SetLevel(15);
+    data.SetMoney(BigNumber(50000000));
+    for (int kind = 1; kind <= 18; ++kind) data.AddDinosaurHave("Dinosaur1_" + std::to_string(kind));
+    for (int place = 0; place < 15; ++place) {
+        if (place < 10) {
+            DinosaurRunSaveState run;
+            run.Pos = {4.4f, -3.0f + 0.6f * static_cast<float>(place)};
+            run.State = eDinosaurRunState::StraightUp;
+            data.SetPlaceStataRun(place, "Dinosaur1_" + std::to_string(place + 9), run, false);
+        } else {
+            data.SetPlaceStateForDinosaur(place, "Dinosaur1_" + std::to_string(place - 6), false, false);
+        }
+    }
+    data.SetMaxDinosaur("Dinosaur1_18");
+    data.SetTip(AllTips);  // saves
+    platform::PreferenceStore::ResetCurrent();
+    SingletonRegistry::ResetAll();
+}
+
+struct LateGame {
+    LateGame() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("dinolaps-bench-game-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        platform::Log::SetQuiet(true);
+        platform::WallClock::Set(platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60));
+        WriteLateGame(dir);
+        platform::Random::InitState(3);
+        GameOptions options;
+        options.dataDir = dir;
+        options.assetsRoot = DINO_SOURCE_ASSETS;
+        options.seed = 3;
+        auto input = std::make_unique<autoplay::BotInput>(std::make_unique<platform::ScriptedPlatform>());
+        botInput = input.get();
+        app = std::make_unique<GameApp>(options, std::make_unique<platform::NullRenderer>(), std::move(input));
+        app->engine().SetDrawing(false);
+        for (int i = 0; i < 900 && !Booted(); ++i) Frame();
+        // Warm-up: runners spread over the oval, the popup built once, lists at size.
+        for (int i = 0; i < 60 * 40; ++i) Frame();
+    }
+    ~LateGame() {
+        app.reset();
+        SingletonRegistry::ResetAll();
+        platform::WallClock::UseSystemClock();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void Frame() {
+        app->Frame(FrameTime);
+        platform::WallClock::Advance(FrameTime);
+    }
+    static bool Booted() {
+        return GameSystem::HasInstance() && GameSystem::Instance().startupStep() >= 6;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<GameApp> app;
+    autoplay::BotInput* botInput = nullptr;
+};
+
+void Rates(benchmark::State& state, long long allocations, long long allocatingFrames) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["game s/wall s"] = benchmark::Counter(frames * FrameTime, benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["allocating frames %"] = 100.0 * static_cast<double>(allocatingFrames) / frames;
+}
+
+void BM_SteadyFrame(benchmark::State& state) {
+    LateGame game;
+    // Opening and closing the no-space popup once before measuring builds it.
+    UIStation::Instance().Show<PopupNoSpace>();
+    for (int i = 0; i < 60; ++i) game.Frame();
+    UIStation::Instance().Hide(eUI::NoSpace);
+    for (int i = 0; i < 60; ++i) game.Frame();
+    if (const char* trace = std::getenv("DINO_BENCH_TRACE")) g_traceLeft = std::atoi(trace);
+    long long allocations = 0, allocating = 0, frame = 0;
+    for (auto _ : state) {
+        if (frame % 120 == 0) UIStation::Instance().Show<PopupNoSpace>();
+        if (frame % 120 == 60) UIStation::Instance().Hide(eUI::NoSpace);
+        ++frame;
+        const long long before = g_allocations.load();
+        game.Frame();
+        const long long made = g_allocations.load() - before;
+        allocations += made;
+        allocating += made > 0;
+    }
+    g_traceLeft = 0;
+    Rates(state, allocations, allocating);
+}
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+void BM_BotPlaysFrame(benchmark::State& state) {
+    LateGame game;
+    autoplay::Bot bot(game.app->engine(), *game.botInput, true);
+    long long allocations = 0, allocating = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations.load();
+        bot.BeforeFrame();
+        game.Frame();
+        const long long made = g_allocations.load() - before;
+        allocations += made;
+        allocating += made > 0;
+    }
+    Rates(state, allocations, allocating);
+}
+BENCHMARK(BM_BotPlaysFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
