@@ -15,6 +15,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TrailRenderer.h"
+#include "track/BonusObjectTemplate.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
@@ -48,8 +49,8 @@ AtlasStation& Atlas() { return AtlasStation::Instance(); }
 
 GameObject& BuildRunner(Transform* parent) {
     GameObject& o = GameObject::Create("DinosaurRun", parent);
+    // Solid: the goal is the trigger, so contacts are tested against the goal only.
     auto& collider = o.AddComponent<BoxCollider2D>();
-    collider.SetTrigger(true);
     collider.SetSize({1.0f, 1.2f});
     collider.SetOffset({0, 0.6f});
     GameObject& figure = GameObject::Create("AnimateDinosaurRun", &o.transform());
@@ -97,6 +98,7 @@ void RegisterTemplates() {
     ResourceStation& station = ResourceStation::Instance();
     station.RegisterTemplate(eBundle::Game, "DinosaurRun", BuildRunner);
     station.RegisterTemplate(eBundle::Game, "MoneyEarn", BuildMoneyEarn);
+    RegisterBonusObjectTemplate(station);
     // "ParticleEarn" of a lap is one of the Particle bundle's effects.
     ParticleEffects::Register(station);
     // The table is read from the catalogue itself: the scene is built while the station

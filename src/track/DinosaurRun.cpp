@@ -22,6 +22,14 @@ namespace dino {
 using platform::Time;
 using platform::Vec3;
 
+void DinosaurRun::Awake() { GameSystem::SpeedUpSystem().RegisterCD(this); }
+
+void DinosaurRun::OnDestroy() {
+    if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
+}
+
+bool DinosaurRun::IsSpeedUp() { return GameSystem::SpeedUpSystem().IsCD(); }
+
 Vec3 DinosaurRun::Translation() const {
     return Vec3{0, 1, 0} * (RealSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * Time::deltaTime());
 }
@@ -96,8 +104,7 @@ void DinosaurRun::SetData(const std::string& id, eDinosaurRunState state) {
     ID = id;
     // A runner from the pool may still be in a burst of its last run.
     clickBurst_.Dispose();
-    // Runners start at the speed-up's normal pace; the boost tells them when it runs.
-    SetSpeedUp(false);
+    SetSpeedUp(IsSpeedUp());
 
     const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (table == nullptr) return;
@@ -147,6 +154,10 @@ void DinosaurRun::SetSpeedUp(bool isCD) {
     if (figureAnimator_ != nullptr) figureAnimator_->SetSpeed(SpeedUpPower);
 }
 
+void DinosaurRun::OnCD(bool isCD, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp) SetSpeedUp(isCD);
+}
+
 void DinosaurRun::ShowTrail(bool show) {
     if (TrailRendererSpeed == nullptr) return;
     TrailRendererSpeed->Clear();
@@ -180,8 +191,8 @@ void DinosaurRun::GetProfit() {
     const BigNumber profit = table != nullptr ? table->Profit(ID) : BigNumber(0);
     const bool isBonusProfit = group_ != nullptr && group_->IsBonusProfit();
     const float decoFactor = group_ != nullptr ? group_->Deco_Magnification() : 1.0f;
-    // The five-fold profit boost multiplies here once it exists.
-    const BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor, false);
+    const BigNumber amount =
+        LapEarnings::LapProfit(profit, isBonusProfit, decoFactor, GameSystem::Profit5XSystem().IsCD());
     ValueSystem::Instance().AddMoney(amount);
     if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
     platform::Scheduler::Get().Timer(

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "save/SaveEnums.h"
@@ -21,7 +22,7 @@ namespace dino {
 
 class DinosaurRunGroup;
 
-class DinosaurRun : public AnimalRun, public platform::IPointerHandler {
+class DinosaurRun : public AnimalRun, public platform::IPointerHandler, public ICoolDownObserver {
 public:
     static constexpr std::string_view GoalName = "SpriteGoal";
     static constexpr float DECO_MAGNIFICATION = 0.1f;
@@ -31,6 +32,8 @@ public:
     static constexpr float ClickSpeedUpTime = 1.0f;
 
     DinosaurRun() : stateContext_(*this) {}
+    void Awake() override;
+    void OnDestroy() override;
 
     // Set by the object template.
     platform::Transform* TransformAnimateDinosaurRun = nullptr;
@@ -45,6 +48,7 @@ public:
     std::string NowTrailColor;
     float MoveStartSpeed = 1.0f;
     float StartLimitSpeed = 1.0f;
+
 
     platform::Vec3 Translation() const override;
     float Angle() const override;
@@ -65,7 +69,8 @@ public:
     void SetState(eDinosaurRunState state) { stateContext_.SetState(state); }
     eDinosaurRunState GetState() const { return stateContext_.GetState(); }
 
-    // The speed-up boost's effect on this runner: double speed and the trail.
+    // The speed-up boost: double speed and the trail while it runs.
+    void OnCD(bool isCD, eCoolDownType type) override;
     void SetSpeedUp(bool isCD);
     bool IsClickSpeedUp() const { return clickBurst_.IsActive(); }
 
@@ -85,7 +90,7 @@ private:
     void StartClickBurst();
     void EndClickBurst();
     void ShowTrail(bool show);
-    bool IsSpeedUp() const { return SpeedUpPower > 1.0f; }
+    static bool IsSpeedUp();
 
     DinosaurRunStateContext stateContext_;
     DinosaurRunGroup* group_ = nullptr;

@@ -31,11 +31,21 @@ constexpr std::array<eFeatureDeco, 8> Decorations = {
 };
 }  // namespace
 
-void DinosaurRunGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
+void DinosaurRunGroup::Awake() {
+    GameSystem::SpeedUpSystem().RegisterCD(this);
+    GameSystem::Profit5XSystem().RegisterCD(this);
+    ValueSystem::Instance().RegisterLevel(this);
+}
 
 void DinosaurRunGroup::OnDestroy() {
+    if (GameSystem::HasInstance()) {
+        GameSystem::SpeedUpSystem().UnRegisterCD(this);
+        GameSystem::Profit5XSystem().UnRegisterCD(this);
+    }
     if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
 }
+
+void DinosaurRunGroup::OnCD(bool, eCoolDownType) { UpdateMoneyPer(); }
 
 void DinosaurRunGroup::OnLevelChange(int level) {
     canRunPlaceCount = std::min(level, MaxRunPlaceLevel);
@@ -146,8 +156,8 @@ void DinosaurRunGroup::UpdateMoneyPer() {
     BigNumber sum;
     for (const DinosaurRun* runner : DinosaurRuns)
         sum += LapEarnings::ProfitPerSecond(table->Profit(runner->ID), table->Speed(runner->ID));
-    // The two boosts multiply here once they exist.
-    values.SetMoneyPer(LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), false, false, Deco_Magnification()));
+    values.SetMoneyPer(LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), GameSystem::SpeedUpSystem().IsCD(),
+                                                   GameSystem::Profit5XSystem().IsCD(), Deco_Magnification()));
 }
 
 void DinosaurRunGroup::NotifyHaveDinosaurRun() {

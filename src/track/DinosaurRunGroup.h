@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/BigNumber.h"
+#include "economy/CoolDownObservers.h"
 #include "economy/ObserverList.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
@@ -26,6 +27,7 @@ class WorldLabel;
 
 class DinosaurRunGroup : public platform::Behaviour,
                          public ILevelObserver,
+                         public ICoolDownObserver,
                          public IHaveDinosaurRunSubject {
 public:
     static constexpr int MaxRunPlaceLevel = 10;
@@ -47,6 +49,8 @@ public:
     void OnDestroy() override;
 
     void OnLevelChange(int level) override;
+    // Either boost changes the money per second.
+    void OnCD(bool isCD, eCoolDownType type) override;
     int CanRunPlaceCount() const { return canRunPlaceCount; }
     void SetCanRunPlaceCount(int count);
     int NowRunPlaceCount() const { return nowRunPlaceCount; }

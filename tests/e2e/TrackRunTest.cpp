@@ -9,7 +9,9 @@
 #include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"
+#include "track/TrackPlay.h"
 #include "economy/ValueSystem.h"
+#include "save/PlayerDataSystem.h"
 #include "platform/GameObject.h"
 #include "platform/TrailRenderer.h"
 #include "track/DinosaurRun.h"
@@ -34,7 +36,7 @@ TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsP
     test::SavedGame save;
     save.money = "1000";
     save.Dinosaur(0, "Dinosaur1_3");  // speed 1.08, profit 85
-    DinosaurPlay play(save);
+    DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
 
     play.game.Drag(play.PlacePos(0), play.TrackPos());
@@ -82,7 +84,7 @@ TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
         .Runner(1, "Dinosaur1_1", {4.4f, -1}, eDinosaurRunState::StraightUp)
         .Runner(2, "Dinosaur1_1", {4.5f, -4.5f}, eDinosaurRunState::Ready)  // dropped on the straight
         .Dinosaur(3, "Dinosaur1_4");
-    DinosaurPlay play(save);
+    DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
 
     // Three runners at level 2: more than the two places, restored all the same.
@@ -140,7 +142,7 @@ TEST(TrackRun, ImpossibleSavedRunnersStartAgainOnTheTrackAndTheRestOfTheBoardSta
     farAway.DinosaurRunSaveState.Pos = {-250000, 1e7f};
     farAway.DinosaurRunSaveState.State = eDinosaurRunState::UpperCircle;
     save.Raw(0, badState).Raw(1, farAway).Dinosaur(2, "Dinosaur1_1").Box(3, eBoxType::Common, "Dinosaur1_1");
-    DinosaurPlay play(save);
+    DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
 
     ASSERT_EQ(group.DinosaurRunTotalCount(), 2);
@@ -163,7 +165,7 @@ TEST(TrackRun, ImpossibleSavedRunnersStartAgainOnTheTrackAndTheRestOfTheBoardSta
 TEST(TrackRun, ATapRunsTwiceAsFastWithATrailUntilASecondAfterTheLastTap) {
     test::SavedGame save;
     save.Runner(0, "Dinosaur1_1", {4.4f, -3}, eDinosaurRunState::StraightUp);
-    DinosaurPlay play(save);
+    DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRun* runner = play.Runners().DinosaurRuns.at(0);
     ASSERT_TRUE(play.game.RunUntil([&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 10));
     play.game.Seconds(0.3);
@@ -186,6 +188,54 @@ TEST(TrackRun, ATapRunsTwiceAsFastWithATrailUntilASecondAfterTheLastTap) {
     play.game.Seconds(0.3);
     EXPECT_EQ(runner->ClickSpeedUp, 1);
     EXPECT_FALSE(trail->enabled());
+}
+
+}  // namespace
+}  // namespace dino
+
+namespace dino {
+namespace {
+
+TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultipliesBoth) {
+    test::SavedGame save;
+    save.Runner(0, "Dinosaur1_3", {4.4f, -3}, eDinosaurRunState::StraightUp);
+    DinosaurPlay play(save, test::WithoutBoosts());
+    DinosaurRun* runner = play.Runners().DinosaurRuns.at(0);
+    ValueSystem& values = ValueSystem::Instance();
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    ASSERT_EQ(values.MoneyPer(), 72);
+    const auto lap = [&] {
+        const BigNumber before = values.Money();
+        runner->GetProfit();
+        return values.Money() - before;
+    };
+
+    data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(60));
+    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::CD);
+    EXPECT_EQ(runner->SpeedUpPower, 2);
+    EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
+    EXPECT_EQ(values.MoneyPer(), 144);
+    EXPECT_EQ(lap(), 680);  // the speed-up runs faster, it does not pay more per lap
+
+    // A tap doubles again, and the trail of the boost stays.
+    play.game.Tap(runner->transform().TransformPoint({0, 0.6f, 0}));
+    EXPECT_EQ(runner->ClickSpeedUp * runner->SpeedUpPower, 4);
+    play.game.Seconds(1.1);
+    EXPECT_EQ(runner->ClickSpeedUp, 1);
+    EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
+
+    data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(60));
+    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::CD);
+    EXPECT_EQ(values.MoneyPer(), 720);
+    EXPECT_EQ(lap(), 3400);
+
+    // The boosts run out while the game is in the background: normal pace, no trail.
+    platform::WallClock::Advance(61);
+    play.game.Focus(true);
+    play.game.Frames(3);
+    EXPECT_EQ(runner->SpeedUpPower, 1);
+    EXPECT_FALSE(runner->TrailRendererSpeed->enabled());
+    EXPECT_EQ(values.MoneyPer(), 72);
 }
 
 }  // namespace

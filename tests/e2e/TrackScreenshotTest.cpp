@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "dinosaur/DinosaurPlay.h"
+#include "track/TrackPlay.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
@@ -25,7 +26,7 @@ TEST(TrackScreenshot, MidGameBoardWithRunnersTrailsAndFloatingMoney) {
     test::HarnessOptions options;
     options.software = true;
     options.screen = {540, 960};
-    test::DinosaurPlay play(save, options);
+    test::DinosaurPlay play(save, test::WithoutBoosts(options));
     DinosaurRunGroup& group = play.Runners();
     ASSERT_EQ(group.DinosaurRunTotalCount(), 5);
 
@@ -38,7 +39,8 @@ TEST(TrackScreenshot, MidGameBoardWithRunnersTrailsAndFloatingMoney) {
             return !shown.empty();
         },
         60 * 20));
-    for (DinosaurRun* runner : group.DinosaurRuns) runner->OnPointerDown(*std::make_unique<platform::PointerEventData>());
+    platform::PointerEventData press;
+    for (DinosaurRun* runner : group.DinosaurRuns) runner->OnPointerDown(press);
     play.game.Frames(12);
 
     const std::filesystem::path picture = std::filesystem::temp_directory_path() / "dinolaps-track-midgame.png";

@@ -4,6 +4,7 @@
 
 #include "core/GameSystem.h"
 #include "dinosaur/DinosaurPlay.h"
+#include "track/TrackPlay.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
@@ -37,7 +38,7 @@ int WhiteMarkers(const DinosaurRunGroup& group) {
 }
 
 TEST(DinosaurRunGroup, OnePlaceFilledByOneRunnerIsNoBonus) {
-    DinosaurPlay play(Runners(1, 1));
+    DinosaurPlay play(Runners(1, 1), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
     EXPECT_EQ(group.CanRunPlaceCount(), 1);
     EXPECT_TRUE(group.IsFull());
@@ -50,7 +51,7 @@ TEST(DinosaurRunGroup, OnePlaceFilledByOneRunnerIsNoBonus) {
 }
 
 TEST(DinosaurRunGroup, ThreeRunnersOnThreePlacesEarnTheBonusUntilOneLeaves) {
-    DinosaurPlay play(Runners(3, 3));
+    DinosaurPlay play(Runners(3, 3), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
     ASSERT_EQ(group.DinosaurRunTotalCount(), 3);
     EXPECT_TRUE(group.IsBonusProfit());
@@ -78,7 +79,7 @@ TEST(DinosaurRunGroup, ThreeRunnersOnThreePlacesEarnTheBonusUntilOneLeaves) {
 
 TEST(DinosaurRunGroup, EveryDecorationRaisesWhatALapPaysAndTheTrackLandChangesTheMarkers) {
     const eFeatureDeco all = static_cast<eFeatureDeco>(255);
-    DinosaurPlay play(Runners(12, 1, all));
+    DinosaurPlay play(Runners(12, 1, all), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
     EXPECT_EQ(group.CanRunPlaceCount(), 10);
     EXPECT_EQ(WhiteMarkers(group), 10);
@@ -93,7 +94,7 @@ TEST(DinosaurRunGroup, EveryDecorationRaisesWhatALapPaysAndTheTrackLandChangesTh
 }
 
 TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {
-    DinosaurPlay play(Runners(5, 5));
+    DinosaurPlay play(Runners(5, 5), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
     std::vector<std::string> colours;
     for (const DinosaurRun* runner : group.DinosaurRuns) colours.push_back(runner->NowTrailColor);
@@ -108,7 +109,7 @@ TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {
 }
 
 TEST(DinosaurRunGroup, TheDropAreaIsTheRightStraightClearOfTheBoard) {
-    DinosaurPlay play(Runners(12, 0));
+    DinosaurPlay play(Runners(12, 0), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
     const int places = static_cast<int>(GameSystem::Instance().PlaceGroup->Places.size());
     EXPECT_EQ(places, 15);

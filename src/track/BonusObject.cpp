@@ -1,0 +1,167 @@
+#include "track/BonusObject.h"
+
+#include "assets/MusicSystem.h"
+#include "assets/PoolSystem.h"
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "data/ValueTable.h"
+#include "economy/ValueSystem.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Random.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "popups/PopupAdsProfit5X.h"
+#include "save/PlayerDataSystem.h"
+#include "track/MoneyEarn.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+
+using platform::Time;
+using platform::Vec3;
+
+void BonusObject::Awake() {
+    rootTrans = &transform();
+    rootObject = &gameObject();
+    rootTrans->SetPosition(StartPosition);
+    if (const auto* table = ResourceStation::Instance().LoadJson<ValueTable>())
+        BonusObjectSpeed = table->BonusObjectSpeed();
+}
+
+Vec3 BonusObject::Translation() const {
+    return Vec3{0, 1, 0} * (moveSpeed * BonusObjectSpeed * Time::deltaTime());
+}
+
+float BonusObject::Angle() const { return turnSpeed * BonusObjectSpeed * Time::deltaTime(); }
+
+void BonusObject::UpdateDo() {
+    BonusObjectStateContext.StateUpdate();
+    KeepFigureUpright();
+}
+
+void BonusObject::RunStraightUp() {
+    AnimalRun::RunStraightUp();
+    PositionUpper();
+    if (ArrivalStraightUpEndPoint()) SetState(eBonusObjectState::UpperCircle);
+}
+
+void BonusObject::RunUpperCircle() {
+    AnimalRun::RunUpperCircle();
+    PositionUpper();
+    if (ArrivalUpperCircleEndPoint()) SetState(eBonusObjectState::StraightDown);
+}
+
+void BonusObject::RunStraightDown() {
+    AnimalRun::RunStraightDown();
+    PositionUpper();
+    if (ArrivalStraightDownEndPoint()) SetState(eBonusObjectState::DownCircle);
+}
+
+void BonusObject::RunDownCircle() {
+    AnimalRun::RunDownCircle();
+    PositionUpper();
+    if (ArrivalDownCircleEndPoint()) SetState(eBonusObjectState::StraightUp);
+}
+
+void BonusObject::SetRunEndPosition(eBonusObjectState state) {
+    AnimalRun::SetRunEndPosition(static_cast<eAnimalRunState>(state));
+}
+
+void BonusObject::PositionUpper() {
+    const Vec3 position = rootTrans->position();
+    rootTrans->SetPosition({position.x, position.y, DrawDepth});
+}
+
+void BonusObject::KeepFigureUpright() {
+    if (TransformFigure == nullptr) return;
+    TransformFigure->SetEulerZ(0);
+    if (SpriteRendererFigure == nullptr) return;
+    const eBonusObjectState state = GetState();
+    SpriteRendererFigure->SetFlipX(state == eBonusObjectState::UpperCircle ||
+                                   state == eBonusObjectState::StraightDown);
+}
+
+void BonusObject::Show() {
+    MusicSystem::Instance().PlaySound(SoundName::BonusShow);
+    ShowSmoke();
+    IsRandom = false;
+    SetState(LastState);
+    trackPlanner.SetData(0, 0);
+    UpdateSystem::Instance().AddToList(this);
+    KeepFigureUpright();
+    DisappearTimer.Dispose();
+    DisappearTimer = platform::Scheduler::Get().Timer(DisappearTime, [this] { MoveOut(); }, &gameObject());
+}
+
+void BonusObject::MoveOut() {
+    ShowSmoke();
+    DisappearTimer.Dispose();
+    LastState = GetState();
+    SetState(eBonusObjectState::None);
+    AnimalRun::MoveOut();
+}
+
+void BonusObject::OnPointerDown(platform::PointerEventData&) {
+    if (GameSystem::Instance().IsDragHouse) return;
+    RandomBonus();
+}
+
+void BonusObject::RandomBonus() {
+    if (!IsRandom) {
+        RandomValue = platform::Random::Value();
+        IsRandom = true;
+    }
+    if (RandomValue < OfferChance && !GameSystem::Profit5XSystem().IsCD()) {
+        UIStation::Instance().AddToLine(eUI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
+        MoveOut();
+        return;
+    }
+    MusicSystem::Instance().PlaySound(SoundName::BonusCoins);
+    ShowBonusMoney();
+    AddMoney();
+    TouchTimes += 1;
+    if (TouchTimes > MaxTouchTimes) {
+        TouchTimes = 0;
+        MoveOut();
+    }
+}
+
+float BonusObject::GetMultiple() {
+    const int count = static_cast<int>(randomAdd.size());
+    const int index = Common::CheckValid_Int(platform::Random::Range(0, count), 0, count - 1);
+    return randomAdd[static_cast<size_t>(index)];
+}
+
+void BonusObject::AddMoney() {
+    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (table == nullptr) return;
+    // Profit of a dinosaur with no record reads 0.
+    BigNumber amount = table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur());
+    if (GameSystem::SpeedUpSystem().IsCD()) amount *= SpeedUpFactor;
+    amount *= ProfitMagnification;
+    amount *= BigNumber::FromFloat(GetMultiple());
+    amount = std::move(amount).Round();
+    ValueSystem::Instance().AddMoney(amount);
+    if (auto* money = PoolSystem::Instance().Get<MoneyEarn>(eBundle::Game, "MoneyEarn", sFileExtension::Template,
+                                                            EffectParent()))
+        money->Show(rootTrans->position(), amount);
+}
+
+platform::Transform* BonusObject::EffectParent() const { return rootTrans->parent(); }
+
+void BonusObject::ShowSmoke() {
+    if (auto* smoke = PoolSystem::Instance().Get<platform::ParticleSystem>(
+            eBundle::Particle, "ParticleSmoke", sFileExtension::Template, EffectParent()))
+        smoke->transform().SetPosition(rootTrans->position());
+}
+
+void BonusObject::ShowBonusMoney() {
+    if (auto* coins = PoolSystem::Instance().Get<platform::ParticleSystem>(
+            eBundle::Particle, "ParticleEarn", sFileExtension::Template, EffectParent()))
+        coins->transform().SetPosition(rootTrans->position());
+}
+
+}  // namespace dino

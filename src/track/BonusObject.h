@@ -1,0 +1,76 @@
+#pragma once
+// The bonus runner: now and then it runs laps in front of the dinosaurs. A tap pays
+// coins worth the best dinosaur's profit times a random multiplier, up to five taps
+// an appearance; with a chance drawn once an appearance a tap offers the five-fold
+// profit instead and the runner leaves. Untouched, it leaves after ten seconds.
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "track/AnimalRun.h"
+#include "track/BonusObjectStates.h"
+
+namespace dino::platform {
+class SpriteRenderer;
+}
+
+namespace dino {
+
+class BonusObject : public AnimalRun, public platform::IPointerHandler {
+public:
+    static constexpr platform::Vec3 StartPosition{TrackPlanner::MINOR_AXIS, 0, 0};
+    static constexpr float DrawDepth = -1.0f;
+    static constexpr float DisappearTime = 10.0f;
+    static constexpr float OfferChance = 0.3f;
+    static constexpr int MaxTouchTimes = 4;  // the fifth paying tap ends the appearance
+    static constexpr int SpeedUpFactor = 2;
+    static constexpr int ProfitMagnification = 8;
+
+    BonusObject() : BonusObjectStateContext(*this) {}
+
+    // Set by the object template: the picture, kept upright while the root turns.
+    platform::Transform* TransformFigure = nullptr;
+    platform::SpriteRenderer* SpriteRendererFigure = nullptr;
+
+    float BonusObjectSpeed = 1.0f;
+    ::dino::BonusObjectStateContext BonusObjectStateContext;
+    eBonusObjectState LastState = eBonusObjectState::StraightUp;
+    platform::Disposable DisappearTimer;
+    bool IsRandom = false;
+    float RandomValue = 0;
+    int TouchTimes = 0;
+    static constexpr std::array<float, 6> randomAdd = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
+
+    void Awake() override;
+
+    platform::Vec3 Translation() const override;
+    float Angle() const override;
+    void UpdateDo() override;
+    void RunStraightUp() override;
+    void RunUpperCircle() override;
+    void RunStraightDown() override;
+    void RunDownCircle() override;
+    void SetRunEndPosition(eBonusObjectState state);
+    using AnimalRun::SetRunEndPosition;
+    void SetState(eBonusObjectState state) { BonusObjectStateContext.SetState(state); }
+    eBonusObjectState GetState() const { return BonusObjectStateContext.GetState(); }
+
+    // Onto the track from where it last left, for one appearance.
+    void Show();
+    void MoveOut() override;
+    void OnPointerDown(platform::PointerEventData& e) override;
+    void RandomBonus();
+    static float GetMultiple();
+
+private:
+    // In front of the dinosaur runners.
+    void PositionUpper();
+    void KeepFigureUpright();
+    void AddMoney();
+    void ShowSmoke();
+    void ShowBonusMoney();
+    // Where the effects and the floating money go: beside the runner, not under it.
+    platform::Transform* EffectParent() const;
+};
+
+}  // namespace dino
