@@ -45,6 +45,7 @@ platform::ScriptedPlatform& Os(test::GameHarness& game) {
 
 TEST(DesktopAdsTest, WaitingOutTheBreakEarnsTheReward) {
     test::HarnessOptions options;
+    options.desktopAds = true;
     options.software = true;
     options.screen = {540, 960};  // small: every frame is drawn in software
     test::GameHarness game(options);
@@ -75,7 +76,9 @@ TEST(DesktopAdsTest, WaitingOutTheBreakEarnsTheReward) {
 }
 
 TEST(DesktopAdsTest, ClosingTheBreakEarlyEarnsNothing) {
-    test::GameHarness game;
+    test::HarnessOptions options;
+    options.desktopAds = true;
+    test::GameHarness game(options);
     ASSERT_TRUE(game.BootToGame());
     ASSERT_TRUE(game.RunUntil(VideoReady, 300));
     Rewards rewards;

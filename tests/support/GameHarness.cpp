@@ -11,6 +11,8 @@
 #include "platform/NullRenderer.h"
 #include "platform/Random.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "services/AdsSystem.h"
+#include "services/ScriptedAdNetwork.h"
 
 namespace dino::test {
 
@@ -59,6 +61,12 @@ void GameHarness::Boot() {
     auto os = std::make_unique<ScriptedPlatform>();
     input_ = os.get();
     app_ = std::make_unique<GameApp>(game, std::move(renderer), std::move(os));
+    ads_ = nullptr;
+    if (!options_.desktopAds) {
+        auto network = std::make_unique<ScriptedAdNetwork>();
+        ads_ = network.get();
+        AdsSystem::Instance().SetNetwork(std::move(network));
+    }
 }
 
 void GameHarness::Frames(int n) {

@@ -12,6 +12,10 @@
 #include "platform/Math.h"
 #include "platform/WallClock.h"
 
+namespace dino {
+class ScriptedAdNetwork;
+}
+
 namespace dino::test {
 
 struct HarnessOptions {
@@ -22,6 +26,8 @@ struct HarnessOptions {
     platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60);
     std::filesystem::path assetsRoot;  // empty: the project's assets
     std::string language = "EN";
+    // The desktop's simulated ad network instead of the scripted one.
+    bool desktopAds = false;
     // Runs before every boot with the data folder (write a saved game there).
     std::function<void(const std::filesystem::path& dataDir)> beforeBoot;
 };
@@ -56,6 +62,9 @@ public:
     bool Screenshot(const std::string& path);
     platform::GameObject* Find(std::string_view name);
     platform::Engine& engine() { return app_->engine(); }
+    // The scripted ad network of this boot (null with desktopAds); script it before
+    // the game asks for a video.
+    ScriptedAdNetwork* ads() const { return ads_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     platform::Vec2 WorldToScreen(platform::Vec3 world) const;
 
@@ -66,6 +75,7 @@ private:
     std::unique_ptr<GameApp> app_;
     platform::ScriptedPlatform* input_ = nullptr;
     platform::IRenderer* renderer_ = nullptr;
+    ScriptedAdNetwork* ads_ = nullptr;
 };
 
 }  // namespace dino::test
