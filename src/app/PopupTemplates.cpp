@@ -5,14 +5,18 @@
 #include "app/UiBuilder.h"
 #include "assets/ResourceStation.h"
 #include "data/LocalizationTable.h"
+#include "assets/AnimationClips.h"
 #include "platform/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
+#include "popups/PopupAdsProfit5X.h"
 #include "popups/PopupLevelUp.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupNewDinosaur.h"
 #include "popups/PopupNoSpace.h"
+#include "popups/PopupOffline.h"
 #include "popups/PopupQuit.h"
+#include "popups/PopupSpeedUp.h"
 
 namespace dino {
 
@@ -190,6 +194,62 @@ GameObject& BuildLoading(Transform* parent) {
     return root;
 }
 
+GameObject& BuildOffline(Transform* parent) {
+    GameObject& root = PopupRoot("PopupOffline", parent);
+    auto& popup = root.AddComponent<PopupOffline>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 980});
+    Header(panel.transform(), "Offline_Title", 20);
+    Body(panel.transform(), "Offline_Info", {0, 230}, {760, 150});
+
+    GameObject& amount = ui::Placed("TextProfit", panel.transform(), {0.5f, 0.5f}, {0, 70}, {780, 130});
+    popup.TextProfit = &ui::AddRichText(amount, 96);
+    popup.RectTransformProfit = &ui::Rect(amount);
+    // Grows past its size and settles a little back.
+    popup.AnimationCurveTextProfit = AnimationCurve({{0, 0, 0, 2.4f}, {0.6f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+
+    GameObject& away = ui::Placed("MaxAway", panel.transform(), {0.5f, 0.5f}, {0, -60}, {780, 70});
+    GameObject& clock = ui::Placed("ImageClock", away.transform(), {0, 0.5f}, {30, 0}, {64, 64});
+    popup.clockIcon = &ui::AddImage(clock, "ui/Icon_Clock");
+    GameObject& awayText = ui::Placed("TextMaxAway", away.transform(), {0.5f, 0.5f}, {36, 0}, {700, 70});
+    popup.TextMaxAway = &ui::AddText(awayText, 42, ui::TextBrown, false);
+
+    GameObject& offer = ui::Placed("GroupOffer", panel.transform(), {0.5f, 0.5f}, {0, -230}, {900, 180});
+    popup.GroupOffer = &offer;
+    popup.Button2X = &WideButton(offer.transform(), "Button2X", "ui/Button_Purple", "Offline_2X", {0, 0}, {560, 160});
+    ui::AddImage(ui::Placed("IconAds", popup.Button2X->transform(), {0, 0.5f}, {60, 4}, {80, 80}), "ui/Icon_Ads");
+    popup.ButtonGet = &WideButton(panel.transform(), "ButtonGet", "ui/Button_Green", "Offline_Get", {0, -400},
+                                  {360, 130});
+    return root;
+}
+
+GameObject& BuildSpeedUp(Transform* parent) {
+    GameObject& root = PopupRoot("PopupSpeedUp", parent, 0.35f);
+    auto& popup = root.AddComponent<PopupSpeedUp>();
+    GameObject& group = ui::Placed("Group", root.transform(), {0.5f, 0.5f}, {0, 120}, {800, 800});
+    ui::AddImage(ui::Placed("Badge", group.transform(), {0.5f, 0.5f}, {0, 80}, {520, 520}), "ui/Badge_SpeedUp");
+    ui::AddLabel(ui::Placed("Title", group.transform(), {0.5f, 0.5f}, {0, -230}, {780, 110}), "SpeedUp_Title", 84);
+    ui::AddLabel(ui::Placed("Info", group.transform(), {0.5f, 0.5f}, {0, -330}, {780, 80}), "SpeedUp_Info", 48);
+    auto& animator = group.AddComponent<Animator>();
+    AnimationClips::AddSpeedUpPopup(animator);
+    popup.AnimatorSpeedUp = &animator;
+    return root;
+}
+
+GameObject& BuildAdsProfit5X(Transform* parent) {
+    GameObject& root = PopupRoot("PopupAdsProfit5X", parent);
+    auto& popup = root.AddComponent<PopupAdsProfit5X>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel_Small", {860, 820});
+    Header(panel.transform(), "AdsProfit5X_Title", 50);
+    ui::AddImage(ui::Placed("Badge", panel.transform(), {0.5f, 0.5f}, {0, 120}, {260, 260}), "ui/Badge_5X");
+    Body(panel.transform(), "AdsProfit5X_Info", {0, -60}, {740, 150});
+    popup.ButtonAds = &WideButton(panel.transform(), "ButtonAds", "ui/Button_Purple", "AdsProfit5X_Ads", {0, -250},
+                                  {440, 150});
+    ui::AddImage(ui::Placed("IconAds", popup.ButtonAds->transform(), {0, 0.5f}, {56, 4}, {76, 76}), "ui/Icon_Ads");
+    popup.ButtonClose = &CloseButton(panel.transform());
+    popup.RectTransformGroup = &ui::Rect(panel);
+    return root;
+}
+
 }  // namespace
 
 void RegisterPopupTemplates() {
@@ -199,6 +259,9 @@ void RegisterPopupTemplates() {
     station.RegisterTemplate(eBundle::UI, "PopupNoSpace", BuildNoSpace);
     station.RegisterTemplate(eBundle::UI, "PopupQuit", BuildQuit);
     station.RegisterTemplate(eBundle::UI, "PopupLoading", BuildLoading);
+    station.RegisterTemplate(eBundle::UI, "PopupOffline", BuildOffline);
+    station.RegisterTemplate(eBundle::UI, "PopupSpeedUp", BuildSpeedUp);
+    station.RegisterTemplate(eBundle::UI, "PopupAdsProfit5X", BuildAdsProfit5X);
 }
 
 }  // namespace dino

@@ -4,6 +4,7 @@
 
 #include "app/PopupTemplates.h"
 #include "assets/AtlasStation.h"
+#include "assets/ParticleEffects.h"
 #include "data/LocalizationTable.h"
 #include "platform/Animator.h"
 #include "platform/ui/Button.h"
@@ -166,6 +167,8 @@ CanvasTop& BuildTop(Transform& canvas) {
     ui::AddImage(badge, "ui/Badge_5X");
     ui::AddText(ui::Stretched("Text", badge.transform()), 44).SetText("5X");
     c.Badge5X = &badge;
+    // Coins sparkle around the money while the five-fold profit runs.
+    c.ParticleMain5X = ParticleEffects::Build("ParticleMain5X", &money.transform());
     return c;
 }
 

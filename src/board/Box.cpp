@@ -3,6 +3,7 @@
 #include "assets/PoolSystem.h"
 #include "assets/sFileExtension.h"
 #include "board/Place.h"
+#include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -17,6 +18,15 @@ void Box::Awake() {
     if (TransformAnimateParent == nullptr) TransformAnimateParent = TransformThisBox;
     BoxStateContext = std::make_unique<::dino::BoxStateContext>(*this);
     SetState(eBoxState::None);
+    GameSystem::SpeedUpSystem().RegisterCD(this);
+}
+
+void Box::OnDestroy() {
+    if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
+}
+
+void Box::OnCD(bool isCD, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp && AnimatorBox) AnimatorBox->SetSpeed(isCD ? 2.0f : 1.0f);
 }
 
 void Box::SetBox(eBoxType boxType, std::string_view id) {
@@ -39,7 +49,7 @@ void Box::LoadFigure() {
     platform::Transform& figure = AnimatorBox->transform();
     figure.SetLocalPosition({0, 0, 0});
     figure.SetLocalScale({1, 1, 1});
-    AnimatorBox->SetSpeed(1);
+    OnCD(GameSystem::SpeedUpSystem().IsCD(), eCoolDownType::SpeedUp);
 }
 
 void Box::OnPointerDown(platform::PointerEventData& e) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board/BoxStates.h"
+#include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
 #include "save/SaveEnums.h"
 
@@ -18,7 +19,7 @@ namespace dino {
 
 class Place;
 
-class Box : public platform::Behaviour, public platform::IPointerHandler {
+class Box : public platform::Behaviour, public platform::IPointerHandler, public ICoolDownObserver {
 public:
     // Set by the template.
     platform::Transform* TransformThisBox = nullptr;
@@ -31,6 +32,9 @@ public:
     std::unique_ptr<::dino::BoxStateContext> BoxStateContext;
 
     void Awake() override;
+    void OnDestroy() override;
+    // The speed-up: the figure animates at double speed while it runs.
+    void OnCD(bool isCD, eCoolDownType type) override;
 
     void SetBox(eBoxType boxType, std::string_view id);
     void OnPointerDown(platform::PointerEventData& e) override;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
 #include "board/DinosaurCloner.h"
 #include "core/Common.h"
 #include "data/CloneTable.h"
@@ -11,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
+#include "track/BonusObject.h"
 
 namespace dino {
 
@@ -51,7 +54,9 @@ void DinosaurClonerStateRandom::Decide() {
 }
 
 void DinosaurClonerStateBonus::StateStart() {
-    // The bonus runner joins the track with its own issue; the timer goes on meanwhile.
+    if (auto* bonus = PoolSystem::Instance().Get<BonusObject>(eBundle::Game, "BonusObject",
+                                                               sFileExtension::Template, nullptr))
+        bonus->Show();
     DinosaurCloner.SetState(eDinosaurClonerState::Wait);
 }
 

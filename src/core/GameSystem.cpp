@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/MusicSystem.h"
 #include "assets/PreLoadSystem.h"
 #include "board/BackgroundSystem.h"
 #include "board/DinosaurCloner.h"
@@ -29,7 +30,7 @@ using platform::Log;
 
 int GameSystem::NowStage() const { return platform::World::Get().activeScene(); }
 
-void GameSystem::Awake() {}
+void GameSystem::Awake() { speedUpSystem.RegisterCD(this); }
 
 void GameSystem::Start() {
     startRoutine_ = platform::Scheduler::Get().Start(StartRoutine(), "GameSystem.Start", &gameObject());
@@ -61,6 +62,7 @@ platform::Routine GameSystem::StartRoutine() {
     TutorialSystem::Instance().ActivePollingTask();
     co_await platform::NextFrame();
     startupStep_ = 6;
+    offlineSystem.Init();
     NotifyEnd();
 }
 
@@ -69,6 +71,8 @@ void GameSystem::Init() {
     if (DinosaurCloner) DinosaurCloner->Init();
     if (Background) Background->Init();
     if (PlaceGroup) PlaceGroup->Init();
+    speedUpSystem.Init();
+    profit5XSystem.Init();
     if (auto* main = platform::World::Get().FindObjectOfType<CanvasMain>()) {
         main->Init();
         if (main->CanvasBottom) main->CanvasBottom->Init();
@@ -85,6 +89,11 @@ void GameSystem::UpdateDo() {
 
 void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
     if (CameraMain) CameraMain->SetOrthographicSize(dpiValue.CameraSize);
+}
+
+void GameSystem::OnCD(bool isCD, eCoolDownType type) {
+    if (type != eCoolDownType::SpeedUp) return;
+    MusicSystem::Instance().PlayBGM(isCD ? BGMName::SpeedUp : BGMName::Common, true);
 }
 
 void GameSystem::Register(IInitialObserver* observer) {
@@ -121,11 +130,20 @@ void GameSystem::OnApplicationPause(bool paused) {
     if (paused) {
         SaveData();
         NotificationSystem::DoPush();
+        return;
     }
+    // Before the start-up has ended, its own last step pays the time away.
+    if (startupStep_ < 6) return;
+    offlineSystem.MathOffline();
+    speedUpSystem.UpdateCD();
+    profit5XSystem.UpdateCD();
 }
 
 void GameSystem::OnApplicationFocus(bool focused) {
-    if (focused) NotificationSystem::CancelPush();
+    if (!focused) return;
+    speedUpSystem.UpdateCD();
+    profit5XSystem.UpdateCD();
+    NotificationSystem::CancelPush();
 }
 
 void GameSystem::OnApplicationQuit() {

@@ -8,6 +8,10 @@
 #include "core/InitialObserver.h"
 #include "core/SceneSingleton.h"
 #include "core/UpdateSystem.h"
+#include "economy/CoolDownObservers.h"
+#include "economy/OfflineSystem.h"
+#include "economy/Profit5XSystem.h"
+#include "economy/SpeedUpSystem.h"
 #include "platform/Routine.h"
 #include "ui/eDPI.h"
 
@@ -23,8 +27,17 @@ class DinosaurRunGroup;
 class PlaceGroup;
 class SellGroup;
 
-class GameSystem : public SceneSingleton<GameSystem>, public iUpdate, public IInitialSubject, public IDpiObserver {
+class GameSystem : public SceneSingleton<GameSystem>,
+                   public iUpdate,
+                   public IInitialSubject,
+                   public IDpiObserver,
+                   public ICoolDownObserver {
 public:
+    // The two boosts and the offline earnings, owned by the root for the run.
+    static ::dino::SpeedUpSystem& SpeedUpSystem() { return Instance().speedUpSystem; }
+    static ::dino::Profit5XSystem& Profit5XSystem() { return Instance().profit5XSystem; }
+    static ::dino::OfflineSystem& OfflineSystem() { return Instance().offlineSystem; }
+
     // Set by the scene builder.
     platform::Camera* CameraMain = nullptr;
     ::dino::DinosaurRunGroup* DinosaurRunGroup = nullptr;
@@ -50,6 +63,8 @@ public:
     bool IsActive() const override { return gameObject().activeInHierarchy(); }
     void UpdateDo() override;
     void UpdateDPI(const DpiValue& dpiValue) override;
+    // The speed-up has its own music.
+    void OnCD(bool isCD, eCoolDownType type) override;
 
     void Register(IInitialObserver* observer) override;
     void NotifyEnd() override;
@@ -66,6 +81,9 @@ public:
 private:
     platform::Routine StartRoutine();
 
+    ::dino::SpeedUpSystem speedUpSystem;
+    ::dino::Profit5XSystem profit5XSystem;
+    ::dino::OfflineSystem offlineSystem;
     std::vector<IInitialObserver*> iniObservers;
     platform::Disposable startRoutine_;
     int startupStep_ = 0;

@@ -23,8 +23,15 @@ using platform::Color;
 using platform::PointerEventData;
 using platform::Vec3;
 
+void Dinosaur::Awake() { GameSystem::SpeedUpSystem().RegisterCD(this); }
+
 void Dinosaur::OnDestroy() {
     if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
+}
+
+void Dinosaur::OnCD(bool isCD, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp && AnimatorDinosaur) AnimatorDinosaur->SetSpeed(isCD ? 2.0f : 1.0f);
 }
 
 bool Dinosaur::IsActive() const {
@@ -107,6 +114,7 @@ void Dinosaur::SetSprite(std::string_view id) {
     if (AnimatorDinosaur == nullptr) return;
     AnimatorDinosaur->transform().SetLocalPosition({});
     AnimatorDinosaur->transform().SetLocalScale({1, 1, 1});
+    OnCD(GameSystem::SpeedUpSystem().IsCD(), eCoolDownType::SpeedUp);
 }
 
 // ---- shared by the states ----

@@ -8,6 +8,7 @@
 #include "core/UpdateSystem.h"
 #include "dinosaur/DinosaurStateContext.h"
 #include "dinosaur/eDinosaurState.h"
+#include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -24,7 +25,10 @@ namespace dino {
 class DinosaurRun;
 class Place;
 
-class Dinosaur : public platform::Behaviour, public platform::IPointerHandler, public iUpdate {
+class Dinosaur : public platform::Behaviour,
+                 public platform::IPointerHandler,
+                 public iUpdate,
+                 public ICoolDownObserver {
 public:
     // Set by the template.
     platform::Transform* TransformRoot = nullptr;
@@ -44,7 +48,10 @@ public:
     ::dino::DinosaurStateContext DinosaurStateContext{*this};
     platform::Vec2 MouseSpacing;
 
+    void Awake() override;
     void OnDestroy() override;
+    // The speed-up: the figure animates at double speed while it runs.
+    void OnCD(bool isCD, eCoolDownType type) override;
 
     // ---- frame tick ----
     bool IsEnable() const override { return enabled(); }

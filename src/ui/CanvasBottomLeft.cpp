@@ -1,6 +1,8 @@
 #include "ui/CanvasBottomLeft.h"
 
+#include "assets/MusicSystem.h"
 #include "core/Common.h"
+#include "core/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -13,10 +15,19 @@ namespace dino {
 
 void CanvasBottomLeft::Start() {
     DpiSystem::Instance().Register(this);
+    GameSystem::SpeedUpSystem().RegisterCD(this);
+    GameSystem::SpeedUpSystem().RegisterCDTime(this);
+    if (ButtonSpeedUp) ButtonSpeedUp->AddListener([this] { SpeedUp(); });
     OnSpeedUp(false);
 }
 
-void CanvasBottomLeft::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
+void CanvasBottomLeft::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+    if (GameSystem::HasInstance()) {
+        GameSystem::SpeedUpSystem().UnRegisterCD(this);
+        GameSystem::SpeedUpSystem().UnRegisterCDTime(this);
+    }
+}
 
 void CanvasBottomLeft::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformSpeedUp, v.ButtonSpeedUpY); }
 
@@ -30,7 +41,24 @@ void CanvasBottomLeft::OnSpeedUp(bool isCD) {
 }
 
 void CanvasBottomLeft::OnSpeedUpTime(int second) {
+    // The text changes once a second; the frames in between build nothing.
+    if (second == shownSecond_) return;
+    shownSecond_ = second;
     if (TextSpeedUpTime) TextSpeedUpTime->SetText(Common::TimeString(second));
+}
+
+void CanvasBottomLeft::OnCD(bool isCD, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp) OnSpeedUp(isCD);
+}
+
+void CanvasBottomLeft::OnCDTime(double second, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp) OnSpeedUpTime(static_cast<int>(second));
+}
+
+void CanvasBottomLeft::SpeedUp() {
+    if (GameSystem::Instance().IsDragHouse) return;
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameSystem::SpeedUpSystem().DoCD();
 }
 
 }  // namespace dino

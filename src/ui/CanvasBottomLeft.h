@@ -1,5 +1,6 @@
 #pragma once
 // The bottom left of the main screen: the speed-up button and its remaining time.
+#include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
 #include "ui/eDPI.h"
 
@@ -12,7 +13,10 @@ class Text;
 
 namespace dino {
 
-class CanvasBottomLeft : public platform::Behaviour, public IDpiObserver {
+class CanvasBottomLeft : public platform::Behaviour,
+                         public IDpiObserver,
+                         public ICoolDownObserver,
+                         public ICoolDownTimeObserver {
 public:
     // Set by the scene builder.
     platform::RectTransform* RectTransformSpeedUp = nullptr;
@@ -27,6 +31,13 @@ public:
     // The speed-up boost started (true) or ended; its seconds left.
     void OnSpeedUp(bool isCD);
     void OnSpeedUpTime(int second);
+    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnCDTime(double second, eCoolDownType type) override;
+    // The speed-up button: a rewarded video for the boost.
+    void SpeedUp();
+
+private:
+    int shownSecond_ = -1;
 };
 
 }  // namespace dino

@@ -4,8 +4,11 @@
 
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
+#include "core/GameSystem.h"
 #include "data/LocalizationTable.h"
 #include "economy/ValueSystem.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
 #include "platform/ui/RichText.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
@@ -17,6 +20,7 @@ void CanvasTop::Start() {
     ValueSystem& values = ValueSystem::Instance();
     values.RegisterShowMoney(this);
     values.RegisterMoneyPer(this);
+    GameSystem::Profit5XSystem().RegisterCD(this);
     OnShowMoneyChange(values.ShowMoney());
     OnMoneyPerChange(values.MoneyPer());
     OnProfit5X(false);
@@ -28,6 +32,7 @@ void CanvasTop::OnDestroy() {
         ValueSystem::Instance().UnRegisterShowMoney(this);
         ValueSystem::Instance().UnRegisterMoneyPer(this);
     }
+    if (GameSystem::HasInstance()) GameSystem::Profit5XSystem().UnRegisterCD(this);
 }
 
 void CanvasTop::UpdateDPI(const DpiValue& v) {
@@ -60,9 +65,20 @@ void CanvasTop::OnMoneyPerChange(const BigNumber& moneyPer) {
     }
 }
 
+void CanvasTop::OnCD(bool isCD, eCoolDownType type) {
+    if (type == eCoolDownType::Profit5X) OnProfit5X(isCD);
+}
+
 void CanvasTop::OnProfit5X(bool isCD) {
     if (Badge5X) Badge5X->SetActive(isCD);
-    if (ParticleMain5X) ParticleMain5X->SetActive(isCD);
+    if (ParticleMain5X == nullptr) return;
+    ParticleMain5X->SetActive(isCD);
+    if (auto* particles = ParticleMain5X->GetComponent<platform::ParticleSystem>()) {
+        if (isCD)
+            particles->Play();
+        else
+            particles->Stop();
+    }
 }
 
 }  // namespace dino

@@ -2,6 +2,7 @@
 // The top of the main screen: money, money per second and the five-fold badge.
 #include <string_view>
 
+#include "economy/CoolDownObservers.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "ui/eDPI.h"
@@ -17,7 +18,8 @@ namespace dino {
 class CanvasTop : public platform::Behaviour,
                   public IDpiObserver,
                   public IShowMoneyObserver,
-                  public IMoneyPerObserver {
+                  public IMoneyPerObserver,
+                  public ICoolDownObserver {
 public:
     static constexpr std::string_view SpriteIconString = "<sprite=0>";
 
@@ -34,6 +36,7 @@ public:
     void OnMoneyPerChange(const BigNumber& moneyPer) override;
     // The five-fold profit boost started (true) or ended.
     void OnProfit5X(bool isCD);
+    void OnCD(bool isCD, eCoolDownType type) override;
 };
 
 }  // namespace dino

@@ -1,0 +1,39 @@
+#pragma once
+// The observer pairs of the two timed boosts: one list hears when a boost starts or
+// ends, the other hears its seconds left every frame. The type tells an observer
+// of both boosts which one is speaking.
+namespace dino {
+
+enum class eCoolDownStateNow : int { Idle = 0, CD = 1 };
+
+enum class eCoolDownType : int { SpeedUp = 0, Profit5X = 1 };
+
+class ICoolDownObserver {
+public:
+    virtual ~ICoolDownObserver() = default;
+    virtual void OnCD(bool isCD, eCoolDownType type) = 0;
+};
+
+class ICoolDownTimeObserver {
+public:
+    virtual ~ICoolDownTimeObserver() = default;
+    virtual void OnCDTime(double second, eCoolDownType type) = 0;
+};
+
+class ICoolDownSubject {
+public:
+    virtual ~ICoolDownSubject() = default;
+    virtual void RegisterCD(ICoolDownObserver* observer) = 0;
+    virtual void UnRegisterCD(ICoolDownObserver* observer) = 0;
+    virtual void NotifyCDChange(bool isCD) = 0;
+};
+
+class ICoolDownTimeSubject {
+public:
+    virtual ~ICoolDownTimeSubject() = default;
+    virtual void RegisterCDTime(ICoolDownTimeObserver* observer) = 0;
+    virtual void UnRegisterCDTime(ICoolDownTimeObserver* observer) = 0;
+    virtual void NotifyCDTimeChange(double second) = 0;
+};
+
+}  // namespace dino

@@ -1,0 +1,82 @@
+#include "economy/CoolDownSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "assets/MusicSystem.h"
+#include "core/Common.h"
+#include "platform/Routine.h"
+#include "services/AdsRewardVideoCallBack.h"
+#include "services/AdsSystem.h"
+
+namespace dino {
+
+CoolDownSystem::~CoolDownSystem() {
+    // A count-down still running is ended without telling anyone.
+    if (platform::Scheduler::Exists())
+        if (auto* cd = dynamic_cast<CDStateCD*>(CDStateContext_.CDState())) cd->StateEnd();
+}
+
+double CoolDownSystem::CDSecond() const {
+    const ICDState* state = CDStateContext_.CDState();
+    return state != nullptr && stateNow_ == eCoolDownStateNow::CD ? state->CDSecond : 0.0;
+}
+
+// Strictly before the end: a new game's end times are its creation time, and its
+// boosts start idle even on a clock that has not moved since.
+bool CoolDownSystem::IsCD() const { return Common::Now() < EndTime(); }
+
+void CoolDownSystem::Init() { SetState(IsCD() ? eCoolDownStateNow::CD : eCoolDownStateNow::Idle); }
+
+void CoolDownSystem::UpdateCD() { CDStateContext_.UpdateCD(); }
+
+void CoolDownSystem::SetState(eCoolDownStateNow state) {
+    switch (state) {
+        case eCoolDownStateNow::Idle:
+            CDStateContext_.SetState([this] { return std::make_unique<CDStateIdle>(*this); });
+            break;
+        case eCoolDownStateNow::CD:
+            CDStateContext_.SetState([this] { return std::make_unique<CDStateCD>(*this); });
+            break;
+    }
+}
+
+void CoolDownSystem::DoCD() {
+    ReportWatch();
+    AdsSystem& ads = AdsSystem::Instance();
+    auto callback = ads.NewAdsRewardVideoCallBack();
+    if (!callback) return;
+    // Runs only for an earned reward.
+    callback->CloseEvent = [this] { AdsCDCallBack(); };
+    ads.ShowRewardVideo(callback);
+}
+
+void CoolDownSystem::AdsCDCallBack() {
+    MusicSystem::Instance().PlaySound(SoundName::AdsFinish);
+    ReportFinish();
+    const std::optional<int> add = AddTime();
+    if (!add) return;
+    const platform::DateTime now = Common::Now();
+    if (stateNow_ == eCoolDownStateNow::Idle) {
+        SetEndTime(now.AddSeconds(*add));
+        StartFromIdle();
+    } else {
+        // A boost that ran out on the clock before its count-down noticed (the reward
+        // arrives as the app returns from the video) has nothing left to add to.
+        const platform::DateTime end = EndTime();
+        SetEndTime((end > now ? end : now).AddSeconds(*add));
+        UpdateCD();
+    }
+    AfterReward();
+}
+
+void CoolDownSystem::NotifyCDChange(bool isCD) {
+    coolDownObservers_.Notify([isCD, type = type_](ICoolDownObserver& o) { o.OnCD(isCD, type); });
+}
+
+void CoolDownSystem::NotifyCDTimeChange(double second) {
+    coolDownTimeObservers_.Notify(
+        [second, type = type_](ICoolDownTimeObserver& o) { o.OnCDTime(second, type); });
+}
+
+}  // namespace dino

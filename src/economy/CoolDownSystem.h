@@ -1,0 +1,70 @@
+#pragma once
+// The base of the two timed boosts. A boost runs while the clock is before its end
+// time in the saved game, so it survives restarts and runs down while the game is
+// closed. Each watched advertisement adds one full duration to whatever remains.
+#include <optional>
+
+#include "economy/CoolDownObservers.h"
+#include "economy/CoolDownStates.h"
+#include "economy/ObserverList.h"
+#include "platform/WallClock.h"
+
+namespace dino {
+
+class CoolDownSystem : public ICoolDownSubject, public ICoolDownTimeSubject {
+public:
+    explicit CoolDownSystem(eCoolDownType type) : type_(type) {}
+    ~CoolDownSystem() override;
+    CoolDownSystem(const CoolDownSystem&) = delete;
+    CoolDownSystem& operator=(const CoolDownSystem&) = delete;
+
+    eCoolDownType Type() const { return type_; }
+    eCoolDownStateNow StateNow() const { return stateNow_; }
+    // Set by the constructor of the state being entered.
+    void SetStateNow(eCoolDownStateNow state) { stateNow_ = state; }
+    // Seconds left as the count-down has them; 0 while idle or before Init.
+    double CDSecond() const;
+
+    // Follows the clock, not the state machine: every effect of a boost asks this.
+    bool IsCD() const;
+    // Enters the state the clock calls for, which tells every observer once.
+    void Init();
+    // Brings the count-down back to the clock (resume, focus, an extending reward).
+    void UpdateCD();
+    // Idle or CD; any other value does nothing.
+    void SetState(eCoolDownStateNow state);
+    // Reports the watch and asks for a rewarded video whose reward is AdsCDCallBack.
+    void DoCD();
+    // The reward of a watched video.
+    void AdsCDCallBack();
+
+    virtual platform::DateTime EndTime() const = 0;
+    // Seconds that one reward adds; empty when the value table is unavailable.
+    virtual std::optional<int> AddTime() const = 0;
+
+    void RegisterCD(ICoolDownObserver* o) override { coolDownObservers_.Add(o); }
+    void UnRegisterCD(ICoolDownObserver* o) override { coolDownObservers_.Remove(o); }
+    void NotifyCDChange(bool isCD) override;
+    void RegisterCDTime(ICoolDownTimeObserver* o) override { coolDownTimeObservers_.Add(o); }
+    void UnRegisterCDTime(ICoolDownTimeObserver* o) override { coolDownTimeObservers_.Remove(o); }
+    void NotifyCDTimeChange(double second) override;
+
+protected:
+    // Stores the end time in the saved tree (saved with the next save).
+    virtual void SetEndTime(const platform::DateTime& end) = 0;
+    virtual void ReportWatch() = 0;
+    virtual void ReportFinish() = 0;
+    // A reward that found the boost idle: the end time is stored; start counting.
+    virtual void StartFromIdle() = 0;
+    // After every reward, whichever state it found.
+    virtual void AfterReward() {}
+
+private:
+    eCoolDownType type_;
+    eCoolDownStateNow stateNow_ = eCoolDownStateNow::Idle;
+    CDStateContext CDStateContext_;
+    ObserverList<ICoolDownObserver> coolDownObservers_;
+    ObserverList<ICoolDownTimeObserver> coolDownTimeObservers_;
+};
+
+}  // namespace dino

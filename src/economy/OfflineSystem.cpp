@@ -1,0 +1,121 @@
+#include "economy/OfflineSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "assets/ResourceStation.h"
+#include "board/DinosaurCloner.h"
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "data/CloneTable.h"
+#include "data/DinosaurTable.h"
+#include "data/ValueTable.h"
+#include "economy/ValueSystem.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "popups/PopupOffline.h"
+#include "save/PlayerDataSystem.h"
+#include "tutorial/TutorialSystem.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+
+using platform::Log;
+
+namespace {
+constexpr int MaxPlaceCount = 15;
+constexpr int PlacesOverLevel = 3;
+}  // namespace
+
+bool OfflineSystem::IsEnough() const {
+    return Common::Now() > PlayerDataSystem::Instance().GetLeaveStageTime();
+}
+
+int OfflineSystem::OfflineMinutes() const {
+    const double seconds = Common::Now().SecondsSince(PlayerDataSystem::Instance().GetLeaveStageTime());
+    return static_cast<int>(std::floor(seconds / Common::SECONDS_PER_MINUTE));
+}
+
+int OfflineSystem::PlaceCount() {
+    return std::min(ValueSystem::Instance().Level() + PlacesOverLevel, MaxPlaceCount);
+}
+
+void OfflineSystem::Init() {
+    SetOfflineValue();
+    MathOffline();
+}
+
+void OfflineSystem::SetOfflineValue() {
+    if (ValueTable == nullptr) ValueTable = ResourceStation::Instance().LoadJson<::dino::ValueTable>();
+    if (ValueTable == nullptr) {
+        Log::Warning("OfflineSystem: the value table is unavailable; the built-in limits apply");
+        return;
+    }
+    OFFLINE_TIME_MIN = ValueTable->OfflineMin_Min();
+    OFFLINE_TIME_LIMIT = ValueTable->OfflineMax_Min();
+    OFFLINE_TIME_ADD_2X = ValueTable->OfflineTimeAdd2X_Min();
+    OFFLINE_TIME_ADD_4X = ValueTable->OfflineTimeAdd4X_Min();
+    OFFLINE_TIME_ADD_8X = ValueTable->OfflineTimeAdd8X_Min();
+    CLONE_BOX_NEED_MIN = ValueTable->OfflineCloneBox_Min();
+}
+
+void OfflineSystem::MathOffline() {
+    if (!TutorialSystem::Instance().HasOffline()) return;
+    OfflineMoney();
+    OfflineBox();
+}
+
+void OfflineSystem::OfflineMoney() {
+    if (!IsEnough()) return;
+    const int minutes = OfflineMinutes();
+    if (minutes < OFFLINE_TIME_MIN) return;
+    ShowOffline(std::min(minutes, TimeLimit()));
+}
+
+void OfflineSystem::ShowOffline(int totalMin) {
+    // Each minute away pays one second's worth of the runners' income.
+    BigNumber amount = PlayerDataSystem::Instance().GetMoneyPer() * totalMin;
+    if (amount == 0) return;
+    amount = std::move(amount).Round();
+    ValueSystem::Instance().AddMoney(amount);
+    UIStation::Instance().AddToLine(eUI::Offline, {PopupOffline::PopShow, {amount, totalMin}});
+}
+
+void OfflineSystem::OfflineBox() {
+    if (!IsEnough()) return;
+    int boxes = CLONE_BOX_NEED_MIN > 0 ? OfflineMinutes() / CLONE_BOX_NEED_MIN : 0;
+    if (boxes <= 0) return;
+
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    int free = 0;
+    for (int id = 0; id < PlaceCount(); ++id) {
+        const PlaceSaveState& place = data.GetPlaceState(id);
+        if (place.DinosaurID.value_or("").empty() && place.BoxType == eBoxType::None) ++free;
+    }
+    boxes = std::min(boxes, free);
+    if (boxes <= 0) return;
+
+    ResourceStation& station = ResourceStation::Instance();
+    const auto* dinosaurs = station.LoadJson<DinosaurTable>();
+    const auto* clone = station.LoadJson<CloneTable>();
+    DinosaurCloner* cloner = GameSystem::Instance().DinosaurCloner;
+    if (dinosaurs == nullptr || clone == nullptr || cloner == nullptr) {
+        Log::Error("OfflineSystem: no boxes dropped: the tables or the cloner are unavailable");
+        return;
+    }
+    const std::string maxDinosaur = data.GetMaxDinosaur();
+    const int maxLevel = maxDinosaur.empty() ? 1 : dinosaurs->Level(maxDinosaur);
+    const std::string key = std::to_string(maxLevel);
+    const int min = clone->Min(key);
+    const int max = clone->Max(key);
+    for (int i = 0; i < boxes; ++i) {
+        const int level = Common::CheckValid_Int(platform::Random::Range(min, max + 1), min, max);
+        if (const auto id = dinosaurs->LevelToID(data.NowScene(), level))
+            cloner->CloneBox(eBoxType::Common, *id);
+        else
+            Log::Error("OfflineSystem: stage {0} has no dinosaur of level {1}", data.NowScene(), level);
+    }
+}
+
+}  // namespace dino

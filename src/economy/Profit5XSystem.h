@@ -1,0 +1,23 @@
+#pragma once
+// The five-fold profit boost: while it runs, every lap pays five times as much. Its
+// offer popup closes once the reward has arrived.
+#include "economy/CoolDownSystem.h"
+
+namespace dino {
+
+class Profit5XSystem : public CoolDownSystem {
+public:
+    Profit5XSystem() : CoolDownSystem(eCoolDownType::Profit5X) {}
+
+    platform::DateTime EndTime() const override;
+    std::optional<int> AddTime() const override;
+
+protected:
+    void SetEndTime(const platform::DateTime& end) override;
+    void ReportWatch() override;
+    void ReportFinish() override;
+    void StartFromIdle() override { SetState(eCoolDownStateNow::CD); }
+    void AfterReward() override;
+};
+
+}  // namespace dino

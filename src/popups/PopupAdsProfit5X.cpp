@@ -1,0 +1,39 @@
+#include "popups/PopupAdsProfit5X.h"
+
+#include "assets/MusicSystem.h"
+#include "core/GameSystem.h"
+#include "platform/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+
+void PopupAdsProfit5X::PopShow(const PopupArgs&) { UIStation::Instance().Show<PopupAdsProfit5X>(); }
+
+void PopupAdsProfit5X::Start() {
+    if (ButtonAds) ButtonAds->AddListener([this] { Ads(); });
+    if (ButtonClose) ButtonClose->AddListener([this] { Close(); });
+}
+
+void PopupAdsProfit5X::Show() {
+    GUIBase::Show();
+    if (RectTransformGroup) ShowPopupScale(*RectTransformGroup);
+    MusicSystem::Instance().PlaySound(SoundName::Offline);
+}
+
+void PopupAdsProfit5X::Ads() {
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameSystem::Profit5XSystem().DoCD();
+}
+
+void PopupAdsProfit5X::Close() {
+    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    Hide();
+}
+
+void PopupAdsProfit5X::Hide() {
+    UIStation::Instance().RemoveAction(eUI::AdsProfit5X);
+    GUIBase::Hide();
+}
+
+}  // namespace dino
