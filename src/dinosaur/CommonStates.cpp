@@ -15,10 +15,15 @@
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Transform.h"
+#include "platform/World.h"
+#include "popups/PopupNewDinosaur.h"
 #include "save/PlayerDataSystem.h"
+#include "services/AnalyticsSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "tutorial/TutorialSystem.h"
+#include "ui/CanvasBottom.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -152,8 +157,15 @@ void CommonRunMoveToPlace::Arrive(eDinosaurState nextState) {
 void AMergeState::DiscoverNextDinosaur() {
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     if (NextID.empty() || data.HaveDinosaur(NextID)) return;
+    UIStation::Instance().AddToLine(eUI::NewDinosaur, {&PopupNewDinosaur::PopShow, {PopupArg{NextID}}});
     data.AddDinosaurHave(NextID);
     data.SetMaxDinosaur(NextID);
+    const DinosaurTable* table = Dinosaurs();
+    const int level = table ? table->Level(NextID) : 1;
+    AnalyticsSystem::NewDinosaur(level);
+    AnalyticsSystem::NewDinosaurSecondary(level);
+    // The buy button sells after the highest kind.
+    if (auto* bottom = platform::World::Get().FindObjectOfType<CanvasBottom>()) bottom->RefreshMinLvCost();
 }
 
 void AMergeState::MergeingDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {

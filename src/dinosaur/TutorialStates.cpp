@@ -19,7 +19,9 @@ using namespace dinosaur_scene;
 
 namespace {
 
-TutorialSystem& Tutorial() { return TutorialSystem::Instance(); }
+TutorialSystem& Tutorial() {
+    return TutorialSystem::Instance();
+}
 
 bool IsLastOfLine(std::string_view id) {
     const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
@@ -68,10 +70,9 @@ bool TutorialCheckPlace::CheckSell() {
 
 void TutorialCheckPlace::CheckPlace() {
     PlaceGroup* board = Board();
-    ::dino::Place* target =
-        board ? board->GetOnPlace(*Dinosaur.BoxCollider2DCheckRange,
-                                  Dinosaur.TransformDinosaurAnimate->position())
-              : nullptr;
+    ::dino::Place* target = board ? board->GetOnPlace(*Dinosaur.BoxCollider2DCheckRange,
+                                                      Dinosaur.TransformDinosaurAnimate->position())
+                                  : nullptr;
     if (target && target->HasDinosaur())
         Dinosaur.SetState(eDinosaurState::TutorialCheckDinosaur, *target);
     else

@@ -24,9 +24,13 @@ void FingerClick::SetPosition(Vec3 world) {
     RectTransformHand->SetSizeDelta(HandSize * camera->PixelsPerUnit());
 }
 
-Vec3 FingerClick::position() const { return transform().position(); }
+Vec3 FingerClick::position() const {
+    return transform().position();
+}
 
-Vec3 FingerClick::TipPosition() const { return position() + Vec3{TipOffset.x, TipOffset.y, 0}; }
+Vec3 FingerClick::TipPosition() const {
+    return position() + Vec3{TipOffset.x, TipOffset.y, 0};
+}
 
 void FingerClick::Play(std::string_view state) {
     if (AnimatorHand) AnimatorHand->Play(std::string(state));

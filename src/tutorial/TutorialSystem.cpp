@@ -32,8 +32,8 @@ using platform::Vec3;
 namespace {
 
 constexpr std::array SequenceTips{
-    eFeatureTip::ClickBuy1st,  eFeatureTip::ClickBuy2nd, eFeatureTip::DragToMerge1,
-    eFeatureTip::DragToTrack1, eFeatureTip::NewBox,      eFeatureTip::OpenBox,
+    eFeatureTip::ClickBuy1st,  eFeatureTip::ClickBuy2nd,  eFeatureTip::DragToMerge1,
+    eFeatureTip::DragToTrack1, eFeatureTip::NewBox,       eFeatureTip::OpenBox,
     eFeatureTip::DragToMerge2, eFeatureTip::DragToTrack2,
 };
 constexpr std::array PolledTips{eFeatureTip::OpenShop, eFeatureTip::RunCountGE2, eFeatureTip::Sale};
@@ -46,10 +46,18 @@ std::string StepName(eTutorialStep step) {
 constexpr Vec3 ParkPosition{100000, 0, 0};
 
 // The scene objects exist only once the game scene has started.
-GameSystem* Root() { return GameSystem::HasInstance() ? &GameSystem::Instance() : nullptr; }
-PlaceGroup* Board() { return Root() ? Root()->PlaceGroup : nullptr; }
-SellGroup* Sell() { return Root() ? Root()->SellGroup : nullptr; }
-DinosaurRunGroup* Runners() { return Root() ? Root()->DinosaurRunGroup : nullptr; }
+GameSystem* Root() {
+    return GameSystem::HasInstance() ? &GameSystem::Instance() : nullptr;
+}
+PlaceGroup* Board() {
+    return Root() ? Root()->PlaceGroup : nullptr;
+}
+SellGroup* Sell() {
+    return Root() ? Root()->SellGroup : nullptr;
+}
+DinosaurRunGroup* Runners() {
+    return Root() ? Root()->DinosaurRunGroup : nullptr;
+}
 
 Vec3 TrackFingerPos() {
     DinosaurRunGroup* runners = Runners();
@@ -67,7 +75,9 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
 
 }  // namespace
 
-TutorialSystem::TutorialSystem() { ResetTips(); }
+TutorialSystem::TutorialSystem() {
+    ResetTips();
+}
 
 // ---- the saved game ----
 
@@ -96,7 +106,9 @@ void TutorialSystem::RemoveHadTipAction() {
 
 // ---- tips ----
 
-bool TutorialSystem::HadTip(eFeatureTip tip) const { return Common::IsFlagTrue(featureTip, tip); }
+bool TutorialSystem::HadTip(eFeatureTip tip) const {
+    return Common::IsFlagTrue(featureTip, tip);
+}
 
 eFeatureTip TutorialSystem::CurrentTip() const {
     return tipSequence.empty() ? eFeatureTip::None : tipSequence.begin()->first;
@@ -125,10 +137,15 @@ void TutorialSystem::ActiveTipTask() {
     for (const TipAction& action : actions) action();
     switch (tip) {
         case eFeatureTip::DragToMerge1:
-        case eFeatureTip::DragToMerge2: FingerMove(tip); break;
+        case eFeatureTip::DragToMerge2:
+            FingerMove(tip);
+            break;
         case eFeatureTip::DragToTrack1:
-        case eFeatureTip::DragToTrack2: FingerMoveToTrack(tip); break;
-        default: break;
+        case eFeatureTip::DragToTrack2:
+            FingerMoveToTrack(tip);
+            break;
+        default:
+            break;
     }
 }
 
@@ -162,7 +179,9 @@ void TutorialSystem::TouchTip(eFeatureTip tip) {
         case eFeatureTip::DragToMerge1:
         case eFeatureTip::DragToTrack1:
         case eFeatureTip::DragToMerge2:
-        case eFeatureTip::OpenShop: SetFinger(false, std::nullopt); break;
+        case eFeatureTip::OpenShop:
+            SetFinger(false, std::nullopt);
+            break;
         case eFeatureTip::DragToTrack2:
             if (Root() && Root()->DinosaurCloner)
                 Root()->DinosaurCloner->SetState(eDinosaurClonerState::Wait);
@@ -175,7 +194,8 @@ void TutorialSystem::TouchTip(eFeatureTip tip) {
             if (PlaceGroup* board = Board()) board->UndoAllDinosaurState();
             if (SellGroup* sell = Sell()) sell->SellAnimator(false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -187,11 +207,20 @@ void TutorialSystem::CheckNewDinosaurTip(std::string_view id) {
     const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     switch (table->Level(id)) {
-        case 4: TouchTip(eFeatureTip::DinosaurLv4); break;
-        case 5: TouchTip(eFeatureTip::DinosaurLv5); break;
-        case 6: TouchTip(eFeatureTip::DinosaurLv6); break;
-        case 7: TouchTip(eFeatureTip::DinosaurLv7); break;
-        default: break;
+        case 4:
+            TouchTip(eFeatureTip::DinosaurLv4);
+            break;
+        case 5:
+            TouchTip(eFeatureTip::DinosaurLv5);
+            break;
+        case 6:
+            TouchTip(eFeatureTip::DinosaurLv6);
+            break;
+        case 7:
+            TouchTip(eFeatureTip::DinosaurLv7);
+            break;
+        default:
+            break;
     }
 }
 
@@ -223,8 +252,9 @@ void TutorialSystem::ShowTip(eFeatureTip tip, std::optional<Vec3> pos, TipAction
     if (HadTip(tip)) return;
     SetFinger(true, pos);
     if (action)
-        platform::Scheduler::Get().Timer(DELAY_SHOW, [action = std::move(action)] { action(); },
-                                         finger_ ? &finger_->gameObject() : nullptr);
+        platform::Scheduler::Get().Timer(
+            DELAY_SHOW, [action = std::move(action)] { action(); },
+            finger_ ? &finger_->gameObject() : nullptr);
 }
 
 void TutorialSystem::SetFinger(bool show, std::optional<Vec3> pos) {
@@ -302,7 +332,7 @@ void TutorialSystem::StartSaleAnimation(Vec3 from) {
 }
 
 platform::Disposable TutorialSystem::StartFingerMoving(Vec3 start, Vec3 end, eFeatureTip tip,
-                                                      float speed, const char* name) {
+                                                       float speed, const char* name) {
     CheckFinger();
     if (finger_ == nullptr) return {};
     return platform::Scheduler::Get().Start(FingerMoving(start, end, tip, speed), name,
@@ -371,10 +401,17 @@ void TutorialSystem::CheckTipSale() {
     }
     if (!board->IsAllDifferent()) return;
     Place* place = board->GetPlaceWithMinimumDinosaur();
-    if (place == nullptr || IsTeachingSale()) return;
+    if (place == nullptr) return;
+    SellGroup* sell = Sell();
+    // A lesson already running keeps the bin's attention animation, whatever the bin
+    // was told to play since.
+    if (IsTeachingSale()) {
+        if (sell) sell->SellAnimator(true);
+        return;
+    }
     board->ChangeAllDinosaurState();
     StartSaleAnimation(place->Finger_Position());
-    if (SellGroup* sell = Sell()) sell->SellAnimator(true);
+    if (sell) sell->SellAnimator(true);
     dinosaurToBeSlaughtered_ = place->Dinosaur;
     if (dinosaurToBeSlaughtered_ &&
         dinosaurToBeSlaughtered_->GetNowState() == eDinosaurState::TutorialRunning)

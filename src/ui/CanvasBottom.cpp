@@ -69,6 +69,8 @@ void CanvasBottom::SetTutroial() {
 void CanvasBottom::FingerShop() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
     if (!tutorial.HadTip(eFeatureTip::DinosaurLv6) || RectTransformShop == nullptr) return;
+    // The button may not be shown yet, and a hidden button has no place on the screen.
+    ActiveButtons();
     const platform::Vec2 shop = WorldPos(RectTransformShop->gameObject());
     tutorial.ShowTip(eFeatureTip::OpenShop, platform::Vec3{shop.x + 1, shop.y - 1}, nullptr, true);
 }

@@ -1,0 +1,59 @@
+// Pictures of the finger at three tips through the software renderer: the first
+// purchase, the first merge and the sale lesson. They are kept in the temporary folder
+// for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "board/SellGroup.h"
+#include "tutorial/TutorialPlay.h"
+
+namespace dino {
+namespace {
+
+using test::TutorialPlay;
+
+test::HarnessOptions Software() {
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};
+    return options;
+}
+
+void Picture(TutorialPlay& play, const std::string& name) {
+    const std::filesystem::path picture =
+        std::filesystem::temp_directory_path() / ("dinolaps-tutorial-" + name + ".png");
+    ASSERT_TRUE(play.game().Screenshot(picture.string()));
+    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+}
+
+TEST(TutorialScreenshot, TheFingerAtTheFirstPurchaseAndTheFirstMerge) {
+    TutorialPlay play(Software());
+    platform::Vec3 tip;
+    ASSERT_TRUE(play.WaitForTapTip(tip));
+    Picture(play, "buy");
+
+    play.TapTheFinger(tip);
+    ASSERT_TRUE(play.WaitForTapTip(tip));
+    play.TapTheFinger(tip);
+    ASSERT_TRUE(play.game().RunUntil([&] { return play.FingerDragging(); }));
+    play.game().Frames(25);
+    Picture(play, "merge");
+}
+
+TEST(TutorialScreenshot, TheFingerOfTheSaleLesson) {
+    test::SavedGame save;
+    save.tips = eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 |
+                eFeatureTip::DragToTrack1 | eFeatureTip::NewBox | eFeatureTip::OpenBox |
+                eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2;
+    save.Dinosaur(0, "Dinosaur1_2").Dinosaur(1, "Dinosaur1_1").Dinosaur(2, "Dinosaur1_3");
+    save.Dinosaur(3, "Dinosaur1_4");
+    TutorialPlay play(save, Software());
+    ASSERT_TRUE(play.game().RunUntil([&] { return play.FingerDragging(); }));
+    play.game().Frames(20);
+    Picture(play, "sale");
+}
+
+}  // namespace
+}  // namespace dino

@@ -1,0 +1,409 @@
+// A new player is led through the tutorial by the finger: two purchases, a merge, a run,
+// the gift box, a second merge and run; then the main screen opens up for normal play.
+#include <gtest/gtest.h>
+
+#include "board/Box.h"
+#include "board/DinosaurCloner.h"
+#include "board/SellGroup.h"
+#include "core/Common.h"
+#include "economy/ValueSystem.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "save/PlayerDataSystem.h"
+#include "track/DinosaurRunGroup.h"
+#include "tutorial/MainBtmTutorialState.h"
+#include "tutorial/TutorialPlay.h"
+#include "ui/CanvasBottomRight.h"
+#include "ui/CanvasMain.h"
+#include "ui/CanvasTopRight.h"
+
+namespace dino {
+namespace {
+
+using platform::Log;
+using platform::Vec3;
+using test::FingerPath;
+using test::TutorialPlay;
+
+using platform::RectTransform;
+
+eFeatureTip Sequence() {
+    return eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 |
+           eFeatureTip::DragToTrack1 | eFeatureTip::NewBox | eFeatureTip::OpenBox |
+           eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2;
+}
+
+float Distance(Vec3 a, Vec3 b) {
+    return (a - b).Length();
+}
+
+eFeatureTip Saved() {
+    return PlayerDataSystem::Instance().FeatureTip();
+}
+DinosaurRunGroup& Runners() {
+    return *GameSystem::Instance().DinosaurRunGroup;
+}
+eDinosaurClonerState Cloner() {
+    return GameSystem::Instance().DinosaurCloner->StateNow();
+}
+bool OptionsShown() {
+    return platform::World::Get()
+        .FindObjectOfType<CanvasTopRight>()
+        ->RectTransformOption->gameObject()
+        .activeSelf();
+}
+bool AlbumShown() {
+    return platform::World::Get()
+        .FindObjectOfType<CanvasBottomRight>()
+        ->RectTransformAlbum->gameObject()
+        .activeSelf();
+}
+bool BuysTheTutorialWay(TutorialPlay& play) {
+    return dynamic_cast<MainBtmTutorialState*>(play.bottom().state()) != nullptr;
+}
+
+// The finger points at a place when its tip is over the place's tile.
+bool PointsAtPlace(TutorialPlay& play, Vec3 tip, int place) {
+    return Distance(tip, play.PlacePos(place)) < 1.0f;
+}
+
+TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
+    TutorialPlay play;
+    TutorialSystem& tutorial = play.tutorial();
+    ASSERT_EQ(Saved(), eFeatureTip::None);
+    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::ClickBuy1st);
+    EXPECT_EQ(Cloner(), eDinosaurClonerState::Tutorial);
+    EXPECT_TRUE(BuysTheTutorialWay(play));
+    EXPECT_FALSE(OptionsShown());
+    EXPECT_FALSE(AlbumShown());
+    const BigNumber startMoney = ValueSystem::Instance().Money();
+
+    // Buy twice where the finger points: the first lands on place 2, the second on place 1.
+    Vec3 tip;
+    ASSERT_TRUE(play.WaitForTapTip(tip));
+    EXPECT_LT(Distance(tip, Vec3(play.bottom().BuyButtonPos())), 1.0f);
+    play.TapTheFinger(tip);
+    EXPECT_EQ(Saved(), eFeatureTip::ClickBuy1st);
+    EXPECT_TRUE(Log::Contains("TouchTip(ClickBuy1st) : ClickBuy1st"));
+    EXPECT_LT(ValueSystem::Instance().Money(), startMoney);
+    play.game().Seconds(0.5);
+    ASSERT_NE(play.DinosaurAt(2), nullptr);
+    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+
+    ASSERT_TRUE(play.WaitForTapTip(tip));
+    play.TapTheFinger(tip);
+    EXPECT_EQ(Saved(), eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd);
+    EXPECT_TRUE(Log::Contains("TouchTip(ClickBuy2nd) : ClickBuy1st, ClickBuy2nd"));
+    play.game().Seconds(0.5);
+    ASSERT_NE(play.DinosaurAt(1), nullptr);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.DinosaurAt(1)->ID, play.DinosaurAt(2)->ID);
+    for (int empty : {0, 3}) EXPECT_TRUE(play.Place(empty).IsEmpty());
+    // A third press buys nothing: the tutorial holds the button until it ends.
+    play.game().Press(play.bottom().ButtonBuyLvMin->gameObject());
+    EXPECT_TRUE(play.Place(0).IsEmpty() && play.Place(3).IsEmpty());
+
+    // The merge: the finger drags from place 2 to place 1.
+    FingerPath path;
+    ASSERT_TRUE(play.WaitForDragPath(path));
+    EXPECT_TRUE(PointsAtPlace(play, path.from, 2));
+    EXPECT_TRUE(PointsAtPlace(play, path.to, 1));
+    const std::string first = play.DinosaurAt(1)->ID;
+    play.DragAlong(path);
+    EXPECT_TRUE(Log::Contains("TouchTip(DragToMerge1) : ClickBuy1st, ClickBuy2nd, DragToMerge1"));
+    EXPECT_FALSE(play.FingerShown());
+    play.game().Seconds(1);
+    EXPECT_TRUE(play.Place(2).IsEmpty());
+    ASSERT_NE(play.DinosaurAt(1), nullptr);
+    EXPECT_NE(play.DinosaurAt(1)->ID, first);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
+    ASSERT_TRUE(play.CloseNewDinosaurPopup());
+
+    // The run: the finger drags the product onto the track.
+    ASSERT_TRUE(play.WaitForDragPath(path));
+    EXPECT_TRUE(PointsAtPlace(play, path.from, 1));
+    play.DragAlong(path);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
+    EXPECT_TRUE(Log::Contains("TouchTip(DragToTrack1) : "));
+    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::NewBox);
+
+    // A lap later the tutorial box drops on the free place 2; the finger points at it.
+    ASSERT_TRUE(play.game().RunUntil([&] { return play.Place(2).HasBox(); }, 60 * 40));
+    EXPECT_EQ(play.Place(2).Box->BoxType, eBoxType::Tutorial);
+    EXPECT_TRUE(tutorial.HadTip(eFeatureTip::NewBox));
+    EXPECT_TRUE(Log::Contains("TouchTip(NewBox) : "));
+    ASSERT_TRUE(play.WaitForTapTip(tip));
+    EXPECT_TRUE(PointsAtPlace(play, tip, 2));
+    play.TapTheFinger(tip);
+    EXPECT_TRUE(Log::Contains("TouchTip(OpenBox) : "));
+    ASSERT_NE(play.DinosaurAt(2), nullptr);
+    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.DinosaurAt(2)->ID, play.DinosaurAt(1)->ID);
+    EXPECT_EQ(play.SavedGameId(2), play.DinosaurAt(2)->ID);
+
+    // The second merge: the box's dinosaur onto the runner's place ends the run.
+    EXPECT_FALSE(OptionsShown());
+    ASSERT_TRUE(play.WaitForDragPath(path));
+    EXPECT_TRUE(PointsAtPlace(play, path.from, 2));
+    EXPECT_TRUE(PointsAtPlace(play, path.to, 1));
+    const std::string second = play.DinosaurAt(1)->ID;
+    play.DragAlong(path);
+    EXPECT_TRUE(Log::Contains("TouchTip(DragToMerge2) : "));
+    play.game().Seconds(1);
+    EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
+    ASSERT_NE(play.DinosaurAt(1), nullptr);
+    EXPECT_NE(play.DinosaurAt(1)->ID, second);
+    EXPECT_TRUE(play.Place(2).IsEmpty());
+    ASSERT_TRUE(play.CloseNewDinosaurPopup());
+
+    // The second run ends the tutorial: normal buying, the album, the cloner's timer.
+    EXPECT_EQ(Cloner(), eDinosaurClonerState::Tutorial);
+    ASSERT_TRUE(play.WaitForDragPath(path));
+    EXPECT_TRUE(PointsAtPlace(play, path.from, 1));
+    play.DragAlong(path);
+    EXPECT_TRUE(Log::Contains("TouchTip(DragToTrack2) : "));
+    EXPECT_EQ(Saved(), Sequence());
+    EXPECT_EQ(Log::Count("TouchTip("), 8);
+    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::None);
+    EXPECT_EQ(Cloner(), eDinosaurClonerState::Wait);
+    EXPECT_FALSE(BuysTheTutorialWay(play));
+    EXPECT_TRUE(OptionsShown());
+    EXPECT_TRUE(AlbumShown());
+    // The runner still belongs to the tutorial until its run ends; then it is a normal one.
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    play.game().Tap(play.PlacePos(1));
+    play.game().Seconds(0.5);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::Idle);
+}
+
+// ---- the edge cases of the tutorial states ----
+
+// Tips as a player has them after the given part of the sequence.
+eFeatureTip TipsUpTo(eFeatureTip last) {
+    eFeatureTip tips = eFeatureTip::None;
+    for (eFeatureTip tip :
+         {eFeatureTip::ClickBuy1st, eFeatureTip::ClickBuy2nd, eFeatureTip::DragToMerge1,
+          eFeatureTip::DragToTrack1, eFeatureTip::NewBox, eFeatureTip::OpenBox,
+          eFeatureTip::DragToMerge2, eFeatureTip::DragToTrack2}) {
+        tips = tips | tip;
+        if (tip == last) break;
+    }
+    return tips;
+}
+
+Vec3 TrackDrop() {
+    return Runners().BoxCollider2DCheckRange->bounds().center;
+}
+
+TEST(TutorialStates, BeforeTheFirstMergeADinosaurDroppedOnTheTrackFliesHome) {
+    TutorialPlay play;
+    Vec3 tip;
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        ASSERT_TRUE(play.WaitForTapTip(tip));
+        play.TapTheFinger(tip);
+    }
+    play.game().Seconds(0.5);
+    play.game().Drag(play.PlacePos(2), TrackDrop(), 20);
+    play.game().Seconds(0.5);
+    EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
+    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.DinosaurAt(2)->TransformDinosaurAnimate->localPosition(), Vec3{});
+    EXPECT_FALSE(play.SavedGameRun(2));
+    EXPECT_EQ(play.tutorial().CurrentTip(), eFeatureTip::DragToMerge1);
+}
+
+TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
+    test::SavedGame save;
+    save.tips = TipsUpTo(eFeatureTip::ClickBuy2nd);
+    save.Dinosaur(2, "Dinosaur1_1")
+        .Dinosaur(1, "Dinosaur1_2")
+        .Box(0, eBoxType::Common, "Dinosaur1_1");
+    TutorialPlay play(save);
+    play.game().Seconds(0.5);
+    ASSERT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    Dinosaur* dragged = play.DinosaurAt(2);
+
+    struct Drop {
+        const char* what;
+        int target;
+    };
+    for (const Drop drop : {Drop{"an empty place", 3}, Drop{"a box", 0}}) {
+        SCOPED_TRACE(drop.what);
+        play.game().Drag(play.PlacePos(2), play.PlacePos(drop.target), 20);
+        play.game().Seconds(0.5);
+        EXPECT_EQ(play.DinosaurAt(2), dragged);
+        EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+        EXPECT_EQ(play.SavedGameId(2), "Dinosaur1_1");
+    }
+    EXPECT_TRUE(play.Place(3).IsEmpty());
+    ASSERT_TRUE(play.Place(0).HasBox());
+    EXPECT_EQ(play.SavedGameId(0), "Dinosaur1_1");
+
+    // A different kind standing idle is the one trade the tutorial allows.
+    Dinosaur* other = play.DinosaurAt(1);
+    play.game().Drag(play.PlacePos(2), play.PlacePos(1), 20);
+    play.game().Seconds(0.5);
+    EXPECT_EQ(play.DinosaurAt(1), dragged);
+    EXPECT_EQ(play.DinosaurAt(2), other);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+}
+
+// A new game played up to its first run: two purchases, the merge, the run.
+void PlayToTheFirstRun(TutorialPlay& play) {
+    Vec3 tip;
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        ASSERT_TRUE(play.WaitForTapTip(tip));
+        play.TapTheFinger(tip);
+    }
+    FingerPath path;
+    ASSERT_TRUE(play.WaitForDragPath(path));
+    play.DragAlong(path);
+    ASSERT_TRUE(play.CloseNewDinosaurPopup());
+    ASSERT_TRUE(play.WaitForDragPath(path));
+    play.DragAlong(path);
+    ASSERT_EQ(play.tutorial().CurrentTip(), eFeatureTip::NewBox);
+    ASSERT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+}
+
+TEST(TutorialStates, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCanBeDragged) {
+    TutorialPlay play;
+    PlayToTheFirstRun(play);
+
+    play.game().Tap(play.PlacePos(1));
+    play.game().Seconds(0.5);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
+
+    // Dragged onto an empty place it flies back, and the runner keeps running.
+    play.game().Drag(play.PlacePos(1), play.PlacePos(3), 20);
+    play.game().Seconds(0.5);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_TRUE(play.Place(3).IsEmpty());
+    EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
+    EXPECT_FALSE(play.tutorial().HadTip(eFeatureTip::NewBox));
+
+    // A lap pays, the box comes; now a tap calls the runner back into the tutorial.
+    ASSERT_TRUE(
+        play.game().RunUntil([&] { return play.tutorial().HadTip(eFeatureTip::NewBox); }, 60 * 40));
+    play.game().Tap(play.PlacePos(1));
+    play.game().Seconds(0.5);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
+}
+
+TEST(TutorialStates, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurInItsTutorialState) {
+    TutorialPlay play;
+    PlayToTheFirstRun(play);
+    const std::string runner = play.DinosaurAt(1)->ID;
+
+    play.game().Quit();
+    play.game().Restart();
+    ASSERT_TRUE(play.game().BootToGame());
+    TutorialSystem& tutorial = play.tutorial();
+    EXPECT_EQ(Cloner(), eDinosaurClonerState::Tutorial);
+    EXPECT_TRUE(BuysTheTutorialWay(play));
+    ASSERT_NE(play.DinosaurAt(1), nullptr);
+    EXPECT_EQ(play.DinosaurAt(1)->ID, runner);
+    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
+    // The start-up runs the waiting tip at once: the box is there and the finger points.
+    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::OpenBox);
+    ASSERT_TRUE(play.Place(2).HasBox());
+    Vec3 tip;
+    ASSERT_TRUE(play.WaitForTapTip(tip));
+    EXPECT_TRUE(PointsAtPlace(play, tip, 2));
+    play.TapTheFinger(tip);
+    play.game().Seconds(0.5);
+    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::DragToMerge2);
+}
+
+TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBackToNormal) {
+    test::SavedGame save;
+    save.tips = TipsUpTo(eFeatureTip::DragToTrack2);
+    save.Dinosaur(0, "Dinosaur1_2")
+        .Dinosaur(1, "Dinosaur1_1")
+        .Dinosaur(2, "Dinosaur1_3")
+        .Dinosaur(3, "Dinosaur1_4");
+    TutorialPlay play(save);
+    TutorialSystem& tutorial = play.tutorial();
+    // A board of different kinds: the lesson points from the lowest kind to the bin.
+    ASSERT_TRUE(play.game().RunUntil([&] { return play.FingerDragging(); }));
+    EXPECT_TRUE(tutorial.IsTeachingSale());
+    EXPECT_EQ(tutorial.DinosaurToBeSlaughtered(), play.DinosaurAt(1));
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(play.StateAt(place), eDinosaurState::TutorialIdle);
+    SellGroup& bin = *GameSystem::Instance().SellGroup;
+    EXPECT_TRUE(bin.AnimatorSell->IsInState("Loop"));
+
+    const BigNumber before = ValueSystem::Instance().Money();
+    play.game().Drag(play.PlacePos(1), bin.SellPos(), 20);
+    play.game().Seconds(0.5);
+    EXPECT_TRUE(tutorial.HadTip(eFeatureTip::Sale));
+    EXPECT_TRUE(Common::IsFlagTrue(Saved(), eFeatureTip::Sale));
+    EXPECT_TRUE(Log::Contains("TouchTip(Sale) : "));
+    EXPECT_TRUE(play.Place(1).IsEmpty());
+    EXPECT_EQ(play.SavedGameId(1), "");
+    EXPECT_GT(ValueSystem::Instance().Money(), before);
+    EXPECT_FALSE(tutorial.IsTeachingSale());
+    EXPECT_FALSE(play.FingerShown());
+    EXPECT_FALSE(bin.AnimatorSell->IsInState("Loop"));
+    for (int place : {0, 2, 3}) EXPECT_EQ(play.StateAt(place), eDinosaurState::Idle);
+}
+
+// ---- milestones and the polled tips ----
+
+TEST(TutorialMilestones, ALevel6MergeUnlocksTheShopAndItsHintWhenTheNewDinosaurPopupCloses) {
+    test::SavedGame save;
+    save.level = 5;
+    save.tips = Sequence() | eFeatureTip::DinosaurLv4 | eFeatureTip::DinosaurLv5 |
+                eFeatureTip::RunCountGE2 | eFeatureTip::Sale;
+    save.Dinosaur(0, "Dinosaur1_5").Dinosaur(1, "Dinosaur1_5");
+    TutorialPlay play(save);
+    RectTransform& shop = *play.bottom().RectTransformShop;
+    ASSERT_FALSE(shop.gameObject().activeSelf());
+
+    play.game().Drag(play.PlacePos(0), play.PlacePos(1), 20);
+    EXPECT_TRUE(play.tutorial().HadTip(eFeatureTip::DinosaurLv6));
+    EXPECT_TRUE(Log::Contains("TouchTip(DinosaurLv6) : "));
+    EXPECT_FALSE(play.tutorial().HadTip(eFeatureTip::DinosaurLv7));
+    ASSERT_TRUE(play.CloseNewDinosaurPopup());
+
+    EXPECT_TRUE(shop.gameObject().activeSelf());
+    Vec3 tip;
+    ASSERT_TRUE(play.WaitForTapTip(tip));
+    EXPECT_LT(Distance(tip, Vec3(CanvasBottom::WorldPos(shop.gameObject()))), 0.8f);
+}
+
+class TwoRunnersHint : public ::testing::TestWithParam<int> {};
+
+TEST_P(TwoRunnersHint, AnIdleBoardPointsAtTheTrackAfterEightSecondsFromLevel2On) {
+    const int level = GetParam();
+    test::SavedGame save;
+    save.level = level;
+    save.tips = Sequence() | eFeatureTip::Sale;
+    save.Dinosaur(0, "Dinosaur1_2");
+    TutorialPlay play(save);
+
+    play.game().Seconds(7.5);
+    EXPECT_FALSE(play.FingerShown());
+    const bool hinted = play.game().RunUntil([&] { return play.FingerDragging(); }, 60 * 12);
+    EXPECT_EQ(hinted, level > 1);
+    if (!hinted) return;
+    EXPECT_TRUE(PointsAtPlace(play, play.FingerTip(), 0));
+
+    // Touching a dinosaur stops the hint and starts the eight seconds over.
+    play.game().Tap(play.PlacePos(0));
+    EXPECT_FALSE(play.FingerShown());
+    play.game().Seconds(7.5);
+    EXPECT_FALSE(play.FingerShown());
+    EXPECT_TRUE(play.game().RunUntil([&] { return play.FingerDragging(); }, 60 * 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TwoRunnersHint, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace dino
