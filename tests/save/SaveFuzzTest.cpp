@@ -19,7 +19,7 @@ namespace {
 class SaveFuzzTest : public testing_save::SaveTest {
 protected:
     std::string Mutate(std::string text) {
-        static const char* const tokens[] = {
+        static const std::string tokens[] = {
             "null",
             "\"",
             "{",
@@ -39,7 +39,7 @@ protected:
             "\\ud800",
             "\xC3\x28",
             "\"2026-13-01T00:00:00\"",
-            std::string(300, '[').c_str(),
+            std::string(300, '['),
             "{\"SceneDatas\":{\"1\":null}}",
         };
         const int edits = 1 + static_cast<int>(random_() % 4);
