@@ -1,0 +1,223 @@
+// The two timed boosts as a player meets them: the speed-up button and its
+// confirmation, rewards that stack, boosts that survive closing the game and run
+// down meanwhile, and the clock moved while the game is paused.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "assets/MusicSystem.h"
+#include "assets/ResourceStation.h"
+#include "core/GameSystem.h"
+#include "data/ValueTable.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/WallClock.h"
+#include "platform/ui/Button.h"
+#include "popups/PopupAdsProfit5X.h"
+#include "save/PlayerDataSystem.h"
+#include "services/ScriptedAdNetwork.h"
+#include "support/GameHarness.h"
+#include "support/SavedGames.h"
+#include "ui/CanvasBottomLeft.h"
+#include "ui/CanvasMain.h"
+#include "ui/CanvasTop.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+namespace {
+
+using platform::WallClock;
+
+// Everything one boost tells its observers.
+struct Heard : ICoolDownObserver, ICoolDownTimeObserver {
+    explicit Heard(CoolDownSystem& boost) : boost(boost) {
+        boost.RegisterCD(this);
+        boost.RegisterCDTime(this);
+    }
+    ~Heard() override {
+        if (GameSystem::HasInstance()) {
+            boost.UnRegisterCD(this);
+            boost.UnRegisterCDTime(this);
+        }
+    }
+    void OnCD(bool isCD, eCoolDownType) override { states.push_back(isCD); }
+    void OnCDTime(double second, eCoolDownType) override {
+        if (second == 0) ++zeros;
+        last = second;
+    }
+    CoolDownSystem& boost;
+    std::vector<bool> states;
+    int zeros = 0;
+    double last = -1;
+};
+
+CanvasMain& Main(test::GameHarness& game) { return *game.Find("CanvasMain")->GetComponent<CanvasMain>(); }
+
+double SecondsLeft(const CoolDownSystem& boost) {
+    return boost.EndTime().SecondsSince(WallClock::Now());
+}
+
+int SpeedUpSecond() { return ResourceStation::Instance().LoadJson<ValueTable>()->SpeedUp_Second(); }
+
+struct BoostPlay {
+    BoostPlay() : game(test::BootWith(test::SavedGame{})) { EXPECT_TRUE(game.BootToGame()); }
+    CanvasBottomLeft& left() { return *Main(game).CanvasBottomLeft; }
+    // The speed-up button, then frames until the reward has been paid.
+    void WatchSpeedUpAd() {
+        const int shown = game.ads()->showCount;
+        game.Press(left().ButtonSpeedUp->gameObject());
+        EXPECT_EQ(game.ads()->showCount, shown + 1);
+        game.Frames(5);
+    }
+    test::GameHarness game;
+};
+
+TEST(Boost, TwoSpeedUpRewardsInARowStackWithOneConfirmationAndOneStart) {
+    BoostPlay play;
+    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    Heard heard(speedUp);
+    UIStation& station = UIStation::Instance();
+    ASSERT_FALSE(speedUp.IsCD());
+    EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::Common);
+
+    play.WatchSpeedUpAd();
+    EXPECT_TRUE(speedUp.IsCD());
+    EXPECT_NEAR(SecondsLeft(speedUp), SpeedUpSecond(), 1e-6);
+    EXPECT_TRUE(station.IsOpen(eUI::SpeedUp));
+    EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::SpeedUp);
+    EXPECT_TRUE(play.left().TextSpeedUpTime->gameObject().activeSelf());
+    // The confirmation closes by itself.
+    play.game.Seconds(1.6);
+    EXPECT_FALSE(station.IsOpen(eUI::SpeedUp));
+
+    play.WatchSpeedUpAd();
+    EXPECT_NEAR(SecondsLeft(speedUp), 2 * SpeedUpSecond(), 1e-6);
+    EXPECT_FALSE(station.IsOpen(eUI::SpeedUp));
+    EXPECT_FALSE(station.IsLiningUp(eUI::SpeedUp));
+    EXPECT_EQ(heard.states, std::vector<bool>{true});
+    // The count-down has taken the new end at once.
+    EXPECT_GT(speedUp.CDSecond(), 2 * SpeedUpSecond() - 5);
+}
+
+TEST(Boost, AVideoClosedWithoutTheRewardGrantsNothing) {
+    BoostPlay play;
+    play.game.ads()->script.show = ScriptedAdNetwork::ShowOutcome::ClosedEarly;
+    play.WatchSpeedUpAd();
+    play.game.Seconds(1);
+    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
+    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), eCoolDownStateNow::Idle);
+    EXPECT_FALSE(UIStation::Instance().IsOpen(eUI::SpeedUp));
+}
+
+TEST(Boost, TheSpeedUpButtonIgnoresTapsWhileADinosaurIsHeld) {
+    BoostPlay play;
+    GameSystem::Instance().IsDragHouse = true;
+    play.game.Press(play.left().ButtonSpeedUp->gameObject());
+    play.game.Frames(5);
+    EXPECT_EQ(play.game.ads()->showCount, 0);
+    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
+}
+
+// Closing with seconds left, then opening again later: the boost ran down meanwhile.
+struct ClosedCase {
+    const char* name;
+    double away;
+    bool running;
+};
+class BoostClosed : public testing::TestWithParam<ClosedCase> {};
+
+TEST_P(BoostClosed, ARestartFindsTheBoostRunDownByTheTimeAway) {
+    const ClosedCase c = GetParam();
+    BoostPlay play;
+    PlayerDataSystem::Instance().SetSpeedUpEndTime(WallClock::Now().AddSeconds(100));
+    GameSystem::SpeedUpSystem().UpdateCD();
+    play.game.Quit();
+    WallClock::Advance(c.away);
+    play.game.Restart();
+    ASSERT_TRUE(play.game.BootToGame());
+
+    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    CanvasBottomLeft& left = play.left();
+    EXPECT_EQ(speedUp.IsCD(), c.running);
+    EXPECT_EQ(speedUp.StateNow(), c.running ? eCoolDownStateNow::CD : eCoolDownStateNow::Idle);
+    EXPECT_EQ(left.TextSpeedUpTime->gameObject().activeSelf(), c.running);
+    EXPECT_EQ(MusicSystem::Instance().NowBGM, c.running ? BGMName::SpeedUp : BGMName::Common);
+    if (c.running) {
+        // The start-up took a few frames of its own.
+        EXPECT_NEAR(speedUp.CDSecond(), 100 - c.away, 0.5);
+        EXPECT_EQ(left.TextSpeedUpTime->text(), "00:59");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, BoostClosed,
+                         testing::Values(ClosedCase{"Away40s", 40, true}, ClosedCase{"Away200s", 200, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Boost, AfterALongPauseTheCountJumpsToTheClockAndEndsWithOneZero) {
+    BoostPlay play;
+    play.WatchSpeedUpAd();
+    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    Heard heard(speedUp);
+    play.game.Seconds(2);
+    // The count runs on frame time while the clock stands still.
+    EXPECT_NEAR(speedUp.CDSecond(), SpeedUpSecond() - 2, 0.1);
+
+    play.game.Pause();
+    WallClock::Advance(100);
+    play.game.Resume();
+    EXPECT_NEAR(speedUp.CDSecond(), SpeedUpSecond() - 100, 0.1);
+
+    // Focus brings it back to the clock too, and past the end it stops.
+    play.game.Pause();
+    WallClock::Advance(SpeedUpSecond());
+    play.game.Focus(true);
+    play.game.Frames(3);
+    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::Idle);
+    EXPECT_EQ(heard.states, std::vector<bool>{false});
+    EXPECT_EQ(heard.zeros, 1);
+    EXPECT_FALSE(play.left().TextSpeedUpTime->gameObject().activeSelf());
+    EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::Common);
+}
+
+TEST(Boost, FrameTimeRunsTheCountDownAndTheClockHasTheLastWord) {
+    BoostPlay play;
+    play.WatchSpeedUpAd();
+    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    Heard heard(speedUp);
+    // The frames use up the count while the clock stands still: the count is taken
+    // from the clock again and the boost goes on.
+    play.game.Seconds(SpeedUpSecond() + 1);
+    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::CD);
+    EXPECT_EQ(heard.zeros, 0);
+    WallClock::Advance(SpeedUpSecond() + 1);
+    play.game.Seconds(SpeedUpSecond());
+    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::Idle);
+    EXPECT_EQ(heard.zeros, 1);
+}
+
+TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
+    BoostPlay play;
+    UIStation& station = UIStation::Instance();
+    station.AddToLine(eUI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
+    ASSERT_TRUE(play.game.RunUntil([&] { return station.IsOpen(eUI::AdsProfit5X); }, 120));
+    auto* offer = station.Canvas<PopupAdsProfit5X>();
+    play.game.Seconds(0.6);  // scaled in
+    play.game.Press(offer->ButtonAds->gameObject());
+    play.game.Frames(5);
+
+    Profit5XSystem& profit = GameSystem::Profit5XSystem();
+    EXPECT_TRUE(profit.IsCD());
+    EXPECT_NEAR(SecondsLeft(profit), ResourceStation::Instance().LoadJson<ValueTable>()->Profit5X_Second(), 1e-6);
+    EXPECT_FALSE(station.IsOpen(eUI::AdsProfit5X));
+    EXPECT_FALSE(station.IsLiningUp(eUI::AdsProfit5X));
+    CanvasTop& top = *Main(play.game).CanvasTop;
+    EXPECT_TRUE(top.Badge5X->activeSelf());
+    ASSERT_NE(top.ParticleMain5X, nullptr);
+    EXPECT_TRUE(top.ParticleMain5X->activeSelf());
+    // The speed-up knows nothing of it.
+    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
+    EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::Common);
+}
+
+}  // namespace
+}  // namespace dino
