@@ -23,6 +23,7 @@ constexpr const char* Usage = R"(dinolaps - a portrait idle merge game
   dinolaps --headless --autoplay --hours H [--report FILE]
                                     a bot plays H game-hours as fast as it can
   dinolaps --autoplay --realtime    the bot plays in a window, at real speed
+    --restart-every M               autoplay saves, quits and starts again every M game-minutes
   options:
     --data-dir DIR                  keep the saved game in DIR
     --lang EN|ZH_TW|ZH_CH|JP        the device language
@@ -42,6 +43,7 @@ struct Args {
     bool autoplay = false;
     bool realtime = false;
     double hours = 1;
+    double restartEvery = 0;
     std::string report;
 };
 
@@ -107,6 +109,14 @@ int Parse(int argc, char** argv, Args& a) {
                 std::fprintf(stderr, "dinolaps: --hours wants a number of game-hours above 0\n");
                 return 2;
             }
+        } else if (arg == "--restart-every") {
+            const char* v = value("--restart-every");
+            char* end = nullptr;
+            a.restartEvery = v ? std::strtod(v, &end) : -1;
+            if (!v || *end != '\0' || !(a.restartEvery > 0)) {
+                std::fprintf(stderr, "dinolaps: --restart-every wants a number of game-minutes above 0\n");
+                return 2;
+            }
         } else if (arg == "--report") {
             const char* v = value("--report");
             if (!v) return 2;
@@ -137,8 +147,8 @@ int Parse(int argc, char** argv, Args& a) {
             return 2;
         }
     }
-    if ((a.realtime || !a.report.empty()) && !a.autoplay) {
-        std::fprintf(stderr, "dinolaps: --realtime and --report go with --autoplay\n");
+    if ((a.realtime || !a.report.empty() || a.restartEvery > 0) && !a.autoplay) {
+        std::fprintf(stderr, "dinolaps: --realtime, --report and --restart-every go with --autoplay\n");
         return 2;
     }
     if (a.headless && a.frames < 0) a.frames = 120;
@@ -155,6 +165,7 @@ int Autoplay(const Args& args) {
     options.assetsRoot = args.game.assetsRoot;
     options.reportPath = args.report;
     options.realtime = args.realtime;
+    options.restartEveryMinutes = args.restartEvery;
     autoplay::AutoplayFrontEnd frontEnd;
     if (args.realtime) {
         const int w = args.width, h = args.height;
