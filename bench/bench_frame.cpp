@@ -77,7 +77,8 @@ struct MidGame {
         options.dataDir = dir;
         options.assetsRoot = DINO_SOURCE_ASSETS;
         options.seed = 7;
-        app = std::make_unique<GameApp>(options, std::move(renderer), std::make_unique<platform::ScriptedPlatform>());
+        app = std::make_unique<GameApp>(options, std::move(renderer),
+                                        std::make_unique<platform::ScriptedPlatform>());
         for (int i = 0; i < 900 && !Booted(); ++i) app->Frame(1.0f / 60.0f);
         // Warm-up: every runner on the oval, pools and lists at their working sizes.
         for (int i = 0; i < 60 * 30; ++i) app->Frame(1.0f / 60.0f);
@@ -94,8 +95,9 @@ struct MidGame {
                GameSystem::Instance().startupStep() >= 6;
     }
     int Runners() const {
-        return GameSystem::Instance().DinosaurRunGroup ? GameSystem::Instance().DinosaurRunGroup->DinosaurRunTotalCount()
-                                                       : 0;
+        return GameSystem::Instance().DinosaurRunGroup
+                   ? GameSystem::Instance().DinosaurRunGroup->DinosaurRunTotalCount()
+                   : 0;
     }
 
     std::filesystem::path dir;
@@ -114,14 +116,15 @@ void BM_LogicFrame(benchmark::State& state) {
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["runners"] = game.Runners();
-    state.counters["allocs/frame"] = static_cast<double>(bench::g_allocations.load() - before) / frames;
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::g_allocations.load() - before) / frames;
     state.counters["allocating frames %"] = 100.0 * static_cast<double>(framesAllocating) / frames;
 }
 BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SoftwareRenderedFrame540x960(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto renderer = sdl::SdlRenderer::CreateHeadless(540, 960);
+    auto renderer = platform::sdl::SdlRenderer::CreateHeadless(540, 960);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;
@@ -130,7 +133,10 @@ void BM_SoftwareRenderedFrame540x960(benchmark::State& state) {
     for (auto _ : state) game.app->Frame(1.0f / 60.0f);
     state.counters["runners"] = game.Runners();
 }
-BENCHMARK(BM_SoftwareRenderedFrame540x960)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SoftwareRenderedFrame540x960)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -45,7 +45,9 @@ constexpr float RunFigureScale = 0.55f;
 constexpr Vec3 GoalPosition{-TrackPlanner::MINOR_AXIS, -2.2f, 0};
 constexpr Vec2 GoalSize{1.6f, 0.4f};
 
-AtlasStation& Atlas() { return AtlasStation::Instance(); }
+AtlasStation& Atlas() {
+    return AtlasStation::Instance();
+}
 
 GameObject& BuildRunner(Transform* parent) {
     GameObject& o = GameObject::Create("DinosaurRun", parent);
@@ -103,8 +105,9 @@ void RegisterTemplates() {
     ParticleEffects::Register(station);
     // The table is read from the catalogue itself: the scene is built while the station
     // is still preloading, and one figure is needed for every dinosaur asset.
-    auto text = std::dynamic_pointer_cast<const TextAsset>(station.loader().LoadAsset(
-        std::string(BundleFolder(eBundle::Table)) + DinosaurTable::ClassName + std::string(sFileExtension::Json)));
+    auto text = std::dynamic_pointer_cast<const TextAsset>(
+        station.loader().LoadAsset(std::string(BundleFolder(eBundle::Table)) +
+                                   DinosaurTable::ClassName + std::string(sFileExtension::Json)));
     if (text == nullptr) return;
     std::string error;
     auto table = DinosaurTable::FromText(text->text(), error);
@@ -114,7 +117,8 @@ void RegisterTemplates() {
     }
     for (const std::string& id : table->GetListID()) {
         const std::string& asset = table->Asset(id);
-        if (!asset.empty()) station.RegisterTemplate(eBundle::DinosaurRunAnimate, asset + "_Run", RunFigure(asset));
+        if (!asset.empty())
+            station.RegisterTemplate(eBundle::DinosaurRunAnimate, asset + "_Run", RunFigure(asset));
     }
 }
 
@@ -125,7 +129,8 @@ void BuildMarkers(DinosaurRunGroup& group) {
                               Atlas().GetSceneSprite("track/RunPlace_Land_Free")};
     for (int i = 0; i < DinosaurRunGroup::MaxRunPlaceLevel; ++i) {
         GameObject& marker = GameObject::Create("RunPlace" + std::to_string(i), &group.transform());
-        marker.transform().SetPosition({FirstMarkerX + MarkerSpacing * static_cast<float>(i), MarkerY, 0});
+        marker.transform().SetPosition(
+            {FirstMarkerX + MarkerSpacing * static_cast<float>(i), MarkerY, 0});
         marker.transform().SetLocalScale({MarkerScale, MarkerScale, 1});
         auto& renderer = marker.AddComponent<SpriteRenderer>();
         renderer.SetSortingLayer(SortingLayer::Track);

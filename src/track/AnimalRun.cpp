@@ -8,15 +8,23 @@ namespace dino {
 using platform::Time;
 using platform::Vec3;
 
-Vec3 AnimalRun::Translation() const { return Vec3{0, 1, 0} * (moveSpeed * Time::deltaTime()); }
+Vec3 AnimalRun::Translation() const {
+    return Vec3{0, 1, 0} * (moveSpeed * Time::deltaTime());
+}
 
-float AnimalRun::Angle() const { return turnSpeed * Time::deltaTime(); }
+float AnimalRun::Angle() const {
+    return turnSpeed * Time::deltaTime();
+}
 
-void AnimalRun::RunStraightUp() { rootTrans->Translate(Translation()); }
+void AnimalRun::RunStraightUp() {
+    rootTrans->Translate(Translation());
+}
 
 // The same movement as up: the rotation of 180 degrees set at the end of the upper
 // circle points it downwards.
-void AnimalRun::RunStraightDown() { rootTrans->Translate(Translation()); }
+void AnimalRun::RunStraightDown() {
+    rootTrans->Translate(Translation());
+}
 
 void AnimalRun::RunUpperCircle() {
     rootTrans->RotateAround(trackPlanner.UpperPoint(), {0, 0, 1}, Angle());
@@ -42,7 +50,8 @@ void AnimalRun::SetRunEndPosition(eAnimalRunState piece) {
             rootTrans->SetPosition(trackPlanner.DownCircleEndPoint());
             rootTrans->SetRotation(TrackPlanner::DownCircleEndRotation());
             break;
-        case eAnimalRunState::None: break;
+        case eAnimalRunState::None:
+            break;
     }
 }
 

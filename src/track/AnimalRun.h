@@ -29,7 +29,9 @@ public:
     TrackPlanner trackPlanner;
 
     bool IsEnable() const override { return enabled(); }
-    bool IsActive() const override { return rootObject != nullptr && rootObject->activeInHierarchy(); }
+    bool IsActive() const override {
+        return rootObject != nullptr && rootObject->activeInHierarchy();
+    }
 
     // This frame's step on a straight, in the root's own axes.
     virtual platform::Vec3 Translation() const;
@@ -46,10 +48,18 @@ public:
     // Off the frame tick and back to the object pool.
     virtual void MoveOut();
 
-    bool ArrivalStraightUpEndPoint() const { return trackPlanner.ArrivalStraightUpEndPoint(RootXY()); }
-    bool ArrivalUpperCircleEndPoint() const { return trackPlanner.ArrivalUpperCircleEndPoint(RootXY()); }
-    bool ArrivalStraightDownEndPoint() const { return trackPlanner.ArrivalStraightDownEndPoint(RootXY()); }
-    bool ArrivalDownCircleEndPoint() const { return trackPlanner.ArrivalDownCircleEndPoint(RootXY()); }
+    bool ArrivalStraightUpEndPoint() const {
+        return trackPlanner.ArrivalStraightUpEndPoint(RootXY());
+    }
+    bool ArrivalUpperCircleEndPoint() const {
+        return trackPlanner.ArrivalUpperCircleEndPoint(RootXY());
+    }
+    bool ArrivalStraightDownEndPoint() const {
+        return trackPlanner.ArrivalStraightDownEndPoint(RootXY());
+    }
+    bool ArrivalDownCircleEndPoint() const {
+        return trackPlanner.ArrivalDownCircleEndPoint(RootXY());
+    }
 
 private:
     platform::Vec2 RootXY() const { return rootTrans->position().XY(); }

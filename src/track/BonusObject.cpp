@@ -35,7 +35,9 @@ Vec3 BonusObject::Translation() const {
     return Vec3{0, 1, 0} * (moveSpeed * BonusObjectSpeed * Time::deltaTime());
 }
 
-float BonusObject::Angle() const { return turnSpeed * BonusObjectSpeed * Time::deltaTime(); }
+float BonusObject::Angle() const {
+    return turnSpeed * BonusObjectSpeed * Time::deltaTime();
+}
 
 void BonusObject::UpdateDo() {
     BonusObjectStateContext.StateUpdate();
@@ -93,7 +95,8 @@ void BonusObject::Show() {
     UpdateSystem::Instance().AddToList(this);
     KeepFigureUpright();
     DisappearTimer.Dispose();
-    DisappearTimer = platform::Scheduler::Get().Timer(DisappearTime, [this] { MoveOut(); }, &gameObject());
+    DisappearTimer = platform::Scheduler::Get().Timer(
+        DisappearTime, [this] { MoveOut(); }, &gameObject());
 }
 
 void BonusObject::MoveOut() {
@@ -145,12 +148,14 @@ void BonusObject::AddMoney() {
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();
     ValueSystem::Instance().AddMoney(amount);
-    if (auto* money = PoolSystem::Instance().Get<MoneyEarn>(eBundle::Game, "MoneyEarn", sFileExtension::Template,
-                                                            EffectParent()))
+    if (auto* money = PoolSystem::Instance().Get<MoneyEarn>(
+            eBundle::Game, "MoneyEarn", sFileExtension::Template, EffectParent()))
         money->Show(rootTrans->position(), amount);
 }
 
-platform::Transform* BonusObject::EffectParent() const { return rootTrans->parent(); }
+platform::Transform* BonusObject::EffectParent() const {
+    return rootTrans->parent();
+}
 
 void BonusObject::ShowSmoke() {
     if (auto* smoke = PoolSystem::Instance().Get<platform::ParticleSystem>(

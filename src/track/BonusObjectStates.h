@@ -82,8 +82,9 @@ public:
     eBonusObjectState GetState() const;
 
 private:
-    using Slot = std::variant<std::monostate, BonusObjectState, BonusObjectStraightUp,
-                              BonusObjectUpperCircle, BonusObjectStraightDown, BonusObjectDownCircle>;
+    using Slot =
+        std::variant<std::monostate, BonusObjectState, BonusObjectStraightUp,
+                     BonusObjectUpperCircle, BonusObjectStraightDown, BonusObjectDownCircle>;
     ABonusObjectState& Build(Slot& slot, eBonusObjectState state);
 
     BonusObject& owner_;

@@ -22,16 +22,21 @@ namespace dino {
 using platform::Time;
 using platform::Vec3;
 
-void DinosaurRun::Awake() { GameSystem::SpeedUpSystem().RegisterCD(this); }
+void DinosaurRun::Awake() {
+    GameSystem::SpeedUpSystem().RegisterCD(this);
+}
 
 void DinosaurRun::OnDestroy() {
     if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
 }
 
-bool DinosaurRun::IsSpeedUp() { return GameSystem::SpeedUpSystem().IsCD(); }
+bool DinosaurRun::IsSpeedUp() {
+    return GameSystem::SpeedUpSystem().IsCD();
+}
 
 Vec3 DinosaurRun::Translation() const {
-    return Vec3{0, 1, 0} * (RealSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * Time::deltaTime());
+    return Vec3{0, 1, 0} *
+           (RealSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * Time::deltaTime());
 }
 
 float DinosaurRun::Angle() const {
@@ -48,8 +53,10 @@ void DinosaurRun::KeepFigureUpright() {
     TransformAnimateDinosaurRun->SetEulerZ(0);
     if (figureRenderer_ == nullptr) return;
     const eDinosaurRunState state = GetState();
-    const bool left = state == eDinosaurRunState::UpperCircle || state == eDinosaurRunState::StraightDown ||
-                      (state == eDinosaurRunState::Ready && trackPlanner.StraightUpEndPoint().x < rootTrans->position().x);
+    const bool left = state == eDinosaurRunState::UpperCircle ||
+                      state == eDinosaurRunState::StraightDown ||
+                      (state == eDinosaurRunState::Ready &&
+                       trackPlanner.StraightUpEndPoint().x < rootTrans->position().x);
     figureRenderer_->SetFlipX(left);
 }
 
@@ -88,7 +95,8 @@ void DinosaurRun::RunToStart() {
     rootTrans->SetPosition(
         position + direction * (MoveStartSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * dt));
 
-    if (rootTrans->position().y >= trackPlanner.UpperPoint().y) SetState(eDinosaurRunState::UpperCircle);
+    if (rootTrans->position().y >= trackPlanner.UpperPoint().y)
+        SetState(eDinosaurRunState::UpperCircle);
 }
 
 void DinosaurRun::SetRunEndPosition(eDinosaurRunState state) {
@@ -137,8 +145,9 @@ void DinosaurRun::SetSprite(const std::string& id) {
     if (table == nullptr) return;
     const std::string& asset = table->Asset(id);
     if (asset.empty()) return;
-    platform::GameObject* figure = pool.GetInstance(eBundle::DinosaurRunAnimate, asset + "_Run",
-                                                    sFileExtension::Template, TransformAnimateDinosaurRun);
+    platform::GameObject* figure =
+        pool.GetInstance(eBundle::DinosaurRunAnimate, asset + "_Run", sFileExtension::Template,
+                         TransformAnimateDinosaurRun);
     if (figure == nullptr) return;
     figure->transform().SetLocalPosition({0, 0, 0});
     AnimatorDinosaurRun = figure;
@@ -171,19 +180,22 @@ void DinosaurRun::OnPointerDown(platform::PointerEventData&) {
 
 void DinosaurRun::StartClickBurst() {
     ClickSpeedUp = 2;
-    if (!IsSpeedUp() && TrailRendererSpeed != nullptr && !TrailRendererSpeed->enabled()) ShowTrail(true);
+    if (!IsSpeedUp() && TrailRendererSpeed != nullptr && !TrailRendererSpeed->enabled())
+        ShowTrail(true);
     clickBurst_ = platform::Scheduler::Get().Timer(
         ClickSpeedUpTime, [this] { EndClickBurst(); }, &gameObject());
 }
 
 void DinosaurRun::EndClickBurst() {
     ClickSpeedUp = 1;
-    if (!IsSpeedUp() && TrailRendererSpeed != nullptr && TrailRendererSpeed->enabled()) ShowTrail(false);
+    if (!IsSpeedUp() && TrailRendererSpeed != nullptr && TrailRendererSpeed->enabled())
+        ShowTrail(false);
 }
 
 void DinosaurRun::OnTriggerEnter2D(platform::BoxCollider2D& other) {
     if (other.gameObject().name().find(GoalName) == std::string::npos) return;
-    platform::Scheduler::Get().Timer(GoalDelay, [this] { GetProfit(); }, &gameObject());
+    platform::Scheduler::Get().Timer(
+        GoalDelay, [this] { GetProfit(); }, &gameObject());
 }
 
 void DinosaurRun::GetProfit() {
@@ -191,8 +203,8 @@ void DinosaurRun::GetProfit() {
     const BigNumber profit = table != nullptr ? table->Profit(ID) : BigNumber(0);
     const bool isBonusProfit = group_ != nullptr && group_->IsBonusProfit();
     const float decoFactor = group_ != nullptr ? group_->Deco_Magnification() : 1.0f;
-    const BigNumber amount =
-        LapEarnings::LapProfit(profit, isBonusProfit, decoFactor, GameSystem::Profit5XSystem().IsCD());
+    const BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor,
+                                                    GameSystem::Profit5XSystem().IsCD());
     ValueSystem::Instance().AddMoney(amount);
     if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
     platform::Scheduler::Get().Timer(

@@ -49,7 +49,6 @@ public:
     float MoveStartSpeed = 1.0f;
     float StartLimitSpeed = 1.0f;
 
-
     platform::Vec3 Translation() const override;
     float Angle() const override;
     void UpdateDo() override;
@@ -72,7 +71,6 @@ public:
     // The speed-up boost: double speed and the trail while it runs.
     void OnCD(bool isCD, eCoolDownType type) override;
     void SetSpeedUp(bool isCD);
-    bool IsClickSpeedUp() const { return clickBurst_.IsActive(); }
 
     void OnPointerDown(platform::PointerEventData& e) override;
     void OnTriggerEnter2D(platform::BoxCollider2D& other) override;

@@ -26,8 +26,8 @@ using platform::Vec3;
 
 namespace {
 constexpr std::array<eFeatureDeco, 8> Decorations = {
-    eFeatureDeco::TrackLand, eFeatureDeco::Endline,  eFeatureDeco::Shed,     eFeatureDeco::Tree,
-    eFeatureDeco::Trilobite, eFeatureDeco::Egg,      eFeatureDeco::Volcanic, eFeatureDeco::Pool,
+    eFeatureDeco::TrackLand, eFeatureDeco::Endline, eFeatureDeco::Shed,     eFeatureDeco::Tree,
+    eFeatureDeco::Trilobite, eFeatureDeco::Egg,     eFeatureDeco::Volcanic, eFeatureDeco::Pool,
 };
 }  // namespace
 
@@ -45,7 +45,9 @@ void DinosaurRunGroup::OnDestroy() {
     if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
 }
 
-void DinosaurRunGroup::OnCD(bool, eCoolDownType) { UpdateMoneyPer(); }
+void DinosaurRunGroup::OnCD(bool, eCoolDownType) {
+    UpdateMoneyPer();
+}
 
 void DinosaurRunGroup::OnLevelChange(int level) {
     canRunPlaceCount = std::min(level, MaxRunPlaceLevel);
@@ -66,8 +68,8 @@ void DinosaurRunGroup::SetNowRunPlaceCount(int count) {
 }
 
 DinosaurRun* DinosaurRunGroup::TakeRunner(Vec3 position, float angleZ) {
-    DinosaurRun* runner = PoolSystem::Instance().Get<DinosaurRun>(eBundle::Game, "DinosaurRun",
-                                                                  sFileExtension::Template, &transform());
+    DinosaurRun* runner = PoolSystem::Instance().Get<DinosaurRun>(
+        eBundle::Game, "DinosaurRun", sFileExtension::Template, &transform());
     if (runner == nullptr) return nullptr;
     runner->SetGroup(this);
     runner->transform().SetPosition(position);
@@ -83,7 +85,8 @@ DinosaurRun* DinosaurRunGroup::MoveInDinosaur(const std::string& id, Vec3 spawnP
     return runner;
 }
 
-DinosaurRun* DinosaurRunGroup::MoveInDinosaur(const std::string& id, const DinosaurRunSaveState& saveState) {
+DinosaurRun* DinosaurRunGroup::MoveInDinosaur(const std::string& id,
+                                              const DinosaurRunSaveState& saveState) {
     DinosaurRun* runner = TakeRunner({saveState.Pos.x, saveState.Pos.y, 0}, saveState.Angle.z);
     if (runner == nullptr) return nullptr;
     runner->SetData(id, saveState.State);
@@ -118,14 +121,17 @@ bool DinosaurRunGroup::IsOnPlace(const platform::BoxCollider2D& collider) const 
     const platform::Bounds other = collider.bounds();
     const ColliderPoint a = Common::MathColliderPoint(area.center, area.extents.XY());
     const ColliderPoint b = Common::MathColliderPoint(other.center, other.extents.XY());
-    return a.RightDown.y <= b.LeftUp.y && a.RightDown.x >= b.LeftUp.x && a.LeftUp.x <= b.RightDown.x &&
-           a.LeftUp.y >= b.RightDown.y;
+    return a.RightDown.y <= b.LeftUp.y && a.RightDown.x >= b.LeftUp.x &&
+           a.LeftUp.x <= b.RightDown.x && a.LeftUp.y >= b.RightDown.y;
 }
 
-platform::Vec2 DinosaurRunGroup::FingerPos() const { return transform().position().XY(); }
+platform::Vec2 DinosaurRunGroup::FingerPos() const {
+    return transform().position().XY();
+}
 
 float DinosaurRunGroup::Deco_Magnification() const {
-    const int owned = static_cast<int>(std::count_if(Decorations.begin(), Decorations.end(), BackgroundSystem::HadFurniture));
+    const int owned = static_cast<int>(
+        std::count_if(Decorations.begin(), Decorations.end(), BackgroundSystem::HadFurniture));
     return LapEarnings::DecoMagnification(owned, DECO_MAGNIFICATION);
 }
 
@@ -141,7 +147,8 @@ void DinosaurRunGroup::ShowLapMoney(float runnerX, const BigNumber& amount) {
     if (auto* coins = pool.Get<platform::ParticleSystem>(eBundle::Particle, "ParticleEarn",
                                                          sFileExtension::Template, &transform()))
         coins->transform().SetPosition(goal);
-    if (auto* money = pool.Get<MoneyEarn>(eBundle::Game, "MoneyEarn", sFileExtension::Template, &transform()))
+    if (auto* money =
+            pool.Get<MoneyEarn>(eBundle::Game, "MoneyEarn", sFileExtension::Template, &transform()))
         money->Show({runnerX, goal.y, 0}, amount);
 }
 
@@ -156,17 +163,21 @@ void DinosaurRunGroup::UpdateMoneyPer() {
     BigNumber sum;
     for (const DinosaurRun* runner : DinosaurRuns)
         sum += LapEarnings::ProfitPerSecond(table->Profit(runner->ID), table->Speed(runner->ID));
-    values.SetMoneyPer(LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), GameSystem::SpeedUpSystem().IsCD(),
-                                                   GameSystem::Profit5XSystem().IsCD(), Deco_Magnification()));
+    values.SetMoneyPer(
+        LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), GameSystem::SpeedUpSystem().IsCD(),
+                                    GameSystem::Profit5XSystem().IsCD(), Deco_Magnification()));
 }
 
 void DinosaurRunGroup::NotifyHaveDinosaurRun() {
     const bool have = nowRunPlaceCount > 0;
-    haveDinosaurRunObservers.Notify([have](IHaveDinosaurRunObserver& o) { o.RefreshHaveDinosaurRun(have); });
+    haveDinosaurRunObservers.Notify(
+        [have](IHaveDinosaurRunObserver& o) { o.RefreshHaveDinosaurRun(have); });
 }
 
 void DinosaurRunGroup::ChangeSpritesState() {
-    const auto& sprites = BackgroundSystem::HadFurniture(eFeatureDeco::TrackLand) ? SpritesRunPlace2 : SpritesRunPlace1;
+    const auto& sprites = BackgroundSystem::HadFurniture(eFeatureDeco::TrackLand)
+                              ? SpritesRunPlace2
+                              : SpritesRunPlace1;
     for (int i = 0; i < MaxRunPlaceLevel; ++i) {
         platform::SpriteRenderer* marker = SpriteRenderersRunPlace[static_cast<size_t>(i)];
         if (marker == nullptr) continue;

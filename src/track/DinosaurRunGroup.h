@@ -66,7 +66,9 @@ public:
     bool HaveAnyDinosaurRun() const { return nowRunPlaceCount > 0; }
     bool IsRunCountGE2() const { return DinosaurRuns.size() > 1; }
     int DinosaurRunTotalCount() const { return static_cast<int>(DinosaurRuns.size()); }
-    bool IsBonusProfit() const { return nowRunPlaceCount >= canRunPlaceCount && canRunPlaceCount > 1; }
+    bool IsBonusProfit() const {
+        return nowRunPlaceCount >= canRunPlaceCount && canRunPlaceCount > 1;
+    }
     // The drop area and the collider overlap; touching edges count.
     bool IsOnPlace(const platform::BoxCollider2D& collider) const;
     platform::Vec2 FingerPos() const;

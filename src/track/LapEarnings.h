@@ -6,11 +6,11 @@
 namespace dino {
 
 struct LapEarnings {
-    static constexpr float BonusProfit = 1.1f;   // every track place taken, at least two
+    static constexpr float BonusProfit = 1.1f;  // every track place taken, at least two
     static constexpr int ProfitMagnification = 8;
     static constexpr int Profit5XMagnification = 5;
     static constexpr int SpeedUpMagnification = 2;
-    static constexpr float LapLength = 10.0f;    // a lap takes LapLength / speed seconds
+    static constexpr float LapLength = 10.0f;  // a lap takes LapLength / speed seconds
 
     // 1 plus the decoration share for each owned decoration, summed as a float.
     static float DecoMagnification(int ownedDecorations, float share);

@@ -24,7 +24,8 @@ void MoneyEarn::Show(Vec3 pos, const BigNumber& money) {
     TweenSystem& tweens = TweenSystem::Get();
     tweens.Kill(gameObject());
     TransformRoot->SetPosition(ShowPosition(pos, money));
-    TextMoney->SetText(fmt::format("{0}{1}", WorldLabel::SpriteTag, Common::BigNumberString(money)));
+    TextMoney->SetText(
+        fmt::format("{0}{1}", WorldLabel::SpriteTag, Common::BigNumberString(money)));
     TextMoney->SetFontSize(FontSize);
     TextMoney->SetColor(Color::White());
     tweens.MoveY(*TransformRoot, TransformRoot->position().y + RiseHeight, TweenTime)

@@ -81,7 +81,9 @@ void WorldLabel::OnEnable() {
     Follow();
 }
 
-void WorldLabel::OnDisable() { following_.Dispose(); }
+void WorldLabel::OnDisable() {
+    following_.Dispose();
+}
 
 void WorldLabel::Follow() {
     const Camera* camera = Camera::main();
@@ -89,7 +91,8 @@ void WorldLabel::Follow() {
     const float ppu = camera->PixelsPerUnit();
     if (ppu != laidOutPpu_) Layout(ppu);
     const Vec2 screen = Camera::ScreenSize();
-    const Vec2 p = camera->WorldToScreenPoint((anchor_ != nullptr ? *anchor_ : transform()).position());
+    const Vec2 p =
+        camera->WorldToScreenPoint((anchor_ != nullptr ? *anchor_ : transform()).position());
     // A canvas without a scaler counts in screen pixels from the middle, y up.
     box_->SetAnchoredPosition({p.x - screen.x / 2, screen.y / 2 - p.y});
 }
@@ -99,8 +102,9 @@ void WorldLabel::Layout(float pixelsPerUnit) {
     const float pixels = fontSize_ * WorldUnitsPerSize * pixelsPerUnit;
     IRenderer* renderer = Engine::Exists() ? &Engine::Get().renderer() : nullptr;
     const auto width = [&](const Text& t) {
-        return t.text().empty() || renderer == nullptr ? 0.0f
-                                                       : renderer->MeasureText(t.font(), pixels, t.text()).x;
+        return t.text().empty() || renderer == nullptr
+                   ? 0.0f
+                   : renderer->MeasureText(t.font(), pixels, t.text()).x;
     };
     const float beforeWidth = width(*before_);
     const float iconWidth = icon_->gameObject().activeSelf() ? pixels * IconScale : 0.0f;
@@ -112,8 +116,8 @@ void WorldLabel::Layout(float pixelsPerUnit) {
     after_->SetFontSize(pixels);
     // Parts laid left to right from the box's left edge; the text of the box itself is
     // the part before the icon.
-    icon_->gameObject().GetComponent<RectTransform>()->Place({0, 0.5f}, {beforeWidth + iconWidth / 2, 0},
-                                                             {iconWidth, iconWidth});
+    icon_->gameObject().GetComponent<RectTransform>()->Place(
+        {0, 0.5f}, {beforeWidth + iconWidth / 2, 0}, {iconWidth, iconWidth});
     after_->gameObject().GetComponent<RectTransform>()->Place(
         {0, 0.5f}, {beforeWidth + iconWidth + afterWidth / 2, 0}, {afterWidth, height});
 }

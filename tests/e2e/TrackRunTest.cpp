@@ -9,14 +9,14 @@
 #include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"
-#include "track/TrackPlay.h"
 #include "economy/ValueSystem.h"
-#include "save/PlayerDataSystem.h"
 #include "platform/GameObject.h"
 #include "platform/TrailRenderer.h"
+#include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
+#include "track/TrackPlay.h"
 #include "track/WorldLabel.h"
 
 namespace dino {
@@ -51,7 +51,8 @@ TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsP
     EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 72);
 
     // It walks to the top of the right straight and joins the oval there.
-    ASSERT_TRUE(play.game.RunUntil([&] { return runner->GetState() == eDinosaurRunState::UpperCircle; }, 600));
+    ASSERT_TRUE(play.game.RunUntil(
+        [&] { return runner->GetState() == eDinosaurRunState::UpperCircle; }, 600));
 
     // The first lap pays at the goal: 85 x 8, the floating money over the goal line.
     ValueSystem& values = ValueSystem::Instance();
@@ -82,7 +83,8 @@ TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
     save.level = 2;
     save.Runner(0, "Dinosaur1_2", {-4.4f, 0.5f}, eDinosaurRunState::StraightDown, 180)
         .Runner(1, "Dinosaur1_1", {4.4f, -1}, eDinosaurRunState::StraightUp)
-        .Runner(2, "Dinosaur1_1", {4.5f, -4.5f}, eDinosaurRunState::Ready)  // dropped on the straight
+        .Runner(2, "Dinosaur1_1", {4.5f, -4.5f},
+                eDinosaurRunState::Ready)  // dropped on the straight
         .Dinosaur(3, "Dinosaur1_4");
     DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
@@ -112,7 +114,8 @@ TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
     };
     Pose before[3];
     for (int i = 0; i < 3; ++i)
-        before[i] = {runnerOf(i)->GetState(), runnerOf(i)->transform().position(), runnerOf(i)->transform().eulerZ()};
+        before[i] = {runnerOf(i)->GetState(), runnerOf(i)->transform().position(),
+                     runnerOf(i)->transform().eulerZ()};
     play.game.Pause();
     play.game.Restart();
     ASSERT_TRUE(play.game.BootToGame());
@@ -141,7 +144,10 @@ TEST(TrackRun, ImpossibleSavedRunnersStartAgainOnTheTrackAndTheRestOfTheBoardSta
     PlaceSaveState farAway = badState;
     farAway.DinosaurRunSaveState.Pos = {-250000, 1e7f};
     farAway.DinosaurRunSaveState.State = eDinosaurRunState::UpperCircle;
-    save.Raw(0, badState).Raw(1, farAway).Dinosaur(2, "Dinosaur1_1").Box(3, eBoxType::Common, "Dinosaur1_1");
+    save.Raw(0, badState)
+        .Raw(1, farAway)
+        .Dinosaur(2, "Dinosaur1_1")
+        .Box(3, eBoxType::Common, "Dinosaur1_1");
     DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
 
@@ -150,7 +156,8 @@ TEST(TrackRun, ImpossibleSavedRunnersStartAgainOnTheTrackAndTheRestOfTheBoardSta
     EXPECT_NE(play.Place(3).Box, nullptr);
     // Both find the oval and run laps on it.
     for (DinosaurRun* runner : group.DinosaurRuns) {
-        ASSERT_TRUE(play.game.RunUntil([&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 20));
+        ASSERT_TRUE(play.game.RunUntil(
+            [&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 20));
         const Vec3 p = runner->transform().position();
         EXPECT_LT(std::abs(p.x), 5.0f);
         EXPECT_LT(std::abs(p.y), 8.0f);
@@ -167,7 +174,8 @@ TEST(TrackRun, ATapRunsTwiceAsFastWithATrailUntilASecondAfterTheLastTap) {
     save.Runner(0, "Dinosaur1_1", {4.4f, -3}, eDinosaurRunState::StraightUp);
     DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRun* runner = play.Runners().DinosaurRuns.at(0);
-    ASSERT_TRUE(play.game.RunUntil([&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 10));
+    ASSERT_TRUE(play.game.RunUntil(
+        [&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 10));
     play.game.Seconds(0.3);
     platform::TrailRenderer* trail = runner->TrailRendererSpeed;
     EXPECT_FALSE(trail->enabled());
@@ -179,7 +187,8 @@ TEST(TrackRun, ATapRunsTwiceAsFastWithATrailUntilASecondAfterTheLastTap) {
     EXPECT_TRUE(trail->enabled());
     const float y0 = runner->transform().position().y;
     play.game.Frames(6);
-    EXPECT_NEAR(y0 - runner->transform().position().y, 2 * 3 * 1.0f * 6 / 60.0f, 1e-3f);  // factor 2
+    EXPECT_NEAR(y0 - runner->transform().position().y, 2 * 3 * 1.0f * 6 / 60.0f,
+                1e-3f);  // factor 2
 
     play.game.Seconds(0.6);
     tapRunner();  // a second tap restarts the second

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "dinosaur/DinosaurPlay.h"
-#include "track/TrackPlay.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
+#include "track/TrackPlay.h"
 
 namespace dino {
 namespace {
@@ -18,10 +18,14 @@ TEST(TrackScreenshot, MidGameBoardWithRunnersTrailsAndFloatingMoney) {
     test::SavedGame save;
     save.level = 8;
     save.money = "123456";
-    const char* kinds[] = {"Dinosaur1_5", "Dinosaur1_3", "Dinosaur1_6", "Dinosaur1_2", "Dinosaur1_4"};
+    const char* kinds[] = {"Dinosaur1_5", "Dinosaur1_3", "Dinosaur1_6", "Dinosaur1_2",
+                           "Dinosaur1_4"};
     for (int i = 0; i < 5; ++i)
-        save.Runner(i, kinds[i], {4.4f, -3.0f + 1.4f * static_cast<float>(i)}, eDinosaurRunState::StraightUp);
-    save.Dinosaur(5, "Dinosaur1_1").Dinosaur(6, "Dinosaur1_2").Box(7, eBoxType::Common, "Dinosaur1_1");
+        save.Runner(i, kinds[i], {4.4f, -3.0f + 1.4f * static_cast<float>(i)},
+                    eDinosaurRunState::StraightUp);
+    save.Dinosaur(5, "Dinosaur1_1")
+        .Dinosaur(6, "Dinosaur1_2")
+        .Box(7, eBoxType::Common, "Dinosaur1_1");
     save.Dinosaur(8, "Dinosaur1_3").Dinosaur(9, "Dinosaur1_7");
     test::HarnessOptions options;
     options.software = true;
@@ -43,7 +47,8 @@ TEST(TrackScreenshot, MidGameBoardWithRunnersTrailsAndFloatingMoney) {
     for (DinosaurRun* runner : group.DinosaurRuns) runner->OnPointerDown(press);
     play.game.Frames(12);
 
-    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "dinolaps-track-midgame.png";
+    const std::filesystem::path picture =
+        std::filesystem::temp_directory_path() / "dinolaps-track-midgame.png";
     ASSERT_TRUE(play.game.Screenshot(picture.string()));
     EXPECT_GT(std::filesystem::file_size(picture), 10000u);
 }

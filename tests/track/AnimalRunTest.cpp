@@ -24,11 +24,21 @@ public:
     void SetState(eAnimalRunState piece) {
         if (state_) state_->StateEnd();
         switch (piece) {
-            case eAnimalRunState::StraightUp: state_ = std::make_unique<AnimalStraightUpRunState>(*this); break;
-            case eAnimalRunState::UpperCircle: state_ = std::make_unique<AnimalUpperCircleRunState>(*this); break;
-            case eAnimalRunState::StraightDown: state_ = std::make_unique<AnimalStraightDownRunState>(*this); break;
-            case eAnimalRunState::DownCircle: state_ = std::make_unique<AnimalDownCircleRunState>(*this); break;
-            case eAnimalRunState::None: state_ = std::make_unique<AnimalRunSate>(*this); break;
+            case eAnimalRunState::StraightUp:
+                state_ = std::make_unique<AnimalStraightUpRunState>(*this);
+                break;
+            case eAnimalRunState::UpperCircle:
+                state_ = std::make_unique<AnimalUpperCircleRunState>(*this);
+                break;
+            case eAnimalRunState::StraightDown:
+                state_ = std::make_unique<AnimalStraightDownRunState>(*this);
+                break;
+            case eAnimalRunState::DownCircle:
+                state_ = std::make_unique<AnimalDownCircleRunState>(*this);
+                break;
+            case eAnimalRunState::None:
+                state_ = std::make_unique<AnimalRunSate>(*this);
+                break;
         }
         state_->StateStart();
         ++switches;
@@ -169,7 +179,8 @@ TEST_F(AnimalRunTest, RedrawnJitterShiftsThePiecesNotTheRunner) {
     const Vec3 before = Position();
     runner->trackPlanner.SetData(0, 0);
     EXPECT_EQ(Position(), before);
-    EXPECT_LE(std::abs(runner->trackPlanner.StraightUpEndPoint().x - (4.4f + jitter)), 0.3f + 1e-5f);
+    EXPECT_LE(std::abs(runner->trackPlanner.StraightUpEndPoint().x - (4.4f + jitter)),
+              0.3f + 1e-5f);
 }
 
 TEST_F(AnimalRunTest, InactiveOrDisabledRunnerStandsStill) {

@@ -4,7 +4,6 @@
 
 #include "core/GameSystem.h"
 #include "dinosaur/DinosaurPlay.h"
-#include "track/TrackPlay.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
@@ -12,6 +11,7 @@
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
+#include "track/TrackPlay.h"
 #include "track/WorldLabel.h"
 
 namespace dino {
@@ -26,7 +26,8 @@ test::SavedGame Runners(int level, int runners, eFeatureDeco decos = eFeatureDec
     save.level = level;
     save.decos = decos;
     for (int i = 0; i < runners; ++i)
-        save.Runner(i, "Dinosaur1_3", {4.4f, -2.0f + 0.5f * static_cast<float>(i)}, eDinosaurRunState::StraightUp);
+        save.Runner(i, "Dinosaur1_3", {4.4f, -2.0f + 0.5f * static_cast<float>(i)},
+                    eDinosaurRunState::StraightUp);
     return save;
 }
 
@@ -90,7 +91,7 @@ TEST(DinosaurRunGroup, EveryDecorationRaisesWhatALapPaysAndTheTrackLandChangesTh
     const BigNumber before = ValueSystem::Instance().Money();
     group.DinosaurRuns[0]->GetProfit();
     EXPECT_EQ(ValueSystem::Instance().Money() - before, 1224);  // 85 x 1.8 x 8
-    EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 130);       // 9 x 8 x 1.8 = 129.6
+    EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 130);         // 9 x 8 x 1.8 = 129.6
 }
 
 TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {

@@ -21,8 +21,9 @@ class LapProfitTest : public ::testing::TestWithParam<LapCase> {};
 TEST_P(LapProfitTest, PaysProfitTimesItsFactorsRounded) {
     const LapCase& c = GetParam();
     const float deco = LapEarnings::DecoMagnification(c.decorations, 0.1f);
-    EXPECT_EQ(LapEarnings::LapProfit(*BigNumber::Parse(c.profit), c.bonus, deco, c.profit5X).ToString(),
-              c.expected);
+    EXPECT_EQ(
+        LapEarnings::LapProfit(*BigNumber::Parse(c.profit), c.bonus, deco, c.profit5X).ToString(),
+        c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LapCase{"OneDecoration", "10", false, 1, false, "88"},
                       LapCase{"Profit5X", "10", false, 0, true, "400"},
                       LapCase{"Everything", "10", true, 8, true, "792"},
-                      LapCase{"RoundsDown", "3", true, 0, false, "26"},        // 26.4
-                      LapCase{"RoundsUp", "7", true, 0, false, "62"},          // 61.6
+                      LapCase{"RoundsDown", "3", true, 0, false, "26"},  // 26.4
+                      LapCase{"RoundsUp", "7", true, 0, false, "62"},    // 61.6
                       LapCase{"FactorsTogether", "125", true, 3, false, "1430"},
                       LapCase{"NoRecord", "0", true, 8, true, "0"},
                       LapCase{"Huge", "123456789012345678901234567890", false, 0, false,
@@ -55,13 +56,16 @@ TEST(MoneyPerSecondTest, SpeedTwoProfitThreeGivesEight) {
 }
 
 TEST(MoneyPerSecondTest, BoostsBonusAndDecorationsMultiply) {
-    const BigNumber sum = LapEarnings::ProfitPerSecond(85, 1.08f) + LapEarnings::ProfitPerSecond(26, 1.04f);
+    const BigNumber sum =
+        LapEarnings::ProfitPerSecond(85, 1.08f) + LapEarnings::ProfitPerSecond(26, 1.04f);
     // 85 / 9.259259 + 26 / 9.615385 = 9.18 + 2.704 = 11.884 -> 12.
     EXPECT_EQ(LapEarnings::MoneyPerSecond(sum, false, false, false, 1.0f).ToString(), "96");
     EXPECT_EQ(LapEarnings::MoneyPerSecond(sum, false, true, false, 1.0f).ToString(), "192");
     EXPECT_EQ(LapEarnings::MoneyPerSecond(sum, false, false, true, 1.0f).ToString(), "480");
-    EXPECT_EQ(LapEarnings::MoneyPerSecond(sum, true, false, false, 1.0f).ToString(), "106");    // 105.6
-    EXPECT_EQ(LapEarnings::MoneyPerSecond(sum, true, true, true, 1.8f).ToString(), "1901");     // 1900.8
+    EXPECT_EQ(LapEarnings::MoneyPerSecond(sum, true, false, false, 1.0f).ToString(),
+              "106");  // 105.6
+    EXPECT_EQ(LapEarnings::MoneyPerSecond(sum, true, true, true, 1.8f).ToString(),
+              "1901");  // 1900.8
 }
 
 TEST(MoneyPerSecondTest, ARunnerThatStandsStillEarnsNothingAndDoesNotBreakTheSum) {
