@@ -3,6 +3,7 @@
 #include "app/DinosaurTemplates.h"
 #include "app/UiBuilder.h"
 #include "app/SpriteHolder.h"
+#include "app/TrackBuilder.h"
 #include "app/TutorialBuilder.h"
 #include "core/GameSystem.h"
 #include "platform/Camera.h"
@@ -43,6 +44,7 @@ void BuildGameScene() {
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
     RegisterDinosaurTemplates();
     RegisterTutorialTemplates();
+    BuildTrack(game);
     BuildBoard(game);
     BuildUi();
 }
