@@ -1,0 +1,50 @@
+// A picture of the speed-up at work through the software renderer: runners at double
+// speed with their trails, the remaining time under the button and the five-fold badge.
+// The picture stays in the temporary folder for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GameSystem.h"
+#include "platform/WallClock.h"
+#include "save/PlayerDataSystem.h"
+#include "support/GameHarness.h"
+#include "support/SavedGames.h"
+#include "track/DinosaurRun.h"
+#include "track/DinosaurRunGroup.h"
+#include "platform/TrailRenderer.h"
+
+namespace dino {
+namespace {
+
+TEST(BoostScreenshot, TheSpeedUpRunningWithTrails) {
+    test::SavedGame save;
+    save.level = 6;
+    const char* kinds[] = {"Dinosaur1_5", "Dinosaur1_3", "Dinosaur1_6", "Dinosaur1_2"};
+    for (int i = 0; i < 4; ++i)
+        save.Runner(i, kinds[i], {4.4f, -3.0f + 1.5f * static_cast<float>(i)}, eDinosaurRunState::StraightUp);
+    save.Dinosaur(4, "Dinosaur1_4").Dinosaur(5, "Dinosaur1_1");
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};
+    test::GameHarness game(test::BootWith(save, options));
+    ASSERT_TRUE(game.BootToGame());
+
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(200));
+    data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(100));
+    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::CD);
+    game.Seconds(1.5);
+    for (DinosaurRun* runner : GameSystem::Instance().DinosaurRunGroup->DinosaurRuns) {
+        EXPECT_EQ(runner->SpeedUpPower, 2);
+        EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
+    }
+
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "dinolaps-speedup.png";
+    ASSERT_TRUE(game.Screenshot(picture.string()));
+    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+}
+
+}  // namespace
+}  // namespace dino

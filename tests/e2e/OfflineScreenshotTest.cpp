@@ -1,0 +1,56 @@
+// Pictures of the welcome-back popup through the software renderer: a time away under
+// the limit (green line) and one at the limit (red line), in English and in
+// traditional Chinese. The pictures stay in the temporary folder for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/WallClock.h"
+#include "support/GameHarness.h"
+#include "support/SavedGames.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+namespace {
+
+struct ShotCase {
+    const char* name;
+    const char* language;
+    double hours;
+};
+class OfflineScreenshot : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(OfflineScreenshot, TheWelcomeBackPopup) {
+    const ShotCase c = GetParam();
+    test::SavedGame save;
+    save.level = 4;
+    save.Runner(0, "Dinosaur1_5", {4.4f, -3}, eDinosaurRunState::StraightUp);
+    save.Dinosaur(1, "Dinosaur1_3").Dinosaur(2, "Dinosaur1_4");
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};
+    options.language = c.language;
+    test::GameHarness game(test::BootWith(save, options));
+    ASSERT_TRUE(game.BootToGame());
+    game.Quit();
+    platform::WallClock::Advance(c.hours * 3600);
+    game.Restart();
+    ASSERT_TRUE(game.BootToGame());
+    ASSERT_TRUE(game.RunUntil([] { return UIStation::Instance().IsOpen(eUI::Offline); }, 60));
+    game.Seconds(0.8);
+
+    const std::filesystem::path picture =
+        std::filesystem::temp_directory_path() / ("dinolaps-offline-" + std::string(c.name) + ".png");
+    ASSERT_TRUE(game.Screenshot(picture.string()));
+    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popup, OfflineScreenshot,
+                         testing::Values(ShotCase{"GreenEn", "EN", 1.5}, ShotCase{"RedEn", "EN", 30},
+                                         ShotCase{"GreenZhTw", "ZH_TW", 1.5},
+                                         ShotCase{"RedZhTw", "ZH_TW", 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dino
