@@ -178,9 +178,13 @@ void TutorialSystem::TouchTip(eFeatureTip tip) {
             break;
         case eFeatureTip::DragToMerge1:
         case eFeatureTip::DragToTrack1:
-        case eFeatureTip::DragToMerge2:
         case eFeatureTip::OpenShop:
             SetFinger(false, std::nullopt);
+            break;
+        case eFeatureTip::DragToMerge2:
+            SetFinger(false, std::nullopt);
+            // The options button shows from this tip on.
+            RefreshMainButtons();
             break;
         case eFeatureTip::DragToTrack2:
             if (Root() && Root()->DinosaurCloner)

@@ -150,6 +150,8 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     const std::string second = play.DinosaurAt(1)->ID;
     play.DragAlong(path);
     EXPECT_TRUE(Log::Contains("TouchTip(DragToMerge2) : "));
+    EXPECT_TRUE(OptionsShown());
+    EXPECT_FALSE(AlbumShown());
     play.game().Seconds(1);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
     ASSERT_NE(play.DinosaurAt(1), nullptr);
