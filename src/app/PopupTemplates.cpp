@@ -199,7 +199,7 @@ GameObject& BuildOffline(Transform* parent) {
     auto& popup = root.AddComponent<PopupOffline>();
     GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 980});
     Header(panel.transform(), "Offline_Title", 20);
-    Body(panel.transform(), "Offline_Info", {0, 230}, {760, 150});
+    Body(panel.transform(), "Offline_Info", {0, 240}, {780, 120}).SetFontSize(30);
 
     GameObject& amount = ui::Placed("TextProfit", panel.transform(), {0.5f, 0.5f}, {0, 70}, {780, 130});
     popup.TextProfit = &ui::AddRichText(amount, 96);
@@ -207,16 +207,20 @@ GameObject& BuildOffline(Transform* parent) {
     // Grows past its size and settles a little back.
     popup.AnimationCurveTextProfit = AnimationCurve({{0, 0, 0, 2.4f}, {0.6f, 1.08f, 0, 0}, {1, 1, 0, 0}});
 
-    GameObject& away = ui::Placed("MaxAway", panel.transform(), {0.5f, 0.5f}, {0, -60}, {780, 70});
-    GameObject& clock = ui::Placed("ImageClock", away.transform(), {0, 0.5f}, {30, 0}, {64, 64});
+    // The clock, then the line beside it, the pair about the middle.
+    GameObject& away = ui::Placed("MaxAway", panel.transform(), {0.5f, 0.5f}, {0, -60}, {560, 70});
+    GameObject& clock = ui::Placed("ImageClock", away.transform(), {0, 0.5f}, {32, 0}, {64, 64});
     popup.clockIcon = &ui::AddImage(clock, "ui/Icon_Clock");
-    GameObject& awayText = ui::Placed("TextMaxAway", away.transform(), {0.5f, 0.5f}, {36, 0}, {700, 70});
+    GameObject& awayText = ui::Placed("TextMaxAway", away.transform(), {0, 0.5f}, {350, 0}, {560, 70});
     popup.TextMaxAway = &ui::AddText(awayText, 42, ui::TextBrown, false);
+    popup.TextMaxAway->SetAlignment(TextAlign::Left);
 
     GameObject& offer = ui::Placed("GroupOffer", panel.transform(), {0.5f, 0.5f}, {0, -230}, {900, 180});
     popup.GroupOffer = &offer;
     popup.Button2X = &WideButton(offer.transform(), "Button2X", "ui/Button_Purple", "Offline_2X", {0, 0}, {560, 160});
-    ui::AddImage(ui::Placed("IconAds", popup.Button2X->transform(), {0, 0.5f}, {60, 4}, {80, 80}), "ui/Icon_Ads");
+    // The advertisement mark sits on the button's corner, clear of its label.
+    ui::AddImage(ui::Placed("IconAds", popup.Button2X->transform(), {0.5f, 0.5f}, {-185, 52}, {76, 76}),
+                 "ui/Icon_Ads");
     popup.ButtonGet = &WideButton(panel.transform(), "ButtonGet", "ui/Button_Green", "Offline_Get", {0, -400},
                                   {360, 130});
     return root;
@@ -244,7 +248,8 @@ GameObject& BuildAdsProfit5X(Transform* parent) {
     Body(panel.transform(), "AdsProfit5X_Info", {0, -60}, {740, 150});
     popup.ButtonAds = &WideButton(panel.transform(), "ButtonAds", "ui/Button_Purple", "AdsProfit5X_Ads", {0, -250},
                                   {440, 150});
-    ui::AddImage(ui::Placed("IconAds", popup.ButtonAds->transform(), {0, 0.5f}, {56, 4}, {76, 76}), "ui/Icon_Ads");
+    ui::AddImage(ui::Placed("IconAds", popup.ButtonAds->transform(), {0.5f, 0.5f}, {-160, 48}, {76, 76}),
+                 "ui/Icon_Ads");
     popup.ButtonClose = &CloseButton(panel.transform());
     popup.RectTransformGroup = &ui::Rect(panel);
     return root;
