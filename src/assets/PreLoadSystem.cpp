@@ -1,11 +1,13 @@
 #include "assets/PreLoadSystem.h"
 
 #include "assets/GameTables.h"
+#include "assets/SvgPrefetch.h"
 
 #include "assets/AtlasStation.h"
 #include "assets/PopupScaleAsset.h"
 #include "assets/ResourceStation.h"
 #include "core/Singleton.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -79,6 +81,8 @@ void PreLoadSystem::Preload() {
     static const bool registered = (SingletonRegistry::Add(&PreLoadSystem::Reset), true);
     (void)registered;
     routine_.Dispose();
+    const std::filesystem::path root = ResourceStation::AssetRootPath();
+    SvgPrefetch::Instance().Start(platform::Engine::Get().renderer(), {root / "atlases", root / "sprites"});
     routine_ = platform::Scheduler::Get().Start(Run(), "PreLoadSystem.Preload", &gameObject());
 }
 

@@ -8,6 +8,7 @@
 
 #include "assets/ReadFile.h"
 #include "assets/SvgHeader.h"
+#include "assets/SvgPrefetch.h"
 #include "platform/IRenderer.h"
 #include "platform/Log.h"
 
@@ -87,6 +88,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFolder(std::string name, const std
     const float screenHeight = renderer.OutputSize().y;
     const Vec2 defaultPivot = DefaultPivot(name);
     struct Job {
+        fs::path path;
         std::string name, svg;
         SvgHeader header;
         int w, h;
@@ -108,15 +110,19 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFolder(std::string name, const std
         }
         const int w = RasterSide(header->viewBoxSize.x, screenHeight);
         const int h = RasterSide(header->viewBoxSize.y, screenHeight);
-        jobs.push_back({file.stem().string(), std::move(svg), *header, w, h, {}});
+        jobs.push_back({file, file.stem().string(), std::move(svg), *header, w, h, {}});
     }
 
-    // Rasterising is most of the start-up: spread it over the cores.
+    // Rasterising is most of the start-up: take what the prefetch made, spread the
+    // rest over the cores.
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].pixels = renderer.RasterizeSvg(jobs[i].svg, jobs[i].w, jobs[i].h);
+            if (!jobs[i].pixels.ok) jobs[i].pixels = renderer.RasterizeSvg(jobs[i].svg, jobs[i].w, jobs[i].h);
     };
+    if (SvgPrefetch::HasInstance())
+        for (Job& job : jobs)
+            if (auto pixels = SvgPrefetch::Instance().Take(job.path, job.w, job.h)) job.pixels = std::move(*pixels);
     const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::thread> workers;
     for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
