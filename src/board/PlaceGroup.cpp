@@ -355,11 +355,13 @@ void PlaceGroup::SetTutorial() {
 }
 
 void PlaceGroup::NewBox() {
-    DinosaurCloner* cloner = GameSystem::HasInstance() ? GameSystem::Instance().DinosaurCloner : nullptr;
+    DinosaurCloner* cloner =
+        GameSystem::HasInstance() ? GameSystem::Instance().DinosaurCloner : nullptr;
     const std::optional<std::string> id = Stage2ndDinosaur();
     if (cloner == nullptr || !id) return;
     for (const int index : {2, 1}) {
-        if (static_cast<int>(Places.size()) > index && Places[static_cast<size_t>(index)]->IsEmpty()) {
+        if (static_cast<int>(Places.size()) <= index) continue;
+        if (Places[static_cast<size_t>(index)]->IsEmpty()) {
             cloner->TutorialCloneBox(eBoxType::Tutorial, *id, index);
             return;
         }
@@ -374,7 +376,8 @@ void PlaceGroup::OpenBall() {
 void PlaceGroup::RefreshHaveDinosaurRun(bool haveDinosaurRun) {
     if (!haveDinosaurRun || !GameSystem::HasInstance()) return;
     const DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup;
-    if (runners && runners->IsRunCountGE2()) TutorialSystem::Instance().TouchTip(eFeatureTip::RunCountGE2);
+    if (runners && runners->IsRunCountGE2())
+        TutorialSystem::Instance().TouchTip(eFeatureTip::RunCountGE2);
 }
 
 }  // namespace dino

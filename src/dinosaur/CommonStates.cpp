@@ -157,7 +157,8 @@ void CommonRunMoveToPlace::Arrive(eDinosaurState nextState) {
 void AMergeState::DiscoverNextDinosaur() {
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     if (NextID.empty() || data.HaveDinosaur(NextID)) return;
-    UIStation::Instance().AddToLine(eUI::NewDinosaur, {&PopupNewDinosaur::PopShow, {PopupArg{NextID}}});
+    UIStation::Instance().AddToLine(eUI::NewDinosaur,
+                                    {&PopupNewDinosaur::PopShow, {PopupArg{NextID}}});
     data.AddDinosaurHave(NextID);
     data.SetMaxDinosaur(NextID);
     const DinosaurTable* table = Dinosaurs();
@@ -165,7 +166,8 @@ void AMergeState::DiscoverNextDinosaur() {
     AnalyticsSystem::NewDinosaur(level);
     AnalyticsSystem::NewDinosaurSecondary(level);
     // The buy button sells after the highest kind.
-    if (auto* bottom = platform::World::Get().FindObjectOfType<CanvasBottom>()) bottom->RefreshMinLvCost();
+    if (auto* bottom = platform::World::Get().FindObjectOfType<CanvasBottom>())
+        bottom->RefreshMinLvCost();
 }
 
 void AMergeState::MergeingDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {

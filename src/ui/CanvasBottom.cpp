@@ -58,8 +58,8 @@ void CanvasBottom::SetTutroial() {
         for (const eFeatureTip tip : {eFeatureTip::ClickBuy1st, eFeatureTip::ClickBuy2nd})
             tutorial.SetAction(tip, [this, tip] {
                 const platform::Vec2 button = BuyButtonPos();
-                TutorialSystem::Instance().ShowTip(tip, platform::Vec3{button.x + 1.5f, button.y - 1},
-                                                   nullptr, true);
+                const platform::Vec3 at{button.x + 1.5f, button.y - 1};
+                TutorialSystem::Instance().ShowTip(tip, at, nullptr, true);
             });
         SetState(std::make_unique<MainBtmTutorialState>(*this));
     }

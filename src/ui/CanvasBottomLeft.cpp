@@ -32,7 +32,8 @@ void CanvasBottomLeft::OnDestroy() {
 void CanvasBottomLeft::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformSpeedUp, v.ButtonSpeedUpY); }
 
 void CanvasBottomLeft::ActiveButtons() {
-    if (RectTransformSpeedUp) RectTransformSpeedUp->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DinosaurLv4));
+    if (RectTransformSpeedUp)
+        RectTransformSpeedUp->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DinosaurLv4));
 }
 
 void CanvasBottomLeft::OnSpeedUp(bool isCD) {

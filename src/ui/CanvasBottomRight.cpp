@@ -31,7 +31,8 @@ void CanvasBottomRight::UpdateDPI(const DpiValue& v) {
 }
 
 void CanvasBottomRight::ActiveButtons() {
-    if (RectTransformAlbum) RectTransformAlbum->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2));
+    if (RectTransformAlbum)
+        RectTransformAlbum->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2));
 }
 
 void CanvasBottomRight::Album() {

@@ -18,7 +18,8 @@ void CanvasTopRight::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
 void CanvasTopRight::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformOption, v.ButtonOptionY); }
 
 void CanvasTopRight::ActiveButtons() {
-    if (RectTransformOption) RectTransformOption->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DragToMerge2));
+    if (RectTransformOption)
+        RectTransformOption->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DragToMerge2));
 }
 
 void CanvasTopRight::Option() {
