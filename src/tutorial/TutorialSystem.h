@@ -75,7 +75,6 @@ public:
     bool CanDrag() const { return HadTip(eFeatureTip::ClickBuy2nd); }
     bool CanBuyDinosaur() const;
     bool HasOffline() const { return HadTip(eFeatureTip::DragToTrack2); }
-    float IdleCountdown() const { return cdIng; }
 
 private:
     using TipMap = std::map<eFeatureTip, std::vector<TipAction>>;

@@ -1,5 +1,6 @@
 // A new player is led through the tutorial by the finger: two purchases, a merge, a run,
 // the gift box, a second merge and run; then the main screen opens up for normal play.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/Box.h"
@@ -67,6 +68,18 @@ bool PointsAtPlace(TutorialPlay& play, Vec3 tip, int place) {
     return Distance(tip, play.PlacePos(place)) < 1.0f;
 }
 
+// Tips completed so far, checked against the saved game and the log one by one.
+struct TipLedger {
+    eFeatureTip done = eFeatureTip::None;
+    void ExpectDone(eFeatureTip tip) {
+        SCOPED_TRACE(ToString(tip));
+        done = done | tip;
+        EXPECT_EQ(Saved(), done);
+        EXPECT_TRUE(
+            Log::Contains(fmt::format("TouchTip({0}) : {1}", ToString(tip), ToString(done))));
+    }
+};
+
 TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     TutorialPlay play;
     TutorialSystem& tutorial = play.tutorial();
@@ -77,14 +90,14 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_FALSE(OptionsShown());
     EXPECT_FALSE(AlbumShown());
     const BigNumber startMoney = ValueSystem::Instance().Money();
+    TipLedger tips;
 
     // Buy twice where the finger points: the first lands on place 2, the second on place 1.
     Vec3 tip;
     ASSERT_TRUE(play.WaitForTapTip(tip));
     EXPECT_LT(Distance(tip, Vec3(play.bottom().BuyButtonPos())), 1.0f);
     play.TapTheFinger(tip);
-    EXPECT_EQ(Saved(), eFeatureTip::ClickBuy1st);
-    EXPECT_TRUE(Log::Contains("TouchTip(ClickBuy1st) : ClickBuy1st"));
+    tips.ExpectDone(eFeatureTip::ClickBuy1st);
     EXPECT_LT(ValueSystem::Instance().Money(), startMoney);
     play.game().Seconds(0.5);
     ASSERT_NE(play.DinosaurAt(2), nullptr);
@@ -92,8 +105,7 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
 
     ASSERT_TRUE(play.WaitForTapTip(tip));
     play.TapTheFinger(tip);
-    EXPECT_EQ(Saved(), eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd);
-    EXPECT_TRUE(Log::Contains("TouchTip(ClickBuy2nd) : ClickBuy1st, ClickBuy2nd"));
+    tips.ExpectDone(eFeatureTip::ClickBuy2nd);
     play.game().Seconds(0.5);
     ASSERT_NE(play.DinosaurAt(1), nullptr);
     EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
@@ -110,7 +122,7 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_TRUE(PointsAtPlace(play, path.to, 1));
     const std::string first = play.DinosaurAt(1)->ID;
     play.DragAlong(path);
-    EXPECT_TRUE(Log::Contains("TouchTip(DragToMerge1) : ClickBuy1st, ClickBuy2nd, DragToMerge1"));
+    tips.ExpectDone(eFeatureTip::DragToMerge1);
     EXPECT_FALSE(play.FingerShown());
     play.game().Seconds(1);
     EXPECT_TRUE(play.Place(2).IsEmpty());
@@ -125,18 +137,18 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     play.DragAlong(path);
     EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
-    EXPECT_TRUE(Log::Contains("TouchTip(DragToTrack1) : "));
+    tips.ExpectDone(eFeatureTip::DragToTrack1);
     EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::NewBox);
 
     // A lap later the tutorial box drops on the free place 2; the finger points at it.
     ASSERT_TRUE(play.game().RunUntil([&] { return play.Place(2).HasBox(); }, 60 * 40));
     EXPECT_EQ(play.Place(2).Box->BoxType, eBoxType::Tutorial);
     EXPECT_TRUE(tutorial.HadTip(eFeatureTip::NewBox));
-    EXPECT_TRUE(Log::Contains("TouchTip(NewBox) : "));
+    tips.ExpectDone(eFeatureTip::NewBox);
     ASSERT_TRUE(play.WaitForTapTip(tip));
     EXPECT_TRUE(PointsAtPlace(play, tip, 2));
     play.TapTheFinger(tip);
-    EXPECT_TRUE(Log::Contains("TouchTip(OpenBox) : "));
+    tips.ExpectDone(eFeatureTip::OpenBox);
     ASSERT_NE(play.DinosaurAt(2), nullptr);
     EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
     EXPECT_EQ(play.DinosaurAt(2)->ID, play.DinosaurAt(1)->ID);
@@ -149,7 +161,7 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_TRUE(PointsAtPlace(play, path.to, 1));
     const std::string second = play.DinosaurAt(1)->ID;
     play.DragAlong(path);
-    EXPECT_TRUE(Log::Contains("TouchTip(DragToMerge2) : "));
+    tips.ExpectDone(eFeatureTip::DragToMerge2);
     EXPECT_TRUE(OptionsShown());
     EXPECT_FALSE(AlbumShown());
     play.game().Seconds(1);
@@ -164,7 +176,7 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     ASSERT_TRUE(play.WaitForDragPath(path));
     EXPECT_TRUE(PointsAtPlace(play, path.from, 1));
     play.DragAlong(path);
-    EXPECT_TRUE(Log::Contains("TouchTip(DragToTrack2) : "));
+    tips.ExpectDone(eFeatureTip::DragToTrack2);
     EXPECT_EQ(Saved(), Sequence());
     EXPECT_EQ(Log::Count("TouchTip("), 8);
     EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::None);
