@@ -1,5 +1,6 @@
 #include "track/DinosaurRun.h"
 
+#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "assets/sFileExtension.h"
@@ -174,6 +175,7 @@ void DinosaurRun::ShowTrail(bool show) {
 }
 
 void DinosaurRun::OnPointerDown(platform::PointerEventData&) {
+    MusicSystem::Instance().PlayTapSound(ID);
     clickBurst_.Dispose();
     StartClickBurst();
 }
@@ -199,6 +201,7 @@ void DinosaurRun::OnTriggerEnter2D(platform::BoxCollider2D& other) {
 }
 
 void DinosaurRun::GetProfit() {
+    MusicSystem::Instance().PlaySound(SoundName::AddMoney);
     const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     const BigNumber profit = table != nullptr ? table->Profit(ID) : BigNumber(0);
     const bool isBonusProfit = group_ != nullptr && group_->IsBonusProfit();
