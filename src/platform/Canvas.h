@@ -2,6 +2,7 @@
 // Screen-space UI. A canvas draws its children in hierarchy order above the
 // world; canvases draw and receive touches by sort order.
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Registry.h"
@@ -68,7 +69,10 @@ class Text : public Graphic {
 public:
     Text() { SetRaycastTarget(false); }
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    // Copies into the text's own buffer, so a changing number reuses its capacity.
+    void SetText(std::string_view t) {
+        if (t != text_) text_.assign(t);
+    }
     const std::string& font() const { return font_; }
     void SetFont(std::string f) { font_ = std::move(f); }
     float fontSize() const { return size_; }

@@ -41,7 +41,11 @@ void CanvasTop::UpdateDPI(const DpiValue& v) {
 }
 
 void CanvasTop::OnShowMoneyChange(const BigNumber& showmoney) {
-    if (TextMoney) TextMoney->SetText(fmt::format("{0}{1}", SpriteIconString, Common::BigNumberString(showmoney)));
+    if (!TextMoney) return;
+    // Built in a kept buffer: the count-up changes this text every few frames.
+    moneyText_.assign(SpriteIconString);
+    moneyText_ += Common::BigNumberString(showmoney);
+    TextMoney->SetText(moneyText_);
 }
 
 void CanvasTop::OnMoneyPerChange(const BigNumber& moneyPer) {

@@ -37,6 +37,9 @@ public:
     // The five-fold profit boost started (true) or ended.
     void OnProfit5X(bool isCD);
     void OnCD(bool isCD, eCoolDownType type) override;
+
+private:
+    std::string moneyText_;
 };
 
 }  // namespace dino

@@ -21,9 +21,9 @@ void RichText::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
-void RichText::SetText(std::string text) {
+void RichText::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     Layout();
 }
 
@@ -160,7 +160,7 @@ void RichText::Layout() {
         } else {
             GameObject& o = TextRun(texts++);
             auto& t = *o.GetComponent<Text>();
-            t.SetText(std::string(r.text));
+            t.SetText(r.text);
             t.SetFont(font_);
             t.SetFontSize(size_);
             t.SetColor(color_);

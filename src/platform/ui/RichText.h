@@ -25,7 +25,7 @@ public:
     };
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     const std::string& font() const { return font_; }
     void SetFont(std::string font);
     float fontSize() const { return size_; }
