@@ -35,7 +35,7 @@ constexpr Vec2 PlaceHitSize{2.2f, 2.2f};
 // Figures stand on a place's tile, their feet this far below its centre.
 constexpr float FeetY = -0.75f;
 constexpr Vec3 BadgePosition{0.82f, -0.82f, 0};
-constexpr Vec3 SellPosition{4.25f, -8.0f, 0};
+constexpr Vec3 SellPosition{0.0f, -8.1f, 0};
 constexpr Vec2 SellHitSize{1.8f, 1.8f};
 constexpr Vec3 StartPiecePosition{TrackPlanner::MINOR_AXIS, 4.2f, 0};
 constexpr Vec3 FlagPosition{TrackPlanner::MINOR_AXIS + 0.95f, 4.0f, 0};
