@@ -29,10 +29,16 @@ void GUIBase::Hide() {
 }
 
 const platform::AnimationCurve* GUIBase::AnimationCurveScale() {
-    // The station keeps the asset for the run; null when the tuning file is missing.
-    const auto* asset = ResourceStation::Instance().LoadAsset<PopupScaleAsset>(
-        eBundle::TuningAsset, "AnimationCurve", sFileExtension::TuningAsset);
-    return asset && !asset->PopupScale.empty() ? &asset->PopupScale : nullptr;
+    // The station keeps the asset for the run, so one look-up per popup is enough
+    // (building the cache key on every opening would allocate). Null when the tuning
+    // file is missing.
+    if (!scaleCurveLooked_) {
+        scaleCurveLooked_ = true;
+        const auto* asset = ResourceStation::Instance().LoadAsset<PopupScaleAsset>(
+            eBundle::TuningAsset, "AnimationCurve", sFileExtension::TuningAsset);
+        scaleCurve_ = asset && !asset->PopupScale.empty() ? &asset->PopupScale : nullptr;
+    }
+    return scaleCurve_;
 }
 
 void GUIBase::ShowPopupScale(platform::RectTransform& popup, platform::Action<void()> then) {

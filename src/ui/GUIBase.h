@@ -34,7 +34,9 @@ protected:
     platform::RectTransform* disableCanvas = nullptr;
 
 private:
-    static const platform::AnimationCurve* AnimationCurveScale();
+    const platform::AnimationCurve* AnimationCurveScale();
+    const platform::AnimationCurve* scaleCurve_ = nullptr;
+    bool scaleCurveLooked_ = false;
 };
 
 }  // namespace dino
