@@ -342,6 +342,16 @@ const mpz_class& BigNumber::Denominator() const {
     return IsInteger() ? one : den_;
 }
 
+void BigNumber::WriteTo(std::string& out) const {
+    if (!IsInteger()) {
+        out = ToString();
+        return;
+    }
+    out.resize(mpz_sizeinbase(num_.get_mpz_t(), 10) + 2);
+    mpz_get_str(out.data(), 10, num_.get_mpz_t());
+    out.resize(std::strlen(out.c_str()));
+}
+
 std::string BigNumber::ToString() const {
     auto digitsOf = [](mpz_srcptr z) {
         std::string text(mpz_sizeinbase(z, 10) + 2, '\0');

@@ -91,6 +91,8 @@ public:
     // Whole number: its digits, "-" when negative. Otherwise the whole part, "." and at
     // most MaxFractionDigits fraction digits (cut), trailing zeros dropped.
     std::string ToString() const;
+    // The same text into a kept string, reusing its capacity (money saved every lap).
+    void WriteTo(std::string& out) const;
     // For display maths only: beyond the float or double range these give infinity.
     float ToFloat() const;
     double ToDouble() const;

@@ -75,7 +75,9 @@ BigNumber PlayerDataSystem::GetMoney() {
 }
 
 void PlayerDataSystem::SetMoney(const BigNumber& money) {
-    NowSceneData().Money = money.ToString();
+    NullableString& saved = NowSceneData().Money;
+    if (!saved) saved.emplace();
+    money.WriteTo(*saved);
 }
 
 BigNumber PlayerDataSystem::GetMoneyPer() {
@@ -83,7 +85,9 @@ BigNumber PlayerDataSystem::GetMoneyPer() {
 }
 
 void PlayerDataSystem::SetMoneyPer(const BigNumber& moneyPer) {
-    NowSceneData().MoneyPer = moneyPer.ToString();
+    NullableString& saved = NowSceneData().MoneyPer;
+    if (!saved) saved.emplace();
+    moneyPer.WriteTo(*saved);
 }
 
 // ---- discovered dinosaurs ----

@@ -265,3 +265,19 @@ TEST(BigNumberConversion, DisplayMaths) {
 
 }  // namespace
 }  // namespace dino
+
+namespace dino {
+namespace {
+
+TEST(BigNumberWriteTo, WritesThePlainTextIntoAKeptString) {
+    std::string kept = "a much longer text that was there before";
+    BigNumber(-12345).WriteTo(kept);
+    EXPECT_EQ(kept, "-12345");
+    BigNumber::Parse("1234567890123456789012345")->WriteTo(kept);
+    EXPECT_EQ(kept, "1234567890123456789012345");
+    BigNumber::Parse("2.50")->WriteTo(kept);
+    EXPECT_EQ(kept, "2.5");
+}
+
+}  // namespace
+}  // namespace dino
