@@ -74,7 +74,9 @@ public:
         if (t != text_) text_.assign(t);
     }
     const std::string& font() const { return font_; }
-    void SetFont(std::string f) { font_ = std::move(f); }
+    void SetFont(std::string_view f) {
+        if (f != font_) font_.assign(f);
+    }
     float fontSize() const { return size_; }
     void SetFontSize(float s) { size_ = s; }
     TextAlign alignment() const { return align_; }

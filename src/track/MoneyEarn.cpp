@@ -24,8 +24,10 @@ void MoneyEarn::Show(Vec3 pos, const BigNumber& money) {
     TweenSystem& tweens = TweenSystem::Get();
     tweens.Kill(gameObject());
     TransformRoot->SetPosition(ShowPosition(pos, money));
-    TextMoney->SetText(
-        fmt::format("{0}{1}", WorldLabel::SpriteTag, Common::BigNumberString(money)));
+    // Built in a kept buffer: a lap shows one of these every few frames.
+    text_.assign(WorldLabel::SpriteTag);
+    text_ += Common::BigNumberString(money);
+    TextMoney->SetText(text_);
     TextMoney->SetFontSize(FontSize);
     TextMoney->SetColor(Color::White());
     tweens.MoveY(*TransformRoot, TransformRoot->position().y + RiseHeight, TweenTime)

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The floating money of a lap: the amount rises over the goal, fades and goes back to
 // the pool.
 #include "core/BigNumber.h"
@@ -28,6 +29,7 @@ public:
     static platform::Vec3 ShowPosition(platform::Vec3 pos, const BigNumber& money);
 
 private:
+    std::string text_;
     void Fade();
 };
 

@@ -46,12 +46,12 @@ void WorldLabel::SetText(std::string_view text) {
     const size_t tag = text.find(SpriteTag);
     if (before_ == nullptr) return;
     if (tag == std::string_view::npos) {
-        before_->SetText(std::string(text));
+        before_->SetText(text);
         after_->SetText({});
         icon_->gameObject().SetActive(false);
     } else {
-        before_->SetText(std::string(text.substr(0, tag)));
-        after_->SetText(std::string(text.substr(tag + SpriteTag.size())));
+        before_->SetText(text.substr(0, tag));
+        after_->SetText(text.substr(tag + SpriteTag.size()));
         icon_->gameObject().SetActive(true);
     }
     laidOutPpu_ = -1;
