@@ -6,7 +6,6 @@
 
 namespace dino::platform {
 namespace {
-constexpr float RadToDeg = 180.0f / 3.14159265358979f;
 }  // namespace
 
 void TrailRenderer::Sample(float delta) {
@@ -47,11 +46,14 @@ void TrailRenderer::Draw(IRenderer& renderer, const Transform::Affine& m) const 
         if (length < 0.5f || width < 0.5f) continue;
         Color c{Lerp(startColor_.r, endColor_.r, u), Lerp(startColor_.g, endColor_.g, u),
                 Lerp(startColor_.b, endColor_.b, u), Lerp(startColor_.a, endColor_.a, u) * (1 - u)};
-        // Segments overlap by half a width so that bends show no gaps.
-        const float w = length + width * 0.5f;
-        const Rect dst{(a.x + b.x) / 2 - w / 2, (a.y + b.y) / 2 - width / 2, w, width};
-        renderer.DrawTexture(sprite_->texture, sprite_->source, dst, std::atan2(-dy, dx) * RadToDeg,
-                             {w / 2, width / 2}, c, false);
+        // Round dots, unturned, at most half a width apart: the software renderer
+        // draws unturned pictures many times faster than turned ones.
+        const int dots = 1 + static_cast<int>(length / (width * 0.5f));
+        for (int k = 0; k < dots; ++k) {
+            const float t = (static_cast<float>(k) + 0.5f) / static_cast<float>(dots);
+            const Rect dst{a.x + dx * t - width / 2, a.y + dy * t - width / 2, width, width};
+            renderer.DrawTexture(sprite_->texture, sprite_->source, dst, 0, {width / 2, width / 2}, c, false);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -158,6 +159,12 @@ void SdlRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, fl
     const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
                      static_cast<int>(src.h)};
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    // Unturned, unflipped pictures take the plain copy, which the software renderer
+    // does much faster than the general one.
+    if (angle == 0 && !flipX) {
+        SDL_RenderCopyF(renderer_, t, &s, &d);
+        return;
+    }
     const SDL_FPoint p{pivot.x, pivot.y};
     SDL_RenderCopyExF(renderer_, t, &s, &d, -angle, &p, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
