@@ -13,17 +13,12 @@
 #include "save/SLMaster.h"
 
 namespace dino {
-namespace {
-std::filesystem::path g_assetsRoot = DINO_SOURCE_ASSETS;
-}
-
-const std::filesystem::path& GameApp::AssetsRoot() { return g_assetsRoot; }
 
 GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer> renderer,
                  std::unique_ptr<platform::IPlatform> platform) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    g_assetsRoot = options.assetsRoot.empty() ? std::filesystem::path(DINO_SOURCE_ASSETS) : options.assetsRoot;
-    ResourceStation::SetAssetRootPath(g_assetsRoot.string());
+    ResourceStation::SetAssetRootPath(options.assetsRoot.empty() ? std::string(DINO_SOURCE_ASSETS)
+                                                                 : options.assetsRoot.string());
     if (options.seed) platform::Random::InitState(*options.seed);
     SLMaster::SetUseFileSaves(options.fileSaves);
     if (options.language) PreferenceSystem::SetDeviceLanguage(ParseLanguage(*options.language));

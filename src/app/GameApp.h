@@ -30,8 +30,6 @@ public:
     bool quitRequested() const { return engine_->quitRequested(); }
 
     static std::filesystem::path FindAssetsRoot(const char* argv0);
-    // The asset folder of the running game.
-    static const std::filesystem::path& AssetsRoot();
 
 private:
     std::unique_ptr<platform::Engine> engine_;

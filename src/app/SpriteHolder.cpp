@@ -1,6 +1,6 @@
 #include "app/SpriteHolder.h"
 
-#include "app/GameApp.h"
+#include "assets/ResourceStation.h"
 #include "assets/ReadFile.h"
 #include "assets/SpriteAtlas.h"
 #include "platform/Engine.h"
@@ -9,7 +9,7 @@
 namespace dino {
 
 const platform::Sprite* SpriteHolder::Load(const std::string& relativePath, platform::Vec2 pivot) {
-    const std::filesystem::path path = GameApp::AssetsRoot() / relativePath;
+    const std::filesystem::path path = std::filesystem::path(ResourceStation::AssetRootPath()) / relativePath;
     std::string svg;
     if (!ReadFile(path, svg)) {
         platform::Log::Error("Cannot read sprite file {}", path.string());

@@ -54,11 +54,6 @@ void Animator::Play(const std::string& name) {
     Log::Warning("Animator on {}: no state \"{}\"", gameObject().name(), name);
 }
 
-float Animator::normalizedTime() const {
-    if (!current_ || current_->length <= 0) return 1;
-    return time_ / current_->length;
-}
-
 void Animator::Advance(float delta) {
     if (!current_) return;
     time_ += delta * speed_;

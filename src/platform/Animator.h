@@ -40,8 +40,6 @@ public:
     float speed() const { return speed_; }
     void SetSpeed(float s) { speed_ = s; }
     float stateTime() const { return time_; }
-    // 0..1 through the clip (past 1 once a one-shot clip has ended).
-    float normalizedTime() const;
 
     void Advance(float delta);
     void OnDisable() override;

@@ -243,9 +243,4 @@ size_t Scheduler::Count() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.disposed; }));
 }
 
-void Scheduler::DumpNames(std::vector<const char*>& out) const {
-    for (const Entry& e : entries_)
-        if (!e.disposed) out.push_back(e.name);
-}
-
 }  // namespace dino::platform

@@ -137,8 +137,6 @@ public:
     void SetLeaf(std::coroutine_handle<Routine::promise_type> leaf);
 
     size_t Count() const;
-    // Names of live routines, for debug dumps.
-    void DumpNames(std::vector<const char*>& out) const;
 
 private:
     struct Entry {

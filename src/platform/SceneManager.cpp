@@ -17,16 +17,10 @@ void SceneManager::LoadScene(int index) {
     }
     World& world = World::Get();
     const int old = world.activeScene();
-    if (anyLoaded_) {
-        world.UnloadScene(old);
-        for (auto& f : sceneUnloaded) f(old);
-    }
+    if (anyLoaded_) world.UnloadScene(old);
     anyLoaded_ = true;
     world.SetActiveScene(index);
     it->second();
-    for (auto& f : sceneLoaded) f(index);
-    if (old != index)
-        for (auto& f : activeSceneChanged) f(index);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {

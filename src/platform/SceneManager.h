@@ -23,8 +23,6 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
     int activeScene() const;
 
-    std::vector<std::function<void(int)>> sceneLoaded, sceneUnloaded, activeSceneChanged;
-
     // Engine: at the end of a frame.
     void Update();
 

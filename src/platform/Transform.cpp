@@ -79,10 +79,6 @@ void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return LocalToWorld().Inverse().Apply(world);
-}
-
 void Transform::Detach() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
@@ -126,7 +122,6 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Transform* Transform::Find(const char* childName) const {
     for (Transform* c : children_)

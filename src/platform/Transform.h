@@ -42,7 +42,6 @@ public:
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     Vec3 TransformPoint(Vec3 local) const;
-    Vec3 InverseTransformPoint(Vec3 world) const;
 
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -52,7 +51,6 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     Transform* Find(const char* childName) const;
 
     // 2D affine map local -> world: x' = a x + b y + tx, y' = c x + d y + ty.

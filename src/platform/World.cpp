@@ -82,11 +82,6 @@ void World::UnloadScene(int scene) {
     FlushDestroyed();
 }
 
-bool World::IsSceneLoaded(int scene) const {
-    return std::any_of(objects_.begin(), objects_.end(),
-                       [scene](const auto& o) { return o->scene() == scene && !o->destroyed(); });
-}
-
 GameObject* World::Find(std::string_view name) const {
     for (const auto& o : objects_)
         if (!o->destroyed() && o->activeInHierarchy() && o->name() == name) return o.get();

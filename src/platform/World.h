@@ -31,7 +31,6 @@ public:
 
     int activeScene() const { return activeScene_; }
     void SetActiveScene(int scene) { activeScene_ = scene; }
-    bool IsSceneLoaded(int scene) const;
 
     // First active component of T in a loaded scene, in creation order.
     template <class T>
@@ -40,14 +39,6 @@ public:
             if (!o->destroyed() && o->activeInHierarchy())
                 if (T* c = o->GetComponent<T>()) return c;
         return nullptr;
-    }
-    template <class T>
-    std::vector<T*> FindObjectsOfType() const {
-        std::vector<T*> out;
-        for (const auto& o : objects_)
-            if (!o->destroyed() && o->activeInHierarchy())
-                if (T* c = o->GetComponent<T>()) out.push_back(c);
-        return out;
     }
     GameObject* Find(std::string_view name) const;
 
