@@ -150,7 +150,7 @@ TEST(Board, TheBinSellsADinosaurButNotTheHighestOne) {
     game.Drag(PlaceAt(0).transform().position(), bin);
     game.Seconds(1);
     EXPECT_FALSE(PlaceAt(0).HasDinosaur());
-    EXPECT_EQ(ValueSystem::Instance().Money(), 1000 + 548);  // its base shop price
+    EXPECT_EQ(ValueSystem::Instance().Money(), 1000 + 902);  // its base shop price
     EXPECT_EQ(Saved(0).DinosaurID.value_or(""), "");
 }
 

@@ -119,9 +119,9 @@ TEST_F(ValueSystemTest, LevelRewards) {
     // From 13: the shop cost of the dinosaur four levels below the highest (at least
     // level 1), plus 100000 per level and 200000.
     PlayerDataSystem::Instance().SetMaxDinosaur("Dinosaur1_3");
-    EXPECT_EQ(values().GetProfit(13), 548 + 1500000);
+    EXPECT_EQ(values().GetProfit(13), 902 + 1500000);
     PlayerDataSystem::Instance().SetMaxDinosaur("Dinosaur1_9");
-    EXPECT_EQ(values().GetProfit(20), BigNumber(185000000LL) + 2200000);
+    EXPECT_EQ(values().GetProfit(20), BigNumber(565000000LL) + 2200000);
 }
 
 }  // namespace

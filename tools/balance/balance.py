@@ -26,12 +26,13 @@ PROFIT_PEAK_LEVEL = 12
 SPEED_1 = 1.0            # Speed of level 1; a lap takes 13 / Speed seconds
 SPEED_STEP = 0.04        # added per level (level 36 runs at 2.4)
 
-COST_1 = 500             # least base price (level 1: the tutorial buys two from 2000)
-WAIT_FIRST = 60          # seconds of income that one purchase of the buy button's level
-WAIT_LAST = 100          # costs, easing from the first level to the last
+COST_1 = 500             # least base price
+WAIT = {1: 60, 2: 120, 7: 35}  # level: seconds of income that one purchase of that level costs
+                         # while the buy button sells it (linear between the levels, then flat);
+                         # level 1 at 60 keeps the tutorial's two purchases within the 2000
 RUNNER_SHARE = 1.35      # income of a track relative to its best runner alone
-BUY_GAP = 4              # the buy button sells this many levels below the best ...
-BUY_GAP_WIDENS_AFTER = 16  # ... and one more once the best is above this level
+BUY_GAP = 5              # the buy button sells this many levels below the best (half the
+                         # best's level until then)
 BOX_GAP = 3              # boxes bring at most this many levels below the best ...
 BOX_GAP_STEP = 10        # ... one level lower every this many levels
 
@@ -73,8 +74,6 @@ TIRO_LEVEL = 12
 def buy_gap(best):
     """How many levels below the best the buy button sells: half the best's level at first,
     so that early purchases keep pace with the runners."""
-    if best > BUY_GAP_WIDENS_AFTER:
-        return BUY_GAP + 1
     return min(BUY_GAP, best // 2)
 
 
@@ -111,20 +110,33 @@ def profits():
 
 def stage_income(best, profit, speed):
     """Money per second of a full track whose best runner has level `best`."""
-    n = min(best, LEVELS)
-    p = profit[n - 1] * profit_ratio(n) ** max(0, best - LEVELS)
-    return p * LAP_FACTOR * FULL_TRACK_BONUS * speed[n - 1] / LAP_UNITS * RUNNER_SHARE
+    return profit[best - 1] * LAP_FACTOR * FULL_TRACK_BONUS * speed[best - 1] / LAP_UNITS * RUNNER_SHARE
+
+
+def wait_seconds(level):
+    """Linear between the knots of WAIT, flat past the last."""
+    knots = sorted(WAIT.items())
+    for (l0, w0), (l1, w1) in zip(knots, knots[1:]):
+        if level <= l1:
+            return w0 + (w1 - w0) * max(0, level - l0) / (l1 - l0)
+    return knots[-1][1]
 
 
 def costs(profit, speed):
-    """Level L costs WAIT(L) seconds of the income of a full track at the stage whose buy
-    button first sells L. The level reward above level 12 pays the cost of the dinosaur
-    four below the best, so with the buy gap at 4 or 5 it stays minutes of income."""
+    """Level L costs WAIT(L) seconds of the income of a full track at the stages whose buy
+    button sells L (their geometric mean: a level sold at two stages is dear at the first and
+    cheap at the second by the same factor). Levels the button never sells cost twice the
+    level below, the same price per merge unit as the last level it sells: the shop's top
+    rows stay worth buying once the chain ends, and a sold dinosaur pays what its units
+    cost."""
     out = []
     for level in range(1, LEVELS + 1):
-        best = next(b for b in range(level, 3 * LEVELS) if clone_range(b)[0] >= level)
-        wait = WAIT_FIRST + (WAIT_LAST - WAIT_FIRST) * (level - 1) / (LEVELS - 1)
-        out.append(three_digits(max(COST_1, wait * stage_income(best, profit, speed))))
+        stages = [b for b in range(level, LEVELS + 1) if clone_range(b)[0] == level]
+        if not stages:
+            out.append(three_digits(2 * out[-1]))
+            continue
+        income = math.prod(stage_income(b, profit, speed) for b in stages) ** (1 / len(stages))
+        out.append(three_digits(max(COST_1, wait_seconds(level) * income)))
     return out
 
 
@@ -213,7 +225,8 @@ def build_tables():
 # ---- simulation -------------------------------------------------------------------------
 class Economy:
     """A player who keeps the track full, merges at once, opens every box, taps the bonus
-    runner and buys the best-value dinosaur whenever one is affordable. No ads, no boosts."""
+    runner and buys the best-value dinosaur whenever one is affordable, until the track runs
+    only dinosaurs of the last level. No ads, no boosts."""
 
     def __init__(self, tables, seed):
         self.rng = random.Random(seed)
@@ -237,6 +250,7 @@ class Economy:
         self.level_times = {1: 0.0}
         self.buy_waits = []      # (time, seconds of income the chosen buy cost)
         self.letters = None      # (time, best) when the money first shows letters (10^18)
+        self.filled = None       # time when every track place runs a dinosaur of the last level
 
     @staticmethod
     def unlock_level(u):
@@ -303,8 +317,13 @@ class Economy:
             opts |= {n for n in range(low, LEVELS + 1) if self.unlock[n] <= self.best}
         return opts
 
+    def track_filled(self):
+        """Every track place runs a dinosaur of the last level: income is at its top and
+        nothing left to buy can raise it."""
+        return self.dinos.count(LEVELS) >= self.track()
+
     def buy(self):
-        while len(self.dinos) < self.places():
+        while len(self.dinos) < self.places() and not self.track_filled():
             choices = [(2 ** (n - 1) / self.price(n), n) for n in self.options()]
             value, n = max(choices)
             p = self.price(n)
@@ -354,6 +373,8 @@ class Economy:
             self.buy()
             if self.letters is None and self.money >= 1e18:
                 self.letters = (self.t, self.best)
+            if self.filled is None and self.track_filled():
+                self.filled = self.t
             while report and self.t >= report[0] * 60:
                 rows.append(self.snapshot(report.pop(0)))
         return rows
@@ -367,7 +388,9 @@ class Economy:
             "money": self.money,
             "earned": self.earned,
             "income": self.income(),
-            "wait": sum(recent) / len(recent) if recent else float("nan"),
+            # no purchase in ten minutes: "full" once the track is full of the last level,
+            # otherwise the economy has stalled
+            "wait": sum(recent) / len(recent) if recent else (math.inf if self.filled else math.nan),
         }
 
 
@@ -392,7 +415,8 @@ def short(x):
 
 
 def print_report(tables, seeds):
-    minutes = [1, 2, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 360, 480, 720, 960, 1440]
+    minutes = [1, 2, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330,
+               360, 480, 720, 1440]
     runs = [Economy(tables, seed) for seed in seeds]
     results = [e.run(minutes[-1] * 60, minutes) for e in runs]
     print(f"Simulation, median of {len(seeds)} seeded runs "
@@ -400,8 +424,14 @@ def print_report(tables, seeds):
     print(f"{'minutes':>7} {'best':>4} {'level':>5} {'money':>10} {'earned':>10} {'income/s':>10} {'wait s':>7}")
     for i, minute in enumerate(minutes):
         col = lambda k: sorted(r[i][k] for r in results)[len(results) // 2]
+        waits = [r[i]["wait"] for r in results]
+        if any(map(math.isnan, waits)):
+            wait = "stall"
+        else:
+            w = sorted(waits)[len(waits) // 2]
+            wait = "full" if math.isinf(w) else f"{w:.0f}"
         print(f"{minute:>7} {col('best'):>4} {col('level'):>5} {short(col('money')):>10} "
-              f"{short(col('earned')):>10} {short(col('income')):>10} {col('wait'):>7.0f}")
+              f"{short(col('earned')):>10} {short(col('income')):>10} {wait:>7}")
     print()
     print("First time each dinosaur level is reached (median minutes), player level then:")
     line = []
@@ -424,6 +454,9 @@ def print_report(tables, seeds):
     print("  " + ";  ".join(line))
     t18 = sorted(e.letters for e in runs if e.letters)[len(runs) // 2]
     print(f"Money first shows letters (10^18) at {t18[0] / 60:.1f} min, best dinosaur level {t18[1]}")
+    filled = sorted(e.filled or math.inf for e in runs)[len(runs) // 2]
+    print(f"Every track place runs a level-{LEVELS} dinosaur at {filled / 60:.1f} min "
+          "(\"full\": income at its top, nothing left to buy)")
     return runs
 
 
