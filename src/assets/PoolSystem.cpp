@@ -30,6 +30,20 @@ GameObject& PoolSystem::TakeOut(const std::string& name, Parked& parked,
     return instance;
 }
 
+void PoolSystem::Prewarm(eBundle bundle, std::string_view objName, int count) {
+    auto it = pools_.find(objName);
+    if (it == pools_.end()) it = pools_.emplace(std::string(objName), Parked{}).first;
+    const std::string& name = it->first;
+    const auto out = std::count_if(outer_.begin(), outer_.end(),
+                                   [&name](const Out& o) { return o.name == &name; });
+    for (auto made = static_cast<int>(it->second.size() + out); made < count; ++made) {
+        GameObject* instance = ResourceStation::Instance().LoadInstance(bundle, objName, &transform());
+        if (instance == nullptr) return;
+        instance->SetActive(false);
+        it->second.push_back(instance);
+    }
+}
+
 void PoolSystem::Recover(GameObject* instance) {
     if (instance == nullptr) {
         Log::Error("revover is not exist!!!");

@@ -40,6 +40,9 @@ public:
         }
         return Component<T>(TakeOut(it->first, it->second, parent));
     }
+    // Makes instances of objName until at least count exist, parked or handed out, so
+    // that a burst of that many later takes none from the heap.
+    void Prewarm(eBundle bundle, std::string_view objName, int count);
     // Gives an instance back; one the pool did not hand out is only deactivated.
     void Recover(platform::GameObject* instance);
 

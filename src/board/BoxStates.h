@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/StateSlot.h"
+#include "core/Recycled.h"
 #include "platform/Component.h"
 #include "platform/Tween.h"
 
@@ -13,7 +14,7 @@ class Box;
 
 enum class eBoxState : int { None = 0, Idle = 1, MoveToPlace = 2, TutorialIdle = 3 };
 
-class ABoxState {
+class ABoxState : public Recycled {
 public:
     explicit ABoxState(::dino::Box& box) : Box(box) {}
     virtual ~ABoxState() = default;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/StateSlot.h"
+#include "core/Recycled.h"
 #include "platform/Routine.h"
 
 namespace dino {
@@ -22,7 +23,7 @@ enum class eDinosaurClonerState : int {
     Tutorial = 5,
 };
 
-class IDinosaurClonerState {
+class IDinosaurClonerState : public Recycled {
 public:
     explicit IDinosaurClonerState(::dino::DinosaurCloner& cloner) : DinosaurCloner(cloner) {}
     virtual ~IDinosaurClonerState() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every dinosaur state: its id, the start/update/end hooks and the touch
 // handlers, all doing nothing unless a state overrides them.
+#include "core/Recycled.h"
 #include "dinosaur/eDinosaurState.h"
 #include "platform/Component.h"
 
@@ -8,7 +9,7 @@ namespace dino {
 
 class Dinosaur;
 
-class ADinosaurState {
+class ADinosaurState : public Recycled {
 public:
     explicit ADinosaurState(::dino::Dinosaur& dinosaur) : Dinosaur(dinosaur) {}
     virtual ~ADinosaurState() = default;

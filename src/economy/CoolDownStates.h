@@ -3,6 +3,7 @@
 // CD tells them it is on and counts the seconds left down on frame time, bringing
 // the count back to the clock whenever it reaches zero or UpdateCD is called.
 #include "board/StateSlot.h"
+#include "core/Recycled.h"
 #include "economy/CoolDownObservers.h"
 #include "platform/Routine.h"
 
@@ -10,7 +11,7 @@ namespace dino {
 
 class CoolDownSystem;
 
-class ICDState {
+class ICDState : public Recycled {
 public:
     explicit ICDState(CoolDownSystem& owner) : owner_(owner) {}
     virtual ~ICDState() = default;

@@ -38,6 +38,13 @@ private:
 // sends OnTriggerEnter2D to the behaviours of both objects.
 class Physics2D {
 public:
+    // Room for a busy scene, so that a new touching pair in a frame does not allocate.
+    static constexpr size_t ReservedPairs = 64;
+    Physics2D() {
+        contacts_.reserve(ReservedPairs);
+        active_.reserve(ReservedPairs);
+        entered_.reserve(ReservedPairs);
+    }
     void Step();
     void Clear() { contacts_.clear(); }
 

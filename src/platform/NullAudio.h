@@ -1,6 +1,7 @@
 #pragma once
 // No sound: keeps every source's state as a device would and records what was loaded
-// and played, so that tests can read it back.
+// and played, so that tests can read it back. The play record keeps the newest plays
+// only: a headless game runs for game-days on this device.
 #include <string>
 #include <vector>
 
@@ -44,10 +45,10 @@ public:
         Source& src = At(s);
         if (src.clip == NoClip) return;
         src.playing = true;
-        played_.push_back({s, src.clip, false, Audible(src)});
+        Record({s, src.clip, false, Audible(src)});
     }
     void PlayOneShot(AudioSourceId s, AudioClipId clip) override {
-        if (clip != NoClip) played_.push_back({s, clip, true, Audible(At(s))});
+        if (clip != NoClip) Record({s, clip, true, Audible(At(s))});
     }
     void Stop(AudioSourceId s) override { At(s).playing = false; }
     bool IsPlaying(AudioSourceId s) const override { return At(s).playing; }
@@ -63,7 +64,16 @@ public:
     void ClearPlayed() { played_.clear(); }
     int sourceCount() const { return static_cast<int>(sources_.size()); }
 
+    static constexpr size_t KeptPlays = 4096;
+
 private:
+    // Drops the older half when full; the kept capacity means a play never allocates.
+    void Record(const Played& play) {
+        if (played_.capacity() < KeptPlays) played_.reserve(KeptPlays);
+        if (played_.size() == KeptPlays)
+            played_.erase(played_.begin(), played_.begin() + KeptPlays / 2);
+        played_.push_back(play);
+    }
     static float Audible(const Source& s) { return s.muted ? 0.0f : s.volume; }
     Source& At(AudioSourceId s) { return sources_.at(s - 1); }
     const Source& At(AudioSourceId s) const { return sources_.at(s - 1); }

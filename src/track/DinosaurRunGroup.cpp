@@ -35,6 +35,13 @@ void DinosaurRunGroup::Awake() {
     GameSystem::SpeedUpSystem().RegisterCD(this);
     GameSystem::Profit5XSystem().RegisterCD(this);
     ValueSystem::Instance().RegisterLevel(this);
+    // Every runner and the bonus runner may reach the goal together, each with its coins
+    // and its floating money.
+    constexpr int Arrivals = MaxRunPlaceLevel + 1;
+    transform().ReserveChildren(4 * Arrivals);
+    PoolSystem& pool = PoolSystem::Instance();
+    pool.Prewarm(eBundle::Particle, "ParticleEarn", Arrivals);
+    pool.Prewarm(eBundle::Game, "MoneyEarn", Arrivals);
 }
 
 void DinosaurRunGroup::OnDestroy() {
