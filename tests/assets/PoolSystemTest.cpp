@@ -46,6 +46,23 @@ TEST_F(PoolSystemTest, GivenBackInstancesAreReusedOldestFirst) {
     EXPECT_EQ(built, 3);
 }
 
+TEST_F(PoolSystemTest, PrewarmCountsHandedOutInstancesAndLaterTakesBuildNothing) {
+    GameObject* out = Take();
+    pool().Prewarm(eBundle::Game, "MoneyEarn", 3);
+    EXPECT_EQ(built, 3);
+    pool().Prewarm(eBundle::Game, "MoneyEarn", 2);
+    EXPECT_EQ(built, 3);
+
+    GameObject* a = Take();
+    GameObject* b = Take();
+    EXPECT_EQ(built, 3);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_NE(a, out);
+    EXPECT_NE(b, out);
+    Take();
+    EXPECT_EQ(built, 4);
+}
+
 TEST_F(PoolSystemTest, GetReturnsTheRequestedComponentAndTakeOutTheOldestParked) {
     TestMarker* marker =
         pool().Get<TestMarker>(eBundle::Game, "MoneyEarn", sFileExtension::Template, parent);
