@@ -20,7 +20,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/World.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRenderer.h"
 #include "save/DataFolder.h"
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
@@ -124,7 +124,7 @@ BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportA
 
 void BM_SoftwareRenderedFrame540x960(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto renderer = platform::sdl::SdlRenderer::CreateHeadless(540, 960);
+    auto renderer = platform::sdl::SoftwareRenderer::Create(540, 960);
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;

@@ -12,7 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRenderer.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void BM_PreloadRealCatalogue(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         SingletonRegistry::ResetAll();
-        auto renderer = platform::sdl::SdlRenderer::CreateHeadless(1080, 1920);
+        auto renderer = platform::sdl::SoftwareRenderer::Create(1080, 1920);
         if (!renderer) {
             state.SkipWithError("no headless SDL renderer");
             return;

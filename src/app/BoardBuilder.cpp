@@ -36,6 +36,9 @@ constexpr Vec2 PlaceHitSize{2.2f, 2.2f};
 constexpr float FeetY = -0.75f;
 constexpr Vec3 BadgePosition{0.82f, -0.82f, 0};
 constexpr Vec3 SellPosition{0.0f, -8.1f, 0};
+// Lifted a little inside the oval so that the bottom row stays clear of the buy and
+// shop buttons on the shortest (16:9) screens.
+constexpr Vec3 BoardPosition{0.0f, 0.4f, 0};
 constexpr Vec2 SellHitSize{1.8f, 1.8f};
 constexpr Vec3 StartPiecePosition{TrackPlanner::MINOR_AXIS, 4.2f, 0};
 constexpr Vec3 FlagPosition{TrackPlanner::MINOR_AXIS + 0.95f, 4.0f, 0};
@@ -272,6 +275,7 @@ void BuildBoard(GameSystem& game) {
     RegisterTemplates();
 
     GameObject& board = GameObject::Create("PlaceGroup");
+    board.transform().SetPosition(BoardPosition);
     auto& places = board.AddComponent<PlaceGroup>();
     places.TransformThis = &board.transform();
     game.PlaceGroup = &places;

@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRenderer.h"
 
 namespace {
 
@@ -188,11 +189,11 @@ int main(int argc, char** argv) {
     args.game.assetsRoot = GameApp::FindAssetsRoot(argv[0]);
     if (args.autoplay) return Autoplay(args);
 
-    std::unique_ptr<platform::sdl::SdlRenderer> renderer;
+    std::unique_ptr<platform::IRenderer> renderer;
     if (args.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // silent unless the caller picked a driver
-        renderer = platform::sdl::SdlRenderer::CreateHeadless(args.width, args.height);
+        renderer = platform::sdl::SoftwareRenderer::Create(args.width, args.height);
     } else {
         renderer = platform::sdl::SdlRenderer::CreateWindowed(args.width, args.height, "Dino Laps");
         if (!renderer) {
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!renderer) return 1;
-    platform::sdl::SdlRenderer* screen = renderer.get();
+    platform::IRenderer* screen = renderer.get();
 
     GameApp app(args.game, std::move(renderer), std::make_unique<platform::sdl::SdlPlatform>());
     // Before the first frame: nothing has opened an audio source yet.
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
 
     if (args.headless) {
         for (long i = 0; i < args.frames && !app.quitRequested(); ++i) app.Frame(1.0f / 60.0f);
+        app.engine().Quit();
         if (!args.screenshot.empty() && !screen->SaveScreenshot(args.screenshot)) {
             platform::Log::Error("Cannot write the screenshot {}", args.screenshot);
             return 1;
@@ -237,6 +239,7 @@ int main(int argc, char** argv) {
         const double spent = os.MonotonicSeconds() - now;
         os.SleepSeconds(1.0 / 60.0 - spent);
     }
+    app.engine().Quit();
     if (!args.screenshot.empty()) screen->SaveScreenshot(args.screenshot);
     return 0;
 }

@@ -126,13 +126,18 @@ void AutoplaySession::Play(int64_t frames) {
     }
 }
 
-bool AutoplaySession::Restart() {
+PlayerData AutoplaySession::Quit() {
     input_->Push(platform::AppEvent::Quit);
     // A frame of no time: the game saves as it quits and nothing moves after the save.
     app_->Frame(0.0f);
-    const PlayerData saved = PlayerDataSystem::Instance().Data();
+    PlayerData saved = PlayerDataSystem::Instance().Data();
     checks_.SavedGameEquals(saved);
     Stop();
+    return saved;
+}
+
+bool AutoplaySession::Restart() {
+    const PlayerData saved = Quit();
     ++restarts_;
     if (!Boot()) return false;
     checks_.BoardMatches(saved);
@@ -185,6 +190,8 @@ int AutoplaySession::Run() {
     while (!finished()) Play(FramesPerMinute);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const nlohmann::json summary = Summary(wall);
+    // The game ends as a player closes it, so the data folder holds the board as it was.
+    if (app_ && !windowClosed_) Quit();
     Stop();
     if (!options_.reportPath.empty()) AutoplayReport::Write(options_.reportPath, report_.Document(summary));
     if (options_.progress)

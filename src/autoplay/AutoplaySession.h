@@ -66,6 +66,8 @@ public:
     bool Boot();
     // Saves and quits the way a player leaves, checks the stored game, starts again.
     bool Restart();
+    // Quits the game as a player does (it saves) and checks the saved game.
+    PlayerData Quit();
 
     GameApp* app() { return app_.get(); }
     Bot* bot() { return bot_.get(); }

@@ -48,6 +48,11 @@ public:
 
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
+    // Ends the program as closing the window does (every behaviour hears that the
+    // application quits, so the game saves); nothing more once a quit has happened.
+    void Quit() {
+        if (!quit_) DispatchApp(AppEvent::Quit);
+    }
     bool paused() const { return paused_; }
     // Whether frames are drawn (off for fast simulation).
     void SetDrawing(bool draw) { draw_ = draw; }

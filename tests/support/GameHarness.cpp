@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/NullRenderer.h"
 #include "platform/Random.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRenderer.h"
 #include "services/AdsSystem.h"
 #include "services/ScriptedAdNetwork.h"
 
@@ -53,7 +53,7 @@ void GameHarness::Boot() {
     std::unique_ptr<IRenderer> renderer;
     if (options_.software) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        renderer = sdl::SdlRenderer::CreateHeadless(static_cast<int>(options_.screen.x),
+        renderer = sdl::SoftwareRenderer::Create(static_cast<int>(options_.screen.x),
                                                     static_cast<int>(options_.screen.y));
     }
     if (!renderer) renderer = std::make_unique<NullRenderer>(options_.screen);

@@ -1,25 +1,23 @@
 #pragma once
-// The SDL2 renderer: a window, or headless a software renderer onto a surface
-// (SDL_VIDEODRIVER=dummy), which gives the same picture byte for byte each run.
+// The SDL2 renderer of a window: pictures are SDL textures drawn by SDL_Renderer
+// (on the graphics card where there is one). The headless game draws with
+// SoftwareRenderer instead.
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/IRenderer.h"
+#include "platform/sdl/SdlMedia.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace dino::platform::sdl {
 
 class SdlRenderer : public IRenderer {
 public:
     static std::unique_ptr<SdlRenderer> CreateWindowed(int width, int height, const char* title);
-    static std::unique_ptr<SdlRenderer> CreateHeadless(int width, int height);
     ~SdlRenderer() override;
 
     Vec2 OutputSize() const override;
@@ -42,23 +40,13 @@ public:
 
 private:
     SdlRenderer() = default;
-    TextureId AddTexture(SDL_Texture* t);
-    TTF_Font* Font(std::string_view key, int pixelSize, int outline);
-    struct CachedText {
-        SDL_Texture* texture;
-        int w, h;
-        int64_t lastFrame;
-    };
-    const CachedText* TextLine(std::string_view font, int px, std::string_view line, int outline);
+    SDL_Texture* MakeTexture(const Pixels& pixels);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* target_ = nullptr;  // headless only
     std::vector<SDL_Texture*> textures_{nullptr};
-    std::unordered_map<std::string, std::string> fontPaths_;
-    std::unordered_map<uint64_t, TTF_Font*> fonts_;
-    std::unordered_map<uint64_t, CachedText> texts_;
-    std::vector<uint64_t> evict_;
+    FontBook fonts_;
+    TextCache<SDL_Texture*> texts_;
     int64_t frame_ = 0;
 };
 

@@ -1,0 +1,217 @@
+#include "platform/SoftwareCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace dino::platform {
+
+namespace {
+
+constexpr uint32_t OpaqueWhite = 0xFFFFFFFFu;
+
+// x * f / 255, rounded, for x and f in 0..255.
+inline uint32_t Mul255(uint32_t x, uint32_t f) {
+    const uint32_t t = x * f + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Every channel of c times f / 256, two channels per multiply.
+inline uint32_t ScaleChannels(uint32_t c, uint32_t f) {
+    const uint32_t rb = ((c & 0x00FF00FFu) * f >> 8) & 0x00FF00FFu;
+    const uint32_t ag = ((c >> 8) & 0x00FF00FFu) * f & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// Source over an opaque destination, the source premultiplied.
+inline void Blend(uint32_t& d, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (a == 255) {
+        d = s;
+    } else if (a != 0) {
+        const uint32_t keep = 255 - a;
+        d = (s + ScaleChannels(d, keep + (keep >> 7))) | 0xFF000000u;
+    }
+}
+
+inline uint32_t Premultiply(uint32_t argb) {
+    const uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    return a << 24 | Mul255((argb >> 16) & 255, a) << 16 | Mul255((argb >> 8) & 255, a) << 8 |
+           Mul255(argb & 255, a);
+}
+
+// A premultiplied pixel times a tint (colour and alpha, not premultiplied).
+inline uint32_t Tint(uint32_t s, uint32_t tint) {
+    const uint32_t ta = tint >> 24;
+    return Mul255(s >> 24, ta) << 24 | Mul255(Mul255((s >> 16) & 255, (tint >> 16) & 255), ta) << 16 |
+           Mul255(Mul255((s >> 8) & 255, (tint >> 8) & 255), ta) << 8 |
+           Mul255(Mul255(s & 255, tint & 255), ta);
+}
+
+inline uint32_t Pack(Color c) {
+    return static_cast<uint32_t>(c.A8()) << 24 | static_cast<uint32_t>(c.R8()) << 16 |
+           static_cast<uint32_t>(c.G8()) << 8 | c.B8();
+}
+
+struct Span {
+    int first, last;  // [first, last) in pixels
+};
+
+Span Pixelled(float start, float length) {
+    return {static_cast<int>(std::lround(start)), static_cast<int>(std::lround(start + length))};
+}
+
+}  // namespace
+
+SoftwareCanvas::SoftwareCanvas(int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      frame_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0xFF000000u) {
+    columns_.reserve(static_cast<size_t>(width_));
+}
+
+TextureId SoftwareCanvas::Add(const Pixels& picture) {
+    if (!picture.ok || picture.width <= 0 || picture.height <= 0 ||
+        picture.argb.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height))
+        return NoTexture;
+    Picture p{picture.width, picture.height, {}};
+    p.premultiplied.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+    std::transform(picture.argb.begin(), picture.argb.begin() + static_cast<std::ptrdiff_t>(p.premultiplied.size()),
+                   p.premultiplied.begin(), Premultiply);
+    if (!free_.empty()) {
+        const TextureId id = free_.back();
+        free_.pop_back();
+        pictures_[id - 1] = std::move(p);
+        return id;
+    }
+    pictures_.push_back(std::move(p));
+    return static_cast<TextureId>(pictures_.size());
+}
+
+void SoftwareCanvas::Remove(TextureId id) {
+    if (Find(id) == nullptr) return;
+    pictures_[id - 1] = {};
+    free_.push_back(id);
+}
+
+const SoftwareCanvas::Picture* SoftwareCanvas::Find(TextureId id) const {
+    if (id == NoTexture || id > pictures_.size()) return nullptr;
+    const Picture& p = pictures_[id - 1];
+    return p.premultiplied.empty() ? nullptr : &p;
+}
+
+Vec2 SoftwareCanvas::Size(TextureId id) const {
+    const Picture* p = Find(id);
+    return p ? Vec2{static_cast<float>(p->width), static_cast<float>(p->height)} : Vec2{};
+}
+
+void SoftwareCanvas::Clear(Color color) {
+    std::fill(frame_.begin(), frame_.end(), Pack(color) | 0xFF000000u);
+}
+
+void SoftwareCanvas::Fill(const Rect& dst, Color color) {
+    const uint32_t s = Premultiply(Pack(color));
+    if (s >> 24 == 0) return;
+    const Span xs = Pixelled(dst.x, dst.w), ys = Pixelled(dst.y, dst.h);
+    const int x0 = std::max(xs.first, 0), x1 = std::min(xs.last, width_);
+    const int y0 = std::max(ys.first, 0), y1 = std::min(ys.last, height_);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = &frame_[static_cast<size_t>(y * width_)];
+        for (int x = x0; x < x1; ++x) Blend(row[x], s);
+    }
+}
+
+void SoftwareCanvas::Draw(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
+                          Color tint, bool flipX) {
+    const Picture* p = Find(id);
+    if (p == nullptr || dst.w <= 0 || dst.h <= 0) return;
+    // The source rectangle, whole pixels inside the picture.
+    const int sx0 = std::clamp(static_cast<int>(src.x), 0, p->width);
+    const int sy0 = std::clamp(static_cast<int>(src.y), 0, p->height);
+    const int sx1 = std::clamp(static_cast<int>(std::lround(src.x + src.w)), sx0, p->width);
+    const int sy1 = std::clamp(static_cast<int>(std::lround(src.y + src.h)), sy0, p->height);
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+    const Rect whole{static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sx1 - sx0),
+                     static_cast<float>(sy1 - sy0)};
+    const uint32_t t = Pack(tint);
+    if (t >> 24 == 0) return;
+    if (std::fmod(angle, 360.0f) == 0.0f)
+        DrawUpright(*p, whole, dst, t, flipX);
+    else
+        DrawTurned(*p, whole, dst, angle, pivot, t, flipX);
+}
+
+void SoftwareCanvas::DrawUpright(const Picture& p, const Rect& src, const Rect& dst, uint32_t tint,
+                                 bool flipX) {
+    const Span xs = Pixelled(dst.x, dst.w), ys = Pixelled(dst.y, dst.h);
+    const int w = xs.last - xs.first, h = ys.last - ys.first;
+    if (w <= 0 || h <= 0) return;
+    const int x0 = std::max(xs.first, 0), x1 = std::min(xs.last, width_);
+    const int y0 = std::max(ys.first, 0), y1 = std::min(ys.last, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
+    const int sw = static_cast<int>(src.w), sh = static_cast<int>(src.h);
+    // Each destination pixel takes the source pixel under its centre.
+    columns_.resize(static_cast<size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        const int u = std::min(sw - 1, static_cast<int>((static_cast<int64_t>(2 * (x - xs.first) + 1) * sw) / (2 * w)));
+        columns_[static_cast<size_t>(x - x0)] = sx + (flipX ? sw - 1 - u : u);
+    }
+    const int* column = columns_.data();
+    for (int y = y0; y < y1; ++y) {
+        const int v = std::min(sh - 1, static_cast<int>((static_cast<int64_t>(2 * (y - ys.first) + 1) * sh) / (2 * h)));
+        const uint32_t* from = &p.premultiplied[static_cast<size_t>((sy + v) * p.width)];
+        uint32_t* row = &frame_[static_cast<size_t>(y * width_) + static_cast<size_t>(x0)];
+        const int n = x1 - x0;
+        if (tint == OpaqueWhite) {
+            for (int i = 0; i < n; ++i) Blend(row[i], from[column[i]]);
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const uint32_t s = from[column[i]];
+                if (s != 0) Blend(row[i], Tint(s, tint));
+            }
+        }
+    }
+}
+
+void SoftwareCanvas::DrawTurned(const Picture& p, const Rect& src, const Rect& dst, float angle,
+                                Vec2 pivot, uint32_t tint, bool flipX) {
+    const float radians = angle * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float px = dst.x + pivot.x, py = dst.y + pivot.y;
+    // On a y-down screen, counter-clockwise by the angle: (dx, dy) -> (dx c + dy s, -dx s + dy c).
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const Vec2 corner : {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y}, Vec2{dst.x, dst.y + dst.h},
+                              Vec2{dst.x + dst.w, dst.y + dst.h}}) {
+        const float dx = corner.x - px, dy = corner.y - py;
+        const float x = px + dx * c + dy * s, y = py - dx * s + dy * c;
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(maxY)));
+    const float toU = src.w / dst.w, toV = src.h / dst.h;
+    const int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
+    const int sw = static_cast<int>(src.w), sh = static_cast<int>(src.h);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = &frame_[static_cast<size_t>(y * width_)];
+        const float ry = static_cast<float>(y) + 0.5f - py;
+        for (int x = x0; x < x1; ++x) {
+            const float rx = static_cast<float>(x) + 0.5f - px;
+            // Back into the unturned rectangle.
+            const float qx = px + rx * c - ry * s - dst.x, qy = py + rx * s + ry * c - dst.y;
+            if (qx < 0 || qy < 0 || qx >= dst.w || qy >= dst.h) continue;
+            const int u = std::min(sw - 1, static_cast<int>(qx * toU));
+            const int v = std::min(sh - 1, static_cast<int>(qy * toV));
+            const uint32_t texel =
+                p.premultiplied[static_cast<size_t>((sy + v) * p.width + sx + (flipX ? sw - 1 - u : u))];
+            if (texel != 0) Blend(row[x], tint == OpaqueWhite ? texel : Tint(texel, tint));
+        }
+    }
+}
+
+}  // namespace dino::platform

@@ -1,0 +1,118 @@
+#include "platform/sdl/SdlMedia.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+
+#include "platform/Log.h"
+
+namespace dino::platform::sdl {
+
+namespace {
+
+uint64_t Hash(std::string_view s, uint64_t h = 1469598103934665603ull) {
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// Copies a surface into ARGB rows; frees the surface.
+Pixels TakePixels(SDL_Surface* surface) {
+    Pixels out;
+    if (!surface) return out;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return out;
+    out.width = argb->w;
+    out.height = argb->h;
+    out.argb.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(&out.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
+                    static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+                    static_cast<size_t>(argb->w) * 4);
+    SDL_FreeSurface(argb);
+    out.ok = out.width > 0 && out.height > 0;
+    return out;
+}
+
+}  // namespace
+
+void InitSdlMedia() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        Log::Error("SDL video: {}", SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Error("SDL_ttf: {}", TTF_GetError());
+}
+
+Pixels RasterizeSvg(std::string_view svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s) {
+        Log::Error("Cannot rasterise SVG: {}", IMG_GetError());
+        return {};
+    }
+    return TakePixels(s);
+}
+
+Pixels LoadImagePixels(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) Log::Error("Cannot load image {}: {}", path, IMG_GetError());
+    return TakePixels(s);
+}
+
+bool SavePng(const std::string& path, const void* argb, int width, int height, int pitch) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(argb), width, height, 32, pitch,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+uint64_t TextKey(std::string_view font, int px, std::string_view line, int outline) {
+    return Hash(line, Hash(font) ^ (static_cast<uint64_t>(px) * 31 + static_cast<uint64_t>(outline)));
+}
+
+FontBook::~FontBook() {
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* FontBook::Font(std::string_view key, int px, int outline) {
+    const uint64_t h = Hash(key) ^ (static_cast<uint64_t>(px) << 32) ^ (static_cast<uint64_t>(outline) << 48);
+    if (auto it = fonts_.find(h); it != fonts_.end()) return it->second;
+    auto path = paths_.find(std::string(key));
+    if (path == paths_.end()) path = paths_.find("Default");
+    // A key asked for before its font is registered is looked up again next time:
+    // caching the miss would leave that text blank for the whole run.
+    if (path == paths_.end()) return nullptr;
+    TTF_Font* f = TTF_OpenFont(path->second.c_str(), px);
+    if (!f) Log::Error("Cannot open font {}: {}", path->second, TTF_GetError());
+    else if (outline > 0) TTF_SetFontOutline(f, outline);
+    fonts_[h] = f;
+    return f;
+}
+
+Vec2 FontBook::Measure(std::string_view key, float pixelSize, std::string_view text) {
+    const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    TTF_Font* f = Font(key, px, 0);
+    if (!f) return {static_cast<float>(text.size()) * pixelSize * 0.5f, pixelSize};
+    text_.assign(text);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, text_.c_str(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Pixels FontBook::RenderLine(std::string_view key, int px, std::string_view line, int outline) {
+    TTF_Font* f = Font(key, px, outline);
+    if (!f) return {};
+    text_.assign(line);
+    return TakePixels(TTF_RenderUTF8_Blended(f, text_.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
+}  // namespace dino::platform::sdl

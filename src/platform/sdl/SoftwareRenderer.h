@@ -1,0 +1,46 @@
+#pragma once
+// The headless renderer: the screen is a SoftwareCanvas in memory, pictures come from
+// SDL_image and SDL_ttf, and screenshots are PNG files of the canvas. It needs no
+// display and draws the same frame byte for byte on every run.
+#include <memory>
+#include <string>
+
+#include "platform/IRenderer.h"
+#include "platform/SoftwareCanvas.h"
+#include "platform/sdl/SdlMedia.h"
+
+namespace dino::platform::sdl {
+
+class SoftwareRenderer : public IRenderer {
+public:
+    static std::unique_ptr<SoftwareRenderer> Create(int width, int height);
+    ~SoftwareRenderer() override = default;
+
+    Vec2 OutputSize() const override;
+    Pixels RasterizeSvg(std::string_view svgText, int width, int height) const override;
+    TextureId CreateTexture(const Pixels& pixels) override { return canvas_.Add(pixels); }
+    TextureId LoadImageFile(const std::string& path) override;
+    Vec2 TextureSize(TextureId id) const override { return canvas_.Size(id); }
+    void RegisterFont(const std::string& key, const std::string& path) override;
+    bool HasFont(const std::string& key) const override;
+    void BeginFrame(Color clear) override;
+    void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot, Color tint,
+                     bool flipX) override;
+    void FillRect(const Rect& dst, Color color) override { canvas_.Fill(dst, color); }
+    void DrawText(const TextDraw& text) override;
+    Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) override;
+    void EndFrame() override;
+    bool SaveScreenshot(const std::string& path) override;
+
+    const SoftwareCanvas& canvas() const { return canvas_; }
+
+private:
+    SoftwareRenderer(int width, int height) : canvas_(width, height) {}
+
+    SoftwareCanvas canvas_;
+    FontBook fonts_;
+    TextCache<TextureId> texts_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace dino::platform::sdl

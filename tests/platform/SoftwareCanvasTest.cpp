@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "platform/SoftwareCanvas.h"
+
+namespace dino::platform {
+namespace {
+
+constexpr uint32_t Red = 0xFFFF0000u, Blue = 0xFF0000FFu, Black = 0xFF000000u, White = 0xFFFFFFFFu;
+
+Pixels Picture(int w, int h, std::initializer_list<uint32_t> argb) {
+    Pixels p;
+    p.width = w;
+    p.height = h;
+    p.argb.assign(argb);
+    p.ok = true;
+    return p;
+}
+
+class SoftwareCanvasTest : public ::testing::Test {
+protected:
+    SoftwareCanvas canvas{20, 20};
+    void SetUp() override { canvas.Clear(Color::Bytes(0, 0, 0)); }
+    void Draw(TextureId id, Rect src, Rect dst, float angle = 0, Vec2 pivot = {}, Color tint = Color::White(),
+              bool flip = false) {
+        canvas.Draw(id, src, dst, angle, pivot, tint, flip);
+    }
+};
+
+TEST_F(SoftwareCanvasTest, BlendsSourceOverWithItsAlpha) {
+    struct Case {
+        uint32_t pixel;
+        uint32_t expected;
+    };
+    // Opaque replaces, transparent leaves the screen, half alpha mixes (on black).
+    for (const Case c : {Case{Red, Red}, Case{0x00FF0000u, Black}, Case{0x80FFFFFFu, 0xFF808080u}}) {
+        canvas.Clear(Color::Bytes(0, 0, 0));
+        const TextureId id = canvas.Add(Picture(1, 1, {c.pixel}));
+        Draw(id, {0, 0, 1, 1}, {3, 4, 1, 1});
+        EXPECT_EQ(canvas.PixelAt(3, 4), c.expected) << std::hex << c.pixel;
+        EXPECT_EQ(canvas.PixelAt(4, 4), Black);
+    }
+}
+
+TEST_F(SoftwareCanvasTest, TintMultipliesColourAndAlpha) {
+    const TextureId id = canvas.Add(Picture(1, 1, {White}));
+    Draw(id, {0, 0, 1, 1}, {0, 0, 1, 1}, 0, {}, Color{1, 0, 0, 0.5f});
+    EXPECT_EQ(canvas.PixelAt(0, 0), 0xFF800000u);
+}
+
+TEST_F(SoftwareCanvasTest, ScalesByNearestPixelMirrorsAndClipsAtTheEdges) {
+    const TextureId id = canvas.Add(Picture(2, 1, {Red, Blue}));
+    Draw(id, {0, 0, 2, 1}, {0, 0, 4, 2});
+    for (int y : {0, 1}) {
+        EXPECT_EQ(canvas.PixelAt(1, y), Red);
+        EXPECT_EQ(canvas.PixelAt(2, y), Blue);
+    }
+    EXPECT_EQ(canvas.PixelAt(4, 0), Black);
+
+    Draw(id, {0, 0, 2, 1}, {0, 5, 4, 1}, 0, {}, Color::White(), true);
+    EXPECT_EQ(canvas.PixelAt(0, 5), Blue);
+    EXPECT_EQ(canvas.PixelAt(3, 5), Red);
+
+    // Half off the right and bottom edges: the visible part is drawn, nothing else.
+    Draw(id, {0, 0, 2, 1}, {18, 19, 4, 2});
+    EXPECT_EQ(canvas.PixelAt(19, 19), Red);
+    Draw(id, {0, 0, 2, 1}, {-2, 10, 4, 1});
+    EXPECT_EQ(canvas.PixelAt(0, 10), Blue);
+}
+
+TEST_F(SoftwareCanvasTest, TurnsCounterClockwiseAboutThePivot) {
+    // Red on the left, blue on the right, turned a quarter about its centre: blue on top.
+    const TextureId id = canvas.Add(Picture(4, 2, {Red, Red, Blue, Blue, Red, Red, Blue, Blue}));
+    Draw(id, {0, 0, 4, 2}, {8, 9, 4, 2}, 90, {2, 1});
+    EXPECT_EQ(canvas.PixelAt(10, 8), Blue);
+    EXPECT_EQ(canvas.PixelAt(10, 11), Red);
+    EXPECT_EQ(canvas.PixelAt(8, 10), Black);  // the unturned left end is empty now
+}
+
+TEST_F(SoftwareCanvasTest, BadPicturesAndSourceRectanglesDrawNothing) {
+    EXPECT_EQ(canvas.Add(Pixels{}), NoTexture);
+    EXPECT_EQ(canvas.Add(Picture(2, 2, {Red})), NoTexture);  // fewer pixels than its size
+    const TextureId id = canvas.Add(Picture(1, 1, {Red}));
+    Draw(id, {5, 5, 3, 3}, {0, 0, 4, 4});  // outside the picture
+    Draw(id + 7, {0, 0, 1, 1}, {0, 0, 4, 4});
+    Draw(id, {0, 0, 1, 1}, {0, 0, 0, 4});
+    EXPECT_EQ(canvas.PixelAt(0, 0), Black);
+}
+
+TEST_F(SoftwareCanvasTest, RemovedPicturesFreeTheirIdForTheNextOne) {
+    const TextureId a = canvas.Add(Picture(1, 1, {Red}));
+    const TextureId b = canvas.Add(Picture(2, 1, {Blue, Blue}));
+    canvas.Remove(a);
+    EXPECT_EQ(canvas.Size(a), Vec2{});
+    Draw(a, {0, 0, 1, 1}, {0, 0, 1, 1});
+    EXPECT_EQ(canvas.PixelAt(0, 0), Black);
+    EXPECT_EQ(canvas.Add(Picture(1, 1, {Red})), a);
+    EXPECT_EQ(canvas.Size(b), (Vec2{2, 1}));
+}
+
+}  // namespace
+}  // namespace dino::platform
