@@ -179,21 +179,22 @@ std::shared_ptr<const Asset> AssetLoader::Read(const std::string& address, const
         }
         case Kind::Font: {
             platform::IRenderer* renderer = Renderer();
-            std::string path = FontList::Resolve({e.name, e.fontFiles});
-            if (path.empty()) {
-                Log::Error("Font {}: none of its files is installed ({})", e.name,
-                           fmt::join(e.fontFiles, ", "));
+            const FontList::File file = FontList::Resolve({e.name, e.fontFiles});
+            if (file.path.empty()) {
+                std::vector<std::string_view> paths;
+                for (const FontList::File& f : e.fontFiles) paths.push_back(f.path);
+                Log::Error("Font {}: none of its files is installed ({})", e.name, fmt::join(paths, ", "));
                 return nullptr;
             }
             if (renderer == nullptr) {
                 Log::Error("Font {}: no renderer to register it with", e.name);
                 return nullptr;
             }
-            if (path != e.fontFiles.front())
-                Log::Warning("Font {}: {} is not installed; using {}", e.name, e.fontFiles.front(),
-                             path);
-            renderer->RegisterFont(e.name, path);
-            return std::make_shared<FontAsset>(e.name, path);
+            if (!(file == e.fontFiles.front()))
+                Log::Warning("Font {}: {} is not installed; using {}", e.name, e.fontFiles.front().path,
+                             file.path);
+            renderer->RegisterFont(e.name, file.path, file.face);
+            return std::make_shared<FontAsset>(e.name, file.path);
         }
         case Kind::SpriteAtlas: {
             platform::IRenderer* renderer = Renderer();

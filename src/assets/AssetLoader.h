@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "assets/Asset.h"
+#include "assets/FontList.h"
 #include "assets/ObjectTemplate.h"
 #include "data/TableBase.h"
 
@@ -54,7 +55,7 @@ private:
         Kind kind;
         std::string name;
         std::filesystem::path path;
-        std::vector<std::string> fontFiles;
+        std::vector<FontList::File> fontFiles;
         std::shared_ptr<ObjectTemplate> objectTemplate;
         std::weak_ptr<const Asset> live;
     };

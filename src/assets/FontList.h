@@ -1,6 +1,7 @@
 #pragma once
 // fonts/fonts.json: each font key of the game with the installed font files that may
-// serve it, best first. Fonts are looked up on the system, never shipped.
+// serve it, best first. Fonts are looked up on the system, never shipped. A candidate is
+// a path, or {"file": path, "face": n} for one face of a font collection (.ttc).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,18 +10,23 @@ namespace dino {
 
 class FontList {
 public:
+    struct File {
+        std::string path;  // absolute
+        int face = 0;
+        bool operator==(const File&) const = default;
+    };
     struct Font {
         std::string key;
-        std::vector<std::string> candidates;  // absolute paths
+        std::vector<File> candidates;
     };
 
-    // {"<key>": ["/usr/share/fonts/...", ...], ...}. Entries that are not a plain key
-    // with a list of absolute paths are skipped with a log line naming them.
+    // {"<key>": ["/usr/share/fonts/...", {"file": "...", "face": 2}, ...], ...}. Entries that
+    // are not a plain key with a list of absolute paths are skipped with a log line.
     static FontList Parse(std::string_view text, std::string_view file);
 
     const std::vector<Font>& fonts() const { return fonts_; }
-    // The first candidate that is an existing file, or "".
-    static std::string Resolve(const Font& font);
+    // The first candidate that is an existing file; an empty path when none is.
+    static File Resolve(const Font& font);
 
 private:
     std::vector<Font> fonts_;

@@ -46,7 +46,8 @@ public:
     virtual TextureId CreateTexture(const Pixels& pixels) = 0;
     virtual TextureId LoadImageFile(const std::string& path) = 0;
     virtual Vec2 TextureSize(TextureId id) const = 0;
-    virtual void RegisterFont(const std::string& key, const std::string& path) = 0;
+    // face: which font of a collection file (.ttc) to use.
+    virtual void RegisterFont(const std::string& key, const std::string& path, int face) = 0;
     virtual bool HasFont(const std::string& key) const = 0;
 
     virtual void BeginFrame(Color clear) = 0;

@@ -18,7 +18,7 @@ public:
         auto it = sizes_.find(id);
         return it == sizes_.end() ? Vec2{} : it->second;
     }
-    void RegisterFont(const std::string& key, const std::string&) override { fonts_[key] = true; }
+    void RegisterFont(const std::string& key, const std::string&, int) override { fonts_[key] = true; }
     bool HasFont(const std::string& key) const override { return fonts_.count(key) > 0; }
     void BeginFrame(Color) override {}
     void DrawTexture(TextureId, const Rect&, const Rect&, float, Vec2, Color, bool) override { ++draws_; }

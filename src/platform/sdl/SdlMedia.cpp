@@ -86,13 +86,13 @@ FontBook::~FontBook() {
 TTF_Font* FontBook::Font(std::string_view key, int px, int outline) {
     const uint64_t h = Hash(key) ^ (static_cast<uint64_t>(px) << 32) ^ (static_cast<uint64_t>(outline) << 48);
     if (auto it = fonts_.find(h); it != fonts_.end()) return it->second;
-    auto path = paths_.find(std::string(key));
-    if (path == paths_.end()) path = paths_.find("Default");
+    auto file = files_.find(std::string(key));
+    if (file == files_.end()) file = files_.find("Default");
     // A key asked for before its font is registered is looked up again next time:
     // caching the miss would leave that text blank for the whole run.
-    if (path == paths_.end()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(path->second.c_str(), px);
-    if (!f) Log::Error("Cannot open font {}: {}", path->second, TTF_GetError());
+    if (file == files_.end()) return nullptr;
+    TTF_Font* f = TTF_OpenFontIndex(file->second.path.c_str(), px, file->second.face);
+    if (!f) Log::Error("Cannot open font {} (face {}): {}", file->second.path, file->second.face, TTF_GetError());
     else if (outline > 0) TTF_SetFontOutline(f, outline);
     fonts_[h] = f;
     return f;

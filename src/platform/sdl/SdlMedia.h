@@ -32,8 +32,8 @@ public:
     FontBook& operator=(const FontBook&) = delete;
     ~FontBook();
 
-    void Register(const std::string& key, const std::string& path) { paths_[key] = path; }
-    bool Has(const std::string& key) const { return paths_.count(key) > 0; }
+    void Register(const std::string& key, const std::string& path, int face) { files_[key] = {path, face}; }
+    bool Has(const std::string& key) const { return files_.count(key) > 0; }
     // Unknown keys use the "Default" font; null while neither is registered.
     TTF_Font* Font(std::string_view key, int pixelSize, int outline);
     Vec2 Measure(std::string_view key, float pixelSize, std::string_view text);
@@ -41,7 +41,11 @@ public:
     Pixels RenderLine(std::string_view key, int pixelSize, std::string_view line, int outline);
 
 private:
-    std::unordered_map<std::string, std::string> paths_;
+    struct File {
+        std::string path;
+        int face;
+    };
+    std::unordered_map<std::string, File> files_;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;
     std::string text_;  // NUL-terminated copy for SDL_ttf, kept between calls
 };

@@ -70,7 +70,9 @@ Vec2 SdlRenderer::TextureSize(TextureId id) const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlRenderer::RegisterFont(const std::string& key, const std::string& path) { fonts_.Register(key, path); }
+void SdlRenderer::RegisterFont(const std::string& key, const std::string& path, int face) {
+    fonts_.Register(key, path, face);
+}
 
 bool SdlRenderer::HasFont(const std::string& key) const { return fonts_.Has(key); }
 

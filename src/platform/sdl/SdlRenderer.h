@@ -25,7 +25,7 @@ public:
     TextureId CreateTexture(const Pixels& pixels) override;
     TextureId LoadImageFile(const std::string& path) override;
     Vec2 TextureSize(TextureId id) const override;
-    void RegisterFont(const std::string& key, const std::string& path) override;
+    void RegisterFont(const std::string& key, const std::string& path, int face) override;
     bool HasFont(const std::string& key) const override;
     void BeginFrame(Color clear) override;
     void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot, Color tint,

@@ -19,8 +19,8 @@ TextureId SoftwareRenderer::LoadImageFile(const std::string& path) {
     return canvas_.Add(LoadImagePixels(path));
 }
 
-void SoftwareRenderer::RegisterFont(const std::string& key, const std::string& path) {
-    fonts_.Register(key, path);
+void SoftwareRenderer::RegisterFont(const std::string& key, const std::string& path, int face) {
+    fonts_.Register(key, path, face);
 }
 
 bool SoftwareRenderer::HasFont(const std::string& key) const { return fonts_.Has(key); }

@@ -21,7 +21,7 @@ public:
     TextureId CreateTexture(const Pixels& pixels) override { return canvas_.Add(pixels); }
     TextureId LoadImageFile(const std::string& path) override;
     Vec2 TextureSize(TextureId id) const override { return canvas_.Size(id); }
-    void RegisterFont(const std::string& key, const std::string& path) override;
+    void RegisterFont(const std::string& key, const std::string& path, int face) override;
     bool HasFont(const std::string& key) const override;
     void BeginFrame(Color clear) override;
     void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot, Color tint,
