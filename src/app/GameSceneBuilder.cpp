@@ -5,6 +5,8 @@
 #include "app/SpriteHolder.h"
 #include "app/TrackBuilder.h"
 #include "app/TutorialBuilder.h"
+#include "assets/ParticleEffects.h"
+#include "assets/ResourceStation.h"
 #include "core/GameSystem.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -42,6 +44,7 @@ void BuildGameScene() {
 
     WorldSprite("Background", sprites, "sprites/background/Background.svg", {0, 0}, SortingLayer::Background);
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
+    ParticleEffects::Register(ResourceStation::Instance());
     RegisterDinosaurTemplates();
     RegisterTutorialTemplates();
     BuildTrack(game);

@@ -101,8 +101,6 @@ void RegisterTemplates() {
     station.RegisterTemplate(eBundle::Game, "DinosaurRun", BuildRunner);
     station.RegisterTemplate(eBundle::Game, "MoneyEarn", BuildMoneyEarn);
     RegisterBonusObjectTemplate(station);
-    // "ParticleEarn" of a lap is one of the Particle bundle's effects.
-    ParticleEffects::Register(station);
     // The table is read from the catalogue itself: the scene is built while the station
     // is still preloading, and one figure is needed for every dinosaur asset.
     auto text = std::dynamic_pointer_cast<const TextAsset>(
