@@ -1,8 +1,8 @@
 #include "app/BoardBuilder.h"
 
-#include <cmath>
 #include <string>
 
+#include "assets/AnimationClips.h"
 #include "assets/AtlasStation.h"
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
@@ -30,7 +30,6 @@ using namespace platform;
 
 namespace {
 
-constexpr float Pi = 3.14159265f;
 constexpr Vec2 PlaceHitSize{2.2f, 2.2f};
 // Figures stand on a place's tile, their feet this far below its centre.
 constexpr float FeetY = -0.75f;
@@ -97,44 +96,15 @@ GameObject& BuildBox(Transform* parent) {
     return o;
 }
 
-// The closed box hops now and then, squashing a little when it lands.
-Pose BoxHop(float t) {
-    const float phase = std::fmod(t, 2.0f);
-    Pose p;
-    if (phase < 0.3f) {
-        p.offset.y = 0.08f * std::sin(phase / 0.3f * Pi);
-    } else if (phase < 0.42f) {
-        const float s = std::sin((phase - 0.3f) / 0.12f * Pi);
-        p.scale = {1 + 0.08f * s, 1 - 0.08f * s, 1};
-    }
-    return p;
-}
-
 TemplateFactory BoxFigure(const char* name, const char* path) {
     return [name, path](Transform* parent) -> GameObject& {
         GameObject& o = GameObject::Create(name, parent);
         AddSprite(o, path, SortingLayer::Dinosaur, 0);
         auto& animator = o.AddComponent<Animator>();
-        animator.AddClip({"Idle", 2.0f, true, {}, BoxHop, {}});
+        AnimationClips::AddBox(animator);
         animator.Play("Idle");
         return o;
     };
-}
-
-Pose Steady(float) { return {}; }
-
-// "show": grows in with an overshoot, then waits.
-Pose ShowPop(float t) {
-    Pose p;
-    const float k = t < 0.3f ? t / 0.3f * 1.2f : 1.2f - 0.2f * std::fmin((t - 0.3f) / 0.15f, 1.0f);
-    p.scale = {k, k, 1};
-    return p;
-}
-
-Pose TreeSway(float t) {
-    Pose p;
-    p.turn = 2.0f * std::sin(t / 3.0f * 2 * Pi);
-    return p;
 }
 
 TemplateFactory Decoration(const aFDAttribute& deco) {
@@ -148,8 +118,7 @@ TemplateFactory Decoration(const aFDAttribute& deco) {
         const int order = value == eFeatureDeco::TrackLand ? 1 : value == eFeatureDeco::Shed ? 8 : 2;
         AddSprite(o, path.c_str(), onTrack ? SortingLayer::Track : SortingLayer::Background, order);
         auto& animator = o.AddComponent<Animator>();
-        animator.AddClip({"wait", 3.0f, true, {}, value == eFeatureDeco::Tree ? TreeSway : Steady, {}});
-        animator.AddClip({"show", 0.45f, false, {}, ShowPop, "wait"});
+        AnimationClips::AddDecoration(animator, value == eFeatureDeco::Tree);
         return o;
     };
 }
@@ -165,55 +134,6 @@ void RegisterTemplates() {
         station.RegisterTemplate(eBundle::Background, deco.Name(), Decoration(deco));
 }
 
-// The bin's states; poses give the alpha outright (SellGroup plays them from alpha 1).
-void AddSellClips(Animator& animator) {
-    const Sprite* closed = Atlas().GetSceneSprite("board/SellBin");
-    const Sprite* open = Atlas().GetSceneSprite("board/SellBin_Open");
-    animator.AddClip({"Idle", 1, true, {closed}, {}, {}});
-    animator.AddClip({"toOpaque", 0.15f, false, {closed},
-                      [](float t) {
-                          const float k = std::fmin(t / 0.15f, 1.0f);
-                          Pose p;
-                          p.alpha = 0.5f + 0.5f * k;
-                          p.scale = {1 + 0.08f * k, 1 + 0.08f * k, 1};
-                          return p;
-                      },
-                      "Drag"});
-    animator.AddClip({"Drag", 1 / 1.5f, true, {open},
-                      [](float t) {
-                          Pose p;
-                          p.offset.y = 0.03f * std::sin(t * 1.5f * 2 * Pi);
-                          p.scale = {1.08f, 1.08f, 1};
-                          return p;
-                      },
-                      {}});
-    animator.AddClip({"Light", 0.25f, true, {open},
-                      [](float t) {
-                          Pose p;
-                          p.scale = {1.15f, 1.15f, 1};
-                          p.alpha = 0.85f + 0.15f * std::cos(t * 4 * 2 * Pi);
-                          return p;
-                      },
-                      {}});
-    animator.AddClip({"toTranslucent", 0.2f, false, {closed},
-                      [](float t) {
-                          const float k = std::fmin(t / 0.2f, 1.0f);
-                          Pose p;
-                          p.alpha = 1 - 0.5f * k;
-                          return p;
-                      },
-                      "Idle"});
-    animator.AddClip({"Loop", 0.8f, true, {closed},
-                      [](float t) {
-                          const float s = std::sin(t / 0.8f * Pi);
-                          Pose p;
-                          p.scale = {1 + 0.12f * s, 1 + 0.12f * s, 1};
-                          p.turn = 6 * std::sin(t / 0.8f * 2 * Pi);
-                          return p;
-                      },
-                      {}});
-}
-
 SellGroup& BuildSellGroup() {
     GameObject& o = GameObject::Create("SellGroup");
     o.transform().SetPosition(SellPosition);
@@ -221,7 +141,8 @@ SellGroup& BuildSellGroup() {
     auto& hit = o.AddComponent<BoxCollider2D>();
     hit.SetSize(SellHitSize);
     auto& animator = o.AddComponent<Animator>();
-    AddSellClips(animator);
+    AnimationClips::AddSellBin(animator, Atlas().GetSceneSprite("board/SellBin"),
+                               Atlas().GetSceneSprite("board/SellBin_Open"));
     auto& sell = o.AddComponent<SellGroup>();
     sell.TransformSellGroup = &o.transform();
     sell.BoxCollider2DCheckRange = &hit;

@@ -1,10 +1,9 @@
 #include "app/DinosaurTemplates.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "assets/AnimationClips.h"
 #include "assets/Asset.h"
 #include "assets/AtlasStation.h"
 #include "assets/ResourceStation.h"
@@ -34,11 +33,6 @@ constexpr Vec3 FeetOffset{0, -0.75f, 0};
 // around the figure so that a drop between two places picks the nearer one.
 constexpr Vec2 TouchSize{2.2f, 2.2f};
 constexpr Vec2 CheckRangeSize{1.0f, 1.0f};
-
-// Idle: a slow breath, and a blink once per loop.
-constexpr float BreathPeriod = 2.4f;
-constexpr float IdleLoop = 4.0f;
-constexpr float BlinkTime = 0.12f;
 
 GameObject& Child(const char* name, Transform& parent, Vec3 localPosition = {}) {
     GameObject& child = GameObject::Create(name, &parent);
@@ -76,25 +70,6 @@ GameObject& BuildDinosaur(Transform* parent) {
     return root;
 }
 
-platform::AnimationClip IdleClip(const platform::Sprite* still, const platform::Sprite* blink) {
-    platform::AnimationClip idle;
-    idle.name = "Idle";
-    idle.length = IdleLoop;
-    idle.loop = true;
-    if (still) {
-        const int frames = static_cast<int>(IdleLoop / BlinkTime);
-        idle.frames.assign(static_cast<size_t>(frames), still);
-        if (blink) idle.frames.back() = blink;
-    }
-    idle.pose = [](float t) {
-        const float s = std::sin(2.0f * std::numbers::pi_v<float> * t / BreathPeriod);
-        platform::Pose pose;
-        pose.scale = {1.0f - 0.01f * (0.5f + 0.5f * s), 1.0f + 0.03f * (0.5f + 0.5f * s), 1};
-        return pose;
-    };
-    return idle;
-}
-
 // The animated figure of one picture: the still frame with its blink, breathing.
 GameObject& BuildFigure(const std::string& asset, Transform* parent) {
     GameObject& figure = GameObject::Create(asset, parent);
@@ -103,7 +78,8 @@ GameObject& BuildFigure(const std::string& asset, Transform* parent) {
     const platform::Sprite* still = atlas.GetSprite(eBundle::DinosaurSpriteAtlas, asset);
     renderer.SetSprite(still);
     auto& animator = figure.AddComponent<platform::Animator>();
-    animator.AddClip(IdleClip(still, atlas.GetSprite(eBundle::DinosaurSpriteAtlas, asset + "_Blink")));
+    AnimationClips::AddDinosaurBody(
+        animator, still, atlas.GetSprite(eBundle::DinosaurSpriteAtlas, asset + "_Blink"));
     animator.Play("Idle");
     return figure;
 }

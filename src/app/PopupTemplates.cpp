@@ -1,11 +1,9 @@
 #include "app/PopupTemplates.h"
 
-#include <cmath>
-
 #include "app/UiBuilder.h"
+#include "assets/AnimationClips.h"
 #include "assets/ResourceStation.h"
 #include "data/LocalizationTable.h"
-#include "assets/AnimationClips.h"
 #include "platform/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
@@ -23,8 +21,6 @@ namespace dino {
 using namespace platform;
 
 namespace {
-
-constexpr float Tau = 6.2831853f;
 
 // A full-screen popup: a dim backdrop that takes every touch, and its root.
 GameObject& PopupRoot(const char* name, Transform* parent, float dim = 0.62f) {
@@ -65,28 +61,6 @@ Text& Body(Transform& panel, const char* textId, Vec2 position, Vec2 size) {
     return ui::AddLabel(ui::Placed("Info", panel, {0.5f, 0.5f}, position, size), textId, 46, ui::TextBrown, false);
 }
 
-AnimationClip Clip(const char* name, float length, bool loop, Action<Pose(float)> pose) {
-    AnimationClip c;
-    c.name = name;
-    c.length = length;
-    c.loop = loop;
-    c.pose = std::move(pose);
-    return c;
-}
-
-Pose Scaled(float s, float turn = 0) {
-    Pose p;
-    p.scale = {s, s, 1};
-    p.turn = turn;
-    return p;
-}
-
-// Overshooting growth from 0 to 1 over d seconds.
-float Pop(float t, float d) {
-    const float x = std::min(t / d, 1.0f) - 1;
-    return 1 + 2.7f * x * x * x + 1.7f * x * x;
-}
-
 GameObject& BuildLevelUp(Transform* parent) {
     GameObject& root = PopupRoot("PopupLevelUp", parent);
     auto& popup = root.AddComponent<PopupLevelUp>();
@@ -94,8 +68,7 @@ GameObject& BuildLevelUp(Transform* parent) {
 
     GameObject& banner = Header(panel.transform(), "LevelUp_Title", 20);
     auto& bannerAnim = banner.AddComponent<Animator>();
-    bannerAnim.AddClip(Clip("Wait", 1, true, [](float) { return Scaled(0); }));
-    bannerAnim.AddClip(Clip("Show", 0.5f, false, [](float t) { return Scaled(Pop(t, 0.5f)); }));
+    AnimationClips::AddPopupReveal(bannerAnim);
     popup.AnimatorLevelUp = &bannerAnim;
 
     GameObject& star = ui::Placed("LevelObject", panel.transform(), {0.5f, 0.5f}, {0, 150}, {340, 340});
@@ -104,11 +77,7 @@ GameObject& BuildLevelUp(Transform* parent) {
     ui::AddText(levelText, 130).SetFont(std::string(LocalizationTable::FontNum));
     popup.TextLevel = levelText.GetComponent<Text>();
     auto& starAnim = star.AddComponent<Animator>();
-    starAnim.AddClip(Clip("Wait", 1, true, [](float) { return Scaled(0); }));
-    starAnim.AddClip(Clip("2_show", 0.5f, false, [](float t) { return Scaled(Pop(t, 0.5f)); }));
-    starAnim.AddClip(Clip("1_show", 0.6f, false, [](float t) { return Scaled(Pop(t, 0.6f), 20 * std::sin(t * 18) * std::max(0.0f, 1 - t / 0.6f)); }));
-    starAnim.AddClip(Clip("3_show", 0.7f, false, [](float t) { return Scaled(Pop(t, 0.7f), -360 * std::min(t / 0.7f, 1.0f)); }));
-    starAnim.AddClip(Clip("Ads", 0.4f, true, [](float t) { return Scaled(1 + 0.06f * std::sin(t / 0.4f * Tau)); }));
+    AnimationClips::AddLevelUpObject(starAnim);
     popup.AnimatorLVObejct = &starAnim;
 
     ui::AddLabel(ui::Placed("LabelReward", panel.transform(), {0.5f, 0.5f}, {0, -90}, {760, 70}), "LevelUp_Reward",
@@ -143,8 +112,7 @@ GameObject& BuildNewDinosaur(Transform* parent) {
         old.SetActive(false);
     }
     auto& reveal = holder.AddComponent<Animator>();
-    reveal.AddClip(Clip("Wait", 1, true, [](float) { return Scaled(1); }));
-    reveal.AddClip(Clip("Show", 0.45f, false, [](float t) { return Scaled(0.6f + 0.4f * Pop(t, 0.45f)); }));
+    AnimationClips::AddNewDinosaurReveal(reveal);
     popup.AnimatorNewDinosaur = &reveal;
 
     GameObject& name = ui::Placed("TextDinosaurName", panel.transform(), {0.5f, 0.5f}, {0, -210}, {780, 90});

@@ -1,8 +1,7 @@
 #include "app/UiBuilder.h"
 
-#include <cmath>
-
 #include "app/PopupTemplates.h"
+#include "assets/AnimationClips.h"
 #include "assets/AtlasStation.h"
 #include "assets/ParticleEffects.h"
 #include "data/LocalizationTable.h"
@@ -85,19 +84,10 @@ Button& AddButton(GameObject& o, std::string_view sprite) {
     return o.AddComponent<Button>();
 }
 
-Animator& AddPulse(GameObject& o, std::string_view state, float amount, float period) {
+Animator& AddAnimator(GameObject& o, void (*addClips)(Animator&), const char* state) {
     auto& a = o.AddComponent<Animator>();
-    AnimationClip clip;
-    clip.name = std::string(state);
-    clip.length = period;
-    clip.pose = [amount, period](float t) {
-        Pose p;
-        const float s = 1 + amount * std::sin(t / period * 6.2831853f);
-        p.scale = {s, s, 1};
-        return p;
-    };
-    a.AddClip(std::move(clip));
-    a.Play(std::string(state));
+    addClips(a);
+    a.Play(state);
     return a;
 }
 
@@ -123,19 +113,7 @@ CanvasTopLeft& BuildTopLeft(Transform& canvas) {
     GameObject& level = ui::Placed("Level", area.transform(), {0, 1}, {95, -84}, {150, 150});
     ui::AddImage(level, "ui/LevelStar");
     c.RectTransformLevel = &ui::Rect(level);
-    c.AnimatorLevel = &ui::AddPulse(level, "LV_Idle", 0, 1);
-    AnimationClip loop;
-    loop.name = "LV_Loop";
-    loop.length = 0.6f;
-    loop.loop = false;
-    loop.next = "LV_Idle";
-    loop.pose = [](float t) {
-        Pose p;
-        const float s = 1 + 0.18f * std::sin(std::min(t / 0.6f, 1.0f) * 3.14159f);
-        p.scale = {s, s, 1};
-        return p;
-    };
-    c.AnimatorLevel->AddClip(std::move(loop));
+    c.AnimatorLevel = &ui::AddAnimator(level, AnimationClips::AddLevelBadge, "LV_Idle");
     GameObject& levelText = ui::Stretched("TextLevel", level.transform());
     c.TextLevel = &ui::AddText(levelText, 58);
     c.TextLevel->SetFont(std::string(LocalizationTable::FontNum));
@@ -187,17 +165,7 @@ CanvasBottomLeft& BuildBottomLeft(Transform& canvas) {
     GameObject& speed = ui::Placed("ButtonSpeedUp", area.transform(), {0, 0}, {130, 150}, {160, 160});
     c.ButtonSpeedUp = &RoundButton(speed, "ui/Icon_SpeedUp", "Main_SpeedUp");
     c.RectTransformSpeedUp = &ui::Rect(speed);
-    c.AnimatorSpeedUp = &ui::AddPulse(speed, "Tips", 0.04f, 1.2f);
-    auto& loop = *c.AnimatorSpeedUp;
-    AnimationClip fast;
-    fast.name = "Loop";
-    fast.length = 0.5f;
-    fast.pose = [](float t) {
-        Pose p;
-        p.turn = 6 * std::sin(t / 0.5f * 6.2831853f);
-        return p;
-    };
-    loop.AddClip(std::move(fast));
+    c.AnimatorSpeedUp = &ui::AddAnimator(speed, AnimationClips::AddSpeedUpButton, "Tips");
     GameObject& time = ui::Placed("TextSpeedUpTime", speed.transform(), {0.5f, 1}, {0, 24}, {220, 50});
     c.TextSpeedUpTime = &ui::AddText(time, 40);
     c.TextSpeedUpTime->SetFont(std::string(LocalizationTable::FontNum));
@@ -225,7 +193,7 @@ CanvasBottom& BuildBottom(Transform& canvas) {
     c.RectTransformShop = &ui::Rect(shop);
     GameObject& tip = ui::Placed("ShopTip", shop.transform(), {1, 1}, {-14, -14}, {44, 44});
     ui::AddImage(tip, "ui/AttentionDot");
-    ui::AddPulse(tip, "Pulse", 0.15f, 0.8f);
+    ui::AddAnimator(tip, AnimationClips::AddAttentionDot, "Pulse");
     c.ShopTip = &tip;
     return c;
 }
@@ -235,7 +203,7 @@ CanvasBottomRight& BuildBottomRight(Transform& canvas) {
     auto& c = area.AddComponent<CanvasBottomRight>();
     GameObject& light = ui::Placed("Light", area.transform(), {1, 0}, {-130, 150}, {260, 260});
     ui::AddImage(light, "ui/Glow");
-    ui::AddPulse(light, "Glow", 0.08f, 1.5f);
+    ui::AddAnimator(light, AnimationClips::AddGlow, "Glow");
     c.Light = &light;
     c.RectTransformLight = &ui::Rect(light);
     GameObject& album = ui::Placed("ButtonAlbum", area.transform(), {1, 0}, {-130, 150}, {160, 160});
@@ -243,7 +211,7 @@ CanvasBottomRight& BuildBottomRight(Transform& canvas) {
     c.RectTransformAlbum = &ui::Rect(album);
     GameObject& tip = ui::Placed("AlbumTip", album.transform(), {1, 1}, {-14, -14}, {44, 44});
     ui::AddImage(tip, "ui/AttentionDot");
-    ui::AddPulse(tip, "Pulse", 0.15f, 0.8f);
+    ui::AddAnimator(tip, AnimationClips::AddAttentionDot, "Pulse");
     c.AlbumTip = &tip;
     return c;
 }

@@ -42,8 +42,9 @@ platform::Text& AddLabel(platform::GameObject& o, std::string_view textId, float
 // A rich label with the coin as sprite 0, in the rich-text font.
 platform::RichText& AddRichText(platform::GameObject& o, float size);
 platform::Button& AddButton(platform::GameObject& o, std::string_view sprite);
-// Gently grows and shrinks forever (attention marks, glows).
-platform::Animator& AddPulse(platform::GameObject& o, std::string_view state, float amount, float period);
+// An animator with the clips that addClips gives, playing state.
+platform::Animator& AddAnimator(platform::GameObject& o, void (*addClips)(platform::Animator&),
+                                const char* state);
 
 }  // namespace ui
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "platform/Ease.h"
 
@@ -18,8 +17,8 @@ namespace {
 constexpr float Pi = 3.14159265358979f;
 constexpr float BreathPeriod = 2.4f;
 constexpr float BlinkTime = 0.12f;
-// Two breaths' worth of idle holds two blinks, 4.3 s and 5.3 s apart on average.
-constexpr float IdleLength = 4 * BreathPeriod;
+// One blink closes every idle loop.
+constexpr float IdleLength = 4.0f;
 
 float Clamp01(float t) {
     return std::clamp(t, 0.0f, 1.0f);
@@ -29,16 +28,21 @@ Pose Uniform(float k) {
     p.scale = {k, k, 1};
     return p;
 }
+Pose Steady(float) {
+    return {};
+}
+Pose Hidden(float) {
+    return Uniform(0);
+}
 // 0 -> peak -> 1: grows to the peak in `rise` seconds, settles in `settle`.
 float PopScale(float t, float rise, float settle, float peak) {
     if (t < rise) return peak * platform::Evaluate(platform::Ease::OutQuad, t / rise);
     return peak +
            (1 - peak) * platform::Evaluate(platform::Ease::InOutSine, Clamp01((t - rise) / settle));
 }
-// 1 -> 1 + amount -> 1 once per period.
-float Pulse(float t, float period, float amount) {
-    const float s = std::sin(t / period * Pi);
-    return 1 + amount * s * s;
+// 0 -> 1 over `length` seconds, overshooting on the way.
+float Overshoot(float t, float length) {
+    return platform::Evaluate(platform::Ease::OutBack, Clamp01(t / length));
 }
 
 AnimationClip Clip(const char* name, float length, bool loop, platform::Action<Pose(float)> pose,
@@ -58,57 +62,27 @@ AnimationClip WithFrames(AnimationClip c, std::vector<const Sprite*> frames) {
     return c;
 }
 
-// Board figures are built one after another; each gets its own blink times so that a
-// row of dinosaurs never blinks in step. Deterministic, and off the game's random numbers.
-std::vector<const Sprite*> IdleFrames(const Sprite* still, const Sprite* blink) {
-    static uint32_t serial = 0;
-    const size_t count = static_cast<size_t>(IdleLength / BlinkTime);
-    std::vector<const Sprite*> frames(count, still);
-    if (blink == nullptr || still == nullptr) return frames;
-    const uint32_t h = (++serial) * 2654435761u;
-    const size_t first = 8 + (h >> 8) % 12;             // 1.0 .. 2.3 s
-    const size_t second = first + 32 + (h >> 16) % 12;  // 3.8 .. 5.2 s later
-    frames[first % count] = blink;
-    frames[second % count] = blink;
-    return frames;
+// Grows and shrinks by `amount` around the rest scale, once per period.
+AnimationClip SinePulse(const char* name, float amount, float period) {
+    return Clip(name, period, true, [amount, period](float t) {
+        return Uniform(1 + amount * std::sin(t / period * 2 * Pi));
+    });
 }
 
 }  // namespace
 
 void AnimationClips::AddDinosaurBody(Animator& animator, const Sprite* still, const Sprite* blink) {
-    animator.AddClip(WithFrames(Clip("Idle", IdleLength, true,
-                                     [](float t) {
-                                         const float s =
-                                             0.5f - 0.5f * std::cos(t / BreathPeriod * 2 * Pi);
-                                         Pose p;
-                                         p.scale = {1 - 0.01f * s, 1 + 0.03f * s, 1};
-                                         return p;
-                                     }),
-                                IdleFrames(still, blink)));
-    animator.AddClip(WithFrames(Clip("Drag", 0.25f, true,
-                                     [](float t) {
-                                         Pose p = Uniform(1 + 0.12f * Clamp01(t / 0.1f));
-                                         p.offset.y = 0.1f * Clamp01(t / 0.1f);
-                                         p.turn = 8 + 3 * std::sin(t * 4 * 2 * Pi);
-                                         return p;
-                                     }),
-                                {still}));
-    animator.AddClip(WithFrames(Clip(
-                                    "Drop", 0.18f, false,
-                                    [](float t) {
-                                        const float k =
-                                            t < 0.06f ? 1 : 1 - Clamp01((t - 0.06f) / 0.12f);
-                                        Pose p;
-                                        p.scale = {1 + 0.1f * k, 1 - 0.1f * k, 1};
-                                        return p;
-                                    },
-                                    "Idle"),
-                                {still}));
-    animator.AddClip(
-        WithFrames(Clip(
-                       "Pop", 0.28f, false,
-                       [](float t) { return Uniform(PopScale(t, 0.12f, 0.16f, 1.2f)); }, "Idle"),
-                   {still}));
+    AnimationClip idle = Clip("Idle", IdleLength, true, [](float t) {
+        const float s = 0.5f + 0.5f * std::sin(t / BreathPeriod * 2 * Pi);
+        Pose p;
+        p.scale = {1 - 0.01f * s, 1 + 0.03f * s, 1};
+        return p;
+    });
+    if (still != nullptr) {
+        idle.frames.assign(static_cast<size_t>(IdleLength / BlinkTime), still);
+        if (blink != nullptr) idle.frames.back() = blink;
+    }
+    animator.AddClip(std::move(idle));
 }
 
 void AnimationClips::AddDinosaurRun(Animator& animator, const Sprite* run1, const Sprite* run2) {
@@ -122,36 +96,18 @@ void AnimationClips::AddDinosaurRun(Animator& animator, const Sprite* run1, cons
                                 {run1, run2}));
 }
 
-void AnimationClips::AddBox(Animator& animator, const Sprite* closed, const Sprite* opening,
-                            const Sprite* open) {
-    animator.AddClip(WithFrames(Clip("Idle", 2.0f, true,
-                                     [](float t) {
-                                         Pose p;
-                                         if (t < 0.3f) {
-                                             p.offset.y = 0.08f * std::sin(t / 0.3f * Pi);
-                                         } else if (t < 0.42f) {
-                                             const float s = std::sin((t - 0.3f) / 0.12f * Pi);
-                                             p.scale = {1 + 0.08f * s, 1 - 0.08f * s, 1};
-                                         }
-                                         return p;
-                                     }),
-                                {closed}));
-    animator.AddClip(WithFrames(Clip(
-                                    "Drop", 0.2f, false,
-                                    [](float t) {
-                                        const float k =
-                                            t < 0.05f ? 1 : 1 - Clamp01((t - 0.05f) / 0.15f);
-                                        Pose p;
-                                        p.scale = {1 + 0.15f * k, 1 - 0.15f * k, 1};
-                                        return p;
-                                    },
-                                    "Idle"),
-                                {closed}));
-    // Three equal frames: the opening one for 0.08 s, then open.
-    animator.AddClip(WithFrames(
-        Clip("Open", 0.24f, false,
-             [](float t) { return Uniform(1 + 0.06f * std::sin(Clamp01(t / 0.24f) * Pi)); }),
-        {opening, open, open}));
+void AnimationClips::AddBox(Animator& animator) {
+    animator.AddClip(Clip("Idle", 2.0f, true, [](float t) {
+        const float phase = std::fmod(t, 2.0f);
+        Pose p;
+        if (phase < 0.3f) {
+            p.offset.y = 0.08f * std::sin(phase / 0.3f * Pi);
+        } else if (phase < 0.42f) {
+            const float s = std::sin((phase - 0.3f) / 0.12f * Pi);
+            p.scale = {1 + 0.08f * s, 1 - 0.08f * s, 1};
+        }
+        return p;
+    }));
 }
 
 void AnimationClips::AddFinger(Animator& animator, const Sprite* finger, const Sprite* press) {
@@ -164,26 +120,24 @@ void AnimationClips::AddFinger(Animator& animator, const Sprite* finger, const S
                                     },
                                     "DragMove"),
                                 {press}));
-    animator.AddClip(
-        WithFrames(Clip("DragMove", 1.0f, true, [](float) { return Pose{}; }), {finger}));
+    animator.AddClip(WithFrames(Clip("DragMove", 1.0f, true, Steady), {finger}));
     animator.AddClip(WithFrames(Clip("Tap", 0.8f, true,
                                      [](float t) {
                                          Pose p;
-                                         if (t >= 0.4f) p.offset.y = -0.1f;
+                                         if (std::fmod(t, 0.8f) >= 0.4f) p.offset.y = -0.1f;
                                          return p;
                                      }),
                                 {finger, press}));
 }
 
 void AnimationClips::AddSellBin(Animator& animator, const Sprite* closed, const Sprite* open) {
-    // The bin rests at half alpha: opaque is twice the rest.
-    animator.AddClip(WithFrames(Clip("Idle", 1, true, [](float) { return Pose{}; }), {closed}));
+    animator.AddClip(WithFrames(Clip("Idle", 1, true, {}), {closed}));
     animator.AddClip(WithFrames(Clip(
                                     "toOpaque", 0.15f, false,
                                     [](float t) {
                                         const float k = Clamp01(t / 0.15f);
                                         Pose p = Uniform(1 + 0.08f * k);
-                                        p.alpha = 1 + k;
+                                        p.alpha = 0.5f + 0.5f * k;
                                         return p;
                                     },
                                     "Drag"),
@@ -192,32 +146,29 @@ void AnimationClips::AddSellBin(Animator& animator, const Sprite* closed, const 
                                      [](float t) {
                                          Pose p = Uniform(1.08f);
                                          p.offset.y = 0.03f * std::sin(t * 1.5f * 2 * Pi);
-                                         p.alpha = 2;
                                          return p;
                                      }),
                                 {open}));
     animator.AddClip(WithFrames(Clip("Light", 0.25f, true,
                                      [](float t) {
-                                         Pose p = Uniform(1.15f + 0.03f * std::sin(t * 4 * 2 * Pi));
-                                         p.alpha = 2;
+                                         Pose p = Uniform(1.15f);
+                                         p.alpha = 0.85f + 0.15f * std::cos(t * 4 * 2 * Pi);
                                          return p;
                                      }),
                                 {open}));
     animator.AddClip(WithFrames(Clip(
                                     "toTranslucent", 0.2f, false,
                                     [](float t) {
-                                        const float k = Clamp01(t / 0.2f);
-                                        Pose p = Uniform(1.08f - 0.08f * k);
-                                        p.alpha = 2 - k;
+                                        Pose p;
+                                        p.alpha = 1 - 0.5f * Clamp01(t / 0.2f);
                                         return p;
                                     },
                                     "Idle"),
                                 {closed}));
     animator.AddClip(WithFrames(Clip("Loop", 0.8f, true,
                                      [](float t) {
-                                         Pose p = Uniform(Pulse(t, 0.8f, 0.12f));
+                                         Pose p = Uniform(1 + 0.12f * std::sin(t / 0.8f * Pi));
                                          p.turn = 6 * std::sin(t / 0.8f * 2 * Pi);
-                                         p.alpha = 2;
                                          return p;
                                      }),
                                 {closed}));
@@ -231,27 +182,39 @@ void AnimationClips::AddDecoration(Animator& animator, bool sways) {
             return p;
         }));
     } else {
-        animator.AddClip(Clip("wait", 1.0f, true, [](float) { return Pose{}; }));
+        animator.AddClip(Clip("wait", 3.0f, true, Steady));
     }
+    // Straight up to 1.2, straight back to 1.
     animator.AddClip(Clip(
-        "show", 0.45f, false, [](float t) { return Uniform(PopScale(t, 0.3f, 0.15f, 1.2f)); },
+        "show", 0.45f, false,
+        [](float t) {
+            return Uniform(t < 0.3f ? t / 0.3f * 1.2f : 1.2f - 0.2f * Clamp01((t - 0.3f) / 0.15f));
+        },
         "wait"));
 }
 
 void AnimationClips::AddLevelBadge(Animator& animator) {
-    animator.AddClip(Clip("Idle", 1, true, [](float) { return Pose{}; }));
+    animator.AddClip(Clip("LV_Idle", 1, true, Steady));
     animator.AddClip(Clip(
-        "LV_Loop", 0.3f, false, [](float t) { return Uniform(Pulse(t, 0.3f, 0.2f)); }, "Idle"));
+        "LV_Loop", 0.6f, false,
+        [](float t) { return Uniform(1 + 0.18f * std::sin(Clamp01(t / 0.6f) * Pi)); }, "LV_Idle"));
 }
 
 void AnimationClips::AddSpeedUpButton(Animator& animator) {
-    animator.AddClip(
-        Clip("Tips", 1.2f, true, [](float t) { return Uniform(Pulse(t, 1.2f, 0.08f)); }));
+    animator.AddClip(SinePulse("Tips", 0.04f, 1.2f));
     animator.AddClip(Clip("Loop", 0.5f, true, [](float t) {
-        Pose p = Uniform(Pulse(t, 0.5f, 0.04f));
-        p.turn = -4 * std::sin(t / 0.5f * 2 * Pi);
+        Pose p;
+        p.turn = 6 * std::sin(t / 0.5f * 2 * Pi);
         return p;
     }));
+}
+
+void AnimationClips::AddAttentionDot(Animator& animator) {
+    animator.AddClip(SinePulse("Pulse", 0.15f, 0.8f));
+}
+
+void AnimationClips::AddGlow(Animator& animator) {
+    animator.AddClip(SinePulse("Glow", 0.08f, 1.5f));
 }
 
 void AnimationClips::AddSpeedUpPopup(Animator& animator) {
@@ -269,28 +232,36 @@ void AnimationClips::AddSpeedUpPopup(Animator& animator) {
 }
 
 void AnimationClips::AddPopupReveal(Animator& animator) {
-    animator.AddClip(Clip("Wait", 1, true, [](float) { return Uniform(0); }));
+    animator.AddClip(Clip("Wait", 1, true, Hidden));
     animator.AddClip(
-        Clip("Show", 0.5f, false, [](float t) { return Uniform(PopScale(t, 0.3f, 0.2f, 1.1f)); }));
+        Clip("Show", 0.5f, false, [](float t) { return Uniform(Overshoot(t, 0.5f)); }));
+}
+
+void AnimationClips::AddNewDinosaurReveal(Animator& animator) {
+    animator.AddClip(Clip("Wait", 1, true, Steady));
+    animator.AddClip(Clip("Show", 0.45f, false,
+                          [](float t) { return Uniform(0.6f + 0.4f * Overshoot(t, 0.45f)); }));
 }
 
 void AnimationClips::AddLevelUpObject(Animator& animator) {
-    animator.AddClip(Clip("Wait", 1, true, [](float) { return Uniform(0); }));
-    animator.AddClip(Clip("2_show", 0.8f, false, [](float t) {
-        Pose p = Uniform(PopScale(t, 0.25f, 0.15f, 1.25f));
-        p.turn = 10 * std::sin(Clamp01(t / 0.4f) * 2 * Pi) * (1 - Clamp01(t / 0.8f));
+    animator.AddClip(Clip("Wait", 1, true, Hidden));
+    animator.AddClip(
+        Clip("2_show", 0.5f, false, [](float t) { return Uniform(Overshoot(t, 0.5f)); }));
+    animator.AddClip(Clip("1_show", 0.6f, false, [](float t) {
+        Pose p = Uniform(Overshoot(t, 0.6f));
+        p.turn = 20 * std::sin(t * 18) * (1 - Clamp01(t / 0.6f));
         return p;
     }));
-    animator.AddClip(Clip("1_show", 0.4f, false,
-                          [](float t) { return Uniform(PopScale(t, 0.25f, 0.15f, 1.15f)); }));
-    animator.AddClip(Clip("3_show", 0.3f, false,
-                          [](float t) { return Uniform(PopScale(t, 0.2f, 0.1f, 1.1f)); }));
-    animator.AddClip(
-        Clip("Ads", 0.3f, true, [](float t) { return Uniform(Pulse(t, 0.3f, 0.08f)); }));
+    animator.AddClip(Clip("3_show", 0.7f, false, [](float t) {
+        Pose p = Uniform(Overshoot(t, 0.7f));
+        p.turn = -360 * Clamp01(t / 0.7f);
+        return p;
+    }));
+    animator.AddClip(SinePulse("Ads", 0.06f, 0.4f));
 }
 
 void AnimationClips::AddNewItemIcon(Animator& animator) {
-    animator.AddClip(Clip("wait", 1, true, [](float) { return Uniform(0); }));
+    animator.AddClip(Clip("wait", 1, true, Hidden));
     animator.AddClip(Clip(
         "show", 0.6f, false, [](float t) { return Uniform(PopScale(t, 0.4f, 0.2f, 1.2f)); },
         "NewItem_Furniture_idle"));
@@ -311,7 +282,7 @@ void AnimationClips::AddRateDinosaur(Animator& animator, const Sprite* still, co
                                     },
                                     "Wait"),
                                 {still, still, still, still, blink, still}));
-    animator.AddClip(WithFrames(Clip("Wait", 1, true, [](float) { return Pose{}; }), {still}));
+    animator.AddClip(WithFrames(Clip("Wait", 1, true, Steady), {still}));
 }
 
 }  // namespace dino

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -39,8 +42,8 @@ TEST_F(AnimationClipsTest, IdleBreathesBlinksAndLoops) {
         blinkFrames += renderer->sprite() == &blink ? 1 : 0;
         tallest = std::max(tallest, a.transform().localScale().y);
     }
-    // Two blinks of 0.12 s per 9.6 s loop: about four blinks, seven frames each.
-    EXPECT_GE(blinkFrames, 3 * 7);
+    // A blink of 0.12 s closes every 4 s loop: five blinks, seven frames each.
+    EXPECT_GE(blinkFrames, 5 * 7);
     EXPECT_LE(blinkFrames, 5 * 8);
     EXPECT_NEAR(tallest, 1.03f, 0.002f);
 }
@@ -80,15 +83,6 @@ using S = const Sprite*;
 INSTANTIATE_TEST_SUITE_P(
     Clips, AnimationHandOverTest,
     ::testing::Values(
-        HandOver{"DinosaurDrop",
-                 [](A& a, S s, S b, S) { AnimationClips::AddDinosaurBody(a, s, b); }, "Drop",
-                 "Idle", 0.18f},
-        HandOver{"DinosaurPop", [](A& a, S s, S b, S) { AnimationClips::AddDinosaurBody(a, s, b); },
-                 "Pop", "Idle", 0.28f},
-        HandOver{"BoxDrop", [](A& a, S s, S o, S p) { AnimationClips::AddBox(a, s, o, p); }, "Drop",
-                 "Idle", 0.2f},
-        HandOver{"BoxOpen", [](A& a, S s, S o, S p) { AnimationClips::AddBox(a, s, o, p); }, "Open",
-                 "", 0.24f},
         HandOver{"FingerDrag", [](A& a, S s, S p, S) { AnimationClips::AddFinger(a, s, p); },
                  "Drag", "DragMove", 0.2f},
         HandOver{"BinOpaque", [](A& a, S s, S o, S) { AnimationClips::AddSellBin(a, s, o); },
@@ -98,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         HandOver{"DecorationShow", [](A& a, S, S, S) { AnimationClips::AddDecoration(a, true); },
                  "show", "wait", 0.45f},
         HandOver{"LevelPulse", [](A& a, S, S, S) { AnimationClips::AddLevelBadge(a); }, "LV_Loop",
-                 "Idle", 0.3f},
+                 "LV_Idle", 0.6f},
+        HandOver{"BannerShow", [](A& a, S, S, S) { AnimationClips::AddPopupReveal(a); }, "Show", "",
+                 0.5f},
+        HandOver{"NewDinosaurShow", [](A& a, S, S, S) { AnimationClips::AddNewDinosaurReveal(a); },
+                 "Show", "", 0.45f},
+        HandOver{"LevelObjectSpin", [](A& a, S, S, S) { AnimationClips::AddLevelUpObject(a); },
+                 "3_show", "", 0.7f},
         HandOver{"NewItemShow", [](A& a, S, S, S) { AnimationClips::AddNewItemIcon(a); }, "show",
                  "NewItem_Furniture_idle", 0.6f},
         HandOver{"RateShow", [](A& a, S s, S b, S) { AnimationClips::AddRateDinosaur(a, s, b); },
@@ -106,16 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         HandOver{"SpeedUpShow", [](A& a, S, S, S) { AnimationClips::AddSpeedUpPopup(a); },
                  "SpeedUpShow", "", 1.5f}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AnimationClipsTest, BoxOpensThroughItsOpeningFrame) {
-    Animator& a = Figure();
-    AnimationClips::AddBox(a, &still, &other, &third);
-    a.Play("Open");
-    Frames(2);
-    EXPECT_EQ(renderer->sprite(), &other);
-    Frames(20);
-    EXPECT_EQ(renderer->sprite(), &third);
-}
 
 TEST_F(AnimationClipsTest, RunnerSwapsLegsEveryStepAndTwiceAsFastInTheSpeedUp) {
     Animator& a = Figure();
@@ -136,6 +126,82 @@ TEST_F(AnimationClipsTest, RunnerSwapsLegsEveryStepAndTwiceAsFastInTheSpeedUp) {
     EXPECT_NEAR(swaps(120), 4.0f / 0.12f, 1);
 }
 
+struct Looping {
+    const char* name;
+    std::function<void(Animator&, const Sprite*, const Sprite*)> build;
+    const char* state;
+    float length;
+};
+
+class LoopingClipTest : public AnimationClipsTest, public ::testing::WithParamInterface<Looping> {};
+
+// A pose is given the time since its state began: a looping pose that only moves in its
+// first loop stands still from then on.
+TEST_P(LoopingClipTest, MovesInALaterLoopAsInTheFirst) {
+    const Looping& c = GetParam();
+    Animator& a = Figure();
+    c.build(a, &still, &other);
+    a.Play(c.state);
+    const int framesPerLoop = static_cast<int>(std::ceil(c.length * 60));
+    // How far the bob, the two scales, the turn and the alpha swing over one loop.
+    auto swing = [&] {
+        std::array<float, 5> lo, hi;
+        lo.fill(1e9f);
+        hi.fill(-1e9f);
+        for (int i = 0; i < framesPerLoop; ++i) {
+            Frames(1);
+            const platform::Transform& t = a.transform();
+            const std::array<float, 5> v = {t.localPosition().y, t.localScale().x, t.localScale().y,
+                                            t.localEulerZ(), renderer->color().a};
+            for (size_t k = 0; k < v.size(); ++k) {
+                lo[k] = std::min(lo[k], v[k]);
+                hi[k] = std::max(hi[k], v[k]);
+            }
+        }
+        std::array<float, 5> range;
+        for (size_t k = 0; k < range.size(); ++k) range[k] = hi[k] - lo[k];
+        return range;
+    };
+    const auto first = swing();
+    Frames(4 * framesPerLoop);
+    const auto later = swing();
+    EXPECT_GT(*std::max_element(first.begin(), first.end()), 0.005f);
+    for (size_t k = 0; k < first.size(); ++k)
+        EXPECT_NEAR(later[k], first[k], 0.25f * first[k]) << k;
+}
+
+using S2 = const Sprite*;
+INSTANTIATE_TEST_SUITE_P(
+    Clips, LoopingClipTest,
+    ::testing::Values(
+        Looping{"DinosaurIdle", [](A& a, S2 s, S2 b) { AnimationClips::AddDinosaurBody(a, s, b); },
+                "Idle", 4.0f},
+        Looping{"RunnerRun", [](A& a, S2 s, S2 o) { AnimationClips::AddDinosaurRun(a, s, o); },
+                "run", 0.24f},
+        Looping{"BoxHop", [](A& a, S2, S2) { AnimationClips::AddBox(a); }, "Idle", 2.0f},
+        Looping{"FingerTap", [](A& a, S2 s, S2 p) { AnimationClips::AddFinger(a, s, p); }, "Tap",
+                0.8f},
+        Looping{"BinDrag", [](A& a, S2 s, S2 o) { AnimationClips::AddSellBin(a, s, o); }, "Drag",
+                1 / 1.5f},
+        Looping{"BinLight", [](A& a, S2 s, S2 o) { AnimationClips::AddSellBin(a, s, o); }, "Light",
+                0.25f},
+        Looping{"BinLoop", [](A& a, S2 s, S2 o) { AnimationClips::AddSellBin(a, s, o); }, "Loop",
+                0.8f},
+        Looping{"TreeSway", [](A& a, S2, S2) { AnimationClips::AddDecoration(a, true); }, "wait",
+                3.0f},
+        Looping{"SpeedUpTips", [](A& a, S2, S2) { AnimationClips::AddSpeedUpButton(a); }, "Tips",
+                1.2f},
+        Looping{"SpeedUpLoop", [](A& a, S2, S2) { AnimationClips::AddSpeedUpButton(a); }, "Loop",
+                0.5f},
+        Looping{"AttentionDot", [](A& a, S2, S2) { AnimationClips::AddAttentionDot(a); }, "Pulse",
+                0.8f},
+        Looping{"Glow", [](A& a, S2, S2) { AnimationClips::AddGlow(a); }, "Glow", 1.5f},
+        Looping{"LevelObjectAds", [](A& a, S2, S2) { AnimationClips::AddLevelUpObject(a); }, "Ads",
+                0.4f},
+        Looping{"NewItemIdle", [](A& a, S2, S2) { AnimationClips::AddNewItemIcon(a); },
+                "NewItem_Furniture_idle", 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Every state that the game plays by name is among the clips of its owner.
 TEST_F(AnimationClipsTest, EveryStateTheGamePlaysExists) {
     struct Owner {
@@ -143,16 +209,19 @@ TEST_F(AnimationClipsTest, EveryStateTheGamePlaysExists) {
         std::set<std::string> states;
     };
     const std::vector<Owner> owners = {
-        {[&](Animator& a) { AnimationClips::AddDinosaurBody(a, &still, &blink); },
-         {"Idle", "Drag"}},
+        {[&](Animator& a) { AnimationClips::AddDinosaurBody(a, &still, &blink); }, {"Idle"}},
+        {[&](Animator& a) { AnimationClips::AddBox(a); }, {"Idle"}},
         {[&](Animator& a) { AnimationClips::AddSellBin(a, &still, &other); },
          {"Idle", "Loop", "Light", "Drag", "toOpaque", "toTranslucent"}},
-        {[&](Animator& a) { AnimationClips::AddFinger(a, &still, &other); }, {"Drag"}},
+        {[&](Animator& a) { AnimationClips::AddFinger(a, &still, &other); }, {"Drag", "Tap"}},
         {[&](Animator& a) { AnimationClips::AddDecoration(a, false); }, {"wait", "show"}},
-        {[&](Animator& a) { AnimationClips::AddLevelBadge(a); }, {"LV_Loop"}},
+        {[&](Animator& a) { AnimationClips::AddLevelBadge(a); }, {"LV_Idle", "LV_Loop"}},
         {[&](Animator& a) { AnimationClips::AddSpeedUpButton(a); }, {"Loop", "Tips"}},
         {[&](Animator& a) { AnimationClips::AddSpeedUpPopup(a); }, {"SpeedUpShow"}},
+        {[&](Animator& a) { AnimationClips::AddAttentionDot(a); }, {"Pulse"}},
+        {[&](Animator& a) { AnimationClips::AddGlow(a); }, {"Glow"}},
         {[&](Animator& a) { AnimationClips::AddPopupReveal(a); }, {"Wait", "Show"}},
+        {[&](Animator& a) { AnimationClips::AddNewDinosaurReveal(a); }, {"Wait", "Show"}},
         {[&](Animator& a) { AnimationClips::AddLevelUpObject(a); },
          {"Wait", "2_show", "1_show", "3_show", "Ads"}},
         {[&](Animator& a) { AnimationClips::AddNewItemIcon(a); },
