@@ -20,9 +20,9 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/WorldText.h"
 #include "platform/ui/Button.h"
 #include "track/TrackPlanner.h"
-#include "track/WorldLabel.h"
 
 namespace dino {
 
@@ -64,11 +64,9 @@ GameObject& BuildPlace(Transform* parent) {
     badge.transform().SetLocalPosition(BadgePosition);
     auto& backing = AddSprite(badge, "board/LevelBadge", SortingLayer::Place, 2);
     GameObject& number = GameObject::Create("TextNumberPlace", &badge.transform());
-    auto& label = number.AddComponent<WorldLabel>();
+    auto& label = number.AddComponent<WorldText>();
     label.Build(nullptr, "Default");
     label.SetFontSize(4.2f);
-    // A new label shows its (empty) icon until it gets a text without the coin tag.
-    label.SetText("1");
 
     auto& place = o.AddComponent<Place>();
     place.SpriteRendererPlace = &tile;

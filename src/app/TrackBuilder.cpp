@@ -15,12 +15,12 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TrailRenderer.h"
+#include "platform/WorldText.h"
 #include "track/BonusObjectTemplate.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
 #include "track/TrackPlanner.h"
-#include "track/WorldLabel.h"
 
 namespace dino {
 
@@ -88,7 +88,7 @@ GameObject& BuildMoneyEarn(Transform* parent) {
     GameObject& o = GameObject::Create("MoneyEarn", parent);
     auto& money = o.AddComponent<MoneyEarn>();
     GameObject& textObject = GameObject::Create("TextMoney", &o.transform());
-    auto& label = textObject.AddComponent<WorldLabel>();
+    auto& label = textObject.AddComponent<WorldText>();
     label.Build(Atlas().GetSceneSprite("ui/Coin"), LabelFont);
     label.SetAnchor(&o.transform());
     money.TransformRoot = &o.transform();
@@ -160,7 +160,7 @@ void BuildTrack(GameSystem& game) {
     BuildMarkers(group);
     GameObject& text = GameObject::Create("TextRunCount", &groupObject.transform());
     text.transform().SetPosition(RunCountPosition);
-    auto& label = text.AddComponent<WorldLabel>();
+    auto& label = text.AddComponent<WorldText>();
     label.Build(Atlas().GetSceneSprite("ui/Coin"), LabelFont);
     group.TextRunCount = &label;
     BuildParticleFull(group);

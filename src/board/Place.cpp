@@ -3,8 +3,8 @@
 #include <string>
 
 #include "assets/PoolSystem.h"
-#include "assets/sFileExtension.h"
 #include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
 #include "board/Box.h"
 #include "core/Common.h"
 #include "data/CloneTable.h"
@@ -15,8 +15,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/WorldText.h"
 #include "save/PlayerDataSystem.h"
-#include "track/WorldLabel.h"
 #include "tutorial/TutorialSystem.h"
 
 namespace dino {

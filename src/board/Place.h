@@ -14,13 +14,13 @@ class BoxCollider2D;
 class GameObject;
 class SpriteRenderer;
 struct Sprite;
+class WorldText;
 }  // namespace dino::platform
 
 namespace dino {
 
 class Box;
 class Dinosaur;
-class WorldLabel;
 
 class Place : public platform::Behaviour {
 public:
@@ -30,7 +30,7 @@ public:
     platform::BoxCollider2D* BoxCollider2DCheckRange = nullptr;
     platform::GameObject* Badge = nullptr;
     platform::SpriteRenderer* SpriteRendererNumberPlace = nullptr;
-    WorldLabel* TextNumberPlace = nullptr;
+    platform::WorldText* TextNumberPlace = nullptr;
 
     int PlaceID = 0;
     ::dino::Dinosaur* Dinosaur = nullptr;

@@ -14,10 +14,10 @@
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/WorldText.h"
 #include "track/DinosaurRun.h"
 #include "track/LapEarnings.h"
 #include "track/MoneyEarn.h"
-#include "track/WorldLabel.h"
 
 namespace dino {
 
@@ -207,7 +207,7 @@ void DinosaurRunGroup::ChangeStartState() {
         if (ParticleFull != nullptr) ParticleFull->Stop();
     } else {
         if (TextRunCount != nullptr) {
-            TextRunCount->SetText(fmt::format("+10% {0}", WorldLabel::SpriteTag));
+            TextRunCount->SetText(fmt::format("+10% {0}", platform::WorldText::SpriteTag));
             TextRunCount->SetFontSize(BonusFontSize);
             TextRunCount->gameObject().SetActive(false);
         }

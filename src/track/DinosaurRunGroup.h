@@ -18,12 +18,12 @@ namespace dino::platform {
 class BoxCollider2D;
 class ParticleSystem;
 class SpriteRenderer;
+class WorldText;
 }  // namespace dino::platform
 
 namespace dino {
 
 class DinosaurRun;
-class WorldLabel;
 
 class DinosaurRunGroup : public platform::Behaviour,
                          public ILevelObserver,
@@ -41,7 +41,7 @@ public:
     std::array<const platform::Sprite*, 2> SpritesRunPlace1{};  // [0] occupied, [1] free
     std::array<const platform::Sprite*, 2> SpritesRunPlace2{};  // the same on the track land
     platform::ParticleSystem* ParticleFull = nullptr;
-    WorldLabel* TextRunCount = nullptr;
+    platform::WorldText* TextRunCount = nullptr;
 
     std::vector<DinosaurRun*> DinosaurRuns;
 

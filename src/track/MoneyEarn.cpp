@@ -6,7 +6,7 @@
 #include "core/Common.h"
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
-#include "track/WorldLabel.h"
+#include "platform/WorldText.h"
 
 namespace dino {
 
@@ -25,7 +25,7 @@ void MoneyEarn::Show(Vec3 pos, const BigNumber& money) {
     tweens.Kill(gameObject());
     TransformRoot->SetPosition(ShowPosition(pos, money));
     // Built in a kept buffer: a lap shows one of these every few frames.
-    text_.assign(WorldLabel::SpriteTag);
+    text_.assign(platform::WorldText::SpriteTag);
     text_ += Common::BigNumberString(money);
     TextMoney->SetText(text_);
     TextMoney->SetFontSize(FontSize);
@@ -35,7 +35,7 @@ void MoneyEarn::Show(Vec3 pos, const BigNumber& money) {
 }
 
 void MoneyEarn::Fade() {
-    WorldLabel* label = TextMoney;
+    platform::WorldText* label = TextMoney;
     TweenSystem::Get()
         .To(gameObject(), label->color().a, 0, FadeTime,
             [label](float a) { label->SetColor(Common::SetColorAlpha(Color::White(), a)); })

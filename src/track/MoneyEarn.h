@@ -6,9 +6,11 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
-namespace dino {
+namespace dino::platform {
+class WorldText;
+}
 
-class WorldLabel;
+namespace dino {
 
 class MoneyEarn : public platform::Behaviour {
 public:
@@ -22,7 +24,7 @@ public:
 
     // Set by the object template.
     platform::Transform* TransformRoot = nullptr;
-    WorldLabel* TextMoney = nullptr;
+    platform::WorldText* TextMoney = nullptr;
 
     void Show(platform::Vec3 pos, const BigNumber& money);
     // Where Show puts an amount shown at pos.

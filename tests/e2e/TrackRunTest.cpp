@@ -12,12 +12,12 @@
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
 #include "platform/TrailRenderer.h"
+#include "platform/WorldText.h"
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
 #include "track/TrackPlay.h"
-#include "track/WorldLabel.h"
 
 namespace dino {
 namespace {

@@ -8,11 +8,11 @@
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/WorldText.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
 #include "track/TrackPlay.h"
-#include "track/WorldLabel.h"
 
 namespace dino {
 namespace {

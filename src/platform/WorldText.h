@@ -1,7 +1,8 @@
 #pragma once
 // A text that stands at a point of the world: a canvas of its own draws it over the
 // world, kept above its anchor every frame. One "<sprite=0>" tag in the text shows the
-// coin icon in its place. Sizes are world sizes: 10 is one world unit.
+// icon it was built with in its place. Sizes are world sizes: 10 is one world unit.
+// Texts are copied into kept buffers, so a steady frame that sets one allocates nothing.
 #include <string>
 #include <string_view>
 
@@ -10,29 +11,27 @@
 #include "platform/Sprite.h"
 
 namespace dino::platform {
+
 class Image;
 class RectTransform;
 class Text;
-}  // namespace dino::platform
 
-namespace dino {
-
-class WorldLabel : public platform::Behaviour {
+class WorldText : public Behaviour {
 public:
     static constexpr std::string_view SpriteTag = "<sprite=0>";
     static constexpr int SortingOrder = -100;  // under every screen canvas
 
-    // Makes the canvas and its parts on this object.
-    void Build(const platform::Sprite* icon, std::string font);
+    // Makes the canvas and its parts on this object; the icon shows once a text tags it.
+    void Build(const Sprite* icon, std::string font);
 
     // The transform whose world position the text stands on; this object's by default.
-    void SetAnchor(platform::Transform* anchor) { anchor_ = anchor; }
+    void SetAnchor(Transform* anchor) { anchor_ = anchor; }
     void SetText(std::string_view text);
     const std::string& text() const { return text_; }
     void SetFontSize(float size);
     float fontSize() const { return fontSize_; }
-    platform::Color color() const { return color_; }
-    void SetColor(platform::Color color);
+    Color color() const { return color_; }
+    void SetColor(Color color);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -41,16 +40,16 @@ private:
     void Follow();
     void Layout(float pixelsPerUnit);
 
-    platform::Transform* anchor_ = nullptr;
-    platform::RectTransform* box_ = nullptr;
-    platform::Text* before_ = nullptr;
-    platform::Image* icon_ = nullptr;
-    platform::Text* after_ = nullptr;
+    Transform* anchor_ = nullptr;
+    RectTransform* box_ = nullptr;
+    Text* before_ = nullptr;
+    Image* icon_ = nullptr;
+    Text* after_ = nullptr;
     std::string text_;
     float fontSize_ = 5;
-    platform::Color color_ = platform::Color::White();
+    Color color_ = Color::White();
     float laidOutPpu_ = -1;
-    platform::Disposable following_;
+    Disposable following_;
 };
 
-}  // namespace dino
+}  // namespace dino::platform

@@ -1,4 +1,4 @@
-#include "track/WorldLabel.h"
+#include "platform/WorldText.h"
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -6,9 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 
-namespace dino {
-
-using namespace platform;
+namespace dino::platform {
 
 namespace {
 constexpr float WorldUnitsPerSize = 0.1f;
@@ -21,7 +19,7 @@ RectTransform& Part(const char* name, Transform& parent) {
 }
 }  // namespace
 
-void WorldLabel::Build(const Sprite* icon, std::string font) {
+void WorldText::Build(const Sprite* icon, std::string font) {
     gameObject().AddComponent<Canvas>().SetSortingOrder(SortingOrder);
     box_ = &Part("Label", transform());
     before_ = &box_->gameObject().AddComponent<Text>();
@@ -30,6 +28,7 @@ void WorldLabel::Build(const Sprite* icon, std::string font) {
     icon_->SetSprite(icon);
     icon_->SetPreserveAspect(true);
     icon_->SetRaycastTarget(false);
+    iconRect.gameObject().SetActive(false);
     RectTransform& afterRect = Part("After", box_->transform());
     after_ = &afterRect.gameObject().AddComponent<Text>();
     for (Text* t : {before_, after_}) {
@@ -40,7 +39,7 @@ void WorldLabel::Build(const Sprite* icon, std::string font) {
     SetColor(color_);
 }
 
-void WorldLabel::SetText(std::string_view text) {
+void WorldText::SetText(std::string_view text) {
     if (text == text_) return;
     text_ = text;
     const size_t tag = text.find(SpriteTag);
@@ -57,13 +56,13 @@ void WorldLabel::SetText(std::string_view text) {
     laidOutPpu_ = -1;
 }
 
-void WorldLabel::SetFontSize(float size) {
+void WorldText::SetFontSize(float size) {
     if (size == fontSize_) return;
     fontSize_ = size;
     laidOutPpu_ = -1;
 }
 
-void WorldLabel::SetColor(Color color) {
+void WorldText::SetColor(Color color) {
     color_ = color;
     if (before_ == nullptr) return;
     before_->SetColor(color);
@@ -75,17 +74,17 @@ void WorldLabel::SetColor(Color color) {
     after_->SetOutline(outline);
 }
 
-void WorldLabel::OnEnable() {
+void WorldText::OnEnable() {
     if (!following_.IsActive())
         following_ = Scheduler::Get().EveryUpdate([this] { Follow(); }, &gameObject());
     Follow();
 }
 
-void WorldLabel::OnDisable() {
+void WorldText::OnDisable() {
     following_.Dispose();
 }
 
-void WorldLabel::Follow() {
+void WorldText::Follow() {
     const Camera* camera = Camera::main();
     if (camera == nullptr || box_ == nullptr) return;
     const float ppu = camera->PixelsPerUnit();
@@ -97,7 +96,7 @@ void WorldLabel::Follow() {
     box_->SetAnchoredPosition({p.x - screen.x / 2, screen.y / 2 - p.y});
 }
 
-void WorldLabel::Layout(float pixelsPerUnit) {
+void WorldText::Layout(float pixelsPerUnit) {
     laidOutPpu_ = pixelsPerUnit;
     const float pixels = fontSize_ * WorldUnitsPerSize * pixelsPerUnit;
     IRenderer* renderer = Engine::Exists() ? &Engine::Get().renderer() : nullptr;
@@ -122,4 +121,4 @@ void WorldLabel::Layout(float pixelsPerUnit) {
         {0, 0.5f}, {beforeWidth + iconWidth + afterWidth / 2, 0}, {afterWidth, height});
 }
 
-}  // namespace dino
+}  // namespace dino::platform
