@@ -28,7 +28,8 @@ void WorldText::Build(const Sprite* icon, std::string font) {
     icon_->SetSprite(icon);
     icon_->SetPreserveAspect(true);
     icon_->SetRaycastTarget(false);
-    iconRect.gameObject().SetActive(false);
+    // A plain label has no picture for a tag: its icon would draw as a bare box.
+    if (icon == nullptr) iconRect.gameObject().SetActive(false);
     RectTransform& afterRect = Part("After", box_->transform());
     after_ = &afterRect.gameObject().AddComponent<Text>();
     for (Text* t : {before_, after_}) {

@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view SpriteTag = "<sprite=0>";
     static constexpr int SortingOrder = -100;  // under every screen canvas
 
-    // Makes the canvas and its parts on this object; the icon shows once a text tags it.
+    // Makes the canvas and its parts on this object; icon is what a tag shows, none for a
+    // plain label.
     void Build(const Sprite* icon, std::string font);
 
     // The transform whose world position the text stands on; this object's by default.

@@ -14,11 +14,10 @@ using platform::WorldText;
 
 class WorldTextTest : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
+    void Build(const platform::Sprite* picture) {
         GameObject& o = GameObject::Create("Label");
         label = &o.AddComponent<WorldText>();
-        label->Build(&coin, "Default");
+        label->Build(picture, "Default");
         platform::Transform& box = *o.transform().Find("Label");
         before = box.gameObject().GetComponent<Text>();
         icon = &box.Find("Icon")->gameObject();
@@ -31,10 +30,15 @@ protected:
     Text* after = nullptr;
 };
 
-// The level badge of a place is built without an icon and must not show one.
-TEST_F(WorldTextTest, ShowsItsIconOnlyWhereATextTagsIt) {
-    EXPECT_FALSE(icon->activeSelf());
+// The level badge of a place is a plain label: before its first text it shows no icon.
+TEST_F(WorldTextTest, APlainLabelShowsNoIcon) {
+    Build(nullptr);
+    Frames(1);
+    EXPECT_FALSE(icon->activeInHierarchy());
+}
 
+TEST_F(WorldTextTest, ShowsItsIconOnlyWhereATextTagsIt) {
+    Build(&coin);
     label->SetText("+10% <sprite=0>");
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_EQ(before->text(), "+10% ");
@@ -51,6 +55,7 @@ TEST_F(WorldTextTest, ShowsItsIconOnlyWhereATextTagsIt) {
 }
 
 TEST_F(WorldTextTest, FadesItsOutlineAndIconWithItsColour) {
+    Build(&coin);
     label->SetText("<sprite=0>5");
     label->SetColor({1, 1, 1, 0.25f});
     EXPECT_FLOAT_EQ(icon->GetComponent<platform::Image>()->color().a, 0.25f);
