@@ -131,13 +131,16 @@ void AnimationClips::AddFinger(Animator& animator, const Sprite* finger, const S
 }
 
 void AnimationClips::AddSellBin(Animator& animator, const Sprite* closed, const Sprite* open) {
+    // The bin rests half transparent (its sell area sets that once); a pose's alpha
+    // multiplies the rest, so Opaque shows it at full alpha.
+    constexpr float Opaque = 2.0f;
     animator.AddClip(WithFrames(Clip("Idle", 1, true, {}), {closed}));
     animator.AddClip(WithFrames(Clip(
                                     "toOpaque", 0.15f, false,
                                     [](float t) {
                                         const float k = Clamp01(t / 0.15f);
                                         Pose p = Uniform(1 + 0.08f * k);
-                                        p.alpha = 0.5f + 0.5f * k;
+                                        p.alpha = 1 + (Opaque - 1) * k;
                                         return p;
                                     },
                                     "Drag"),
@@ -146,13 +149,14 @@ void AnimationClips::AddSellBin(Animator& animator, const Sprite* closed, const 
                                      [](float t) {
                                          Pose p = Uniform(1.08f);
                                          p.offset.y = 0.03f * std::sin(t * 1.5f * 2 * Pi);
+                                         p.alpha = Opaque;
                                          return p;
                                      }),
                                 {open}));
     animator.AddClip(WithFrames(Clip("Light", 0.25f, true,
                                      [](float t) {
                                          Pose p = Uniform(1.15f);
-                                         p.alpha = 0.85f + 0.15f * std::cos(t * 4 * 2 * Pi);
+                                         p.alpha = Opaque * (0.85f + 0.15f * std::cos(t * 4 * 2 * Pi));
                                          return p;
                                      }),
                                 {open}));
@@ -160,7 +164,7 @@ void AnimationClips::AddSellBin(Animator& animator, const Sprite* closed, const 
                                     "toTranslucent", 0.2f, false,
                                     [](float t) {
                                         Pose p;
-                                        p.alpha = 1 - 0.5f * Clamp01(t / 0.2f);
+                                        p.alpha = Opaque - (Opaque - 1) * Clamp01(t / 0.2f);
                                         return p;
                                     },
                                     "Idle"),
@@ -169,6 +173,7 @@ void AnimationClips::AddSellBin(Animator& animator, const Sprite* closed, const 
                                      [](float t) {
                                          Pose p = Uniform(1 + 0.12f * std::sin(t / 0.8f * Pi));
                                          p.turn = 6 * std::sin(t / 0.8f * 2 * Pi);
+                                         p.alpha = Opaque;
                                          return p;
                                      }),
                                 {closed}));

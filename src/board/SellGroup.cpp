@@ -43,7 +43,6 @@ bool SellGroup::IsState(std::string_view name) const {
 
 void SellGroup::Play(std::string_view name) {
     if (AnimatorSell == nullptr) return;
-    if (SpriteRendererSell) SpriteRendererSell->SetColor({1, 1, 1, name == Idle ? IdleAlpha : 1.0f});
     AnimatorSell->Play(std::string(name));
 }
 

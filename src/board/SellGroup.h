@@ -45,7 +45,7 @@ public:
 
 private:
     bool IsState(std::string_view name) const;
-    // Clip poses give the bin's alpha outright; "Idle" keeps the alpha it is given.
+    // The bin rests at IdleAlpha, set once at start; clip poses scale that rest.
     void Play(std::string_view name);
     static bool BoardIsAllDifferent();
 };

@@ -9,6 +9,7 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
+#include "platform/SpriteRenderer.h"
 #include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
@@ -140,7 +141,10 @@ TEST(Board, TheBinSellsADinosaurButNotTheHighestOne) {
     save.Dinosaur(0, "Dinosaur1_1").Dinosaur(1, "Dinosaur1_3");
     test::GameHarness game(test::BootWith(save));
     ASSERT_TRUE(game.BootToGame());
-    const Vec3 bin = GameSystem::Instance().SellGroup->SellPos();
+    const SellGroup& sell = *GameSystem::Instance().SellGroup;
+    const Vec3 bin = sell.SellPos();
+    const auto binAlpha = [&sell] { return sell.SpriteRendererSell->color().a; };
+    EXPECT_FLOAT_EQ(binAlpha(), SellGroup::IdleAlpha);
 
     game.Drag(PlaceAt(1).transform().position(), bin);
     game.Seconds(1);
@@ -152,6 +156,7 @@ TEST(Board, TheBinSellsADinosaurButNotTheHighestOne) {
     EXPECT_FALSE(PlaceAt(0).HasDinosaur());
     EXPECT_EQ(ValueSystem::Instance().Money(), 1000 + 902);  // its base shop price
     EXPECT_EQ(Saved(0).DinosaurID.value_or(""), "");
+    EXPECT_FLOAT_EQ(binAlpha(), SellGroup::IdleAlpha) << "the bin fades back after the sale";
 }
 
 TEST(Board, SavedPlacesTheGameCannotShowLeaveTheRestOfTheBoard) {
