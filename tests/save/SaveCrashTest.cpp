@@ -53,14 +53,18 @@ TEST_P(SaveCrashTest, EveryRestartLoadsOneOfTheLastTwoSaves) {
             SaveForever(loaded + 1, fds[1]);
         }
         close(fds[1]);
+        // The delay counts from the first save, so a slow start-up on a busy machine does
+        // not turn the kill into one of an idle child.
+        int32_t number = 0;
+        const bool saving = read(fds[0], &number, sizeof number) == sizeof number;
         usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(saving) << "the child never started saving";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
 
-        int lastStarted = loaded;
-        int32_t number = 0;
+        int lastStarted = number;
         while (read(fds[0], &number, sizeof number) == sizeof number) lastStarted = number;
         close(fds[0]);
         if (lastStarted > loaded + 1) ++landedMidLoop;
@@ -79,8 +83,7 @@ TEST_P(SaveCrashTest, EveryRestartLoadsOneOfTheLastTwoSaves) {
         ASSERT_TRUE(variant == lastStarted || variant == lastStarted - 1) << "loaded " << variant;
         loaded = variant;
     }
-    // The kills must really have interrupted save loops, not idle start-ups. How many
-    // do depends on the machine's load, so only a clear majority of idle kills fails.
+    // Most kills must land after some saves completed, not all in the first one.
     EXPECT_GT(landedMidLoop, Kills / 4);
     EXPECT_GT(loaded, Kills);
 }
