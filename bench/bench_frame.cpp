@@ -114,10 +114,11 @@ void BM_LogicFrame(benchmark::State& state) {
         game.app->Frame(1.0f / 60.0f);
         framesAllocating += bench::g_allocations.load() > start ? 1 : 0;
     }
+    // Read before the counters below, whose map nodes are allocations of their own.
+    const long long made = bench::g_allocations.load() - before;
     const double frames = static_cast<double>(state.iterations());
     state.counters["runners"] = game.Runners();
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::g_allocations.load() - before) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(made) / frames;
     state.counters["allocating frames %"] = 100.0 * static_cast<double>(framesAllocating) / frames;
 }
 BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

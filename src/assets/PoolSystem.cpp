@@ -9,10 +9,26 @@ namespace dino {
 using platform::GameObject;
 using platform::Log;
 
+namespace {
+// Parked or handed-out instances of one kind, and of all kinds, that fit without a new
+// buffer; more only grow the lists once.
+constexpr size_t ParkedRoom = 32;
+constexpr size_t OutRoom = 128;
+}  // namespace
+
+std::unordered_map<std::string, std::vector<GameObject*>, TableKeyHash, std::equal_to<>>::iterator
+PoolSystem::PoolOf(std::string_view objName) {
+    auto it = pools_.find(objName);
+    if (it != pools_.end()) return it;
+    if (outer_.capacity() < OutRoom) outer_.reserve(OutRoom);
+    it = pools_.emplace(std::string(objName), Parked{}).first;
+    it->second.reserve(ParkedRoom);
+    return it;
+}
+
 GameObject* PoolSystem::GetInstance(eBundle bundle, std::string_view objName,
                                     std::string_view /*extension*/, platform::Transform* parent) {
-    auto it = pools_.find(objName);
-    if (it == pools_.end()) it = pools_.emplace(std::string(objName), Parked{}).first;
+    auto it = PoolOf(objName);
     if (!it->second.empty()) return &TakeOut(it->first, it->second, parent);
     GameObject* instance = ResourceStation::Instance().LoadInstance(bundle, objName, parent);
     if (instance == nullptr) return nullptr;
@@ -31,8 +47,7 @@ GameObject& PoolSystem::TakeOut(const std::string& name, Parked& parked,
 }
 
 void PoolSystem::Prewarm(eBundle bundle, std::string_view objName, int count) {
-    auto it = pools_.find(objName);
-    if (it == pools_.end()) it = pools_.emplace(std::string(objName), Parked{}).first;
+    auto it = PoolOf(objName);
     const std::string& name = it->first;
     const auto out = std::count_if(outer_.begin(), outer_.end(),
                                    [&name](const Out& o) { return o.name == &name; });

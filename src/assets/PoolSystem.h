@@ -53,6 +53,9 @@ private:
         const std::string* name;  // key of pools_, stable for the pool's life
     };
 
+    // The pool of objName, made with room for a busy scene's instances on first use.
+    std::unordered_map<std::string, Parked, TableKeyHash, std::equal_to<>>::iterator PoolOf(
+        std::string_view objName);
     platform::GameObject& TakeOut(const std::string& name, Parked& parked,
                                   platform::Transform* parent);
     template <class T>

@@ -73,6 +73,8 @@ public:
     void SetText(std::string_view t) {
         if (t != text_) text_.assign(t);
     }
+    // Room made once for a text that keeps changing, so a longer one needs no new buffer.
+    void ReserveText(size_t chars) { text_.reserve(chars); }
     const std::string& font() const { return font_; }
     void SetFont(std::string_view f) {
         if (f != font_) font_.assign(f);

@@ -11,6 +11,7 @@ namespace dino::platform {
 namespace {
 constexpr float WorldUnitsPerSize = 0.1f;
 constexpr float IconScale = 1.1f;  // the coin a little taller than the letters
+constexpr size_t KeptChars = 48;  // the longest money text with its tag, and room to spare
 const Color Outline = Color::Bytes(70, 45, 20, 220);
 
 RectTransform& Part(const char* name, Transform& parent) {
@@ -32,7 +33,9 @@ void WorldText::Build(const Sprite* icon, std::string font) {
     if (icon == nullptr) iconRect.gameObject().SetActive(false);
     RectTransform& afterRect = Part("After", box_->transform());
     after_ = &afterRect.gameObject().AddComponent<Text>();
+    text_.reserve(KeptChars);
     for (Text* t : {before_, after_}) {
+        t->ReserveText(KeptChars);
         t->SetFont(font);
         t->SetAlignment(TextAlign::Left);
         t->SetOutline(Outline);

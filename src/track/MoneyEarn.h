@@ -14,6 +14,7 @@ namespace dino {
 
 class MoneyEarn : public platform::Behaviour {
 public:
+    MoneyEarn() { text_.reserve(KeptChars); }
     static constexpr float TweenTime = 0.5f;
     static constexpr float FadeTime = 0.5f;
     static constexpr float RiseHeight = 2.0f;
@@ -31,6 +32,7 @@ public:
     static platform::Vec3 ShowPosition(platform::Vec3 pos, const BigNumber& money);
 
 private:
+    static constexpr size_t KeptChars = 48;  // the longest money text with its tag
     std::string text_;
     void Fade();
 };
