@@ -181,9 +181,9 @@ CanvasBottom& BuildBottom(Transform& canvas) {
     c.RectTransformBuyLvMin = &ui::Rect(buy);
     c.TransformButtonBuyLvMin = &buy.transform();
     ui::AddImage(ui::Placed("Icon", buy.transform(), {0, 0.5f}, {62, 4}, {86, 86}), "ui/Icon_Buy");
-    GameObject& title = ui::Placed("Label", buy.transform(), {0.5f, 0.5f}, {40, 22}, {220, 44});
+    GameObject& title = ui::Placed("Label", buy.transform(), {0.5f, 0.5f}, {40, 27}, {220, 44});
     ui::AddLabel(title, "Main_Buy", 34);
-    GameObject& price = ui::Placed("Price", buy.transform(), {0.5f, 0.5f}, {56, -20}, {190, 50});
+    GameObject& price = ui::Placed("Price", buy.transform(), {0.5f, 0.5f}, {56, -24}, {190, 50});
     ui::AddImage(ui::Placed("Coin", price.transform(), {0, 0.5f}, {-4, 0}, {40, 40}), "ui/Coin");
     c.TextLvMinCost = &ui::AddText(ui::Stretched("TextLvMinCost", price.transform()), 42);
     c.TextLvMinCost->SetFont(std::string(LocalizationTable::FontNum));
