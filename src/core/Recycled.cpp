@@ -46,12 +46,10 @@ void*& LinkOf(void* block, std::size_t c) {
     return *reinterpret_cast<void**>(static_cast<std::byte*>(block) + BlockSize(c) - sizeof(void*));
 }
 
-void GmpFree(void* block, std::size_t size) { Recycled::Free(block, size); }
-
 // Before every other static object of the program, so that no number is ever made
 // with GMP's default allocator and given back to this one.
 struct GmpAllocator {
-    GmpAllocator() { mp_set_memory_functions(Recycled::Allocate, Recycled::Reallocate, GmpFree); }
+    GmpAllocator() { mp_set_memory_functions(Recycled::Allocate, Recycled::Reallocate, Recycled::Free); }
 };
 __attribute__((init_priority(101))) const GmpAllocator installed;
 

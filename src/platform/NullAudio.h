@@ -23,6 +23,7 @@ public:
         float volume;  // 0 while muted
     };
 
+    NullAudio() { played_.reserve(KeptPlays); }
     bool HasDevice() const override { return false; }
 
     AudioClipId LoadClip(const std::string& path) override {
@@ -69,7 +70,6 @@ public:
 private:
     // Drops the older half when full; the kept capacity means a play never allocates.
     void Record(const Played& play) {
-        if (played_.capacity() < KeptPlays) played_.reserve(KeptPlays);
         if (played_.size() == KeptPlays)
             played_.erase(played_.begin(), played_.begin() + KeptPlays / 2);
         played_.push_back(play);

@@ -11,7 +11,6 @@ namespace dino::platform {
 namespace {
 constexpr float WorldUnitsPerSize = 0.1f;
 constexpr float IconScale = 1.1f;  // the coin a little taller than the letters
-constexpr size_t KeptChars = 48;  // the longest money text with its tag, and room to spare
 const Color Outline = Color::Bytes(70, 45, 20, 220);
 
 RectTransform& Part(const char* name, Transform& parent) {

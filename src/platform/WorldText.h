@@ -20,6 +20,8 @@ class WorldText : public Behaviour {
 public:
     static constexpr std::string_view SpriteTag = "<sprite=0>";
     static constexpr int SortingOrder = -100;  // under every screen canvas
+    // Room every text keeps: the longest money text with its tag, and some to spare.
+    static constexpr size_t KeptChars = 48;
 
     // Makes the canvas and its parts on this object; icon is what a tag shows, none for a
     // plain label.

@@ -5,16 +5,13 @@
 #include "core/BigNumber.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-
-namespace dino::platform {
-class WorldText;
-}
+#include "platform/WorldText.h"
 
 namespace dino {
 
 class MoneyEarn : public platform::Behaviour {
 public:
-    MoneyEarn() { text_.reserve(KeptChars); }
+    MoneyEarn() { text_.reserve(platform::WorldText::KeptChars); }
     static constexpr float TweenTime = 0.5f;
     static constexpr float FadeTime = 0.5f;
     static constexpr float RiseHeight = 2.0f;
@@ -32,7 +29,6 @@ public:
     static platform::Vec3 ShowPosition(platform::Vec3 pos, const BigNumber& money);
 
 private:
-    static constexpr size_t KeptChars = 48;  // the longest money text with its tag
     std::string text_;
     void Fade();
 };
