@@ -2,16 +2,11 @@
 // What a whole install has: the sprite folders the screens draw from and every game
 // table. A missing one is a broken install, and the start-up stops on the error
 // screen instead of drawing invisible dinosaurs or running on half its data.
-#include <span>
 #include <string>
-#include <string_view>
 
 namespace dino {
 
 class ResourceStation;
-
-// The scene sprite groups (sprites/<group>/) the game draws from.
-std::span<const std::string_view> SceneSpriteGroups();
 
 // "" for a whole install; otherwise what is missing or broken, one line each.
 std::string FindBrokenFiles(ResourceStation& station);
