@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "ui/SaveNotice.h"
 
 namespace dino {
 
@@ -50,6 +51,7 @@ void BuildGameScene() {
     BuildTrack(game);
     BuildBoard(game);
     BuildUi();
+    SaveNotice::Build();
 }
 
 }  // namespace dino

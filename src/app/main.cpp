@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "autoplay/AutoplaySession.h"
 #include "platform/Input.h"
@@ -15,149 +15,8 @@
 
 namespace {
 
-constexpr const char* Usage = R"(dinolaps - a portrait idle merge game
-
-  dinolaps                          play in a window (portrait 540x960)
-  dinolaps --window 1080x2340       another phone shape
-  dinolaps --headless --frames N --screenshot out.png
-                                    run N frames without a window, save the last one
-  dinolaps --headless --autoplay --hours H [--report FILE]
-                                    a bot plays H game-hours as fast as it can
-  dinolaps --autoplay --realtime    the bot plays in a window, at real speed
-    --restart-every M               autoplay saves, quits and starts again every M game-minutes
-  options:
-    --data-dir DIR                  keep the saved game in DIR
-    --lang EN|ZH_TW|ZH_CH|JP        the device language
-    --seed N                        seed the random numbers
-    --file-saves                    keep the saved game in two files instead of the store
-    --cheats                        developer aids
-    --help                          this text
-Mouse is the finger, Escape is the Back key, F12 saves a screenshot.
-)";
-
-struct Args {
-    dino::GameOptions game;
-    int width = 540, height = 960;
-    bool headless = false;
-    long frames = -1;
-    std::string screenshot;
-    bool autoplay = false;
-    bool realtime = false;
-    double hours = 1;
-    double restartEvery = 0;
-    std::string report;
-};
-
-bool ParseSize(std::string_view s, int& w, int& h) {
-    const auto x = s.find('x');
-    if (x == std::string_view::npos) return false;
-    try {
-        w = std::stoi(std::string(s.substr(0, x)));
-        h = std::stoi(std::string(s.substr(x + 1)));
-    } catch (...) {
-        return false;
-    }
-    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
-}
-
-// Returns 0 to run, or the exit code.
-int Parse(int argc, char** argv, Args& a) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "dinolaps: %s needs a value\n", name);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            return -1;
-        } else if (arg == "--headless") {
-            a.headless = true;
-        } else if (arg == "--file-saves") {
-            a.game.fileSaves = true;
-        } else if (arg == "--cheats") {
-            a.game.debugCheats = true;
-        } else if (arg == "--window") {
-            const char* v = value("--window");
-            if (!v || !ParseSize(v, a.width, a.height)) {
-                std::fprintf(stderr, "dinolaps: --window wants WIDTHxHEIGHT, like 1080x2340\n");
-                return 2;
-            }
-        } else if (arg == "--frames") {
-            const char* v = value("--frames");
-            char* end = nullptr;
-            a.frames = v ? std::strtol(v, &end, 10) : -1;
-            if (!v || *end != '\0' || a.frames < 0) {
-                std::fprintf(stderr, "dinolaps: --frames wants a whole number\n");
-                return 2;
-            }
-        } else if (arg == "--screenshot") {
-            const char* v = value("--screenshot");
-            if (!v) return 2;
-            a.screenshot = v;
-        } else if (arg == "--autoplay") {
-            a.autoplay = true;
-        } else if (arg == "--realtime") {
-            a.realtime = true;
-        } else if (arg == "--hours") {
-            const char* v = value("--hours");
-            char* end = nullptr;
-            a.hours = v ? std::strtod(v, &end) : -1;
-            if (!v || *end != '\0' || !(a.hours > 0) || a.hours > 10000) {
-                std::fprintf(stderr, "dinolaps: --hours wants a number of game-hours above 0\n");
-                return 2;
-            }
-        } else if (arg == "--restart-every") {
-            const char* v = value("--restart-every");
-            char* end = nullptr;
-            a.restartEvery = v ? std::strtod(v, &end) : -1;
-            if (!v || *end != '\0' || !(a.restartEvery > 0)) {
-                std::fprintf(stderr, "dinolaps: --restart-every wants a number of game-minutes above 0\n");
-                return 2;
-            }
-        } else if (arg == "--report") {
-            const char* v = value("--report");
-            if (!v) return 2;
-            a.report = v;
-        } else if (arg == "--data-dir") {
-            const char* v = value("--data-dir");
-            if (!v) return 2;
-            a.game.dataDir = v;
-        } else if (arg == "--seed") {
-            const char* v = value("--seed");
-            char* end = nullptr;
-            const unsigned long long seed = v ? std::strtoull(v, &end, 10) : 0;
-            if (!v || *end != '\0') {
-                std::fprintf(stderr, "dinolaps: --seed wants a whole number\n");
-                return 2;
-            }
-            a.game.seed = seed;
-        } else if (arg == "--lang") {
-            const char* v = value("--lang");
-            const std::string_view l = v ? v : "";
-            if (l != "EN" && l != "ZH_TW" && l != "ZH_CH" && l != "JP") {
-                std::fprintf(stderr, "dinolaps: --lang wants EN, ZH_TW, ZH_CH or JP\n");
-                return 2;
-            }
-            a.game.language = std::string(l);
-        } else {
-            std::fprintf(stderr, "dinolaps: unknown option %s (try --help)\n", argv[i]);
-            return 2;
-        }
-    }
-    if ((a.realtime || !a.report.empty() || a.restartEvery > 0) && !a.autoplay) {
-        std::fprintf(stderr, "dinolaps: --realtime, --report and --restart-every go with --autoplay\n");
-        return 2;
-    }
-    if (a.headless && a.frames < 0) a.frames = 120;
-    return 0;
-}
-
 // The bot plays: headless as fast as it goes, or in a window at the pace of a person.
-int Autoplay(const Args& args) {
+int Autoplay(const dino::CommandLine& args) {
     using namespace dino;
     autoplay::AutoplayOptions options;
     options.hours = args.hours;
@@ -174,7 +33,9 @@ int Autoplay(const Args& args) {
             return platform::sdl::SdlRenderer::CreateWindowed(w, h, "Dino Laps - autoplay");
         };
         frontEnd.platform = [] { return std::make_unique<platform::sdl::SdlPlatform>(); };
-        frontEnd.prepare = [](GameApp& app) { app.engine().SetAudio(std::make_unique<platform::sdl::SdlAudio>()); };
+        frontEnd.prepare = [](GameApp& app) {
+            app.engine().SetAudio(std::make_unique<platform::sdl::SdlAudio>());
+        };
     }
     autoplay::AutoplaySession session(options, frontEnd);
     return session.Run();
@@ -184,8 +45,16 @@ int Autoplay(const Args& args) {
 
 int main(int argc, char** argv) {
     using namespace dino;
-    Args args;
-    if (int code = Parse(argc, argv, args); code != 0) return code < 0 ? 0 : code;
+    CommandLine args;
+    std::string error;
+    if (!args.Parse({argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)}, error)) {
+        std::fprintf(stderr, "dinolaps: %s\n", error.c_str());
+        return 2;
+    }
+    if (args.help) {
+        std::fputs(CommandLine::Usage, stdout);
+        return 0;
+    }
     args.game.assetsRoot = GameApp::FindAssetsRoot(argv[0]);
     if (args.autoplay) return Autoplay(args);
 
@@ -200,7 +69,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "dinolaps: no window could be opened (is there a display?).\n"
                          "  Run it under a virtual display:  xvfb-run dinolaps\n"
-                         "  Or headless:                     dinolaps --headless --frames 120 --screenshot out.png\n");
+                         "  Or headless:                     dinolaps --headless --frames 120 "
+                         "--screenshot out.png\n");
             return 2;
         }
     }

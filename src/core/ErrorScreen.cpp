@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 
@@ -93,11 +94,21 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
     // The screen's behaviour sits on its button: a click there quits.
     auto& screen = button.AddComponent<ErrorScreen>();
     screen.quit_ = &button;
+    // The Back key leaves too.
+    screen.back_ = Scheduler::Get().EveryUpdate(
+        [] {
+            if (Input::GetKeyDown(Key::Escape)) Quit();
+        },
+        &root);
     return screen;
 }
 
 void ErrorScreen::OnPointerClick(PointerEventData&) {
-    // Quit without saving: there is nothing good to save.
+    Quit();
+}
+
+void ErrorScreen::Quit() {
+    // Without saving: nothing of this run is worth keeping, and the game did not run.
     Engine::Get().RequestQuit();
 }
 

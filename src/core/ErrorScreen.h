@@ -1,13 +1,14 @@
 #pragma once
 // Shown instead of the game when it cannot start safely: the saved game cannot
 // be read from either slot, or a game file is broken. It says what happened and
-// where the data is, and lets the player quit. Nothing is written, so the
-// player's data stays as it was.
+// where the data is, and lets the player quit (its button or the Back key). It
+// writes nothing on any way out, so the player's data stays as it was.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Routine.h"
 
 namespace dino {
 
@@ -26,8 +27,10 @@ private:
     };
     // Texts in the device language, the body's {0} filled with the detail.
     static ErrorScreen& Show(const Texts& texts, const std::string& detail);
+    static void Quit();
 
     platform::GameObject* quit_ = nullptr;
+    platform::Disposable back_;
 };
 
 }  // namespace dino

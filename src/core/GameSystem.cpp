@@ -127,26 +127,29 @@ void GameSystem::SaveData() {
 }
 
 void GameSystem::OnApplicationPause(bool paused) {
+    // Before the start-up has ended the game has not run (an error screen may be up):
+    // there is nothing to save, and stamping the leave time would throw away the
+    // offline time still to be paid; its own last step pays it.
+    if (startupStep_ < 6) return;
     if (paused) {
         SaveData();
         NotificationSystem::DoPush();
         return;
     }
-    // Before the start-up has ended, its own last step pays the time away.
-    if (startupStep_ < 6) return;
     offlineSystem.MathOffline();
     speedUpSystem.UpdateCD();
     profit5XSystem.UpdateCD();
 }
 
 void GameSystem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
+    if (!focused || startupStep_ < 6) return;
     speedUpSystem.UpdateCD();
     profit5XSystem.UpdateCD();
     NotificationSystem::CancelPush();
 }
 
 void GameSystem::OnApplicationQuit() {
+    if (startupStep_ < 6) return;
     SaveData();
     NotificationSystem::DoPush();
 }

@@ -2,6 +2,7 @@
 
 #include "app/ServicesBuilder.h"
 #include "assets/GameTables.h"
+#include "assets/InstallCheck.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/GameSystem.h"
@@ -55,8 +56,9 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     });
     PlayerDataSystem::Instance().Register(&TutorialSystem::Instance());
     PlayerDataSystem::Instance().Init();
-    PreferenceSystem::SwitchLanguage();
-    LocalizationTable::language = PreferenceSystem::NowLanguage();
+    // The language the stored one is about to become: the error screens speak it
+    // without storing it.
+    LocalizationTable::language = PreferenceSystem::DeviceLanguage();
     if (PlayerDataSystem::Instance().IsUnreadable()) {
         // Never start a new game over the player's data: stop here and say so.
         ErrorScreen::ShowUnreadableSave(PlayerDataSystem::Instance().DataLocations());
@@ -64,6 +66,13 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     }
     co_await platform::NextFrame();
     ResourceStation::Instance().Initialize();
+    // Before anything is written: a broken install stops here with the data folder
+    // as it was.
+    if (const std::string broken = FindBrokenFiles(ResourceStation::Instance()); !broken.empty()) {
+        ErrorScreen::ShowBrokenFiles(broken);
+        co_return;
+    }
+    PreferenceSystem::SwitchLanguage();
     co_await platform::NextFrame();
     NotificationSystem::Init();
     co_await platform::NextFrame();

@@ -53,6 +53,10 @@ public:
     // All changes in one transaction: after a crash either all or none are visible.
     virtual bool Write(std::span<const PreferenceWrite> changes) = 0;
 
+    // False when the store can be read but not written (a read-only or full disk):
+    // every write is then refused.
+    virtual bool IsWritable() const { return true; }
+
     // Where the data lives, for messages to the player.
     virtual std::string Location() const = 0;
 };

@@ -1,7 +1,9 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cctype>
 #include <limits>
 #include <system_error>
 
@@ -26,6 +28,35 @@ private:
     sqlite3_stmt* statement_;
 };
 
+bool IsLink(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Anything at the path, a dangling link too.
+bool Exists(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The codes of a file that is there but is no database: the store must not touch it.
+bool IsNotADatabase(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// A file: URI naming exactly this path, whatever characters it holds.
+std::string FileUri(std::string_view path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '.' || c == '-' || c == '_')
+            uri += c;
+        else
+            uri += fmt::format("%{:02X}", u);
+    }
+    return uri;
+}
+
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // SQLITE_STATIC: the view stays valid until the statement is reset.
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
@@ -48,26 +79,94 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 bool SqlitePreferenceStore::Open(Sync sync) {
+    if (LinkedAway()) return false;
+    switch (OpenReadWrite(sync)) {
+        case Opened::ReadWrite:
+            writable_ = true;
+            return true;
+        case Opened::Refused:
+            return false;
+        case Opened::CannotWrite:
+            break;
+    }
+    Close();
+    if (!Exists(file_)) {
+        absent_ = true;
+        Log::Error("Preferences: {} cannot be created; nothing will be saved this run",
+                   file_.string());
+        return false;
+    }
+    if (!OpenReadOnly()) return false;
+    Log::Error(
+        "Preferences: {} cannot be written; it is read as it is and nothing will be saved this run",
+        file_.string());
+    return true;
+}
+
+bool SqlitePreferenceStore::LinkedAway() const {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path path = file_.string() + suffix;
+        if (!IsLink(path)) continue;
+        Log::Error(
+            "Preferences: {} is a symbolic link; the store does not follow it out of its folder",
+            path.string());
+        return true;
+    }
+    return false;
+}
+
+SqlitePreferenceStore::Opened SqlitePreferenceStore::OpenReadWrite(Sync sync) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) {
         Log::Error("Preferences: cannot create the folder of {}: {}", file_.string(), ec.message());
-        return false;
+        return Opened::CannotWrite;
     }
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file_.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        LogError("open");
-        return false;
-    }
+    if (!OpenWith(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                                      SQLITE_OPEN_NOFOLLOW))
+        return Opened::CannotWrite;
     sqlite3_busy_timeout(db_, 2000);
     // The first statements read the file: a file that is not a database fails here,
-    // before anything could be written to it.
-    if (!Exec("PRAGMA journal_mode=WAL")) return false;
-    if (!Exec(sync == Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
+    // before anything could be written to it. A folder that cannot hold the log fails
+    // the switch to WAL.
+    const bool ready =
+        Exec("PRAGMA journal_mode=WAL") &&
+        Exec(sync == Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL") &&
+        Exec(
+            "CREATE TABLE IF NOT EXISTS Preferences("
+            "Key TEXT PRIMARY KEY NOT NULL, Value) WITHOUT ROWID");
+    if (!ready) return IsNotADatabase(sqlite3_errcode(db_)) ? Opened::Refused : Opened::CannotWrite;
+    // A write-protected file opens for reading only.
+    if (sqlite3_db_readonly(db_, "main") == 1) return Opened::CannotWrite;
+    return PrepareStatements() ? Opened::ReadWrite : Opened::Refused;
+}
+
+bool SqlitePreferenceStore::OpenReadOnly() {
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+    bool read = OpenWith(file_.string(), flags) && Exec("SELECT count(*) FROM sqlite_schema");
+    if (!read && !IsNotADatabase(db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN) &&
+        !Exists(file_.string() + "-wal")) {
+        // A read-only folder cannot hold the log's shared-memory file. Without a log
+        // the database file is the whole store, and it can be read as unchanging.
+        Close();
+        read = OpenWith(FileUri(file_.string()) + "?immutable=1", flags | SQLITE_OPEN_URI) &&
+               Exec("SELECT count(*) FROM sqlite_schema");
+    }
+    if (!read) return false;
+    if (!Exec("SELECT 1 FROM Preferences LIMIT 0")) {
+        absent_ = true;  // a database without the table holds no preferences
         return false;
-    if (!Exec("CREATE TABLE IF NOT EXISTS Preferences("
-              "Key TEXT PRIMARY KEY NOT NULL, Value) WITHOUT ROWID"))
-        return false;
+    }
+    return PrepareStatements();
+}
+
+bool SqlitePreferenceStore::OpenWith(const std::string& name, int flags) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) == SQLITE_OK) return true;
+    LogError("open");
+    return false;
+}
+
+bool SqlitePreferenceStore::PrepareStatements() {
     select_ = Prepare("SELECT Value FROM Preferences WHERE Key = ?1");
     upsert_ = Prepare(
         "INSERT INTO Preferences(Key, Value) VALUES(?1, ?2) "
@@ -80,6 +179,7 @@ void SqlitePreferenceStore::Close() {
     select_.reset();
     upsert_.reset();
     remove_.reset();
+    // sqlite3_open_v2 hands out a handle even when it fails.
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -130,7 +230,8 @@ int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) {
 }
 
 PreferenceRead SqlitePreferenceStore::ReadString(std::string_view key) {
-    if (!db_) return {PreferenceRead::Status::Failed, {}};
+    if (!db_)
+        return {absent_ ? PreferenceRead::Status::Missing : PreferenceRead::Status::Failed, {}};
     StatementUse use(select_.get());
     const int rc = StepSelect(key);
     if (rc == SQLITE_DONE) return {PreferenceRead::Status::Missing, {}};
@@ -190,8 +291,9 @@ bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool SqlitePreferenceStore::Write(std::span<const PreferenceWrite> changes) {
-    if (!db_) {
-        LogError("writing");
+    if (!db_ || !writable_) {
+        Log::Error("Preferences: {} cannot be written; {} change(s) refused", file_.string(),
+                   changes.size());
         return false;
     }
     if (changes.size() == 1) return Apply(changes.front());  // a statement is atomic itself

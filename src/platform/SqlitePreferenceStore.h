@@ -22,13 +22,17 @@ public:
     enum class Sync { Normal, Full };
 
     // Creates the folder and the database when missing. A file that is not a usable
-    // database is left untouched; the store then refuses every read and write.
+    // database, or a symbolic link in place of the database or its journals, is left
+    // untouched; the store then refuses every read and write. A database that cannot
+    // be written (a read-only folder or disk) is opened for reading only; when there
+    // is none and none can be made, the store is empty and refuses writes.
     explicit SqlitePreferenceStore(std::filesystem::path file, Sync sync = Sync::Normal);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     bool IsOpen() const { return db_ != nullptr; }
+    bool IsWritable() const override { return db_ != nullptr && writable_; }
 
     int GetInt(std::string_view key, int defaultValue) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) override;
@@ -46,7 +50,13 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    enum class Opened { ReadWrite, CannotWrite, Refused };
     bool Open(Sync sync);
+    Opened OpenReadWrite(Sync sync);
+    bool OpenReadOnly();
+    bool OpenWith(const std::string& name, int flags);
+    bool PrepareStatements();
+    bool LinkedAway() const;
     void Close();
     bool Exec(const char* sql);
     Statement Prepare(const char* sql);
@@ -57,6 +67,8 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    bool writable_ = false;
+    bool absent_ = false;  // no database, and none can be made: reads find nothing
     Statement select_;
     Statement upsert_;
     Statement remove_;

@@ -30,6 +30,9 @@ void PlayerDataSystem::Load() {
     loadOutcome_ = result.Outcome;
     dataLocations_ = std::move(result.Locations);
     loaded_ = true;
+    saveBlocked_ = !IsUnreadable() && !master_->CanWrite();
+    if (saveBlocked_)
+        Log::Error("The saved game can be read but not written; the game plays on without saving");
     if (IsUnreadable()) {
         std::string where;
         for (const std::string& location : dataLocations_) where += "\n  " + location;
@@ -51,7 +54,9 @@ bool PlayerDataSystem::Save() {
         Log::Error("Save refused: the saved game could not be read and is kept as it is");
         return false;
     }
-    return master_->Save(data_);
+    saveBlocked_ = !master_->Save(data_);
+    if (saveBlocked_) Log::Error("Save refused by the disk; the last saved game stays as it was");
+    return !saveBlocked_;
 }
 
 void PlayerDataSystem::Delete() {

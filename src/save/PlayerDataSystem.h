@@ -49,6 +49,10 @@ public:
     // Neither slot could be read: the start-up shows an error instead of the game.
     bool IsUnreadable() const { return loadOutcome_ == eLoadOutcome::Unreadable; }
     const std::vector<std::string>& DataLocations() const { return dataLocations_; }
+    // The saved game cannot be written (a read-only or full disk): known at the load,
+    // or the last save was refused. The game plays on from what it has; every save is
+    // still tried (each one is whole or changes nothing) and logged when refused.
+    bool IsSaveBlocked() const { return saveBlocked_; }
     const PlayerData& Data() const { return data_; }
 
     void SetTableSource(TableSource source) { tables_ = std::move(source); }
@@ -140,6 +144,7 @@ private:
     std::unique_ptr<SLMaster> master_;
     eLoadOutcome loadOutcome_ = eLoadOutcome::NewGame;
     bool loaded_ = false;
+    bool saveBlocked_ = false;
     std::vector<std::string> dataLocations_;
     int nowScene_ = 1;  // the game scene's build index: the game's one stage
     std::vector<iPlayerDataObserver*> observers_;

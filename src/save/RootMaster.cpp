@@ -60,4 +60,8 @@ std::vector<std::string> RootMaster::Locations() const {
     return {location + " (" + SaveKey1 + ")", location + " (" + SaveKey2 + ")"};
 }
 
+bool RootMaster::CanWrite() const {
+    return PreferenceSystem::Store().IsWritable();
+}
+
 }  // namespace dino

@@ -14,6 +14,7 @@ public:
     bool Save(const PlayerData& data) override;
     void DeleteSave() override;
     std::vector<std::string> Locations() const override;
+    bool CanWrite() const override;
 
     // The slot read first and written first: slot 1 unless IsLoadBackupData is set.
     static const char* UseKey();

@@ -36,6 +36,8 @@ public:
     // Deletes both slots and sets PreferenceSystem::IsDelete.
     virtual void DeleteSave() = 0;
     virtual std::vector<std::string> Locations() const = 0;
+    // False when the slots can be read but not written (a read-only store).
+    virtual bool CanWrite() const { return true; }
 
     static PlayerData NewData();
     // An EditorMaster when file saves were asked for, a RootMaster otherwise.

@@ -1,10 +1,22 @@
-// A saved game that neither slot can supply stops the start-up with an error
-// screen; nothing is written over the player's data.
+// The two error screens stop the start-up and change nothing: whichever way the
+// player leaves them, the data folder holds the same bytes as before the start.
+//
+// The story behind it: with a table missing from the install, quitting from the
+// broken-files screen stamped the close and leave times into the saved game, so the
+// next start after a repair paid 4 offline minutes instead of 184, while the screen
+// said the saved game "was not changed".
 #include <gtest/gtest.h>
 
-#include "core/GameSystem.h"
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "core/ErrorScreen.h"
+#include "core/GameSystem.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/PreferenceStore.h"
 #include "platform/World.h"
 #include "save/DataFolder.h"
@@ -14,26 +26,200 @@
 namespace dino {
 namespace {
 
-TEST(ErrorScreen, TwoUnreadableSlotsShowTheErrorScreenWriteNothingAndQuit) {
+namespace fs = std::filesystem;
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files[fs::relative(e.path(), folder).string()] = bytes.str();
+    }
+    return files;
+}
+
+void CopyInto(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// A folder of this test program, removed when it ends.
+struct KeptFolder {
+    KeptFolder(const KeptFolder&) = delete;
+    explicit KeptFolder(const char* tag)
+        : path(fs::temp_directory_path() / (std::string(tag) + std::to_string(::getpid()))) {}
+    ~KeptFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+// A data folder after a real session: the store with both slots, the reminders of
+// the last quit, the analytics files. Made once; each test starts from a copy.
+const fs::path& PlayedFolder() {
+    static const KeptFolder folder("dinolaps-played-");
+    static const bool made = [] {
+        test::GameHarness game;
+        EXPECT_TRUE(game.BootToGame());
+        game.Seconds(5);
+        game.Close();
+        CopyInto(game.dataDir(), folder.path);
+        return true;
+    }();
+    (void)made;
+    return folder.path;
+}
+
+// The install without one of its parts.
+class BrokenInstall {
+public:
+    explicit BrokenInstall(const fs::path& without) {
+        root_ = fs::temp_directory_path() / ("dinolaps-install-" + std::to_string(::getpid()) +
+                                             "-" + std::to_string(++serial_));
+        CopyInto(DINO_SOURCE_ASSETS, root_);
+        fs::remove_all(root_ / without);
+    }
+    ~BrokenInstall() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    const fs::path& root() const { return root_; }
+
+private:
+    static inline int serial_ = 0;
+    fs::path root_;
+};
+
+// The ways out of a screen; each ends the program as main() does.
+enum class WayOut { Button, BackKey, CloseWindow, PauseFocusThenQuit };
+
+std::string Name(const ::testing::TestParamInfo<WayOut>& info) {
+    switch (info.param) {
+        case WayOut::Button:
+            return "Button";
+        case WayOut::BackKey:
+            return "BackKey";
+        case WayOut::CloseWindow:
+            return "CloseWindow";
+        case WayOut::PauseFocusThenQuit:
+            return "PauseFocusThenQuit";
+    }
+    return "";
+}
+
+ErrorScreen* ShownScreen(test::GameHarness& game) {
+    ErrorScreen* screen = nullptr;
+    game.RunUntil(
+        [&] {
+            return (screen = platform::World::Get().FindObjectOfType<ErrorScreen>()) != nullptr;
+        },
+        300);
+    return screen;
+}
+
+void Leave(test::GameHarness& game, ErrorScreen& screen, WayOut way) {
+    switch (way) {
+        case WayOut::Button:
+            game.Press(*screen.quitButton());
+            EXPECT_TRUE(game.engine().quitRequested());
+            break;
+        case WayOut::BackKey:
+            game.Key(platform::Key::Escape);
+            EXPECT_TRUE(game.engine().quitRequested());
+            break;
+        case WayOut::CloseWindow:  // SDL turns SIGTERM into the same quit event
+            game.Quit();
+            break;
+        case WayOut::PauseFocusThenQuit:
+            game.Focus(false);
+            game.Pause();
+            game.Seconds(1);
+            game.Resume();
+            game.Focus(true);
+            game.Seconds(1);
+            game.Quit();
+            break;
+    }
+    game.Close();
+}
+
+class ErrorScreenWayOut : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(ErrorScreenWayOut, BrokenFilesScreenLeavesTheDataFolderAsItWas) {
+    const auto before = Files(PlayedFolder());
+    BrokenInstall install("tables/ShopTable.json");
     test::HarnessOptions options;
-    options.beforeBoot = [](const std::filesystem::path& dir) {
-        DataFolder::Set(dir);
-        platform::IPreferenceStore& store = PreferenceSystem::Store();
-        ASSERT_TRUE(store.SetString("GameSave1", "{\"broken\":"));
-        ASSERT_TRUE(store.SetString("GameSave2", "garbage"));
-    };
+    options.assetsRoot = install.root();
+    options.start = options.start.AddSeconds(3 * 3600.0);  // three hours after the last session
+    options.beforeBoot = [](const fs::path& dir) { CopyInto(PlayedFolder(), dir); };
     test::GameHarness game(options);
-    game.Frames(30);
-    ErrorScreen* screen = platform::World::Get().FindObjectOfType<ErrorScreen>();
+
+    ErrorScreen* screen = ShownScreen(game);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(GameSystem::HasInstance());
+    Leave(game, *screen, GetParam());
+
+    EXPECT_EQ(Files(game.dataDir()), before);
+}
+
+TEST_P(ErrorScreenWayOut, UnreadableSaveScreenLeavesTheDataFolderAsItWas) {
+    // Both slots broken after a real session, the store closed again.
+    static const KeptFolder unreadable("dinolaps-unreadable-");
+    static const bool made = [] {
+        CopyInto(PlayedFolder(), unreadable.path);
+        DataFolder::Set(unreadable.path);
+        platform::IPreferenceStore& store = PreferenceSystem::Store();
+        EXPECT_TRUE(store.SetString("GameSave1", "{\"broken\":"));
+        EXPECT_TRUE(store.SetString("GameSave2", "garbage"));
+        platform::PreferenceStore::ResetCurrent();
+        DataFolder::Reset();
+        return true;
+    }();
+    (void)made;
+    const fs::path& broken = unreadable.path;
+    const auto before = Files(broken);
+    test::HarnessOptions options;
+    options.language = "JP";  // another device language than the stored one: not stored either
+    options.beforeBoot = [&broken](const fs::path& dir) { CopyInto(broken, dir); };
+    test::GameHarness game(options);
+
+    ErrorScreen* screen = ShownScreen(game);
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(platform::World::Get().activeScene(), 1);
+    Leave(game, *screen, GetParam());
+
+    EXPECT_EQ(Files(game.dataDir()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, ErrorScreenWayOut,
+                         ::testing::Values(WayOut::Button, WayOut::BackKey, WayOut::CloseWindow,
+                                           WayOut::PauseFocusThenQuit),
+                         Name);
+
+// Invisible dinosaurs are a broken install: the screen names the folder.
+TEST(ErrorScreen, MissingSpriteFolderIsShownAsABrokenInstall) {
+    BrokenInstall install("atlases/DinosaurSpriteAtlas");
+    test::HarnessOptions options;
+    options.assetsRoot = install.root();
+    options.software = true;
+    options.screen = {540, 960};
+    test::GameHarness game(options);
+
+    ErrorScreen* screen = ShownScreen(game);
+    ASSERT_NE(screen, nullptr);
+    const platform::Text* body = game.Find("Body")->GetComponent<platform::Text>();
+    EXPECT_NE(body->text().find("atlases/DinosaurSpriteAtlas/"), std::string::npos) << body->text();
+    EXPECT_NE(body->text().find("was not changed"), std::string::npos);
     EXPECT_FALSE(GameSystem::HasInstance());
 
-    game.Pause();
-    game.Press(*screen->quitButton());
-    EXPECT_TRUE(game.engine().quitRequested());
-    EXPECT_EQ(PreferenceSystem::Store().GetString("GameSave1", ""), "{\"broken\":");
-    EXPECT_EQ(PreferenceSystem::Store().GetString("GameSave2", ""), "garbage");
+    const fs::path picture = fs::temp_directory_path() / "dinolaps-broken-install.png";
+    ASSERT_TRUE(game.Screenshot(picture.string()));
+    EXPECT_GT(fs::file_size(picture), 10000u);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void GameHarness::Boot() {
         options_.beforeBoot(dataDir_);
         SingletonRegistry::ResetAll();
     }
+    if (options_.store) PreferenceStore::SetCurrent(options_.store(dataDir_));
     Random::InitState(options_.seed);
     GameOptions game;
     game.dataDir = dataDir_;
@@ -156,6 +157,12 @@ void GameHarness::Quit() {
 void GameHarness::Restart() {
     app_.reset();
     Boot();
+}
+
+void GameHarness::Close() {
+    if (!app_) return;
+    app_->engine().Quit();
+    app_.reset();
 }
 
 bool GameHarness::Screenshot(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "platform/IPlatform.h"
 #include "platform/Math.h"
+#include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
 
 namespace dino {
@@ -30,6 +31,10 @@ struct HarnessOptions {
     bool desktopAds = false;
     // Runs before every boot with the data folder (write a saved game there).
     std::function<void(const std::filesystem::path& dataDir)> beforeBoot;
+    // The preference store of every boot instead of the game's own (a store that
+    // cannot be written, say); null: the game opens the database of its data folder.
+    std::function<std::unique_ptr<platform::IPreferenceStore>(const std::filesystem::path& dataDir)>
+        store;
 };
 
 class GameHarness {
@@ -58,6 +63,9 @@ public:
     void Quit();
     // A fresh game on the same data folder, as after closing the app.
     void Restart();
+    // The program ends as main() ends it: the quit event unless one was handled
+    // already, then everything is freed. The data folder stays for inspection.
+    void Close();
 
     bool Screenshot(const std::string& path);
     platform::GameObject* Find(std::string_view name);

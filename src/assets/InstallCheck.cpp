@@ -1,0 +1,45 @@
+#include "assets/InstallCheck.h"
+
+#include <fmt/format.h>
+
+#include "assets/AssetName.h"
+#include "assets/GameTables.h"
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "platform/Log.h"
+
+namespace dino {
+
+namespace {
+
+// The scene sprite groups (sprites/<group>/) the screens draw from.
+constexpr std::string_view Groups[] = {"background", "board",    "box", "effects",
+                                       "track",      "tutorial", "ui"};
+constexpr eBundle AtlasBundles[] = {eBundle::DinosaurSpriteAtlas, eBundle::BackgroundIconAtlas,
+                                    eBundle::PropsAtlas, eBundle::PhotoAtlas};
+
+}  // namespace
+
+std::string FindBrokenFiles(ResourceStation& station) {
+    std::string missing;
+    auto add = [&missing](const std::string& line) {
+        missing += (missing.empty() ? "" : "\n") + line;
+    };
+    const AssetLoader& loader = station.loader();
+    // Each sprite folder is one atlas of the catalogue.
+    auto require = [&](std::string_view folder, std::string_view name) {
+        if (!loader.Contains(fmt::format("{}{}{}", folder, name, sFileExtension::SpriteAtlas)))
+            add(fmt::format("Missing: {}{}/", folder, name));
+    };
+    for (eBundle bundle : AtlasBundles) require(AssetLoader::AtlasFolder, BundleName(bundle));
+    for (std::string_view group : Groups) require(AssetLoader::SceneSpriteFolder, group);
+    // The texts as the preload reads them, so that no table is a cache miss.
+    station.asyncPreLoadAllAsset<TextAsset>(eBundle::Table);
+    for (std::string_view table : GameTableNames())
+        if (!LoadGameTable(table)) add(fmt::format("The game table {} could not be loaded", table));
+    if (!missing.empty())
+        platform::Log::Error("The install in {} is broken:\n{}", loader.root(), missing);
+    return missing;
+}
+
+}  // namespace dino

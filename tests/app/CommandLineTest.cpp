@@ -1,0 +1,98 @@
+// The command line refuses what it cannot mean; main() prints the message on stderr
+// and leaves with exit code 2 (the ctest dinolaps_usage_error runs the program).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace dino {
+namespace {
+
+struct BadLine {
+    const char* name;
+    std::vector<const char*> args;
+    const char* message;  // a part of the message
+};
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineRefuses, WithAUsageError) {
+    CommandLine line;
+    std::string error;
+    EXPECT_FALSE(line.Parse(GetParam().args, error));
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineRefuses,
+    ::testing::Values(
+        BadLine{"NegativeSeed", {"--seed", "-1"}, "--seed wants"},
+        BadLine{"SeedTooLarge", {"--seed", "18446744073709551616"}, "--seed wants"},
+        BadLine{"SeedWithGarbage", {"--seed", "12abc"}, "--seed wants"},
+        BadLine{"SeedWithSpace", {"--seed", " 12"}, "--seed wants"},
+        BadLine{"SeedWithPlus", {"--seed", "+12"}, "--seed wants"},
+        BadLine{"TwentyFiveDigitFrames",
+                {"--headless", "--frames", "1234567890123456789012345"},
+                "--frames wants"},
+        BadLine{"FramesAboveTheLimit", {"--frames", "1000000001"}, "--frames wants"},
+        BadLine{"NegativeFrames", {"--frames", "-5"}, "--frames wants"},
+        BadLine{"FramesWithGarbage", {"--frames", "12abc"}, "--frames wants"},
+        BadLine{"FractionalFrames", {"--frames", "1.5"}, "--frames wants"},
+        BadLine{"NegativeHours", {"--autoplay", "--hours", "-2"}, "--hours wants"},
+        BadLine{"ZeroHours", {"--autoplay", "--hours", "0"}, "--hours wants"},
+        BadLine{"AbsurdHours", {"--autoplay", "--hours", "1e300"}, "--hours wants"},
+        BadLine{"InfiniteHours", {"--autoplay", "--hours", "inf"}, "--hours wants"},
+        BadLine{"NanHours", {"--autoplay", "--hours", "nan"}, "--hours wants"},
+        BadLine{"HoursWithGarbage", {"--autoplay", "--hours", "12abc"}, "--hours wants"},
+        BadLine{"RestartEveryNegative",
+                {"--autoplay", "--restart-every", "-1"},
+                "--restart-every wants"},
+        BadLine{"WindowWithGarbage", {"--window", "540abcx960"}, "--window wants"},
+        BadLine{"WindowTooSmall", {"--window", "10x960"}, "--window wants"},
+        BadLine{
+            "DataDirFollowedByAnOption", {"--data-dir", "--headless"}, "--data-dir needs a value"},
+        BadLine{"ScreenshotFollowedByAnOption",
+                {"--screenshot", "--frames", "3"},
+                "--screenshot needs a value"},
+        BadLine{"LastOptionWithoutValue", {"--headless", "--seed"}, "--seed needs a value"},
+        BadLine{"LastDataDirWithoutValue", {"--data-dir"}, "--data-dir needs a value"},
+        BadLine{"EmptyValue", {"--data-dir", ""}, "--data-dir needs a value"},
+        BadLine{"FramesFollowedByHelp", {"--frames", "-h"}, "--frames needs a value"},
+        BadLine{"UnknownLanguage", {"--lang", "FR"}, "--lang wants"},
+        BadLine{"UnknownOption", {"--fast"}, "unknown option --fast"},
+        BadLine{"ReportWithoutAutoplay", {"--report", "out.json"}, "go with --autoplay"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ReadsEveryOptionItKnows) {
+    const std::vector<const char*> args = {
+        "--headless", "--frames",     "0",      "--seed", "18446744073709551615",
+        "--window",   "1080x2340",    "--lang", "JP",     "--data-dir",
+        "-data",      "--screenshot", "out.png"};
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(line.Parse(args, error)) << error;
+    EXPECT_TRUE(line.headless);
+    EXPECT_EQ(line.frames, 0);
+    EXPECT_EQ(line.game.seed, 18446744073709551615ull);
+    EXPECT_EQ(line.width, 1080);
+    EXPECT_EQ(line.height, 2340);
+    EXPECT_EQ(line.game.language, "JP");
+    EXPECT_EQ(line.game.dataDir, "-data");  // one dash is a name, two start an option
+    EXPECT_EQ(line.screenshot, "out.png");
+
+    CommandLine autoplay;
+    ASSERT_TRUE(autoplay.Parse(
+        std::vector<const char*>{"--autoplay", "--hours", "0.5", "--restart-every", "30"}, error));
+    EXPECT_DOUBLE_EQ(autoplay.hours, 0.5);
+    EXPECT_DOUBLE_EQ(autoplay.restartEvery, 30);
+    EXPECT_EQ(autoplay.frames, -1);
+
+    CommandLine headless;
+    ASSERT_TRUE(headless.Parse(std::vector<const char*>{"--headless"}, error));
+    EXPECT_EQ(headless.frames, 120);
+}
+
+}  // namespace
+}  // namespace dino

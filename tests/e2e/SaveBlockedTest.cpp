@@ -1,0 +1,164 @@
+// A disk that cannot take the saved game: the game plays on from what it read, a
+// notice says that nothing is saved, every save is refused with a log line, and the
+// player's data is never replaced by a new game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/World.h"
+#include "save/PlayerDataSystem.h"
+#include "support/GameHarness.h"
+#include "support/SavedGames.h"
+#include "ui/SaveNotice.h"
+
+namespace dino {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Log;
+
+// The files of the store with their bytes.
+std::map<std::string, std::string> StoreFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (!e.path().filename().string().starts_with(platform::SqlitePreferenceStore::FileName))
+            continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files[e.path().filename().string()] = bytes.str();
+    }
+    return files;
+}
+
+// The database of the data folder on a disk that takes no writes for as long as
+// `full` says: read-only from the start (as the store opens a read-only folder), or
+// a disk that fills up and empties during play. Root cannot make a folder refuse it
+// everywhere, so the harness installs this store instead of the game's own.
+class DiskStore final : public platform::IPreferenceStore {
+public:
+    DiskStore(const fs::path& dataDir, const bool& full, bool readOnly)
+        : inner_(dataDir / platform::SqlitePreferenceStore::FileName),
+          full_(full),
+          readOnly_(readOnly) {}
+
+    int GetInt(std::string_view key, int fallback) override { return inner_.GetInt(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback) override {
+        return inner_.GetString(key, fallback);
+    }
+    platform::PreferenceRead ReadString(std::string_view key) override {
+        return inner_.ReadString(key);
+    }
+    bool HasKey(std::string_view key) override { return inner_.HasKey(key); }
+    bool SetInt(std::string_view key, int value) override {
+        return Refused() ? false : inner_.SetInt(key, value);
+    }
+    bool SetString(std::string_view key, std::string_view value) override {
+        return Refused() ? false : inner_.SetString(key, value);
+    }
+    bool DeleteKey(std::string_view key) override {
+        return Refused() ? false : inner_.DeleteKey(key);
+    }
+    bool Write(std::span<const platform::PreferenceWrite> changes) override {
+        return Refused() ? false : inner_.Write(changes);
+    }
+    bool IsWritable() const override { return !readOnly_; }
+    std::string Location() const override { return inner_.Location(); }
+
+private:
+    bool Refused() const {
+        if (readOnly_ || full_) Log::Error("Preferences: {} cannot be written", inner_.Location());
+        return readOnly_ || full_;
+    }
+    platform::SqlitePreferenceStore inner_;
+    const bool& full_;
+    bool readOnly_;
+};
+
+test::SavedGame Progress() {
+    test::SavedGame save;
+    save.money = "987654";
+    save.level = 7;
+    save.Dinosaur(0, "Dinosaur1_3").Dinosaur(1, "Dinosaur1_3").Dinosaur(2, "Dinosaur1_5");
+    return save;
+}
+
+bool NoticeShown() {
+    const SaveNotice* notice = platform::World::Get().FindObjectOfType<SaveNotice>();
+    return notice && notice->IsShown();
+}
+
+TEST(SaveBlocked, AReadOnlyDiskPlaysOnFromTheSavedGameAndSavesNothing) {
+    static const bool full = false;
+    bool readOnly = false;  // the saved game is written first, then the disk turns read-only
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};
+    options.store = [&readOnly](const fs::path& dir) {
+        return std::make_unique<DiskStore>(dir, full, readOnly);
+    };
+    options = test::BootWith(Progress(), options);
+    const auto writeFirst = options.beforeBoot;
+    std::map<std::string, std::string> before;
+    options.beforeBoot = [&](const fs::path& dir) {
+        writeFirst(dir);
+        platform::PreferenceStore::ResetCurrent();
+        before = StoreFiles(dir);
+        readOnly = true;
+    };
+    test::GameHarness game(options);
+    ASSERT_TRUE(game.BootToGame());
+
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    EXPECT_EQ(data.GetLevel(), 7);
+    EXPECT_EQ(data.GetMoney().ToString(), "987654");
+    EXPECT_TRUE(data.IsSaveBlocked());
+    EXPECT_TRUE(NoticeShown());
+    const fs::path picture = fs::temp_directory_path() / "dinolaps-save-blocked.png";
+    ASSERT_TRUE(game.Screenshot(picture.string()));
+
+    // The notice is no wall: a tap hides it, and play goes on.
+    game.Press(*platform::World::Get().FindObjectOfType<SaveNotice>()->card());
+    EXPECT_FALSE(NoticeShown());
+    const int refused = Log::Count("Save refused by the disk");
+    game.Pause();
+    game.Resume();
+    EXPECT_EQ(Log::Count("Save refused by the disk"), refused + 1);
+    EXPECT_FALSE(NoticeShown());  // hidden by the player; saving never worked since
+    game.Close();
+
+    EXPECT_EQ(StoreFiles(game.dataDir()), before);
+}
+
+TEST(SaveBlocked, AFullDiskShowsTheNoticeUntilASaveWorksAgain) {
+    bool full = false;
+    test::HarnessOptions options;
+    options.store = [&full](const fs::path& dir) {
+        return std::make_unique<DiskStore>(dir, full, false);
+    };
+    test::GameHarness game(test::BootWith(Progress(), options));
+    ASSERT_TRUE(game.BootToGame());
+    game.Frames(2);
+    EXPECT_FALSE(NoticeShown());
+
+    full = true;
+    game.Pause();
+    game.Frames(1);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_TRUE(Log::Contains("Save refused by the disk"));
+
+    full = false;
+    game.Resume();
+    game.Pause();
+    game.Frames(1);
+    EXPECT_FALSE(PlayerDataSystem::Instance().IsSaveBlocked());
+    EXPECT_FALSE(NoticeShown());
+}
+
+}  // namespace
+}  // namespace dino
