@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/GameApp.h"
+#include "assets/AssetFolder.h"
 #include "autoplay/AutoplaySession.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -12,13 +13,15 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SoftwareRenderer.h"
+#include "platform/sdl/WindowPlacement.h"
+#include "save/DataFolder.h"
 
 namespace {
 
 constexpr const char* Usage = R"(dinolaps - a portrait idle merge game
 
-  dinolaps                          play in a window (portrait 540x960)
-  dinolaps --window 1080x2340       another phone shape
+  dinolaps                          play in a window (portrait 540x960, or as big as last time)
+  dinolaps --window 1080x2340       another phone shape, in a window of that size
   dinolaps --headless --frames N --screenshot out.png
                                     run N frames without a window, save the last one
   dinolaps --headless --autoplay --hours H [--report FILE]
@@ -27,17 +30,22 @@ constexpr const char* Usage = R"(dinolaps - a portrait idle merge game
     --restart-every M               autoplay saves, quits and starts again every M game-minutes
   options:
     --data-dir DIR                  keep the saved game in DIR
+                                    (default: $XDG_DATA_HOME/dinolaps or ~/.local/share/dinolaps)
+    --assets DIR                    read the game's data from DIR
     --lang EN|ZH_TW|ZH_CH|JP        the device language
     --seed N                        seed the random numbers
     --file-saves                    keep the saved game in two files instead of the store
     --cheats                        developer aids
     --help                          this text
-Mouse is the finger, Escape is the Back key, F12 saves a screenshot.
+    --version                       the version
+Mouse is the finger, Escape is the Back key, F11 switches fullscreen, F12 saves a screenshot.
 )";
 
 struct Args {
     dino::GameOptions game;
     int width = 540, height = 960;
+    bool windowGiven = false;  // --window: this size, not the remembered one
+    std::string assets;
     bool headless = false;
     long frames = -1;
     std::string screenshot;
@@ -74,6 +82,9 @@ int Parse(int argc, char** argv, Args& a) {
         if (arg == "--help" || arg == "-h") {
             std::fputs(Usage, stdout);
             return -1;
+        } else if (arg == "--version") {
+            std::puts("dinolaps " DINO_VERSION);
+            return -1;
         } else if (arg == "--headless") {
             a.headless = true;
         } else if (arg == "--file-saves") {
@@ -86,6 +97,7 @@ int Parse(int argc, char** argv, Args& a) {
                 std::fprintf(stderr, "dinolaps: --window wants WIDTHxHEIGHT, like 1080x2340\n");
                 return 2;
             }
+            a.windowGiven = true;
         } else if (arg == "--frames") {
             const char* v = value("--frames");
             char* end = nullptr;
@@ -122,6 +134,10 @@ int Parse(int argc, char** argv, Args& a) {
             const char* v = value("--report");
             if (!v) return 2;
             a.report = v;
+        } else if (arg == "--assets") {
+            const char* v = value("--assets");
+            if (!v) return 2;
+            a.assets = v;
         } else if (arg == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v) return 2;
@@ -186,16 +202,23 @@ int main(int argc, char** argv) {
     using namespace dino;
     Args args;
     if (int code = Parse(argc, argv, args); code != 0) return code < 0 ? 0 : code;
-    args.game.assetsRoot = GameApp::FindAssetsRoot(argv[0]);
+    const AssetFolder assets =
+        AssetFolder::Find(args.assets, AssetFolder::RunningExecutable(argv[0]), DINO_VERSION);
+    args.game.assetsRoot = assets.root;
+    args.game.assetsProblem = assets.problem;
     if (args.autoplay) return Autoplay(args);
 
     std::unique_ptr<platform::IRenderer> renderer;
+    platform::sdl::SdlRenderer* window = nullptr;
     if (args.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // silent unless the caller picked a driver
         renderer = platform::sdl::SoftwareRenderer::Create(args.width, args.height);
     } else {
-        renderer = platform::sdl::SdlRenderer::CreateWindowed(args.width, args.height, "Dino Laps");
+        auto windowed =
+            platform::sdl::SdlRenderer::CreateWindowed(args.width, args.height, "Dino Laps");
+        window = windowed.get();
+        renderer = std::move(windowed);
         if (!renderer) {
             std::fprintf(stderr,
                          "dinolaps: no window could be opened (is there a display?).\n"
@@ -211,6 +234,10 @@ int main(int argc, char** argv) {
     // Before the first frame: nothing has opened an audio source yet.
     app.engine().SetAudio(std::make_unique<platform::sdl::SdlAudio>());
     platform::IPlatform& os = app.engine().platform();
+    const std::filesystem::path placementFile = DataFolder::Get() / "window.json";
+    if (window && !args.windowGiven)
+        if (const auto placement = platform::sdl::WindowPlacement::Load(placementFile))
+            window->Place(*placement);
 
     if (args.headless) {
         for (long i = 0; i < args.frames && !app.quitRequested(); ++i) app.Frame(1.0f / 60.0f);
@@ -231,6 +258,7 @@ int main(int argc, char** argv) {
         last = now;
         app.Frame(delta);
         ++frame;
+        if (platform::Input::GetKeyDown(platform::Key::F11)) window->ToggleFullscreen();
         if (platform::Input::GetKeyDown(platform::Key::F12)) {
             const std::string path = "dinolaps-" + std::to_string(frame) + ".png";
             if (screen->SaveScreenshot(path)) platform::Log::Info("Screenshot saved to {}", path);
@@ -241,5 +269,6 @@ int main(int argc, char** argv) {
     }
     app.engine().Quit();
     if (!args.screenshot.empty()) screen->SaveScreenshot(args.screenshot);
+    window->Placement().Save(placementFile);
     return 0;
 }
