@@ -25,11 +25,12 @@ foreach(size 16 32 48 64 128 256 512)
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-set(DINO_MANPAGE ${CMAKE_BINARY_DIR}/dist/dinolaps.6)
+set(DINO_MANPAGE ${CMAKE_BINARY_DIR}/dist/dinolaps.6.gz)
 add_custom_command(OUTPUT ${DINO_MANPAGE}
   COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
           ${HELP2MAN} --no-info --section=6 --name "a portrait idle merge game"
-          --output=${DINO_MANPAGE} $<TARGET_FILE:dinolaps>
+          --output=${CMAKE_BINARY_DIR}/dist/dinolaps.6 $<TARGET_FILE:dinolaps>
+  COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/dist/dinolaps.6
   DEPENDS dinolaps VERBATIM)
 add_custom_target(dino_dist ALL DEPENDS ${DINO_ICON_PNGS} ${DINO_MANPAGE})
 

@@ -30,7 +30,7 @@ for icon in scalable/apps/dinolaps.svg 48x48/apps/dinolaps.png 256x256/apps/dino
   [ -s "$usr/share/icons/hicolor/$icon" ] || fail "missing icon $icon"
 done
 [[ "$(file -b "$usr/share/icons/hicolor/48x48/apps/dinolaps.png")" == *"48 x 48"* ]] || fail "the 48 px icon is not 48 px"
-grep -q -- '--assets' "$usr/share/man/man6/dinolaps.6"* || fail "the manual page does not come from --help"
+zgrep -q "read the game's data from DIR" "$usr/share/man/man6/dinolaps.6.gz" || fail "the manual page does not come from --help"
 exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/org.dinolaps.DinoLaps.desktop")
 [ -x "$usr/bin/$exec_line" ] || fail "the menu entry starts $exec_line, which the package lacks"
 "$usr/bin/dinolaps" --version | grep -qx "dinolaps $(cat "$usr/share/dinolaps/VERSION")" || fail "--version"

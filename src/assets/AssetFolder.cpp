@@ -32,7 +32,7 @@ AssetFolder Use(const fs::path& folder, std::string_view version) {
     const std::string stamped = StampedVersion(folder);
     if (!stamped.empty() && stamped != version)
         return {{},
-                fmt::format("The game data in {} is for version {}; this is version {}.",
+                fmt::format("The game data in\n{}\nis for version {}; this is version {}.",
                             folder.string(), stamped, version)};
     platform::Log::Info("Game data from {}", folder.string());
     return {folder, {}};
@@ -45,8 +45,7 @@ AssetFolder AssetFolder::Find(const fs::path& chosen, const fs::path& executable
     if (chosen.empty()) return Choose(Candidates(executable), version);
     std::error_code ec;
     const fs::path folder = fs::absolute(chosen, ec);
-    if (ec || !HoldsData(folder))
-        return {{}, fmt::format("No game data in {} (it has no tables folder).", chosen.string())};
+    if (ec || !HoldsData(folder)) return {{}, fmt::format("No game data in\n{}", chosen.string())};
     return Use(folder, version);
 }
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "assets/AssetFolder.h"
-#include "core/GameSystem.h"
 #include "core/ErrorScreen.h"
+#include "core/GameSystem.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"

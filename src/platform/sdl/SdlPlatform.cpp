@@ -62,11 +62,13 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& input, std::vector<AppEven
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    input.push_back({InputEvent::Type::PointerDown, Position(e.button.x, e.button.y)});
+                    input.push_back(
+                        {InputEvent::Type::PointerDown, Position(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    input.push_back({InputEvent::Type::PointerUp, Position(e.button.x, e.button.y)});
+                    input.push_back(
+                        {InputEvent::Type::PointerUp, Position(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
                 input.push_back({InputEvent::Type::PointerMove, Position(e.motion.x, e.motion.y)});

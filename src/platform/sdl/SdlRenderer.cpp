@@ -183,7 +183,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     std::vector<uint32_t> argb(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
     SDL_RenderSetLogicalSize(renderer_, fieldWidth_, fieldHeight_);
     return read && SavePng(path, argb.data(), w, h, w * 4);
 }
