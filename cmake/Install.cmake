@@ -8,8 +8,14 @@ set(DINO_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/dinolaps)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(HELP2MAN help2man REQUIRED)
 
-# The data folder carries the version it belongs to; a binary of another version refuses it.
+# The data folder carries the version it belongs to and the list of its files; a binary of
+# another version, or a folder that lost a file, is refused.
 file(WRITE ${CMAKE_BINARY_DIR}/dist/VERSION "${PROJECT_VERSION}\n")
+file(GLOB_RECURSE DINO_ASSET_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets
+     ${CMAKE_SOURCE_DIR}/assets/*)
+list(SORT DINO_ASSET_FILES)
+list(JOIN DINO_ASSET_FILES "\n" DINO_MANIFEST)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/dist/MANIFEST CONTENT "${DINO_MANIFEST}\n")
 configure_file(${CMAKE_SOURCE_DIR}/dist/${DINO_APP_ID}.metainfo.xml
                ${CMAKE_BINARY_DIR}/dist/${DINO_APP_ID}.metainfo.xml @ONLY)
 
@@ -36,7 +42,8 @@ add_custom_target(dino_dist ALL DEPENDS ${DINO_ICON_PNGS} ${DINO_MANPAGE})
 
 install(TARGETS dinolaps RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${DINO_DATA_DESTINATION})
-install(FILES ${CMAKE_BINARY_DIR}/dist/VERSION DESTINATION ${DINO_DATA_DESTINATION})
+install(FILES ${CMAKE_BINARY_DIR}/dist/VERSION ${CMAKE_BINARY_DIR}/dist/MANIFEST
+        DESTINATION ${DINO_DATA_DESTINATION})
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${DINO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DINO_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${DINO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

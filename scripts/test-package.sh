@@ -52,6 +52,13 @@ grep -q "Game data from $usr/share/dinolaps\$" "$scratch/installed.log" ||
 ln -s "$usr/share/dinolaps" "$scratch/linked-data"
 run linked "$usr/bin/dinolaps" --assets "$scratch/linked-data"
 run source "$build/dinolaps" --assets "$source_dir/assets"
+# A damaged install is refused, not half-loaded.
+cp -r "$usr/share/dinolaps" "$scratch/damaged"
+chmod -R u+w "$scratch/damaged"
+rm "$scratch/damaged/sprites/board/Place.svg"
+(cd "$scratch/elsewhere" && "$usr/bin/dinolaps" --headless --frames 10 --assets "$scratch/damaged" \
+  --data-dir "$scratch/data-damaged" 2>"$scratch/damaged.log") || fail "damaged: exit $?"
+{ grep -q "error screen" "$scratch/damaged.log" && grep -q "sprites/board/Place.svg" "$scratch/damaged.log"; } || { cat "$scratch/damaged.log"; fail "a damaged install was not refused"; }
 cmp -s "$scratch/installed.png" "$scratch/source.png" || fail "the installed game draws another picture than the build's"
 cmp -s "$scratch/linked.png" "$scratch/source.png" || fail "the game through a linked data folder draws another picture"
 echo "test-package: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) installs and plays"

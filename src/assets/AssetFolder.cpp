@@ -28,12 +28,34 @@ std::string StampedVersion(const fs::path& folder) {
     return text;
 }
 
+// The files an installed folder lists in its MANIFEST that are not there; none for a
+// development copy, which has no list.
+std::vector<std::string> MissingFiles(const fs::path& folder) {
+    std::string text;
+    std::vector<std::string> missing;
+    if (!ReadFile(folder / "MANIFEST", text)) return missing;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string name = text.substr(start, end - start);
+        start = end + 1;
+        std::error_code ec;
+        if (!name.empty() && !fs::is_regular_file(folder / name, ec)) missing.push_back(name);
+    }
+    return missing;
+}
+
 AssetFolder Use(const fs::path& folder, std::string_view version) {
     const std::string stamped = StampedVersion(folder);
     if (!stamped.empty() && stamped != version)
         return {{},
                 fmt::format("The game data in\n{}\nis for version {}; this is version {}.",
                             folder.string(), stamped, version)};
+    if (const auto missing = MissingFiles(folder); !missing.empty())
+        return {{},
+                fmt::format("The game data in\n{}\nlacks {} of its files, like\n{}",
+                            folder.string(), missing.size(), missing.front())};
     platform::Log::Info("Game data from {}", folder.string());
     return {folder, {}};
 }

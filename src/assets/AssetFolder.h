@@ -3,8 +3,8 @@
 // otherwise the first of: next to the binary, the installed data folder
 // (<prefix>/share/dinolaps, found from the binary first so a moved prefix works),
 // the source tree of a development build. A folder counts when it holds the
-// tables. One stamped with another version (its VERSION file) is refused rather
-// than half-loaded.
+// tables. An installed folder is refused rather than half-loaded when it is stamped
+// with another version (its VERSION file) or lacks a file its MANIFEST lists.
 #include <filesystem>
 #include <string>
 #include <string_view>

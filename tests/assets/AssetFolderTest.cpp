@@ -65,6 +65,19 @@ TEST_F(AssetFolderTest, AFolderOfAnotherVersionIsRefusedNotSkipped) {
     EXPECT_NE(found.problem.find("1.1.0;"), std::string::npos) << found.problem;
 }
 
+TEST_F(AssetFolderTest, AnInstalledFolderThatLostAListedFileIsRefused) {
+    const fs::path folder = Data("installed", "1.2.0");
+    fs::create_directories(folder / "sprites" / "board");
+    std::ofstream(folder / "tables" / "ExpTable.json") << "{}";
+    std::ofstream(folder / "MANIFEST") << "tables/ExpTable.json\nsprites/board/Place.svg\n";
+    const AssetFolder broken = AssetFolder::Choose({folder}, "1.2.0");
+    EXPECT_TRUE(broken.root.empty());
+    EXPECT_NE(broken.problem.find("sprites/board/Place.svg"), std::string::npos) << broken.problem;
+
+    std::ofstream(folder / "sprites" / "board" / "Place.svg") << "<svg/>";
+    EXPECT_EQ(AssetFolder::Choose({folder}, "1.2.0").root, folder);
+}
+
 TEST_F(AssetFolderTest, TheChosenFolderIsUsedThroughALinkAndWhenReadOnly) {
     const fs::path real = Data("real", "1.2.0");
     fs::create_directory_symlink(real, dir / "link");
