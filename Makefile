@@ -1,7 +1,7 @@
 # The two commands a developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-debug bench build-release format tidy clean
+.PHONY: deps play test test-debug bench build-release package format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,6 +22,12 @@ test-debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 	@ctest --preset debug -j $(JOBS) --no-tests=error --output-on-failure
+
+# The Debian package: build/package/dinolaps_<version>_amd64.deb
+package: deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	@cd build/package && cpack -G DEB
 
 bench: build-release
 	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done

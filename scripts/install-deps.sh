@@ -10,6 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-comfortaa
   xvfb xauth
+  librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -11,8 +11,8 @@ namespace dino {
 
 const char* const CommandLine::Usage = R"(dinolaps - a portrait idle merge game
 
-  dinolaps                          play in a window (portrait 540x960)
-  dinolaps --window 1080x2340       another phone shape
+  dinolaps                          play in a window (portrait 540x960, or as big as last time)
+  dinolaps --window 1080x2340       another phone shape, in a window of that size
   dinolaps --headless --frames N --screenshot out.png
                                     run N frames without a window, save the last one
   dinolaps --headless --autoplay --hours H [--report FILE]
@@ -21,12 +21,15 @@ const char* const CommandLine::Usage = R"(dinolaps - a portrait idle merge game
     --restart-every M               autoplay saves, quits and starts again every M game-minutes
   options:
     --data-dir DIR                  keep the saved game in DIR
+                                    (default: $XDG_DATA_HOME/dinolaps or ~/.local/share/dinolaps)
+    --assets DIR                    read the game's data from DIR
     --lang EN|ZH_TW|ZH_CH|JP        the device language
     --seed N                        seed the random numbers
     --file-saves                    keep the saved game in two files instead of the store
     --cheats                        developer aids
     --help                          this text
-Mouse is the finger, Escape is the Back key, F12 saves a screenshot.
+    --version                       the version
+Mouse is the finger, Escape is the Back key, F11 switches fullscreen, F12 saves a screenshot.
 )";
 
 namespace {
@@ -86,6 +89,9 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
         if (arg == "--help" || arg == "-h") {
             help = true;
             return true;
+        } else if (arg == "--version") {
+            version = true;
+            return true;
         } else if (arg == "--headless") {
             headless = true;
         } else if (arg == "--file-saves") {
@@ -103,6 +109,7 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
                 error = "--window wants WIDTHxHEIGHT from 64 to 8192, like 1080x2340";
                 return false;
             }
+            windowGiven = true;
         } else if (arg == "--frames") {
             const auto v = value();
             if (!v) return missing();
@@ -142,13 +149,16 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
                 return false;
             }
             game.seed = *seed;
-        } else if (arg == "--screenshot" || arg == "--report" || arg == "--data-dir") {
+        } else if (arg == "--screenshot" || arg == "--report" || arg == "--data-dir" ||
+                   arg == "--assets") {
             const auto v = value();
             if (!v) return missing();
             if (arg == "--screenshot")
                 screenshot = *v;
             else if (arg == "--report")
                 report = *v;
+            else if (arg == "--assets")
+                assets = *v;
             else
                 game.dataDir = *v;
         } else if (arg == "--lang") {

@@ -12,6 +12,8 @@ namespace dino {
 struct CommandLine {
     GameOptions game;
     int width = 540, height = 960;
+    bool windowGiven = false;  // --window: this size, not the remembered one
+    std::string assets;        // --assets: the game's data folder
     bool headless = false;
     long frames = -1;  // -1: until the window closes (headless: 120)
     std::string screenshot;
@@ -21,6 +23,7 @@ struct CommandLine {
     double restartEvery = 0;
     std::string report;
     bool help = false;
+    bool version = false;
 
     // Ranges of the numbers.
     static constexpr long MaxFrames = 1'000'000'000;  // about 190 days at 60 frames a second

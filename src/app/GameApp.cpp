@@ -1,7 +1,5 @@
 #include "app/GameApp.h"
 
-#include <unistd.h>
-
 #include "app/SceneBuilders.h"
 #include "assets/ResourceStation.h"
 #include "core/Singleton.h"
@@ -17,8 +15,12 @@ namespace dino {
 GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer> renderer,
                  std::unique_ptr<platform::IPlatform> platform) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    ResourceStation::SetAssetRootPath(options.assetsRoot.empty() ? std::string(DINO_SOURCE_ASSETS)
-                                                                 : options.assetsRoot.string());
+    if (!options.assetsProblem.empty())
+        ResourceStation::SetAssetRootProblem(options.assetsProblem);
+    else
+        ResourceStation::SetAssetRootPath(options.assetsRoot.empty()
+                                              ? std::string(DINO_SOURCE_ASSETS)
+                                              : options.assetsRoot.string());
     if (options.seed) platform::Random::InitState(*options.seed);
     SLMaster::SetUseFileSaves(options.fileSaves);
     if (options.language) PreferenceSystem::SetDeviceLanguage(ParseLanguage(*options.language));
@@ -31,17 +33,6 @@ GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer
 GameApp::~GameApp() {
     engine_.reset();
     SingletonRegistry::ResetAll();
-}
-
-std::filesystem::path GameApp::FindAssetsRoot(const char* argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec && argv0) exe = fs::absolute(argv0, ec);
-    const fs::path dir = exe.parent_path();
-    for (const fs::path& p : {dir / "assets", dir / ".." / "share" / "dinolaps" / "assets"})
-        if (fs::is_directory(p, ec)) return fs::canonical(p, ec);
-    return DINO_SOURCE_ASSETS;
 }
 
 }  // namespace dino

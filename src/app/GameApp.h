@@ -11,8 +11,10 @@
 namespace dino {
 
 struct GameOptions {
-    std::filesystem::path dataDir;     // empty: the desktop's user data folder
-    std::filesystem::path assetsRoot;  // empty: found next to the binary or in the source tree
+    std::filesystem::path dataDir;  // empty: the desktop's user data folder
+    std::filesystem::path
+        assetsRoot;  // empty: the source tree's, unless assetsProblem says why there is none
+    std::string assetsProblem;  // no usable data folder: the start-up shows the broken-files screen
     std::optional<uint64_t> seed;
     std::optional<std::string> language;  // EN, ZH_TW, ZH_CH, JP
     bool fileSaves = false;
@@ -28,8 +30,6 @@ public:
     platform::Engine& engine() { return *engine_; }
     void Frame(float delta) { engine_->Frame(delta); }
     bool quitRequested() const { return engine_->quitRequested(); }
-
-    static std::filesystem::path FindAssetsRoot(const char* argv0);
 
 private:
     std::unique_ptr<platform::Engine> engine_;

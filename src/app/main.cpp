@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "assets/AssetFolder.h"
 #include "autoplay/AutoplaySession.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -12,6 +13,8 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SoftwareRenderer.h"
+#include "platform/sdl/WindowPlacement.h"
+#include "save/DataFolder.h"
 
 namespace {
 
@@ -55,16 +58,27 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage, stdout);
         return 0;
     }
-    args.game.assetsRoot = GameApp::FindAssetsRoot(argv[0]);
+    if (args.version) {
+        std::puts("dinolaps " DINO_VERSION);
+        return 0;
+    }
+    const AssetFolder assets =
+        AssetFolder::Find(args.assets, AssetFolder::RunningExecutable(argv[0]), DINO_VERSION);
+    args.game.assetsRoot = assets.root;
+    args.game.assetsProblem = assets.problem;
     if (args.autoplay) return Autoplay(args);
 
     std::unique_ptr<platform::IRenderer> renderer;
+    platform::sdl::SdlRenderer* window = nullptr;
     if (args.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // silent unless the caller picked a driver
         renderer = platform::sdl::SoftwareRenderer::Create(args.width, args.height);
     } else {
-        renderer = platform::sdl::SdlRenderer::CreateWindowed(args.width, args.height, "Dino Laps");
+        auto windowed =
+            platform::sdl::SdlRenderer::CreateWindowed(args.width, args.height, "Dino Laps");
+        window = windowed.get();
+        renderer = std::move(windowed);
         if (!renderer) {
             std::fprintf(stderr,
                          "dinolaps: no window could be opened (is there a display?).\n"
@@ -81,6 +95,10 @@ int main(int argc, char** argv) {
     // Before the first frame: nothing has opened an audio source yet.
     app.engine().SetAudio(std::make_unique<platform::sdl::SdlAudio>());
     platform::IPlatform& os = app.engine().platform();
+    const std::filesystem::path placementFile = DataFolder::Get() / "window.json";
+    if (window && !args.windowGiven)
+        if (const auto placement = platform::sdl::WindowPlacement::Load(placementFile))
+            window->Place(*placement);
 
     if (args.headless) {
         for (long i = 0; i < args.frames && !app.quitRequested(); ++i) app.Frame(1.0f / 60.0f);
@@ -101,6 +119,7 @@ int main(int argc, char** argv) {
         last = now;
         app.Frame(delta);
         ++frame;
+        if (platform::Input::GetKeyDown(platform::Key::F11)) window->ToggleFullscreen();
         if (platform::Input::GetKeyDown(platform::Key::F12)) {
             const std::string path = "dinolaps-" + std::to_string(frame) + ".png";
             if (screen->SaveScreenshot(path)) platform::Log::Info("Screenshot saved to {}", path);
@@ -111,5 +130,6 @@ int main(int argc, char** argv) {
     }
     app.engine().Quit();
     if (!args.screenshot.empty()) screen->SaveScreenshot(args.screenshot);
+    window->Placement().Save(placementFile);
     return 0;
 }

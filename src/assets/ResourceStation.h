@@ -29,7 +29,16 @@ public:
     // The root of the catalogue that a station made on first use scans: the build's
     // assets/ folder unless the game names another before the first use.
     static const std::string& AssetRootPath() { return assetRootPath_; }
-    static void SetAssetRootPath(std::string root) { assetRootPath_ = std::move(root); }
+    static void SetAssetRootPath(std::string root) {
+        assetRootPath_ = std::move(root);
+        assetRootProblem_.clear();
+    }
+    // No data folder can be used: an empty catalogue, and why, for the broken-files screen.
+    static const std::string& AssetRootProblem() { return assetRootProblem_; }
+    static void SetAssetRootProblem(std::string problem) {
+        assetRootPath_.clear();
+        assetRootProblem_ = std::move(problem);
+    }
 
     ResourceStation() : ResourceStation(AssetRootPath()) {}
     explicit ResourceStation(std::string root) : loader_(std::move(root)) {}
@@ -114,6 +123,7 @@ private:
     using Cache = std::unordered_map<std::string, V, TableKeyHash, std::equal_to<>>;
 
     static inline std::string assetRootPath_ = DINO_SOURCE_ASSETS;
+    static inline std::string assetRootProblem_;
 
     AssetLoader loader_;
     Cache<std::shared_ptr<ObjectTemplate>> templates_;

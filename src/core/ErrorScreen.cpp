@@ -1,5 +1,7 @@
 #include "core/ErrorScreen.h"
 
+#include <filesystem>
+
 #include "assets/ResourceStation.h"
 #include "assets/sFileExtension.h"
 #include "data/LocalizationTable.h"
@@ -34,6 +36,21 @@ Text& Label(const char* name, Transform& parent, const std::string& text, float 
     return t;
 }
 
+// Without the game's data there is no font list either: the screen still needs words.
+void EnsureDefaultFont() {
+    IRenderer& renderer = Engine::Get().renderer();
+    const std::string key(LocalizationTable::DefaultFont());
+    if (renderer.HasFont(key)) return;
+    for (const char* path : {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        renderer.RegisterFont(key, path, 0);
+        return;
+    }
+    Log::Error("No font for the error screen; its texts stay blank");
+}
+
 // Plain-text fallbacks for when even the text table cannot be read.
 std::string TextOr(const LocalizationTable* table, std::string_view id, std::string fallback) {
     if (!table) return fallback;
@@ -64,6 +81,7 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
     // The text table may be the broken file: every text has a fallback.
     const LocalizationTable* table = station.LoadJson<LocalizationTable>();
     station.LoadAsset<FontAsset>(eBundle::Font, LocalizationTable::DefaultFont(), sFileExtension::Font);
+    EnsureDefaultFont();
 
     const std::string title = TextOr(table, texts.titleId, texts.titleFallback);
     std::string body = TextOr(table, texts.bodyId, texts.bodyFallback);

@@ -44,6 +44,11 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     DpiSystem::Instance().SetDPI();
     if (CanvasScaler) CanvasScaler->SetReferenceResolution(DpiSystem::Instance().GetDpiValue().Resolutions);
     co_await platform::NextFrame();
+    if (!ResourceStation::AssetRootProblem().empty()) {
+        // Without the game's own data nothing below can run, and nothing is saved.
+        ErrorScreen::ShowBrokenFiles(ResourceStation::AssetRootProblem());
+        co_return;
+    }
     // The desktop has no social SDK to start; its platform services hook in here.
     InstallServices();
     Log::Info("PlayerDataSystem.Instance.Init()");

@@ -8,7 +8,7 @@
 
 namespace dino::platform {
 
-enum class Key { Unknown, Escape, Space, F12 };
+enum class Key { Unknown, Escape, Space, F11, F12 };
 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };

@@ -6,14 +6,17 @@
 // next start after a repair paid 4 offline minutes instead of 184, while the screen
 // said the saved game "was not changed".
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "assets/AssetFolder.h"
 #include "core/ErrorScreen.h"
 #include "core/GameSystem.h"
+#include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -220,6 +223,46 @@ TEST(ErrorScreen, MissingSpriteFolderIsShownAsABrokenInstall) {
     const fs::path picture = fs::temp_directory_path() / "dinolaps-broken-install.png";
     ASSERT_TRUE(game.Screenshot(picture.string()));
     EXPECT_GT(fs::file_size(picture), 10000u);
+}
+
+// Every text of the error screen, joined.
+std::string ScreenText() {
+    std::string text;
+    for (const auto& o : platform::World::Get().objects())
+        if (auto* t = o->GetComponent<platform::Text>(); t && !o->destroyed())
+            text += t->text() + "\n";
+    return text;
+}
+
+TEST(ErrorScreen, NoUsableDataFolderShowsBrokenFilesWithThePlacesAndWritesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path scratch =
+        fs::temp_directory_path() / ("dino-nodata-" + std::to_string(getpid()));
+    fs::create_directories(scratch / "old" / "tables");
+    std::ofstream(scratch / "old" / "VERSION") << "0.0.1\n";
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {scratch / "missing", (scratch / "missing").string()},
+        {scratch / "old", "version 0.0.1"},
+    };
+    for (const auto& [folder, shown] : cases) {
+        const AssetFolder found = AssetFolder::Choose({folder}, DINO_VERSION);
+        ASSERT_FALSE(found.problem.empty());
+        test::HarnessOptions options;
+        options.assetsProblem = found.problem;
+        test::GameHarness game(options);
+        game.Frames(30);
+        ErrorScreen* screen = platform::World::Get().FindObjectOfType<ErrorScreen>();
+        ASSERT_NE(screen, nullptr) << folder;
+        EXPECT_FALSE(GameSystem::HasInstance());
+        EXPECT_NE(ScreenText().find(shown), std::string::npos) << ScreenText();
+        EXPECT_TRUE(
+            game.engine().renderer().HasFont(std::string(LocalizationTable::DefaultFont())));
+        game.Pause();
+        game.Press(*screen->quitButton());
+        EXPECT_TRUE(game.engine().quitRequested());
+        EXPECT_EQ(PreferenceSystem::Store().GetString("GameSave1", "none"), "none");
+    }
+    fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void GameHarness::Boot() {
     GameOptions game;
     game.dataDir = dataDir_;
     game.assetsRoot = options_.assetsRoot.empty() ? std::filesystem::path(DINO_SOURCE_ASSETS) : options_.assetsRoot;
+    game.assetsProblem = options_.assetsProblem;
     game.seed = options_.seed;
     game.language = options_.language;
     std::unique_ptr<IRenderer> renderer;

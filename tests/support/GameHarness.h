@@ -26,6 +26,7 @@ struct HarnessOptions {
     uint64_t seed = 1;
     platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60);
     std::filesystem::path assetsRoot;  // empty: the project's assets
+    std::string assetsProblem;         // no data folder could be used, and why
     std::string language = "EN";
     // The desktop's simulated ad network instead of the scripted one.
     bool desktopAds = false;

@@ -80,6 +80,8 @@ def main():
         for folder, name, svg, pivot, use in module.sprites():
             cat.put(folder, name, svg, pivot or centre(svg), use)
     cat.write_doc(os.path.join(ROOT, "docs", "atlas.md"))
+    # Not a sprite: the desktop icon, rasterised into PNG sizes at build time.
+    ui.app_icon().write(os.path.join(ROOT, "dist", "dinolaps.svg"))
     print("generate: %d sprites" % len(cat.rows))
 
 

@@ -321,6 +321,26 @@ def logo():
     return svg
 
 
+def app_icon():
+    """The desktop icon: a raptor running on a bend of the track, in a rounded tile."""
+    svg = Svg(256, 256)
+    svg.path(rounded_rect_path(8, 12, 240, 240, 52), "#2f6a22")
+    svg.path(rounded_rect_path(8, 6, 240, 240, 52), svg.linear([(0, "#8fd4ff"), (0.62, "#c8ecff"), (0.62, "#8fd86a"),
+                                                                (1, "#5fb84a")]), "#2f6a22", 8)
+    svg.ellipse(128, 262, 190, 92, None, "#8a6a34", 50)
+    svg.ellipse(128, 262, 190, 92, None, "#e8c77e", 38)
+    svg.ellipse(128, 262, 190, 92, None, "#fff0c8", 3)
+    svg.circle(196, 58, 24, "#fff6c0", opacity=0.9)
+    svg.poly(star_points(58, 56, 18, 7.5, 4), "#fffbe0", "#c8901a", 3)
+    inner = Svg(240, 240)
+    dinosaurs.draw(inner, 1, "run1")
+    svg.group("translate(124 208) scale(0.98)")
+    svg.defs += [d.replace('id="g', 'id="I') for d in inner.defs]
+    svg.body += [b.replace("url(#g", "url(#I") for b in inner.body]
+    svg.end()
+    return svg
+
+
 def sprites():
     out = [("sprites/ui", "Logo", logo(), None, "title emblem; the game writes the title on the banner"),
            ("sprites/ui", "LoadingStep", loading_step(), None, "one light of the loading progress bar"),

@@ -12,21 +12,15 @@ Key MapKey(SDL_Keycode k) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Escape;
         case SDLK_SPACE: return Key::Space;
+        case SDLK_F11: return Key::F11;
         case SDLK_F12: return Key::F12;
         default: return Key::Unknown;
     }
 }
 
-Vec2 PixelPosition(int x, int y) {
-    // With high-DPI windows the renderer has more pixels than the window has points.
-    SDL_Window* w = SDL_GetMouseFocus();
-    if (!w) return {static_cast<float>(x), static_cast<float>(y)};
-    int ww = 0, wh = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(w, &ww, &wh);
-    SDL_Renderer* r = SDL_GetRenderer(w);
-    if (!r || ww == 0 || wh == 0 || SDL_GetRendererOutputSize(r, &pw, &ph) != 0)
-        return {static_cast<float>(x), static_cast<float>(y)};
-    return {static_cast<float>(x) * pw / ww, static_cast<float>(y) * ph / wh};
+// The window renderer's logical size makes SDL report the mouse in play-field pixels.
+Vec2 Position(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 }  // namespace
@@ -46,28 +40,38 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& input, std::vector<AppEven
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         if (!minimised_) app.push_back(AppEvent::Pause);
                         minimised_ = true;
                         break;
+                    // Window managers bring a window back with any of these.
                     case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
                         if (minimised_) app.push_back(AppEvent::Resume);
                         minimised_ = false;
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: app.push_back(AppEvent::FocusGained); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (minimised_) app.push_back(AppEvent::Resume);
+                        minimised_ = false;
+                        app.push_back(AppEvent::FocusGained);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: app.push_back(AppEvent::FocusLost); break;
                     default: break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    input.push_back({InputEvent::Type::PointerDown, PixelPosition(e.button.x, e.button.y)});
+                    input.push_back(
+                        {InputEvent::Type::PointerDown, Position(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    input.push_back({InputEvent::Type::PointerUp, PixelPosition(e.button.x, e.button.y)});
+                    input.push_back(
+                        {InputEvent::Type::PointerUp, Position(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                input.push_back({InputEvent::Type::PointerMove, PixelPosition(e.motion.x, e.motion.y)});
+                input.push_back({InputEvent::Type::PointerMove, Position(e.motion.x, e.motion.y)});
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.push_back({InputEvent::Type::KeyDown, {}, MapKey(e.key.keysym.sym)});

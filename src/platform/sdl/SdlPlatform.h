@@ -14,8 +14,7 @@ public:
     bool SetClipboardText(const std::string& text) override;
 
 private:
-    bool minimised_ = false;
-    float pixelScale_ = 1;  // window points to renderer pixels
+    bool minimised_ = false;  // paused until the window comes back
 };
 
 }  // namespace dino::platform::sdl

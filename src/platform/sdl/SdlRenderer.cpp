@@ -2,19 +2,30 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace dino::platform::sdl {
 
+namespace {
+constexpr int MinWindowSide = 200;
+}  // namespace
+
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(int w, int h, const char* title) {
     InitSdlMedia();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    r->fieldWidth_ = w;
+    r->fieldHeight_ = h;
+    r->window_ =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!r->window_) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
+    // The field is scaled into windows of every size: smooth, not blocky.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
@@ -22,7 +33,40 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(int w, int h, const cha
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    // SDL scales the field into the window and maps the mouse back onto it.
+    SDL_RenderSetLogicalSize(r->renderer_, w, h);
+    SDL_SetWindowMinimumSize(r->window_, MinWindowSide, MinWindowSide);
     return r;
+}
+
+WindowPlacement SdlRenderer::Placement() const {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    WindowPlacement p{windowedWidth_, windowedHeight_, fullscreen};
+    if (!fullscreen) SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
+}
+
+void SdlRenderer::Place(const WindowPlacement& p) {
+    int width = p.width, height = p.height;
+    // A window remembered on a larger screen still fits on this one.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0 &&
+        usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    windowedWidth_ = width;
+    windowedHeight_ = height;
+    if (p.fullscreen) ToggleFullscreen();
+}
+
+void SdlRenderer::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning("Cannot switch fullscreen: {}", SDL_GetError());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -34,9 +78,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 Vec2 SdlRenderer::OutputSize() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    return {static_cast<float>(fieldWidth_), static_cast<float>(fieldHeight_)};
 }
 
 Pixels SdlRenderer::RasterizeSvg(std::string_view svg, int w, int h) const { return sdl::RasterizeSvg(svg, w, h); }
@@ -136,11 +178,15 @@ void SdlRenderer::EndFrame() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
-    const Vec2 size = OutputSize();
-    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    // The whole window as the player sees it, bars included: reads ignore the field for a moment.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
     std::vector<uint32_t> argb(static_cast<size_t>(w) * static_cast<size_t>(h));
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0 &&
-           SavePng(path, argb.data(), w, h, w * 4);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+    SDL_RenderSetLogicalSize(renderer_, fieldWidth_, fieldHeight_);
+    return read && SavePng(path, argb.data(), w, h, w * 4);
 }
 
 }  // namespace dino::platform::sdl

@@ -1,13 +1,15 @@
 #pragma once
 // The SDL2 renderer of a window: pictures are SDL textures drawn by SDL_Renderer
 // (on the graphics card where there is one). The headless game draws with
-// SoftwareRenderer instead.
+// SoftwareRenderer instead. The game always sees its portrait play field; a
+// window of another shape (resized, fullscreen) shows it scaled to fit, with bars.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/IRenderer.h"
 #include "platform/sdl/SdlMedia.h"
+#include "platform/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -17,6 +19,7 @@ namespace dino::platform::sdl {
 
 class SdlRenderer : public IRenderer {
 public:
+    // A resizable window that opens at the size of the play field.
     static std::unique_ptr<SdlRenderer> CreateWindowed(int width, int height, const char* title);
     ~SdlRenderer() override;
 
@@ -37,12 +40,18 @@ public:
     bool SaveScreenshot(const std::string& path) override;
 
     SDL_Window* window() const { return window_; }
+    // The size a window of the player's choosing had, even while it is fullscreen.
+    WindowPlacement Placement() const;
+    void Place(const WindowPlacement& placement);
+    void ToggleFullscreen();
 
 private:
     SdlRenderer() = default;
     SDL_Texture* MakeTexture(const Pixels& pixels);
 
     SDL_Window* window_ = nullptr;
+    int fieldWidth_ = 0, fieldHeight_ = 0;
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // before going fullscreen
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Texture*> textures_{nullptr};
     FontBook fonts_;
