@@ -30,6 +30,7 @@ void PlayerDataSystem::Load() {
     loadOutcome_ = result.Outcome;
     dataLocations_ = std::move(result.Locations);
     loaded_ = true;
+    unsaved_ = saveSoon_ = false;
     if (IsUnreadable()) {
         std::string where;
         for (const std::string& location : dataLocations_) where += "\n  " + location;
@@ -38,6 +39,10 @@ void PlayerDataSystem::Load() {
             "it. The data is in:{}",
             where);
     }
+}
+
+bool PlayerDataSystem::CanSave() const {
+    return !PreferenceSystem::IsDelete && loaded_ && !IsUnreadable();
 }
 
 bool PlayerDataSystem::Save() {
@@ -51,7 +56,11 @@ bool PlayerDataSystem::Save() {
         Log::Error("Save refused: the saved game could not be read and is kept as it is");
         return false;
     }
-    return master_->Save(data_);
+    // A failed write is not asked for again every frame: the interval retries it.
+    saveSoon_ = false;
+    if (!master_->Save(data_)) return false;
+    unsaved_ = false;
+    return true;
 }
 
 void PlayerDataSystem::Delete() {
@@ -78,6 +87,7 @@ void PlayerDataSystem::SetMoney(const BigNumber& money) {
     NullableString& saved = NowSceneData().Money;
     if (!saved) saved.emplace();
     money.WriteTo(*saved);
+    MarkChanged();
 }
 
 BigNumber PlayerDataSystem::GetMoneyPer() {
@@ -88,6 +98,7 @@ void PlayerDataSystem::SetMoneyPer(const BigNumber& moneyPer) {
     NullableString& saved = NowSceneData().MoneyPer;
     if (!saved) saved.emplace();
     moneyPer.WriteTo(*saved);
+    MarkChanged();
 }
 
 // ---- discovered dinosaurs ----
@@ -99,7 +110,9 @@ bool PlayerDataSystem::HaveDinosaur(std::string_view id) {
 }
 
 void PlayerDataSystem::AddDinosaurHave(std::string_view id) {
-    if (!HaveDinosaur(id)) NowSceneData().DinosaurHave.emplace_back(std::string(id));
+    if (HaveDinosaur(id)) return;
+    NowSceneData().DinosaurHave.emplace_back(std::string(id));
+    MarkChanged();
 }
 
 bool PlayerDataSystem::IsMaxDinosaur(std::string_view id) {
@@ -183,6 +196,7 @@ void PlayerDataSystem::SetPlaceStateForDinosaur(int placeId, NullableString dino
     place.DinosaurID = std::move(dinosaurID);
     place.BoxType = eBoxType::None;
     place.IsRun = isRun;
+    MarkChanged();
     if (doSave) Save();
 }
 
@@ -193,6 +207,7 @@ void PlayerDataSystem::SetPlaceStateForBox(int placeId, eBoxType boxType, Nullab
     place.BoxType = boxType;
     place.IsRun = false;
     place.DinosaurRunSaveState = {};
+    MarkChanged();
     if (doSave) Save();
 }
 
@@ -202,6 +217,7 @@ void PlayerDataSystem::SetPlaceStateEmpty(int placeId, bool doSave) {
     place.BoxType = eBoxType::None;
     place.IsRun = false;
     place.DinosaurRunSaveState = {};
+    MarkChanged();
     if (doSave) Save();
 }
 
@@ -213,6 +229,7 @@ void PlayerDataSystem::SetPlaceStataRun(int placeId, NullableString dinosaurID,
     place.BoxType = eBoxType::None;
     place.IsRun = true;
     place.DinosaurRunSaveState = dinosaurRunSaveState;
+    MarkChanged();
     if (doSave) Save();
 }
 
