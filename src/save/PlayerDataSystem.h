@@ -49,8 +49,8 @@ public:
 
     // ---- progress the slots do not hold yet (the autosave reads these) ----
     bool HasUnsavedChanges() const { return unsaved_; }
-    // A player's action (a purchase, a merge, a sale, a reward): the autosave writes it
-    // at the end of this frame instead of within its interval.
+    // A player's action that no place writer saves (a purchase's price, a discovery, a
+    // reward): the autosave writes it at the end of this frame, not within its interval.
     void SaveSoon() { unsaved_ = saveSoon_ = true; }
     bool SaveSoonRequested() const { return saveSoon_; }
 
