@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -167,19 +168,23 @@ void BM_SteadyFrame(benchmark::State& state) {
     if (const char* trace = std::getenv("DINO_BENCH_TRACE")) g_traceLeft = std::atoi(trace);
     const PlayerDataSystem& data = PlayerDataSystem::Instance();
     long long allocations = 0, allocating = 0, frame = 0, saves = 0, saveAllocations = 0;
+    double saveSeconds = 0;
     for (auto _ : state) {
         if (frame % 120 == 0) UIStation::Instance().Show<PopupNoSpace>();
         if (frame % 120 == 60) UIStation::Instance().Hide(eUI::NoSpace);
         ++frame;
         const bool unsaved = data.HasUnsavedChanges();
         const long long before = g_allocations.load();
+        const auto started = std::chrono::steady_clock::now();
         game.Frame();
+        const auto ended = std::chrono::steady_clock::now();
         const long long made = g_allocations.load() - before;
         // Lap money waits for the autosave's interval, so a frame that leaves nothing
         // unsaved after something was is the save's own.
         if (unsaved && !data.HasUnsavedChanges()) {
             ++saves;
             saveAllocations += made;
+            saveSeconds += std::chrono::duration<double>(ended - started).count();
             continue;
         }
         allocations += made;
@@ -188,7 +193,9 @@ void BM_SteadyFrame(benchmark::State& state) {
     g_traceLeft = 0;
     Rates(state, allocations, allocating);
     state.counters["saves"] = static_cast<double>(saves);
-    state.counters["allocs/save"] = saves ? static_cast<double>(saveAllocations) / static_cast<double>(saves) : 0.0;
+    const double n = saves ? static_cast<double>(saves) : 1.0;
+    state.counters["allocs/save"] = static_cast<double>(saveAllocations) / n;
+    state.counters["us/save frame"] = 1e6 * saveSeconds / n;
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
