@@ -1,7 +1,8 @@
 // The headless game on a full late board: level 15, every one of the 15 places taken,
 // 10 dinosaurs running laps, the cloner sending the bonus runner now and then.
 //   BM_SteadyFrame   one frame with drawing off while a popup opens and closes every
-//                    two seconds: time, allocations per frame, frames that allocate.
+//                    two seconds: time, allocations per frame, frames that allocate;
+//                    the autosave's frames (one per ten seconds of laps) apart.
 //   BM_BotPlaysFrame one frame with the bot playing through the input queue (merges,
 //                    saves, level-ups and their popups): the speed of --autoplay.
 // Each reports frames per second and game seconds per wall second. Run with
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -164,19 +166,36 @@ void BM_SteadyFrame(benchmark::State& state) {
     UIStation::Instance().Hide(eUI::NoSpace);
     for (int i = 0; i < 60; ++i) game.Frame();
     if (const char* trace = std::getenv("DINO_BENCH_TRACE")) g_traceLeft = std::atoi(trace);
-    long long allocations = 0, allocating = 0, frame = 0;
+    const PlayerDataSystem& data = PlayerDataSystem::Instance();
+    long long allocations = 0, allocating = 0, frame = 0, saves = 0, saveAllocations = 0;
+    double saveSeconds = 0;
     for (auto _ : state) {
         if (frame % 120 == 0) UIStation::Instance().Show<PopupNoSpace>();
         if (frame % 120 == 60) UIStation::Instance().Hide(eUI::NoSpace);
         ++frame;
+        const bool unsaved = data.HasUnsavedChanges();
         const long long before = g_allocations.load();
+        const auto started = std::chrono::steady_clock::now();
         game.Frame();
+        const auto ended = std::chrono::steady_clock::now();
         const long long made = g_allocations.load() - before;
+        // Lap money waits for the autosave's interval, so a frame that leaves nothing
+        // unsaved after something was is the save's own.
+        if (unsaved && !data.HasUnsavedChanges()) {
+            ++saves;
+            saveAllocations += made;
+            saveSeconds += std::chrono::duration<double>(ended - started).count();
+            continue;
+        }
         allocations += made;
         allocating += made > 0;
     }
     g_traceLeft = 0;
     Rates(state, allocations, allocating);
+    state.counters["saves"] = static_cast<double>(saves);
+    const double n = saves ? static_cast<double>(saves) : 1.0;
+    state.counters["allocs/save"] = static_cast<double>(saveAllocations) / n;
+    state.counters["us/save frame"] = 1e6 * saveSeconds / n;
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

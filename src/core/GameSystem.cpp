@@ -64,6 +64,8 @@ platform::Routine GameSystem::StartRoutine() {
     startupStep_ = 6;
     offlineSystem.Init();
     NotifyEnd();
+    // From here on a hard kill loses at most the autosave's interval of play.
+    autoSave_.Start(gameObject());
 }
 
 void GameSystem::Init() {
@@ -142,7 +144,12 @@ void GameSystem::OnApplicationPause(bool paused) {
 }
 
 void GameSystem::OnApplicationFocus(bool focused) {
-    if (!focused || startupStep_ < 6) return;
+    if (startupStep_ < 6) return;
+    if (!focused) {
+        // A window in the background may be closed or killed without a pause.
+        autoSave_.SaveNow();
+        return;
+    }
     speedUpSystem.UpdateCD();
     profit5XSystem.UpdateCD();
     NotificationSystem::CancelPush();

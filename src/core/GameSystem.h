@@ -1,10 +1,11 @@
 #pragma once
 // The game scene's root: finishes the start-up once the assets are in memory,
 // handles the Back key, hands out trail colours, and saves when the
-// application is paused or closed.
+// application is paused, loses focus or is closed, and while it is played.
 #include <string>
 #include <vector>
 
+#include "core/AutoSave.h"
 #include "core/InitialObserver.h"
 #include "core/SceneSingleton.h"
 #include "core/UpdateSystem.h"
@@ -77,6 +78,7 @@ public:
 
     // How far the start-up has come (0 before step 1, 6 once it has ended).
     int startupStep() const { return startupStep_; }
+    const ::dino::AutoSave& autoSave() const { return autoSave_; }
 
 private:
     platform::Routine StartRoutine();
@@ -84,6 +86,7 @@ private:
     ::dino::SpeedUpSystem speedUpSystem;
     ::dino::Profit5XSystem profit5XSystem;
     ::dino::OfflineSystem offlineSystem;
+    ::dino::AutoSave autoSave_{[this] { SaveData(); }};
     std::vector<IInitialObserver*> iniObservers;
     platform::Disposable startRoutine_;
     int startupStep_ = 0;

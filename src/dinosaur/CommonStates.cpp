@@ -161,6 +161,7 @@ void AMergeState::DiscoverNextDinosaur() {
                                     {&PopupNewDinosaur::PopShow, {PopupArg{NextID}}});
     data.AddDinosaurHave(NextID);
     data.SetMaxDinosaur(NextID);
+    data.SaveSoon();
     const DinosaurTable* table = Dinosaurs();
     const int level = table ? table->Level(NextID) : 1;
     AnalyticsSystem::NewDinosaur(level);

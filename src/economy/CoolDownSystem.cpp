@@ -6,6 +6,7 @@
 #include "assets/MusicSystem.h"
 #include "core/Common.h"
 #include "platform/Routine.h"
+#include "save/PlayerDataSystem.h"
 #include "services/AdsRewardVideoCallBack.h"
 #include "services/AdsSystem.h"
 
@@ -67,6 +68,8 @@ void CoolDownSystem::AdsCDCallBack() {
         SetEndTime((end > now ? end : now).AddSeconds(*add));
         UpdateCD();
     }
+    // A boost the player watched a video for must survive a kill.
+    PlayerDataSystem::Instance().SaveSoon();
     AfterReward();
 }
 

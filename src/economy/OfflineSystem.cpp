@@ -79,6 +79,7 @@ void OfflineSystem::ShowOffline(int totalMin) {
     if (amount == 0) return;
     amount = std::move(amount).Round();
     ValueSystem::Instance().AddMoney(amount);
+    PlayerDataSystem::Instance().SaveSoon();
     UIStation::Instance().AddToLine(eUI::Offline, {PopupOffline::PopShow, {amount, totalMin}});
 }
 

@@ -89,6 +89,8 @@ void ValueSystem::MinusMoney(const BigNumber& minus) {
     SetMoney(money_ - minus);
     if (money_ < 0) SetMoney(0);
     SetShowMoney(money_);
+    // Money is spent on purchases only: they reach the slots at once.
+    PlayerDataSystem::Instance().SaveSoon();
 }
 
 void ValueSystem::MoneyTween(int spaceCount) {

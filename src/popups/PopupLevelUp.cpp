@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
+#include "save/PlayerDataSystem.h"
 #include "services/AdsRewardVideoCallBack.h"
 #include "services/AdsSystem.h"
 #include "ui/UIStation.h"
@@ -103,6 +104,7 @@ void PopupLevelUp::Ads3X() {
 
 void PopupLevelUp::Ads2XCallBack() {
     ValueSystem::Instance().AddMoney(profit);
+    PlayerDataSystem::Instance().SaveSoon();
     countUp_.Dispose();
     countUp_ = platform::Scheduler::Get().Start(CountUp(profit * 2), "PopupLevelUp.CountUp", &gameObject());
 }

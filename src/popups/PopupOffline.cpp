@@ -17,6 +17,7 @@
 #include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
+#include "save/PlayerDataSystem.h"
 #include "services/AdsRewardVideoCallBack.h"
 #include "services/AdsSystem.h"
 #include "services/AnalyticsSystem.h"
@@ -120,6 +121,7 @@ void PopupOffline::AdsCallBack() {
     AnalyticsSystem::FinishAds_Offline2X();
     if (GroupOffer) GroupOffer->SetActive(false);
     ValueSystem::Instance().AddMoney(profit);
+    PlayerDataSystem::Instance().SaveSoon();
     StopDoubling();
     doubling_ = platform::Scheduler::Get().Start(Doubling(profit * 2), "PopupOffline.Doubling", &gameObject());
 }

@@ -33,6 +33,7 @@ void PlayerDataSystem::Load() {
     saveBlocked_ = !IsUnreadable() && !master_->CanWrite();
     if (saveBlocked_)
         Log::Error("The saved game can be read but not written; the game plays on without saving");
+    unsaved_ = saveSoon_ = false;
     if (IsUnreadable()) {
         std::string where;
         for (const std::string& location : dataLocations_) where += "\n  " + location;
@@ -41,6 +42,10 @@ void PlayerDataSystem::Load() {
             "it. The data is in:{}",
             where);
     }
+}
+
+bool PlayerDataSystem::CanSave() const {
+    return !PreferenceSystem::IsDelete && loaded_ && !IsUnreadable();
 }
 
 bool PlayerDataSystem::Save() {
@@ -54,9 +59,15 @@ bool PlayerDataSystem::Save() {
         Log::Error("Save refused: the saved game could not be read and is kept as it is");
         return false;
     }
+    // A failed write is not asked for again every frame: the interval retries it.
+    saveSoon_ = false;
     saveBlocked_ = !master_->Save(data_);
-    if (saveBlocked_) Log::Error("Save refused by the disk; the last saved game stays as it was");
-    return !saveBlocked_;
+    if (saveBlocked_) {
+        Log::Error("Save refused by the disk; the last saved game stays as it was");
+        return false;
+    }
+    unsaved_ = false;
+    return true;
 }
 
 void PlayerDataSystem::Delete() {
@@ -83,6 +94,7 @@ void PlayerDataSystem::SetMoney(const BigNumber& money) {
     NullableString& saved = NowSceneData().Money;
     if (!saved) saved.emplace();
     money.WriteTo(*saved);
+    MarkChanged();
 }
 
 BigNumber PlayerDataSystem::GetMoneyPer() {
@@ -93,6 +105,7 @@ void PlayerDataSystem::SetMoneyPer(const BigNumber& moneyPer) {
     NullableString& saved = NowSceneData().MoneyPer;
     if (!saved) saved.emplace();
     moneyPer.WriteTo(*saved);
+    MarkChanged();
 }
 
 // ---- discovered dinosaurs ----
@@ -104,7 +117,9 @@ bool PlayerDataSystem::HaveDinosaur(std::string_view id) {
 }
 
 void PlayerDataSystem::AddDinosaurHave(std::string_view id) {
-    if (!HaveDinosaur(id)) NowSceneData().DinosaurHave.emplace_back(std::string(id));
+    if (HaveDinosaur(id)) return;
+    NowSceneData().DinosaurHave.emplace_back(std::string(id));
+    MarkChanged();
 }
 
 bool PlayerDataSystem::IsMaxDinosaur(std::string_view id) {
@@ -188,6 +203,7 @@ void PlayerDataSystem::SetPlaceStateForDinosaur(int placeId, NullableString dino
     place.DinosaurID = std::move(dinosaurID);
     place.BoxType = eBoxType::None;
     place.IsRun = isRun;
+    MarkChanged();
     if (doSave) Save();
 }
 
@@ -198,6 +214,7 @@ void PlayerDataSystem::SetPlaceStateForBox(int placeId, eBoxType boxType, Nullab
     place.BoxType = boxType;
     place.IsRun = false;
     place.DinosaurRunSaveState = {};
+    MarkChanged();
     if (doSave) Save();
 }
 
@@ -207,6 +224,7 @@ void PlayerDataSystem::SetPlaceStateEmpty(int placeId, bool doSave) {
     place.BoxType = eBoxType::None;
     place.IsRun = false;
     place.DinosaurRunSaveState = {};
+    MarkChanged();
     if (doSave) Save();
 }
 
@@ -218,6 +236,7 @@ void PlayerDataSystem::SetPlaceStataRun(int placeId, NullableString dinosaurID,
     place.BoxType = eBoxType::None;
     place.IsRun = true;
     place.DinosaurRunSaveState = dinosaurRunSaveState;
+    MarkChanged();
     if (doSave) Save();
 }
 

@@ -44,6 +44,15 @@ public:
     bool Save();
     // A developer function: deletes both slots.
     void Delete();
+    // Save() would write: loaded, readable and not deleted.
+    bool CanSave() const;
+
+    // ---- progress the slots do not hold yet (the autosave reads these) ----
+    bool HasUnsavedChanges() const { return unsaved_; }
+    // A player's action that no place writer saves (a purchase's price, a discovery, a
+    // reward): the autosave writes it at the end of this frame, not within its interval.
+    void SaveSoon() { unsaved_ = saveSoon_ = true; }
+    bool SaveSoonRequested() const { return saveSoon_; }
 
     eLoadOutcome LoadOutcome() const { return loadOutcome_; }
     // Neither slot could be read: the start-up shows an error instead of the game.
@@ -75,17 +84,27 @@ public:
     BigNumber GetMoneyPer();
     void SetMoneyPer(const BigNumber& moneyPer);
     int GetLevel() { return NowSceneData().Level; }
-    void SetLevel(int level) { NowSceneData().Level = level; }
+    void SetLevel(int level) {
+        NowSceneData().Level = level;
+        MarkChanged();
+    }
     int GetExp() { return NowSceneData().Exp; }
-    void SetExp(int exp) { NowSceneData().Exp = exp; }
+    void SetExp(int exp) {
+        NowSceneData().Exp = exp;
+        MarkChanged();
+    }
 
     platform::DateTime GetLeaveStageTime() { return NowSceneData().LeaveStageTime; }
     void SetLeaveStageTime(const platform::DateTime& time) { NowSceneData().LeaveStageTime = time; }
     platform::DateTime GetSpeedUpEndTime() { return NowSceneData().SpeedUpEndTime; }
-    void SetSpeedUpEndTime(const platform::DateTime& time) { NowSceneData().SpeedUpEndTime = time; }
+    void SetSpeedUpEndTime(const platform::DateTime& time) {
+        NowSceneData().SpeedUpEndTime = time;
+        MarkChanged();
+    }
     platform::DateTime GetProfit5XEndTime() { return NowSceneData().Profit5XEndTime; }
     void SetProfit5XEndTime(const platform::DateTime& time) {
         NowSceneData().Profit5XEndTime = time;
+        MarkChanged();
     }
 
     // ---- discovered dinosaurs ----
@@ -96,7 +115,10 @@ public:
     // "" when no dinosaur was discovered by a merge yet.
     std::string GetMaxDinosaur() { return NowSceneData().MaxDinosaur.value_or(""); }
     bool IsMaxDinosaur(std::string_view id);
-    void SetMaxDinosaur(std::string_view id) { NowSceneData().MaxDinosaur = std::string(id); }
+    void SetMaxDinosaur(std::string_view id) {
+        NowSceneData().MaxDinosaur = std::string(id);
+        MarkChanged();
+    }
 
     // ---- purchase records ----
     DinosaurBuyState& GetDinosaurBuyState(std::string_view id);
@@ -136,6 +158,8 @@ public:
 private:
     template <class T>
     const T* Table();
+    // Setters that do not save mark the tree as ahead of the slots.
+    void MarkChanged() { unsaved_ = true; }
     // Last registered first, over a snapshot so that observers may register or leave
     // while being told; one that left before its turn is skipped.
     void NotifyEach(const std::function<void(iPlayerDataObserver&)>& call);
@@ -145,6 +169,8 @@ private:
     eLoadOutcome loadOutcome_ = eLoadOutcome::NewGame;
     bool loaded_ = false;
     bool saveBlocked_ = false;
+    bool unsaved_ = false;
+    bool saveSoon_ = false;
     std::vector<std::string> dataLocations_;
     int nowScene_ = 1;  // the game scene's build index: the game's one stage
     std::vector<iPlayerDataObserver*> observers_;

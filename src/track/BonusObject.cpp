@@ -148,6 +148,7 @@ void BonusObject::AddMoney() {
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();
     ValueSystem::Instance().AddMoney(amount);
+    PlayerDataSystem::Instance().SaveSoon();
     if (auto* money = PoolSystem::Instance().Get<MoneyEarn>(
             eBundle::Game, "MoneyEarn", sFileExtension::Template, EffectParent()))
         money->Show(rootTrans->position(), amount);

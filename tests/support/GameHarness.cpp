@@ -19,9 +19,12 @@ namespace dino::test {
 using namespace platform;
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
-    std::random_device rd;
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("dinolaps-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) {
+        std::random_device rd;
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("dinolaps-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    }
     std::filesystem::create_directories(dataDir_);
     Log::StartCapture();
     Log::SetQuiet(std::getenv("DINO_TEST_LOG") == nullptr);
@@ -35,7 +38,7 @@ GameHarness::~GameHarness() {
     Log::StopCapture();
     Log::SetQuiet(false);
     std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
+    if (options_.dataDir.empty()) std::filesystem::remove_all(dataDir_, ec);
 }
 
 void GameHarness::Boot() {

@@ -30,6 +30,9 @@ struct HarnessOptions {
     std::string language = "EN";
     // The desktop's simulated ad network instead of the scripted one.
     bool desktopAds = false;
+    // A data folder that outlives the harness; empty: a new temporary one, removed at
+    // the end.
+    std::filesystem::path dataDir;
     // Runs before every boot with the data folder (write a saved game there).
     std::function<void(const std::filesystem::path& dataDir)> beforeBoot;
     // The preference store of every boot instead of the game's own (a store that

@@ -1,0 +1,41 @@
+#pragma once
+// Keeps the save slots close behind play, so that a hard kill (power loss, a crash,
+// the system ending the app) loses little: progress that changed reaches the slots
+// within SaveInterval seconds of engine time, a player's action at the end of its
+// frame, and leaving the window at once. It is off until the game is up and whenever
+// the saved game may not be written.
+#include <optional>
+
+#include "platform/Action.h"
+#include "platform/Routine.h"
+
+namespace dino::platform {
+class GameObject;
+}
+
+namespace dino {
+
+class AutoSave {
+public:
+    static constexpr double SaveInterval = 10.0;
+
+    explicit AutoSave(platform::Action<void()> save) : save_(std::move(save)) {}
+
+    // Checks at the end of every frame from now on; the owner's destruction ends it.
+    void Start(platform::GameObject& owner);
+    bool running() const { return routine_.IsActive(); }
+    // Saves at once unless the autosave is off.
+    void SaveNow();
+
+private:
+    platform::Routine Run();
+    void EndOfFrame();
+    void Attempt(double now);
+
+    platform::Action<void()> save_;
+    platform::Disposable routine_;
+    // Engine time by which the oldest unsaved change had been made.
+    std::optional<double> unsavedSince_;
+};
+
+}  // namespace dino
