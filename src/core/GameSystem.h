@@ -79,6 +79,9 @@ public:
     int startupStep() const { return startupStep_; }
 
 private:
+    // Holds the loaded saved game within what the tables can reach, before any of it
+    // is played.
+    static void CheckSavedGame();
     platform::Routine StartRoutine();
 
     ::dino::SpeedUpSystem speedUpSystem;
