@@ -45,6 +45,10 @@ struct CraftedCase {
     std::function<void(test::GameHarness& game)> check;
 };
 
+void PrintTo(const CraftedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // A player at level 14 with a runner, a box and a few purchases: the good slot.
 test::SavedGame GoodGame() {
     test::SavedGame save;
