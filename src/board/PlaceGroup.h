@@ -26,6 +26,9 @@ class Place;
 
 class PlaceGroup : public platform::Behaviour, public IHaveDinosaurRunObserver {
 public:
+    // The board grows to this many places (from level 12 on).
+    static constexpr int MaxPlaceCount = 15;
+
     // The group's own transform; places are its children.
     platform::Transform* TransformThis = nullptr;
     std::vector<Place*> Places;

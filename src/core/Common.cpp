@@ -1,13 +1,14 @@
 #include "core/Common.h"
 
-#include "platform/BoxCollider2D.h"
-
 #include <gmp.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
+#include "platform/BoxCollider2D.h"
 #include "platform/Log.h"
 
 namespace dino {
@@ -154,6 +155,13 @@ std::string Common::TimeString(int totalSecond) {
     const int seconds = rest % SECONDS_PER_MINUTE;
     if (hours <= 0) return fmt::format("{:02}:{:02}", minutes, seconds);
     return fmt::format("{}:{:02}:{:02}", hours, minutes, seconds);
+}
+
+int Common::ClampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, low, high));
 }
 
 platform::Color Common::HexToColor(std::string_view hex) {

@@ -46,6 +46,9 @@ public:
 
     // "mm:ss", or "h:mm:ss" with hours; a negative count reads as 0.
     static std::string TimeString(int totalSecond);
+    // Truncates toward zero as a cast does, but NaN gives 0 and a value past the int
+    // range its nearest end: casting those is undefined.
+    static int ClampToInt(double value);
 
     // "RRGGBB" or "RRGGBBAA", either case, no "#". Any other text logs an error and
     // gives opaque white, the colour that leaves a tinted sprite unchanged.

@@ -4,10 +4,13 @@
 
 #include "assets/MusicSystem.h"
 #include "assets/PreLoadSystem.h"
+#include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
 #include "board/DinosaurCloner.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "data/DinosaurTable.h"
+#include "data/ExpTable.h"
 #include "economy/ValueSystem.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -16,6 +19,7 @@
 #include "platform/World.h"
 #include "popups/PopupQuit.h"
 #include "save/PlayerDataSystem.h"
+#include "save/SavedGameCheck.h"
 #include "tutorial/TutorialSystem.h"
 #include "services/AdsSystem.h"
 #include "services/NotificationSystem.h"
@@ -69,6 +73,7 @@ platform::Routine GameSystem::StartRoutine() {
 }
 
 void GameSystem::Init() {
+    CheckSavedGame();
     ValueSystem::Instance().Init();
     if (DinosaurCloner) DinosaurCloner->Init();
     if (Background) Background->Init();
@@ -79,6 +84,15 @@ void GameSystem::Init() {
         main->Init();
         if (main->CanvasBottom) main->CanvasBottom->Init();
     }
+}
+
+void GameSystem::CheckSavedGame() {
+    ResourceStation& station = ResourceStation::Instance();
+    const DinosaurTable* dinosaurs = station.LoadJson<DinosaurTable>();
+    const ExpTable* exp = station.LoadJson<ExpTable>();
+    if (dinosaurs == nullptr || exp == nullptr) return;  // preloading reported it
+    SavedGameCheck::Apply(PlayerDataSystem::Instance().NowSceneData(), *dinosaurs, *exp,
+                          PlaceGroup::MaxPlaceCount);
 }
 
 void GameSystem::UpdateDo() {

@@ -81,6 +81,9 @@ public:
     const ::dino::AutoSave& autoSave() const { return autoSave_; }
 
 private:
+    // Holds the loaded saved game within what the tables can reach, before any of it
+    // is played.
+    static void CheckSavedGame();
     platform::Routine StartRoutine();
 
     ::dino::SpeedUpSystem speedUpSystem;

@@ -5,6 +5,7 @@
 
 #include "assets/MusicSystem.h"
 #include "core/Common.h"
+#include "platform/Log.h"
 #include "platform/Routine.h"
 #include "save/PlayerDataSystem.h"
 #include "services/AdsRewardVideoCallBack.h"
@@ -25,11 +26,42 @@ double CoolDownSystem::CDSecond() const {
 
 // Strictly before the end: a new game's end times are its creation time, and its
 // boosts start idle even on a clock that has not moved since.
-bool CoolDownSystem::IsCD() const { return Common::Now() < EndTime(); }
+bool CoolDownSystem::IsCD() const {
+    return Common::Now() < EndTime();
+}
 
-void CoolDownSystem::Init() { SetState(IsCD() ? eCoolDownStateNow::CD : eCoolDownStateNow::Idle); }
+void CoolDownSystem::Init() {
+    KeepEndWithinReach();
+    SetState(IsCD() ? eCoolDownStateNow::CD : eCoolDownStateNow::Idle);
+}
 
-void CoolDownSystem::UpdateCD() { CDStateContext_.UpdateCD(); }
+void CoolDownSystem::UpdateCD() {
+    KeepEndWithinReach();
+    CDStateContext_.UpdateCD();
+}
+
+std::optional<double> CoolDownSystem::MostSecondsAhead() const {
+    const std::optional<int> add = AddTime();
+    if (!add) return std::nullopt;
+    constexpr double RewardsPerDay = 86400.0 / ShortestVideoSeconds;
+    return RewardsPerDay * std::max(*add, 0);
+}
+
+void CoolDownSystem::KeepEndWithinReach() {
+    const std::optional<double> most = MostSecondsAhead();
+    if (!most) return;
+    const platform::DateTime now = Common::Now();
+    const platform::DateTime end = EndTime();
+    const double ahead = end.SecondsSince(now);
+    if (ahead <= *most) return;
+    const platform::DateTime kept = now.AddSeconds(*most);
+    platform::Log::Warning(
+        "{} boost: the end time {} is {:.0f} s ahead, more than a day of rewards reaches "
+        "({:.0f} s); the clock was set back or the save was altered: it ends at {}",
+        type_ == eCoolDownType::SpeedUp ? "Speed-up" : "Profit 5X", end.ToIso8601(), ahead, *most,
+        kept.ToIso8601());
+    SetEndTime(kept);
+}
 
 void CoolDownSystem::SetState(eCoolDownStateNow state) {
     switch (state) {

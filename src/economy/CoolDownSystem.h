@@ -13,6 +13,10 @@ namespace dino {
 
 class CoolDownSystem : public ICoolDownSubject, public ICoolDownTimeSubject {
 public:
+    // No rewarded video is shorter: a day of videos watched back to back stacks at most
+    // 86400 / 15 rewards, which bounds how far ahead a boost can end.
+    static constexpr int ShortestVideoSeconds = 15;
+
     explicit CoolDownSystem(eCoolDownType type) : type_(type) {}
     ~CoolDownSystem() override;
     CoolDownSystem(const CoolDownSystem&) = delete;
@@ -31,6 +35,9 @@ public:
     void Init();
     // Brings the count-down back to the clock (resume, focus, an extending reward).
     void UpdateCD();
+    // The furthest from now that rewards can carry the end time; empty when the value
+    // table is unavailable.
+    std::optional<double> MostSecondsAhead() const;
     // Idle or CD; any other value does nothing.
     void SetState(eCoolDownStateNow state);
     // Reports the watch and asks for a rewarded video whose reward is AdsCDCallBack.
@@ -60,6 +67,10 @@ protected:
     virtual void AfterReward() {}
 
 private:
+    // An end time further ahead than rewards can reach comes from a clock set back or a
+    // crafted save: it is brought within reach, logged.
+    void KeepEndWithinReach();
+
     eCoolDownType type_;
     eCoolDownStateNow stateNow_ = eCoolDownStateNow::Idle;
     CDStateContext CDStateContext_;

@@ -6,6 +6,7 @@
 
 #include "assets/ResourceStation.h"
 #include "board/DinosaurCloner.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "data/CloneTable.h"
@@ -24,7 +25,6 @@ namespace dino {
 using platform::Log;
 
 namespace {
-constexpr int MaxPlaceCount = 15;
 constexpr int PlacesOverLevel = 3;
 }  // namespace
 
@@ -33,12 +33,14 @@ bool OfflineSystem::IsEnough() const {
 }
 
 int OfflineSystem::OfflineMinutes() const {
-    const double seconds = Common::Now().SecondsSince(PlayerDataSystem::Instance().GetLeaveStageTime());
-    return static_cast<int>(std::floor(seconds / Common::SECONDS_PER_MINUTE));
+    const double seconds =
+        Common::Now().SecondsSince(PlayerDataSystem::Instance().GetLeaveStageTime());
+    // Years apart on a clock that was moved: more minutes than an int holds.
+    return Common::ClampToInt(std::floor(seconds / Common::SECONDS_PER_MINUTE));
 }
 
 int OfflineSystem::PlaceCount() {
-    return std::min(ValueSystem::Instance().Level() + PlacesOverLevel, MaxPlaceCount);
+    return std::min(ValueSystem::Instance().Level() + PlacesOverLevel, PlaceGroup::MaxPlaceCount);
 }
 
 void OfflineSystem::Init() {

@@ -1,5 +1,7 @@
 #include "economy/ValueSystem.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "assets/ResourceStation.h"
@@ -81,7 +83,8 @@ void ValueSystem::AddMoney(const BigNumber& add) {
         MoneyTween(SpaceCount);
     } else {
         tweenMoneySpace_ = 1;
-        MoneyTween(static_cast<int>(diff.Round().ToDouble()));
+        // Below 10 here; a shown amount above the money counts nothing.
+        MoneyTween(diff > 0 ? static_cast<int>(diff.Round().ToDouble()) : 0);
     }
 }
 
@@ -118,7 +121,10 @@ void ValueSystem::MoneyTweenTick() {
 }
 
 void ValueSystem::AddExp(int exp) {
-    SetExp(exp_ + exp);
+    // At the top level experience adds up without end; it stops at the int's end.
+    const long long sum = static_cast<long long>(exp_) + exp;
+    SetExp(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max())));
     const ExpTable* table = ResourceStation::Instance().LoadJson<ExpTable>();
     const std::string levelKey = std::to_string(level_);
     if (table == nullptr) {

@@ -1,6 +1,8 @@
 #include "platform/WallClock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -39,6 +41,19 @@ Civil CivilFromDays(int64_t days) {
     const unsigned m = mp + (mp < 10 ? 3 : -9);
     return {y + (m <= 2), m, d};
 }
+
+bool IsLeapYear(int y) {
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
+
+int DaysInMonth(int y, int m) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeapYear(y) ? 29 : days[m - 1];
+}
+
+constexpr int64_t MinTicks = 0;  // 0001-01-01T00:00:00
+// 9999-12-31T23:59:59.9999999
+const int64_t MaxTicks = DaysFromCivil(10000, 1, 1) * TicksPerDay - 1;
 
 struct ClockState {
     bool frozen = false;
@@ -87,9 +102,41 @@ double DateTime::UnixSeconds() const {
            offsetMinutes_ * 60.0;
 }
 
-DateTime DateTime::AddSeconds(double seconds) const {
+DateTime DateTime::MinValue(int offsetMinutes) {
+    DateTime t;
+    t.localTicks_ = MinTicks;
+    t.offsetMinutes_ = offsetMinutes;
+    return t;
+}
+
+DateTime DateTime::MaxValue(int offsetMinutes) {
+    DateTime t;
+    t.localTicks_ = MaxTicks;
+    t.offsetMinutes_ = offsetMinutes;
+    return t;
+}
+
+bool DateTime::InRange() const {
+    return localTicks_ >= MinTicks && localTicks_ <= MaxTicks;
+}
+
+DateTime DateTime::Clamped() const {
     DateTime t = *this;
-    t.localTicks_ += static_cast<int64_t>(seconds * TicksPerSecond);
+    t.localTicks_ = std::clamp(localTicks_, MinTicks, MaxTicks);
+    return t;
+}
+
+DateTime DateTime::AddSeconds(double seconds) const {
+    // Compared in double before the cast: a cast of a value past int64 is undefined.
+    const double ticks = seconds * TicksPerSecond;
+    DateTime t = *this;
+    if (std::isnan(ticks)) return t;
+    if (!(ticks < static_cast<double>(MaxTicks - localTicks_)))
+        t.localTicks_ = std::max(localTicks_, MaxTicks);
+    else if (!(ticks > static_cast<double>(MinTicks - localTicks_)))
+        t.localTicks_ = std::min(localTicks_, MinTicks);
+    else
+        t.localTicks_ += static_cast<int64_t>(ticks);
     return t;
 }
 
@@ -122,7 +169,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
     if (!ReadInt(s, 0, 4, y) || !ReadInt(s, 5, 2, mo) || !ReadInt(s, 8, 2, d) ||
         !ReadInt(s, 11, 2, h) || !ReadInt(s, 14, 2, mi) || !ReadInt(s, 17, 2, se))
         return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60) return std::nullopt;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 ||
+        se > 59)
+        return std::nullopt;
     size_t pos = 19;
     int64_t sub = 0;
     if (pos < s.size() && s[pos] == '.') {

@@ -19,15 +19,25 @@ public:
                               int offsetMinutes = 0, int64_t subTicks = 0);
     static DateTime FromUnixSeconds(double unixSeconds, int offsetMinutes);
 
-    // Round-trip text: "2026-12-23T05:06:33.1234567+01:00".
+    // The span the round-trip text can hold: local years 0001 to 9999.
+    static DateTime MinValue(int offsetMinutes = 0);
+    static DateTime MaxValue(int offsetMinutes = 0);
+    bool InRange() const;
+    // The nearest time within the span (the same offset).
+    DateTime Clamped() const;
+
+    // Round-trip text: "2026-12-23T05:06:33.1234567+01:00". Only for a time InRange.
     std::string ToIso8601() const;
     // Reads the round-trip text; fraction digits and the offset ("Z" too) are optional.
+    // Refuses what ToIso8601 would not write back as the same time: year 0000, a day
+    // the month does not have, a leap second.
     static std::optional<DateTime> Parse(std::string_view text);
 
     double UnixSeconds() const;
     int OffsetMinutes() const { return offsetMinutes_; }
     int64_t LocalTicks() const { return localTicks_; }
 
+    // Saturates at the ends of the span rather than leave it.
     DateTime AddSeconds(double seconds) const;
     // Seconds from other to this, across offsets.
     double SecondsSince(const DateTime& other) const;

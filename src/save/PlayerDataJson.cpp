@@ -87,8 +87,13 @@ public:
         out_.append(buffer, result.ptr);
     }
     void Time(const platform::DateTime& time) {
+        // A time outside the four-digit years has no text that reads back.
+        const platform::DateTime kept = time.InRange() ? time : time.Clamped();
+        if (!time.InRange())
+            platform::Log::Warning("Save: a time outside the years 1 to 9999 is written as {}",
+                                   kept.ToIso8601());
         // The round-trip form with the fraction's trailing zeros (and a bare point) dropped.
-        std::string text = time.ToIso8601();
+        std::string text = kept.ToIso8601();
         const size_t dot = text.find('.', 19);
         if (dot != std::string::npos) {
             size_t offset = text.find_first_of("+-Z", dot);
@@ -219,6 +224,15 @@ void WriteScene(Writer& w, const SceneData& s) {
 
 // ---- reading ----
 
+// A stored text as a log line may quote it: a crafted document can hold megabytes.
+std::string Shortened(std::string_view text) {
+    constexpr size_t Quoted = 40;
+    if (text.size() <= Quoted) return std::string(text);
+    size_t cut = Quoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
 // Walks the parsed document into the tree; the first member that does not fit stops
 // the walk with a message that names it.
 class Reader {
@@ -243,7 +257,7 @@ public:
         if (!j.is_string()) return Fail(path, "not a money text");
         const auto& text = j.get_ref<const std::string&>();
         if (!BigNumber::Parse(text))
-            return Fail(path, fmt::format("\"{}\" is not an amount", text));
+            return Fail(path, fmt::format("\"{}\" is not an amount", Shortened(text)));
         out = text;
         return true;
     }
@@ -286,12 +300,30 @@ public:
         out = static_cast<float>(v);
         return true;
     }
+    // A time text that does not read falls back to the moment of loading: every saved
+    // time has that harmless meaning (a stamp of now, a boost that has ended, nothing
+    // to pay for time away), and both slots are written together, so refusing the
+    // document for one bad time would lose the whole game.
     bool Time(const Json& j, std::string_view path, platform::DateTime& out) {
         if (!j.is_string()) return Fail(path, "not a time text");
-        const auto parsed = platform::DateTime::Parse(j.get_ref<const std::string&>());
-        if (!parsed) return Fail(path, "not a round-trip time");
-        out = *parsed;
+        const std::string& text = j.get_ref<const std::string&>();
+        if (const auto parsed = platform::DateTime::Parse(text)) {
+            out = *parsed;
+            return true;
+        }
+        out = platform::WallClock::Now();
+        platform::Log::Warning("Load: {} \"{}\" is not a time of years 1 to 9999; it is now ({})",
+                               path, Shortened(text), out.ToIso8601());
         return true;
+    }
+    // Bits that name no decoration are dropped: the background and the album count
+    // the unlocked decorations.
+    static eFeatureDeco KnownDecorations(eFeatureDeco bits) {
+        const int unknown = static_cast<int>(bits) & ~static_cast<int>(KnownFeatureDecos);
+        if (unknown == 0) return bits;
+        platform::Log::Warning("Load: FeatureDeco {} holds the unknown bits {}; they are dropped",
+                               static_cast<int>(bits), unknown);
+        return bits & KnownFeatureDecos;
     }
     bool Object(const Json& j, std::string_view path) {
         return j.is_object() || Fail(path, "not an object");
@@ -300,7 +332,7 @@ public:
         const char* end = key.data() + key.size();
         const auto result = std::from_chars(key.data(), end, out);
         if (key.empty() || result.ec != std::errc() || result.ptr != end)
-            return Fail(path, fmt::format("key \"{}\" is not an integer", key));
+            return Fail(path, fmt::format("key \"{}\" is not an integer", Shortened(key)));
         return true;
     }
 
@@ -413,9 +445,11 @@ public:
             } else if (name == "TutorialStep") {
                 if (!Enum(value, "TutorialStep", out.TutorialStep)) return false;
             } else if (name == "FeatureTip") {
+                // Bits of no tip are kept: the tutorial never asks for them.
                 if (!Enum(value, "FeatureTip", out.FeatureTip)) return false;
             } else if (name == "FeatureDeco") {
                 if (!Enum(value, "FeatureDeco", out.FeatureDeco)) return false;
+                out.FeatureDeco = KnownDecorations(out.FeatureDeco);
             } else if (name == "SceneDatas") {
                 if (!Object(value, "SceneDatas")) return false;
                 out.SceneDatas.clear();

@@ -7,6 +7,7 @@
 #include "data/ShopTable.h"
 #include "platform/Log.h"
 #include "save/PreferenceSystem.h"
+#include "save/SavedGameCheck.h"
 
 namespace dino {
 
@@ -27,6 +28,7 @@ void PlayerDataSystem::Load() {
     master_ = SLMaster::GetSLMaster();
     LoadResult result = master_->Load();
     data_ = std::move(result.Data);
+    prices_.clear();
     loadOutcome_ = result.Outcome;
     dataLocations_ = std::move(result.Locations);
     loaded_ = true;
@@ -137,7 +139,11 @@ DinosaurBuyState& PlayerDataSystem::GetDinosaurBuyState(std::string_view id) {
 }
 
 void PlayerDataSystem::AddDinosaurBuyStateTimes(std::string_view id) {
-    ++GetDinosaurBuyState(id).MoneyTimes;
+    int& times = GetDinosaurBuyState(id).MoneyTimes;
+    if (times < SavedGameCheck::MaxMoneyTimes)
+        ++times;
+    else
+        Log::Warning("Purchases of {} stay counted at {}", id, SavedGameCheck::MaxMoneyTimes);
     Save();
 }
 
@@ -172,15 +178,22 @@ std::optional<BigNumber> PlayerDataSystem::GetNewCost(std::string_view id) {
     const DinosaurTable* dinosaurs = Table<DinosaurTable>();
     const ShopTable* shop = Table<ShopTable>();
     if (!dinosaurs || !shop) return std::nullopt;
+    // A count the load check has not seen (a test, a developer aid) is held within the
+    // same bounds: its exact power could take minutes.
+    const int n = std::clamp(GetDinosaurBuyState(id).MoneyTimes, 0, SavedGameCheck::MaxMoneyTimes);
+    if (const auto known = prices_.find(id);
+        known != prices_.end() && known->second.MoneyTimes == n)
+        return known->second.Price;
     const BigNumber& base = shop->Cost(id);
-    const int n = GetDinosaurBuyState(id).MoneyTimes;
     const float g = dinosaurs->Level(id) == 1 ? LEVEL1_COST_GCN : LEVELn_COST_GCN;
     const float m = std::pow(g, static_cast<float>(n));
     // Past about 550 purchases the float overflows; infinity would price the dinosaur
     // at 0, so the factor is then raised exactly instead.
     const BigNumber factor =
         std::isfinite(m) ? BigNumber::FromFloat(m) : Power(BigNumber::FromFloat(g), n);
-    return (base * factor).Round();
+    KnownPrice& price = prices_[std::string(id)];
+    price = {n, (base * factor).Round()};
+    return price.Price;
 }
 
 bool PlayerDataSystem::IsLockDinosaurBuy(std::string_view id) {

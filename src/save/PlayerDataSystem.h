@@ -64,7 +64,10 @@ public:
     bool IsSaveBlocked() const { return saveBlocked_; }
     const PlayerData& Data() const { return data_; }
 
-    void SetTableSource(TableSource source) { tables_ = std::move(source); }
+    void SetTableSource(TableSource source) {
+        tables_ = std::move(source);
+        prices_.clear();
+    }
     void SetTipReporter(TipReporter reporter) { tipReporter_ = std::move(reporter); }
 
     // ---- stage records ----
@@ -125,6 +128,7 @@ public:
     void AddDinosaurBuyStateTimes(std::string_view id);
     void SetDinosaurBuyStateDiscount(std::string_view id, bool haveDiscount);
     // The price of the next purchase; nullopt (logged) when the tables are unavailable.
+    // Worked out once per purchase count: the buy button asks on every money change.
     std::optional<BigNumber> GetNewCost(std::string_view id);
     // True when the shop must not sell the dinosaur; also when the shop table is
     // unavailable (logged).
@@ -164,7 +168,13 @@ private:
     // while being told; one that left before its turn is skipped.
     void NotifyEach(const std::function<void(iPlayerDataObserver&)>& call);
 
+    struct KnownPrice {
+        int MoneyTimes = 0;
+        BigNumber Price;
+    };
+
     PlayerData data_;
+    std::map<std::string, KnownPrice, std::less<>> prices_;
     std::unique_ptr<SLMaster> master_;
     eLoadOutcome loadOutcome_ = eLoadOutcome::NewGame;
     bool loaded_ = false;

@@ -1,5 +1,7 @@
 #include "save/SLMaster.h"
 
+#include <cstdint>
+
 #include "platform/Log.h"
 #include "save/DataFolder.h"
 #include "save/EditorMaster.h"
@@ -12,6 +14,28 @@ using platform::Log;
 using platform::PreferenceRead;
 
 namespace {
+
+// Whole documents up to this size go into the log; a bigger one (a crafted money of a
+// million digits) would make a line nobody can read, so it is named by size and digest.
+constexpr size_t LoggedDocumentBytes = 4096;
+
+uint64_t Fnv1a64(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+void LogDocument(std::string_view text) {
+    if (text.size() <= LoggedDocumentBytes) {
+        Log::Info(text);
+        return;
+    }
+    Log::Info("The saved game is {} bytes, too long to log; its FNV-1a digest is {:016x}",
+              text.size(), Fnv1a64(text));
+}
 
 bool& FileSaves() {
     static bool useFiles = false;
@@ -48,7 +72,7 @@ bool SLMaster::TryParse(std::string_view logName, std::string_view slot, const P
         Log::Error("Load {} {}: the slot could not be read", logName, slot);
         return false;
     }
-    Log::Info(read.text);
+    LogDocument(read.text);
     std::string error;
     std::optional<PlayerData> data = PlayerDataJson::Read(read.text, error);
     if (!data) {

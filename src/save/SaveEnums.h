@@ -65,6 +65,11 @@ constexpr eFeatureDeco operator&(eFeatureDeco a, eFeatureDeco b) {
     return static_cast<eFeatureDeco>(static_cast<int>(a) & static_cast<int>(b));
 }
 
+// Every bit that names a decoration.
+inline constexpr eFeatureDeco KnownFeatureDecos =
+    eFeatureDeco::TrackLand | eFeatureDeco::Endline | eFeatureDeco::Shed | eFeatureDeco::Tree |
+    eFeatureDeco::Trilobite | eFeatureDeco::Egg | eFeatureDeco::Volcanic | eFeatureDeco::Pool;
+
 // The standard text of the tip set: the names of the set bits in ascending value
 // order joined by ", "; "None" for the empty set; the plain integer when a bit has no
 // name.

@@ -53,7 +53,7 @@ void CanvasBottomLeft::OnCD(bool isCD, eCoolDownType type) {
 }
 
 void CanvasBottomLeft::OnCDTime(double second, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp) OnSpeedUpTime(static_cast<int>(second));
+    if (type == eCoolDownType::SpeedUp) OnSpeedUpTime(Common::ClampToInt(second));
 }
 
 void CanvasBottomLeft::SpeedUp() {

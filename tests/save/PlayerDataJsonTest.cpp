@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -109,6 +110,106 @@ TEST_F(PlayerDataJsonTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(place.DinosaurRunSaveState.Pos, (platform::Vec2{0, 2}));
 }
 
+// The fallback keeps the game: both slots are written together, so the same bad time
+// would be in both, and refusing it would lose everything over one stamp.
+TEST_F(PlayerDataJsonTest, ATimeThatDoesNotReadIsTheLoadMomentLogged) {
+    std::string error;
+    const auto read =
+        PlayerDataJson::Read(R"({"CloseAppTime":"yesterday","SceneDatas":{"1":{"Level":3,)"
+                             R"("SpeedUpEndTime":"0000-01-02T-12:00:00+00:00"}}})",
+                             error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->CloseAppTime, platform::WallClock::Now());
+    EXPECT_EQ(read->SceneDatas.at(1).SpeedUpEndTime, platform::WallClock::Now());
+    EXPECT_EQ(read->SceneDatas.at(1).Level, 3);
+    EXPECT_TRUE(platform::Log::Contains("CloseAppTime \"yesterday\" is not a time"));
+    EXPECT_TRUE(platform::Log::Contains("SpeedUpEndTime \"0000-01-02T-12:00:00+00:00\""));
+}
+
+TEST_F(PlayerDataJsonTest, ATimeBeyondTheFourDigitYearsIsWrittenAtItsEdge) {
+    PlayerData data;
+    data.CloseAppTime = DateTime::FromCivil(0, 6, 1, 12, 0, 0, 60);
+    data.SceneDatas[1].SpeedUpEndTime = DateTime::MaxValue(840).AddSeconds(1e300);
+    data.SceneDatas[1].Profit5XEndTime = DateTime::FromCivil(10000, 1, 1, 0, 0, 0);
+    std::string error;
+    const auto read = PlayerDataJson::Read(PlayerDataJson::Write(data), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->CloseAppTime.ToIso8601(), "0001-01-01T00:00:00.0000000+01:00");
+    EXPECT_EQ(read->SceneDatas.at(1).SpeedUpEndTime, DateTime::MaxValue(840));
+    EXPECT_EQ(read->SceneDatas.at(1).Profit5XEndTime.ToIso8601(),
+              "9999-12-31T23:59:59.9999999+00:00");
+    EXPECT_FALSE(platform::Log::Contains("is not a time"));
+}
+
+int DaysInMonth(int year, int month) {
+    if (month == 2) return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 29 : 28;
+    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+// Random texts over the whole span of four-digit years, the edges and the invalid
+// neighbours of each field often: what Parse takes is the time the fields say and is
+// written back as exactly that time; what it refuses is nothing a time could be.
+TEST_F(PlayerDataJsonTest, EveryAcceptedTimeWritesBackAsTheSameTime) {
+    std::mt19937_64 random(0x9999'0000);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    // An edge value a third of the time, else anything in the field's range.
+    const auto field = [&](std::initializer_list<int> edges, int low, int high) {
+        if (pick(0, 2) == 0) return *(edges.begin() + pick(0, int(edges.size()) - 1));
+        return pick(low, high);
+    };
+    int accepted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int y = field({0, 1, 2, 1600, 1900, 2000, 2100, 9998, 9999}, 1, 9999);
+        const int mo = field({0, 1, 2, 12, 13}, 1, 12);
+        const int d = field({0, 1, 28, 29, 30, 31, 32}, 1, 28);
+        const int h = field({0, 23, 24}, 0, 23);
+        const int mi = field({0, 59, 60}, 0, 59);
+        const int se = field({0, 59, 60}, 0, 59);
+        std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", y, mo, d, h, mi, se);
+        const int fractionDigits = pick(0, 9);
+        int64_t ticks = 0;
+        if (fractionDigits > 0) {
+            text += '.';
+            for (int k = 0; k < fractionDigits; ++k) {
+                const int digit = field({0, 9}, 0, 9);
+                text += static_cast<char>('0' + digit);
+                if (k < 7) ticks = ticks * 10 + digit;
+            }
+            for (int k = fractionDigits; k < 7; ++k) ticks *= 10;
+        }
+        const int offsetForm = pick(0, 3);
+        const int oh = field({0, 14, 15}, 0, 14), om = field({0, 59, 60}, 0, 59);
+        const int sign = pick(0, 1) ? 1 : -1;
+        if (offsetForm == 1) text += 'Z';
+        if (offsetForm >= 2) text += fmt::format("{}{:02}:{:02}", sign > 0 ? '+' : '-', oh, om);
+        const bool offsetValid = offsetForm < 2 || (oh <= 14 && om <= 59);
+        const bool valid = y >= 1 && mo >= 1 && mo <= 12 && d >= 1 && d <= DaysInMonth(y, mo) &&
+                           h <= 23 && mi <= 59 && se <= 59 && offsetValid;
+
+        const std::optional<DateTime> parsed = DateTime::Parse(text);
+        ASSERT_EQ(parsed.has_value(), valid) << text;
+        if (!parsed) continue;
+        ++accepted;
+        const int offset = offsetForm >= 2 ? sign * (oh * 60 + om) : 0;
+        ASSERT_EQ(*parsed, DateTime::FromCivil(y, mo, d, h, mi, se, offset, ticks)) << text;
+        ASSERT_EQ(parsed->Year(), y) << text;
+
+        PlayerData data;
+        data.SceneDatas[1].SpeedUpEndTime = *parsed;
+        const std::string written = PlayerDataJson::Write(data);
+        std::string error;
+        const auto read = PlayerDataJson::Read(written, error);
+        ASSERT_TRUE(read) << text << ": " << error;
+        ASSERT_EQ(read->SceneDatas.at(1).SpeedUpEndTime, *parsed) << text << "\n" << written;
+        ASSERT_EQ(PlayerDataJson::Write(*read), written) << text;
+    }
+    EXPECT_FALSE(platform::Log::Contains("is not a time"));
+    EXPECT_GT(accepted, 2000);
+    EXPECT_LT(accepted, 18000);
+}
+
 struct RefusedCase {
     const char* name;
     const char* text;
@@ -136,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LevelFraction", R"({"SceneDatas":{"1":{"Level":1.5}}})", "Level"},
         RefusedCase{"MoneyNotANumber", R"({"SceneDatas":{"1":{"Money":"12a"}}})", "Money"},
         RefusedCase{"MoneyNull", R"({"SceneDatas":{"1":{"Money":null}}})", "Money"},
-        RefusedCase{"BadTime", R"({"CloseAppTime":"yesterday"})", "CloseAppTime"},
+        RefusedCase{"TimeNotText", R"({"CloseAppTime":5})", "CloseAppTime"},
         RefusedCase{"StageKeyNotInt", R"({"SceneDatas":{"one":{}}})", "one"},
         RefusedCase{"PlaceKeyWithBlank", R"({"SceneDatas":{"1":{"PlaceState":{" 2":{}}}}})",
                     "PlaceState"},

@@ -10,6 +10,7 @@
 #include "save/PreferenceSystem.h"
 #include "save/RootMaster.h"
 #include "save/SaveTestSupport.h"
+#include "save/SavedGameCheck.h"
 
 namespace dino {
 namespace {
@@ -161,6 +162,28 @@ TEST_F(PlayerDataSystemTest, APriceWhoseFloatFactorOverflowsStaysAPrice) {
     const std::optional<BigNumber> price = System().GetNewCost("Dinosaur1_2");
     ASSERT_TRUE(price);
     EXPECT_GT(*price, BigNumber::Parse("1" + std::string(43, '0')).value());
+}
+
+TEST_F(PlayerDataSystemTest, EachPurchaseRepricesAndTheCountStopsAtItsBound) {
+    System().Init();
+    EXPECT_EQ(System().GetNewCost("Dinosaur1_1")->ToString(), "100");
+    System().AddDinosaurBuyStateTimes("Dinosaur1_1");
+    EXPECT_EQ(System().GetNewCost("Dinosaur1_1")->ToString(), "107");
+    EXPECT_EQ(System().GetNewCost("Dinosaur1_1")->ToString(), "107");
+    System().AddDinosaurBuyStateTimes("Dinosaur1_1");
+    EXPECT_EQ(System().GetNewCost("Dinosaur1_1")->ToString(), "114");
+
+    // A count past the bound (never loaded so: the start-up check clamps it) is priced
+    // at the bound, in a moment rather than minutes, and purchases stop counting there.
+    int& times = System().GetDinosaurBuyState("Dinosaur1_2").MoneyTimes;
+    times = SavedGameCheck::MaxMoneyTimes;
+    const BigNumber atBound = *System().GetNewCost("Dinosaur1_2");
+    times = 10'000'000;
+    EXPECT_EQ(*System().GetNewCost("Dinosaur1_2"), atBound);
+    times = SavedGameCheck::MaxMoneyTimes;
+    System().AddDinosaurBuyStateTimes("Dinosaur1_2");
+    EXPECT_EQ(times, SavedGameCheck::MaxMoneyTimes);
+    EXPECT_TRUE(Log::Contains("Purchases of Dinosaur1_2 stay counted at 10000"));
 }
 
 TEST_F(PlayerDataSystemTest, PriceAndLockWithoutTablesFailSafely) {
