@@ -2,6 +2,7 @@
 // the full-track bonus and the decoration factor in what a lap pays, money per second.
 #include <gtest/gtest.h>
 
+#include "board/BackgroundSystem.h"
 #include "core/GameSystem.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/ValueSystem.h"
@@ -9,6 +10,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
+#include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
@@ -92,6 +94,29 @@ TEST(DinosaurRunGroup, EveryDecorationRaisesWhatALapPaysAndTheTrackLandChangesTh
     group.DinosaurRuns[0]->GetProfit();
     EXPECT_EQ(ValueSystem::Instance().Money() - before, 1224);  // 85 x 1.8 x 8
     EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 130);         // 9 x 8 x 1.8 = 129.6
+}
+
+TEST(DinosaurRunGroup, TheTrackLandAddedInPlaySwitchesTheMarkersAtOnce) {
+    test::SavedGame save = Runners(3, 1);
+    save.Dinosaur(1, "Dinosaur1_2");
+    DinosaurPlay play(save, test::WithoutBoosts());
+    DinosaurRunGroup& group = play.Runners();
+    ASSERT_EQ(group.SpriteRenderersRunPlace[0]->sprite(), group.SpritesRunPlace1[0]);
+    ASSERT_NE(group.SpritesRunPlace1[0], group.SpritesRunPlace2[0]);
+
+    // The unlock saves and tells the player data observers, the background among them.
+    PlayerDataSystem::Instance().AddFeatureDeco(eFeatureDeco::TrackLand);
+    EXPECT_TRUE(GameSystem::Instance().Background->decorations.contains(eFeatureDeco::TrackLand));
+    EXPECT_EQ(group.SpriteRenderersRunPlace[0]->sprite(), group.SpritesRunPlace2[0]);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[1]->sprite(), group.SpritesRunPlace2[1]);
+    EXPECT_EQ(WhiteMarkers(group), 3);
+
+    // A runner that joins later takes the decorated marker too.
+    play.game.Drag(play.PlacePos(1), play.TrackPos());
+    play.game.Seconds(0.5);
+    ASSERT_EQ(group.NowRunPlaceCount(), 2);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[1]->sprite(), group.SpritesRunPlace2[0]);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[2]->sprite(), group.SpritesRunPlace2[1]);
 }
 
 TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {
