@@ -119,6 +119,21 @@ TEST(DinosaurRunGroup, TheTrackLandAddedInPlaySwitchesTheMarkersAtOnce) {
     EXPECT_EQ(group.SpriteRenderersRunPlace[2]->sprite(), group.SpritesRunPlace2[1]);
 }
 
+TEST(DinosaurRunGroup, ALapShowsItsEarningsWithAPlusInAColourOfTheirOwn) {
+    DinosaurPlay play(Runners(3, 1), test::WithoutBoosts());
+    DinosaurRunGroup& group = play.Runners();
+    group.DinosaurRuns[0]->GetProfit();
+    std::vector<MoneyEarn*> shown;
+    group.gameObject().GetComponentsInChildren(shown);
+    ASSERT_EQ(shown.size(), 1u);
+    const platform::WorldText& label = *shown[0]->TextMoney;
+    EXPECT_EQ(label.text(), "+<sprite=0>680");  // 85 x 8
+    EXPECT_EQ(label.color(), MoneyEarn::TextColor);
+    EXPECT_EQ(label.outline(), MoneyEarn::OutlineColor);
+    // Not the white of the money texts on the main screen.
+    EXPECT_NE(MoneyEarn::TextColor, Color::White());
+}
+
 TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {
     DinosaurPlay play(Runners(5, 5), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
@@ -156,7 +171,7 @@ struct ShowCase {
 
 class MoneyEarnPosition : public ::testing::TestWithParam<ShowCase> {};
 
-TEST_P(MoneyEarnPosition, WideAmountsStayInsideTheLeftEdge) {
+TEST_P(MoneyEarnPosition, AmountsStayInsideTheLeftEdge) {
     const ShowCase& c = GetParam();
     const Vec3 shown = MoneyEarn::ShowPosition({c.x, -2.2f, 0}, BigNumber(c.money));
     EXPECT_FLOAT_EQ(shown.x, c.shownX);
@@ -164,11 +179,12 @@ TEST_P(MoneyEarnPosition, WideAmountsStayInsideTheLeftEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, MoneyEarnPosition,
-                         ::testing::Values(ShowCase{"Thousands", -5, 5000, -4.2f},
-                                           ShowCase{"TensOfThousands", -4, 50000, -3.85f},
-                                           ShowCase{"Hundreds", -5, 500, -5},
-                                           ShowCase{"ThousandsInside", -4, 9999, -4},
-                                           ShowCase{"TenThousandAtTheEdge", -3.9f, 10000, -3.85f},
+                         ::testing::Values(ShowCase{"Thousands", -5, 5000, -3.95f},
+                                           ShowCase{"TensOfThousands", -4, 50000, -3.6f},
+                                           ShowCase{"Hundreds", -5, 500, -4.1f},
+                                           ShowCase{"HundredsInside", -4.05f, 999, -4.05f},
+                                           ShowCase{"ThousandsInside", -3.9f, 9999, -3.9f},
+                                           ShowCase{"TenThousandAtTheEdge", -3.7f, 10000, -3.6f},
                                            ShowCase{"RightSide", 4.4f, 123456789, 4.4f}),
                          [](const auto& info) { return info.param.name; });
 
