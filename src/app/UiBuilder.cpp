@@ -145,6 +145,11 @@ CanvasTop& BuildTop(Transform& canvas) {
     ui::AddImage(badge, "ui/Badge_5X");
     ui::AddText(ui::Stretched("Text", badge.transform()), 44).SetText("5X");
     c.Badge5X = &badge;
+    // The time left under the badge, as the speed-up shows its own under its button.
+    GameObject& time =
+        ui::Placed("TextProfit5XTime", badge.transform(), {0.5f, 0}, {0, -24}, {220, 50});
+    c.TextProfit5XTime = &ui::AddText(time, 40);
+    c.TextProfit5XTime->SetFont(std::string(LocalizationTable::FontNum));
     // Coins sparkle around the money while the five-fold profit runs.
     c.ParticleMain5X = ParticleEffects::Build("ParticleMain5X", &money.transform());
     return c;

@@ -60,9 +60,14 @@ void BackgroundSystem::RefreshDeco() {
     for (const aFDAttribute& deco : FeatureDecos)
         if (HadFurniture(deco.Value())) Place(deco.Value());
     const bool bonus = IsBonusProfit();
+    DinosaurRunGroup* runners =
+        GameSystem::HasInstance() ? GameSystem::Instance().DinosaurRunGroup : nullptr;
+    // The track's place markers have their own look on the decorated track.
+    if (HadFurniture(eFeatureDeco::TrackLand) && runners) runners->ChangeSpritesStateByNewDeco();
     if (HadFurniture(eFeatureDeco::Endline) && BasicGoal) BasicGoal->SetActive(false);
     if (HadFurniture(eFeatureDeco::Shed)) {
         ChangeSpriteRendererStart2(bonus);
+        if (runners) runners->ChangeSpritesStateByNewDeco();
         if (BasicStart) BasicStart->SetActive(false);
     } else {
         ChangeSpriteRendererStart1(bonus);

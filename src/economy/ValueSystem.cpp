@@ -13,7 +13,10 @@
 #include "platform/Ease.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "popups/PopupLevelUp.h"
 #include "save/PlayerDataSystem.h"
+#include "services/AnalyticsSystem.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -135,7 +138,14 @@ void ValueSystem::AddExp(int exp) {
     } else if (const int need = table->Exp(levelKey); exp_ >= need) {
         SetExp(exp_ - need);
         SetLevel(level_ + 1);
-        AddMoney(GetProfit(level_).Round());
+        AnalyticsSystem::LevelUp(level_);
+        const BigNumber reward = GetProfit(level_).Round();
+        AddMoney(reward);
+        // The queue opens a new-dinosaur popup of the same merge (a lower id) first.
+        Scheduler::Get().Timer(LevelUpPopupDelay, [level = level_, reward] {
+            UIStation::Instance().AddToLine(
+                eUI::LevelUp, {&PopupLevelUp::PopShow, {PopupArg{level}, PopupArg{reward}}});
+        });
         Scheduler::Get().Timer(AddPlaceDelay, [] {
             if (!GameSystem::HasInstance()) return;
             if (PlaceGroup* board = GameSystem::Instance().PlaceGroup) board->AddPlace();

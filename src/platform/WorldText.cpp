@@ -11,7 +11,6 @@ namespace dino::platform {
 namespace {
 constexpr float WorldUnitsPerSize = 0.1f;
 constexpr float IconScale = 1.1f;  // the coin a little taller than the letters
-const Color Outline = Color::Bytes(70, 45, 20, 220);
 
 RectTransform& Part(const char* name, Transform& parent) {
     GameObject& o = GameObject::Create(name, &parent);
@@ -37,7 +36,6 @@ void WorldText::Build(const Sprite* icon, std::string font) {
         t->ReserveText(KeptChars);
         t->SetFont(font);
         t->SetAlignment(TextAlign::Left);
-        t->SetOutline(Outline);
     }
     SetColor(color_);
 }
@@ -71,10 +69,15 @@ void WorldText::SetColor(Color color) {
     before_->SetColor(color);
     after_->SetColor(color);
     icon_->SetColor({1, 1, 1, color.a});
-    Color outline = Outline;
+    Color outline = outline_;
     outline.a *= color.a;
     before_->SetOutline(outline);
     after_->SetOutline(outline);
+}
+
+void WorldText::SetOutline(Color outline) {
+    outline_ = outline;
+    SetColor(color_);
 }
 
 void WorldText::OnEnable() {

@@ -34,7 +34,10 @@ public:
     void SetFontSize(float size);
     float fontSize() const { return fontSize_; }
     Color color() const { return color_; }
+    // The colour's alpha also fades the outline.
     void SetColor(Color color);
+    Color outline() const { return outline_; }
+    void SetOutline(Color outline);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -51,6 +54,7 @@ private:
     std::string text_;
     float fontSize_ = 5;
     Color color_ = Color::White();
+    Color outline_ = Color::Bytes(70, 45, 20, 220);
     float laidOutPpu_ = -1;
     Disposable following_;
 };

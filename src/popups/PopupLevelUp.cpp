@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/sFileExtension.h"
 #include "core/Common.h"
@@ -15,6 +16,7 @@
 #include "save/PlayerDataSystem.h"
 #include "services/AdsRewardVideoCallBack.h"
 #include "services/AdsSystem.h"
+#include "services/AnalyticsSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -62,6 +64,7 @@ void PopupLevelUp::Show(int level, const BigNumber& levelUpProfit) {
     SetProfit(levelUpProfit);
     countUp_.Dispose();
     closeTimer_.Dispose();
+    MusicSystem::Instance().PlaySound(SoundName::LevelUp);
     SetLevelScreen();
     if (!ParticleStar) {
         ParticleStar = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleStar",
@@ -94,6 +97,8 @@ platform::Routine PopupLevelUp::Opening() {
 }
 
 void PopupLevelUp::Ads3X() {
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    AnalyticsSystem::WatchAds_LevelUp2X();
     AdsSystem& ads = AdsSystem::Instance();
     auto callback = ads.NewAdsRewardVideoCallBack();
     if (!callback) return;
@@ -103,6 +108,10 @@ void PopupLevelUp::Ads3X() {
 }
 
 void PopupLevelUp::Ads2XCallBack() {
+    MusicSystem::Instance().PlaySound(SoundName::AdsFinish);
+    AnalyticsSystem::FinishAds_LevelUp2X();
+    // The reward is paid twice at most: the offer goes once it has been earned.
+    if (ButtonAds3X) ButtonAds3X->gameObject().SetActive(false);
     ValueSystem::Instance().AddMoney(profit);
     PlayerDataSystem::Instance().SaveSoon();
     countUp_.Dispose();
@@ -122,7 +131,10 @@ platform::Routine PopupLevelUp::CountUp(BigNumber target) {
     closeTimer_ = Common::Timer(1.0, [this] { Hide(); });
 }
 
-void PopupLevelUp::Close() { Hide(); }
+void PopupLevelUp::Close() {
+    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    Hide();
+}
 
 void PopupLevelUp::EscapeDo() {
     if (IsPlaying) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Celebrates a new player level: shows the reward already paid, plays a staged
-// opening whose look depends on the level, then offers to close.
+// opening whose look depends on the level, then offers a rewarded video that pays
+// the reward once more.
 #include <string_view>
 
 #include "core/BigNumber.h"

@@ -10,13 +10,12 @@
 
 namespace dino {
 
-using platform::Color;
 using platform::TweenSystem;
 using platform::Vec3;
 
 Vec3 MoneyEarn::ShowPosition(Vec3 pos, const BigNumber& money) {
-    if (money >= 1000 && money < 10000 && pos.x < Limit1000) return {Limit1000, pos.y, 0};
-    if (money >= 10000 && pos.x < Limit10000) return {Limit10000, pos.y, 0};
+    const float limit = money < 1000 ? Limit100 : money < 10000 ? Limit1000 : Limit10000;
+    if (pos.x < limit) return {limit, pos.y, 0};
     return pos;
 }
 
@@ -25,11 +24,13 @@ void MoneyEarn::Show(Vec3 pos, const BigNumber& money) {
     tweens.Kill(gameObject());
     TransformRoot->SetPosition(ShowPosition(pos, money));
     // Built in a kept buffer: a lap shows one of these every few frames.
-    text_.assign(platform::WorldText::SpriteTag);
+    text_.assign(Plus);
+    text_ += platform::WorldText::SpriteTag;
     text_ += Common::BigNumberString(money);
     TextMoney->SetText(text_);
     TextMoney->SetFontSize(FontSize);
-    TextMoney->SetColor(Color::White());
+    TextMoney->SetOutline(OutlineColor);
+    TextMoney->SetColor(TextColor);
     tweens.MoveY(*TransformRoot, TransformRoot->position().y + RiseHeight, TweenTime)
         .OnComplete([this] { Fade(); });
 }
@@ -38,7 +39,7 @@ void MoneyEarn::Fade() {
     platform::WorldText* label = TextMoney;
     TweenSystem::Get()
         .To(gameObject(), label->color().a, 0, FadeTime,
-            [label](float a) { label->SetColor(Common::SetColorAlpha(Color::White(), a)); })
+            [label](float a) { label->SetColor(Common::SetColorAlpha(TextColor, a)); })
         .OnComplete([this] { PoolSystem::Instance().Recover(&gameObject()); });
 }
 

@@ -1,7 +1,6 @@
 #include "ui/CanvasBottomLeft.h"
 
 #include "assets/MusicSystem.h"
-#include "core/Common.h"
 #include "core/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
@@ -42,10 +41,7 @@ void CanvasBottomLeft::OnSpeedUp(bool isCD) {
 }
 
 void CanvasBottomLeft::OnSpeedUpTime(int second) {
-    // The text changes once a second; the frames in between build nothing.
-    if (second == shownSecond_) return;
-    shownSecond_ = second;
-    if (TextSpeedUpTime) TextSpeedUpTime->SetText(Common::TimeString(second));
+    timeLeft_.Show(TextSpeedUpTime, second);
 }
 
 void CanvasBottomLeft::OnCD(bool isCD, eCoolDownType type) {

@@ -2,6 +2,7 @@
 // The bottom left of the main screen: the speed-up button and its remaining time.
 #include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
+#include "ui/CountDownText.h"
 #include "ui/eDPI.h"
 
 namespace dino::platform {
@@ -37,7 +38,7 @@ public:
     void SpeedUp();
 
 private:
-    int shownSecond_ = -1;
+    CountDownText timeLeft_;
 };
 
 }  // namespace dino

@@ -21,6 +21,7 @@ void CanvasTop::Start() {
     values.RegisterShowMoney(this);
     values.RegisterMoneyPer(this);
     GameSystem::Profit5XSystem().RegisterCD(this);
+    GameSystem::Profit5XSystem().RegisterCDTime(this);
     OnShowMoneyChange(values.ShowMoney());
     OnMoneyPerChange(values.MoneyPer());
     OnProfit5X(false);
@@ -32,7 +33,10 @@ void CanvasTop::OnDestroy() {
         ValueSystem::Instance().UnRegisterShowMoney(this);
         ValueSystem::Instance().UnRegisterMoneyPer(this);
     }
-    if (GameSystem::HasInstance()) GameSystem::Profit5XSystem().UnRegisterCD(this);
+    if (GameSystem::HasInstance()) {
+        GameSystem::Profit5XSystem().UnRegisterCD(this);
+        GameSystem::Profit5XSystem().UnRegisterCDTime(this);
+    }
 }
 
 void CanvasTop::UpdateDPI(const DpiValue& v) {
@@ -71,6 +75,14 @@ void CanvasTop::OnMoneyPerChange(const BigNumber& moneyPer) {
 
 void CanvasTop::OnCD(bool isCD, eCoolDownType type) {
     if (type == eCoolDownType::Profit5X) OnProfit5X(isCD);
+}
+
+void CanvasTop::OnCDTime(double second, eCoolDownType type) {
+    if (type == eCoolDownType::Profit5X) OnProfit5XTime(static_cast<int>(second));
+}
+
+void CanvasTop::OnProfit5XTime(int second) {
+    timeLeft_.Show(TextProfit5XTime, second);
 }
 
 void CanvasTop::OnProfit5X(bool isCD) {

@@ -1,16 +1,19 @@
 #pragma once
-// The top of the main screen: money, money per second and the five-fold badge.
+// The top of the main screen: money, money per second and the five-fold badge with
+// its time left.
 #include <string_view>
 
 #include "economy/CoolDownObservers.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
+#include "ui/CountDownText.h"
 #include "ui/eDPI.h"
 
 namespace dino::platform {
 class RichText;
 class RectTransform;
 class GameObject;
+class Text;
 }  // namespace dino::platform
 
 namespace dino {
@@ -19,7 +22,8 @@ class CanvasTop : public platform::Behaviour,
                   public IDpiObserver,
                   public IShowMoneyObserver,
                   public IMoneyPerObserver,
-                  public ICoolDownObserver {
+                  public ICoolDownObserver,
+                  public ICoolDownTimeObserver {
 public:
     static constexpr std::string_view SpriteIconString = "<sprite=0>";
 
@@ -28,6 +32,7 @@ public:
     platform::GameObject* Badge5X = nullptr;
     platform::RichText* TextMoney = nullptr;
     platform::RichText* TextMoneyPer = nullptr;
+    platform::Text* TextProfit5XTime = nullptr;
 
     void Start() override;
     void OnDestroy() override;
@@ -36,10 +41,13 @@ public:
     void OnMoneyPerChange(const BigNumber& moneyPer) override;
     // The five-fold profit boost started (true) or ended.
     void OnProfit5X(bool isCD);
+    void OnProfit5XTime(int second);
     void OnCD(bool isCD, eCoolDownType type) override;
+    void OnCDTime(double second, eCoolDownType type) override;
 
 private:
     std::string moneyText_;
+    CountDownText timeLeft_;
 };
 
 }  // namespace dino

@@ -7,6 +7,7 @@
 
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
+#include "core/Common.h"
 #include "core/GameSystem.h"
 #include "data/ValueTable.h"
 #include "platform/Canvas.h"
@@ -58,6 +59,9 @@ double SecondsLeft(const CoolDownSystem& boost) {
 }
 
 int SpeedUpSecond() { return ResourceStation::Instance().LoadJson<ValueTable>()->SpeedUp_Second(); }
+int ValueTableProfit5XSecond() {
+    return ResourceStation::Instance().LoadJson<ValueTable>()->Profit5X_Second();
+}
 
 struct BoostPlay {
     BoostPlay() : game(test::BootWith(test::SavedGame{})) { EXPECT_TRUE(game.BootToGame()); }
@@ -149,6 +153,25 @@ TEST_P(BoostClosed, ARestartFindsTheBoostRunDownByTheTimeAway) {
     }
 }
 
+TEST_P(BoostClosed, TheFiveFoldRunsDownWhileClosedAndShowsWhatIsLeft) {
+    const ClosedCase c = GetParam();
+    BoostPlay play;
+    PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(100));
+    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::CD);
+    play.game.Quit();
+    WallClock::Advance(c.away);
+    play.game.Restart();
+    ASSERT_TRUE(play.game.BootToGame());
+
+    CanvasTop& top = *Main(play.game).CanvasTop;
+    EXPECT_EQ(GameSystem::Profit5XSystem().IsCD(), c.running);
+    EXPECT_EQ(top.Badge5X->activeSelf(), c.running);
+    EXPECT_EQ(top.TextProfit5XTime->gameObject().activeInHierarchy(), c.running);
+    if (c.running) {
+        EXPECT_EQ(top.TextProfit5XTime->text(), "00:59");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Away, BoostClosed,
                          testing::Values(ClosedCase{"Away40s", 40, true}, ClosedCase{"Away200s", 200, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -207,13 +230,20 @@ TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
 
     Profit5XSystem& profit = GameSystem::Profit5XSystem();
     EXPECT_TRUE(profit.IsCD());
-    EXPECT_NEAR(SecondsLeft(profit), ResourceStation::Instance().LoadJson<ValueTable>()->Profit5X_Second(), 1e-6);
+    EXPECT_NEAR(SecondsLeft(profit), ValueTableProfit5XSecond(), 1e-6);
     EXPECT_FALSE(station.IsOpen(eUI::AdsProfit5X));
     EXPECT_FALSE(station.IsLiningUp(eUI::AdsProfit5X));
     CanvasTop& top = *Main(play.game).CanvasTop;
     EXPECT_TRUE(top.Badge5X->activeSelf());
     ASSERT_NE(top.ParticleMain5X, nullptr);
     EXPECT_TRUE(top.ParticleMain5X->activeSelf());
+    // Its time left under the badge, as the speed-up shows its own.
+    ASSERT_NE(top.TextProfit5XTime, nullptr);
+    EXPECT_TRUE(top.TextProfit5XTime->gameObject().activeInHierarchy());
+    play.game.Seconds(2);
+    EXPECT_EQ(top.TextProfit5XTime->text(),
+              Common::TimeString(static_cast<int>(profit.CDSecond())));
+    EXPECT_NE(top.TextProfit5XTime->text(), Common::TimeString(ValueTableProfit5XSecond()));
     // The speed-up knows nothing of it.
     EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
     EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::Common);

@@ -60,7 +60,7 @@ TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsP
     EXPECT_EQ(values.Money(), 1000 + 680);
     std::vector<MoneyEarn*> shown = ShownMoney(group);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->TextMoney->text(), "<sprite=0>680");
+    EXPECT_EQ(shown[0]->TextMoney->text(), "+<sprite=0>680");
     const Vec3 goal = group.GoalPos();
     EXPECT_NEAR(shown[0]->TransformRoot->position().y, goal.y, 0.6f);  // rising from the goal line
     EXPECT_NEAR(shown[0]->TransformRoot->position().x, runner->transform().position().x, 0.5f);

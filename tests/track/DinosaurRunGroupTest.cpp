@@ -2,6 +2,7 @@
 // the full-track bonus and the decoration factor in what a lap pays, money per second.
 #include <gtest/gtest.h>
 
+#include "board/BackgroundSystem.h"
 #include "core/GameSystem.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/ValueSystem.h"
@@ -9,6 +10,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
+#include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
@@ -94,6 +96,44 @@ TEST(DinosaurRunGroup, EveryDecorationRaisesWhatALapPaysAndTheTrackLandChangesTh
     EXPECT_EQ(ValueSystem::Instance().MoneyPer(), 130);         // 9 x 8 x 1.8 = 129.6
 }
 
+TEST(DinosaurRunGroup, TheTrackLandAddedInPlaySwitchesTheMarkersAtOnce) {
+    test::SavedGame save = Runners(3, 1);
+    save.Dinosaur(1, "Dinosaur1_2");
+    DinosaurPlay play(save, test::WithoutBoosts());
+    DinosaurRunGroup& group = play.Runners();
+    ASSERT_EQ(group.SpriteRenderersRunPlace[0]->sprite(), group.SpritesRunPlace1[0]);
+    ASSERT_NE(group.SpritesRunPlace1[0], group.SpritesRunPlace2[0]);
+
+    // The unlock saves and tells the player data observers, the background among them.
+    PlayerDataSystem::Instance().AddFeatureDeco(eFeatureDeco::TrackLand);
+    EXPECT_TRUE(GameSystem::Instance().Background->decorations.contains(eFeatureDeco::TrackLand));
+    EXPECT_EQ(group.SpriteRenderersRunPlace[0]->sprite(), group.SpritesRunPlace2[0]);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[1]->sprite(), group.SpritesRunPlace2[1]);
+    EXPECT_EQ(WhiteMarkers(group), 3);
+
+    // A runner that joins later takes the decorated marker too.
+    play.game.Drag(play.PlacePos(1), play.TrackPos());
+    play.game.Seconds(0.5);
+    ASSERT_EQ(group.NowRunPlaceCount(), 2);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[1]->sprite(), group.SpritesRunPlace2[0]);
+    EXPECT_EQ(group.SpriteRenderersRunPlace[2]->sprite(), group.SpritesRunPlace2[1]);
+}
+
+TEST(DinosaurRunGroup, ALapShowsItsEarningsWithAPlusInAColourOfTheirOwn) {
+    DinosaurPlay play(Runners(3, 1), test::WithoutBoosts());
+    DinosaurRunGroup& group = play.Runners();
+    group.DinosaurRuns[0]->GetProfit();
+    std::vector<MoneyEarn*> shown;
+    group.gameObject().GetComponentsInChildren(shown);
+    ASSERT_EQ(shown.size(), 1u);
+    const platform::WorldText& label = *shown[0]->TextMoney;
+    EXPECT_EQ(label.text().front(), '+');
+    EXPECT_EQ(label.color(), MoneyEarn::TextColor);
+    EXPECT_EQ(label.outline(), MoneyEarn::OutlineColor);
+    // Not the white of the money texts on the main screen.
+    EXPECT_NE(MoneyEarn::TextColor, Color::White());
+}
+
 TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {
     DinosaurPlay play(Runners(5, 5), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
@@ -131,7 +171,7 @@ struct ShowCase {
 
 class MoneyEarnPosition : public ::testing::TestWithParam<ShowCase> {};
 
-TEST_P(MoneyEarnPosition, WideAmountsStayInsideTheLeftEdge) {
+TEST_P(MoneyEarnPosition, AmountsStayInsideTheLeftEdge) {
     const ShowCase& c = GetParam();
     const Vec3 shown = MoneyEarn::ShowPosition({c.x, -2.2f, 0}, BigNumber(c.money));
     EXPECT_FLOAT_EQ(shown.x, c.shownX);
@@ -139,11 +179,12 @@ TEST_P(MoneyEarnPosition, WideAmountsStayInsideTheLeftEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, MoneyEarnPosition,
-                         ::testing::Values(ShowCase{"Thousands", -5, 5000, -4.2f},
-                                           ShowCase{"TensOfThousands", -4, 50000, -3.85f},
-                                           ShowCase{"Hundreds", -5, 500, -5},
-                                           ShowCase{"ThousandsInside", -4, 9999, -4},
-                                           ShowCase{"TenThousandAtTheEdge", -3.9f, 10000, -3.85f},
+                         ::testing::Values(ShowCase{"Thousands", -5, 5000, -3.95f},
+                                           ShowCase{"TensOfThousands", -4, 50000, -3.6f},
+                                           ShowCase{"Hundreds", -5, 500, -4.1f},
+                                           ShowCase{"HundredsInside", -4.05f, 999, -4.05f},
+                                           ShowCase{"ThousandsInside", -3.9f, 9999, -3.9f},
+                                           ShowCase{"TenThousandAtTheEdge", -3.7f, 10000, -3.6f},
                                            ShowCase{"RightSide", 4.4f, 123456789, 4.4f}),
                          [](const auto& info) { return info.param.name; });
 

@@ -1,0 +1,53 @@
+// Pictures of the level-up popup reached by play through the software renderer: two
+// merges raise the level and the popup opens with its reward and offer, in English and
+// in Japanese. The pictures stay in the temporary folder for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dinosaur/DinosaurPlay.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+namespace {
+
+struct ShotCase {
+    const char* name;
+    const char* language;
+};
+class LevelUpScreenshot : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(LevelUpScreenshot, ThePopupAfterTwoMerges) {
+    const ShotCase c = GetParam();
+    test::SavedGame save;
+    save.level = 3;
+    save.exp = 8;  // level 3 needs 14: two merges of level-3 kinds
+    save.Dinosaur(0, "Dinosaur1_3").Dinosaur(1, "Dinosaur1_3");
+    save.Dinosaur(2, "Dinosaur1_3").Dinosaur(3, "Dinosaur1_3");
+    save.have = {"Dinosaur1_4"};
+    save.maxDinosaur = "Dinosaur1_4";
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};
+    options.language = c.language;
+    test::DinosaurPlay play(save, options);
+
+    play.DragPlaceToPlace(0, 1);
+    play.game.Seconds(1);
+    play.DragPlaceToPlace(2, 3);
+    ASSERT_TRUE(play.game.RunUntil([] { return UIStation::Instance().IsOpen(eUI::LevelUp); }, 120));
+    play.game.Seconds(1.6);  // the opening has shown the buttons
+
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() /
+                                          ("dinolaps-levelup-" + std::string(c.name) + ".png");
+    ASSERT_TRUE(play.game.Screenshot(picture.string()));
+    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popup, LevelUpScreenshot,
+                         testing::Values(ShotCase{"En", "EN"}, ShotCase{"Jp", "JP"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dino
