@@ -4,20 +4,21 @@
 #include "assets/GameTables.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
+#include "core/ErrorScreen.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
-#include "data/ShopTable.h"
-#include "core/ErrorScreen.h"
 #include "data/LocalizationTable.h"
+#include "data/ShopTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
-#include "tutorial/TutorialSystem.h"
 #include "services/NotificationSystem.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/DpiSystem.h"
+#include "ui/GameTitle.h"
 
 namespace dino {
 
@@ -57,6 +58,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     PlayerDataSystem::Instance().Init();
     PreferenceSystem::SwitchLanguage();
     LocalizationTable::language = PreferenceSystem::NowLanguage();
+    if (Title) Title->Refresh();  // in the player's language now
     if (PlayerDataSystem::Instance().IsUnreadable()) {
         // Never start a new game over the player's data: stop here and say so.
         ErrorScreen::ShowUnreadableSave(PlayerDataSystem::Instance().DataLocations());
