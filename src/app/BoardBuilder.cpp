@@ -34,11 +34,17 @@ constexpr Vec2 PlaceHitSize{2.2f, 2.2f};
 // Figures stand on a place's tile, their feet this far below its centre.
 constexpr float FeetY = -0.75f;
 constexpr Vec3 BadgePosition{0.82f, -0.82f, 0};
-constexpr Vec3 SellPosition{0.0f, -8.1f, 0};
-// Lifted a little inside the oval so that the bottom row stays clear of the buy and
-// shop buttons on the shortest (16:9) screens.
-constexpr Vec3 BoardPosition{0.0f, 0.4f, 0};
-constexpr Vec2 SellHitSize{1.8f, 1.8f};
+// Centred under the board; its y follows the screen ratio.
+constexpr float SellX = 0.0f;
+// Small enough to show whole below the track on the shortest screens.
+constexpr float SellScale = 0.8f;
+// The drop rectangle stays 1.8 units square.
+constexpr Vec2 SellHitSize{1.8f / SellScale, 1.8f / SellScale};
+// Every layout of the board fits between the buy and shop buttons and the row of
+// track markers with room to spare: the bottom buttons sit at the same world height
+// in every screen-ratio bucket, so one placement serves them all.
+constexpr Vec3 BoardPosition{0.0f, 0.25f, 0};
+constexpr float BoardScale = 0.9f;
 constexpr Vec3 StartPiecePosition{TrackPlanner::MINOR_AXIS, 4.2f, 0};
 constexpr Vec3 FlagPosition{TrackPlanner::MINOR_AXIS + 0.95f, 4.0f, 0};
 constexpr Vec3 FinishPiecePosition{-4.375f, -2.2f, 0};
@@ -134,7 +140,8 @@ void RegisterTemplates() {
 
 SellGroup& BuildSellGroup() {
     GameObject& o = GameObject::Create("SellGroup");
-    o.transform().SetPosition(SellPosition);
+    o.transform().SetPosition({SellX, 0, 0});
+    o.transform().SetLocalScale({SellScale, SellScale, 1});
     auto& renderer = AddSprite(o, "board/SellBin", SortingLayer::Place, 5);
     auto& hit = o.AddComponent<BoxCollider2D>();
     hit.SetSize(SellHitSize);
@@ -195,6 +202,7 @@ void BuildBoard(GameSystem& game) {
 
     GameObject& board = GameObject::Create("PlaceGroup");
     board.transform().SetPosition(BoardPosition);
+    board.transform().SetLocalScale({BoardScale, BoardScale, 1});
     auto& places = board.AddComponent<PlaceGroup>();
     places.TransformThis = &board.transform();
     game.PlaceGroup = &places;

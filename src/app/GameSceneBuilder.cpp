@@ -19,6 +19,10 @@ using namespace platform;
 
 namespace {
 
+// A little below the track's centre: on the shortest (16:9) screens the sell bin then
+// shows whole at the bottom while the money above stays clear of the track's top bend.
+constexpr Vec3 CameraPosition{0, -0.15f, 0};
+
 SpriteRenderer& WorldSprite(const char* name, SpriteHolder& sprites, const char* path, Vec3 pos, SortingLayer layer,
                             int order = 0) {
     GameObject& o = GameObject::Create(name);
@@ -34,6 +38,7 @@ SpriteRenderer& WorldSprite(const char* name, SpriteHolder& sprites, const char*
 
 void BuildGameScene() {
     GameObject& cameraObject = GameObject::Create("CameraMain");
+    cameraObject.transform().SetPosition(CameraPosition);
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.SetOrthographicSize(9.6f);
     camera.SetBackgroundColor(Color::Bytes(143, 206, 104));
@@ -43,7 +48,8 @@ void BuildGameScene() {
     auto& game = root.AddComponent<GameSystem>();
     game.CameraMain = &camera;
 
-    WorldSprite("Background", sprites, "sprites/background/Background.svg", {0, 0}, SortingLayer::Background);
+    WorldSprite("Background", sprites, "sprites/background/Background.svg", CameraPosition,
+                SortingLayer::Background);
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
     ParticleEffects::Register(ResourceStation::Instance());
     RegisterDinosaurTemplates();

@@ -1,5 +1,6 @@
 #include "app/SceneBuilders.h"
 #include "app/SpriteHolder.h"
+#include "app/UiBuilder.h"
 #include "assets/PreLoadSystem.h"
 #include "core/SceneLoaderAsync.h"
 #include "platform/Canvas.h"
@@ -43,12 +44,8 @@ void BuildLoadingScene() {
     skyImage.SetSprite(sprites.Load("sprites/background/Background.svg"));
     if (!skyImage.sprite()) skyImage.SetColor(Color::Bytes(126, 206, 222));
 
-    GameObject& logo = UiObject("Logo", canvasObject.transform());
-    logo.GetComponent<RectTransform>()->Place({0.5f, 0.66f}, {0, 0}, {800, 480});
-    auto& logoImage = logo.AddComponent<Image>();
-    logoImage.SetSprite(sprites.Load("sprites/ui/Logo.svg"));
-    logoImage.SetPreserveAspect(true);
-    if (!logoImage.sprite()) logo.SetActive(false);
+    loader.Title = &ui::Logo(canvasObject.transform(), sprites.Load("sprites/ui/Logo.svg"),
+                             {0.5f, 0.66f}, {0, 0}, 800);
 
     GameObject& bar = UiObject("LoadingBar", canvasObject.transform());
     bar.GetComponent<RectTransform>()->Place({0.5f, 0.3f}, {0, 70}, {1000, 240});

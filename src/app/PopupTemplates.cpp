@@ -2,6 +2,7 @@
 
 #include "app/UiBuilder.h"
 #include "assets/AnimationClips.h"
+#include "assets/AtlasStation.h"
 #include "assets/ResourceStation.h"
 #include "data/LocalizationTable.h"
 #include "platform/Animator.h"
@@ -15,6 +16,7 @@
 #include "popups/PopupOffline.h"
 #include "popups/PopupQuit.h"
 #include "popups/PopupSpeedUp.h"
+#include "ui/GameTitle.h"
 
 namespace dino {
 
@@ -118,9 +120,9 @@ GameObject& BuildNewDinosaur(Transform* parent) {
     GameObject& name = ui::Placed("TextDinosaurName", panel.transform(), {0.5f, 0.5f}, {0, -210}, {780, 90});
     popup.TextDinosaurName = &ui::AddText(name, 64, ui::TextBrown, false);
 
-    GameObject& logo = ui::Placed("Logo", panel.transform(), {0.5f, 0}, {0, 120}, {420, 250});
-    ui::AddImage(logo, "ui/Logo");
-    popup.Logo = &logo;
+    popup.Logo = &ui::Logo(panel.transform(), AtlasStation::Instance().GetSceneSprite("ui/Logo"),
+                           {0.5f, 0}, {0, 120}, 420)
+                      .gameObject();
 
     popup.ButtonShare = &WideButton(panel.transform(), "ButtonShare", "ui/Button_Blue", "NewDinosaur_Share", {0, -360});
     popup.ButtonX = &CloseButton(panel.transform());

@@ -16,6 +16,7 @@
 #include "ui/CanvasTop.h"
 #include "ui/CanvasTopLeft.h"
 #include "ui/CanvasTopRight.h"
+#include "ui/GameTitle.h"
 #include "ui/TextLocalization.h"
 #include "ui/UIStation.h"
 
@@ -91,16 +92,45 @@ Animator& AddAnimator(GameObject& o, void (*addClips)(Animator&), const char* st
     return a;
 }
 
+GameTitle& Logo(Transform& parent, const Sprite* emblem, Vec2 anchor, Vec2 position, float width) {
+    // The emblem's own proportions (800 x 480) and its banner (500 x 130, 115 below
+    // the centre), at the size asked for.
+    const float k = width / 800.0f;
+    GameObject& logo = Placed("Logo", parent, anchor, position, {width, 480 * k});
+    Image& picture = logo.AddComponent<Image>();
+    picture.SetSprite(emblem);
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
+
+    // Cream letters with the banner's dark rim, over a deeper shadow a little lower.
+    const float size = 78 * k;
+    const Vec2 banner{500 * k, 130 * k};
+    GameObject& shadow =
+        Placed("TitleShadow", logo.transform(), {0.5f, 0.5f}, {0, -122 * k}, banner);
+    Text& shadowText = AddText(shadow, size, Color::Bytes(106, 36, 16), true);
+    shadowText.SetOutline(Color::Bytes(106, 36, 16));
+    GameObject& title = Placed("Title", logo.transform(), {0.5f, 0.5f}, {0, -115 * k}, banner);
+    Text& titleText = AddText(title, size, Color::Bytes(255, 251, 224), true);
+    titleText.SetOutline(Color::Bytes(156, 58, 26));
+
+    GameTitle& name = logo.AddComponent<GameTitle>();
+    name.Title = &titleText;
+    name.Shadow = &shadowText;
+    return name;
+}
+
 }  // namespace ui
 
 namespace {
 
-// The round buttons of the corners: a disc, an icon and a label underneath.
-Button& RoundButton(GameObject& o, std::string_view icon, std::string_view textId) {
+// The round buttons: a disc, an icon and a label underneath.
+Button& RoundButton(GameObject& o, std::string_view icon, std::string_view textId,
+                    float labelWidth = 260) {
     Button& b = ui::AddButton(o, "ui/Button_Round");
     ui::AddImage(ui::Stretched("Icon", o.transform()), icon);
     if (!textId.empty()) {
-        GameObject& label = ui::Placed("Label", o.transform(), {0.5f, 0}, {0, -8}, {260, 56});
+        GameObject& label =
+            ui::Placed("Label", o.transform(), {0.5f, 0}, {0, -8}, {labelWidth, 56});
         ui::AddLabel(label, textId, 40);
     }
     return b;
@@ -181,7 +211,9 @@ CanvasBottom& BuildBottom(Transform& canvas) {
     GameObject& area = ui::Stretched("CanvasBottom", canvas);
     auto& c = area.AddComponent<CanvasBottom>();
 
-    GameObject& buy = ui::Placed("ButtonBuyLvMin", area.transform(), {0.5f, 0}, {-70, 420}, {330, 128});
+    // The buy and shop buttons side by side with a clear gap, the shop's label too.
+    GameObject& buy =
+        ui::Placed("ButtonBuyLvMin", area.transform(), {0.5f, 0}, {-90, 420}, {330, 128});
     c.ButtonBuyLvMin = &ui::AddButton(buy, "ui/Button_Orange");
     c.RectTransformBuyLvMin = &ui::Rect(buy);
     c.TransformButtonBuyLvMin = &buy.transform();
@@ -193,8 +225,9 @@ CanvasBottom& BuildBottom(Transform& canvas) {
     c.TextLvMinCost = &ui::AddText(ui::Stretched("TextLvMinCost", price.transform()), 42);
     c.TextLvMinCost->SetFont(std::string(LocalizationTable::FontNum));
 
-    GameObject& shop = ui::Placed("ButtonShop", area.transform(), {0.5f, 0}, {190, 420}, {140, 140});
-    c.ButtonShop = &RoundButton(shop, "ui/Icon_Shop", "Main_Shop");
+    GameObject& shop =
+        ui::Placed("ButtonShop", area.transform(), {0.5f, 0}, {200, 420}, {140, 140});
+    c.ButtonShop = &RoundButton(shop, "ui/Icon_Shop", "Main_Shop", 180);
     c.RectTransformShop = &ui::Rect(shop);
     GameObject& tip = ui::Placed("ShopTip", shop.transform(), {1, 1}, {-14, -14}, {44, 44});
     ui::AddImage(tip, "ui/AttentionDot");
@@ -226,6 +259,9 @@ void BuildCanvasMain() {
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>().SetSortingOrder(10);
     auto& scaler = root.AddComponent<CanvasScaler>();
+    // By height: every bucket's reference height is its camera's view height in
+    // pixels at 100 a unit, so the buttons keep their place over the world on any shape.
+    scaler.SetMatchWidthOrHeight(1);
     auto& main = root.AddComponent<CanvasMain>();
     main.CanvasScalerThis = &scaler;
     main.CanvasTopLeft = &BuildTopLeft(root.transform());

@@ -18,6 +18,7 @@ class RichText;
 
 namespace dino {
 
+class GameTitle;
 class UIStation;
 
 namespace ui {
@@ -45,6 +46,9 @@ platform::Button& AddButton(platform::GameObject& o, std::string_view sprite);
 // An animator with the clips that addClips gives, playing state.
 platform::Animator& AddAnimator(platform::GameObject& o, void (*addClips)(platform::Animator&),
                                 const char* state);
+// The game's logo, width wide: the emblem with the title written on its banner.
+GameTitle& Logo(platform::Transform& parent, const platform::Sprite* emblem, platform::Vec2 anchor,
+                platform::Vec2 position, float width);
 
 }  // namespace ui
 

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "tutorial/TutorialSystem.h"
+#include "ui/DpiSystem.h"
 
 namespace dino {
 
@@ -16,14 +17,22 @@ platform::Vec3 SellGroup::SellPos() const {
     return TransformSellGroup ? TransformSellGroup->position() : transform().position();
 }
 
+void SellGroup::Awake() {
+    DpiSystem::Instance().Register(this);
+}
+
+void SellGroup::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+}
+
 void SellGroup::Start() {
     if (SpriteRendererSell) SpriteRendererSell->SetColor({1, 1, 1, IdleAlpha});
 }
 
-void SellGroup::UpdateDPI(float sellGroupY) {
+void SellGroup::UpdateDPI(const DpiValue& dpiValue) {
     platform::Transform& t = TransformSellGroup ? *TransformSellGroup : transform();
     const platform::Vec3 pos = t.position();
-    t.SetPosition({pos.x, sellGroupY, pos.z});
+    t.SetPosition({pos.x, dpiValue.SellGroupY, pos.z});
 }
 
 bool SellGroup::IsOnSell(const platform::BoxCollider2D& rect) const {

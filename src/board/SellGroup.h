@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "ui/eDPI.h"
 
 namespace dino::platform {
 class Animator;
@@ -15,7 +16,7 @@ class Transform;
 
 namespace dino {
 
-class SellGroup : public platform::Behaviour {
+class SellGroup : public platform::Behaviour, public IDpiObserver {
 public:
     static constexpr std::string_view Idle = "Idle";
     static constexpr std::string_view Loop = "Loop";
@@ -33,8 +34,11 @@ public:
 
     platform::Vec3 SellPos() const;
 
+    void Awake() override;
     void Start() override;
-    void UpdateDPI(float sellGroupY);
+    void OnDestroy() override;
+    // Its y follows the screen ratio; its x stays as placed.
+    void UpdateDPI(const DpiValue& dpiValue) override;
 
     bool IsOnSell(const platform::BoxCollider2D& rect) const;
     void ShowRemovePlace();

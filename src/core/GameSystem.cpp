@@ -65,7 +65,7 @@ platform::Routine GameSystem::StartRoutine() {
     TutorialSystem::Instance().ActiveTipTask();
     TutorialSystem::Instance().ActivePollingTask();
     co_await platform::NextFrame();
-    startupStep_ = 6;
+    startupStep_ = StartupSteps;
     offlineSystem.Init();
     NotifyEnd();
     // From here on a hard kill loses at most the autosave's interval of play.
@@ -97,6 +97,10 @@ void GameSystem::CheckSavedGame() {
 
 void GameSystem::UpdateDo() {
     if (!platform::Input::GetKeyDown(platform::Key::Escape)) return;
+    // Whatever covers the whole screen owns the key: the loading screen until the
+    // start-up has ended, then an advertisement and its loading overlay.
+    if (startupStep_ < StartupSteps) return;
+    if (AdsSystem::Instance().EscapeDo()) return;
     UIStation& station = UIStation::Instance();
     // With no popup open, Back asks whether to leave (directly, not through the queue).
     if (!station.EscapeDo())

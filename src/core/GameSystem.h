@@ -76,7 +76,8 @@ public:
     void Init();
     void SaveData();
 
-    // How far the start-up has come (0 before step 1, 6 once it has ended).
+    static constexpr int StartupSteps = 6;
+    // How far the start-up has come (0 before step 1, StartupSteps once it has ended).
     int startupStep() const { return startupStep_; }
     const ::dino::AutoSave& autoSave() const { return autoSave_; }
 

@@ -5,20 +5,21 @@
 #include "assets/InstallCheck.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
+#include "core/ErrorScreen.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
-#include "data/ShopTable.h"
-#include "core/ErrorScreen.h"
 #include "data/LocalizationTable.h"
+#include "data/ShopTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
-#include "tutorial/TutorialSystem.h"
 #include "services/NotificationSystem.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/DpiSystem.h"
+#include "ui/GameTitle.h"
 
 namespace dino {
 
@@ -64,6 +65,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     // The language the stored one is about to become: the error screens speak it
     // without storing it.
     LocalizationTable::language = PreferenceSystem::DeviceLanguage();
+    if (Title) Title->Refresh();  // in the player's language now
     if (PlayerDataSystem::Instance().IsUnreadable()) {
         // Never start a new game over the player's data: stop here and say so.
         ErrorScreen::ShowUnreadableSave(PlayerDataSystem::Instance().DataLocations());

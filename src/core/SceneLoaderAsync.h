@@ -16,6 +16,7 @@ class Image;
 
 namespace dino {
 
+class GameTitle;
 class PreLoadSystem;
 
 class SceneLoaderAsync : public platform::Behaviour, public IInitialObserver {
@@ -24,6 +25,7 @@ public:
     platform::Canvas* LoadingCanvas = nullptr;
     platform::CanvasScaler* CanvasScaler = nullptr;
     std::vector<platform::Image*> ImagesDinosaurSteps;
+    GameTitle* Title = nullptr;
 
     float TempPercentage = 0;
 

@@ -51,6 +51,11 @@ void AdsSystem::ShowRewardVideo(const std::shared_ptr<AdsRewardVideoCallBack>& c
     adsReward_->RunRewardVideo();
 }
 
+bool AdsSystem::EscapeDo() {
+    if (waitingWithoutClient_.IsActive()) return true;
+    return adsReward_ && adsReward_->EscapeDo();
+}
+
 platform::Routine AdsSystem::WaitWithoutClient() {
     AdsLoadingOverlay::Show();
     co_await platform::WaitSeconds(static_cast<double>(ClientReward::WaitTenths) / 10.0);

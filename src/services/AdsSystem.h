@@ -30,6 +30,9 @@ public:
     void Initialize();
     std::shared_ptr<AdsRewardVideoCallBack> NewAdsRewardVideoCallBack();
     void ShowRewardVideo(const std::shared_ptr<AdsRewardVideoCallBack>& callback);
+    // The Back key belongs to a request under way, its loading overlay or its video:
+    // true when the key was taken.
+    bool EscapeDo();
 
     // Empty until the network's initialisation has completed.
     ClientReward* AdsReward() const { return adsReward_.get(); }

@@ -57,6 +57,11 @@ void ClientReward::RunRewardVideo() {
     waiting_ = platform::Scheduler::Get().Start(WaitAndShow(), "ClientReward.RunRewardVideo");
 }
 
+bool ClientReward::EscapeDo() {
+    if (waiting_.IsActive()) return true;
+    return RewardedAd && RewardedAd->EscapeDo();
+}
+
 platform::Routine ClientReward::WaitAndShow() {
     int waited = 0;  // tenths of a second
     AdsLoadingOverlay::Show();

@@ -28,6 +28,9 @@ public:
     // Shows the loading overlay and shows the video once it is loaded; gives up
     // silently after five seconds. A newer request replaces a waiting one.
     void RunRewardVideo();
+    // The Back key: taken (and ignored) while the loading overlay waits, else offered
+    // to the video on screen.
+    bool EscapeDo();
 
     void RewardVideo_OnFailToLoad(const std::string& sender, const std::string& message);
     void RewardVideo_OnFailToShow(const std::string& sender, const std::string& message);

@@ -55,6 +55,12 @@ void DesktopRewardedAd::Show() {
     if (events_.opening) events_.opening();
 }
 
+bool DesktopRewardedAd::EscapeDo() {
+    if (!break_) return false;
+    break_->Close();
+    return true;
+}
+
 void DesktopRewardedAd::Closed() {
     break_ = nullptr;
     if (events_.closed) events_.closed();

@@ -40,6 +40,8 @@ public:
     void Load() override;
     bool IsLoaded() const override { return loaded_; }
     void Show() override;
+    // The break is drawn in the game's window: Back is its close button.
+    bool EscapeDo() override;
     std::string Name() const override { return "DesktopRewardedAd(" + unit_ + ")"; }
 
 private:

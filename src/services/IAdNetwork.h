@@ -34,6 +34,9 @@ public:
     virtual void Load() = 0;
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
+    // The Back key while this video is on screen: true when the video took it. A
+    // mobile network's video has a screen of its own that gets the key first.
+    virtual bool EscapeDo() { return false; }
     // Names the object in log lines (the sender of its events).
     virtual std::string Name() const = 0;
 };

@@ -1,0 +1,28 @@
+#include "ui/GameTitle.h"
+
+#include <string>
+
+#include "assets/Asset.h"
+#include "assets/ResourceStation.h"
+#include "assets/sFileExtension.h"
+#include "data/LocalizationTable.h"
+#include "platform/Canvas.h"
+
+namespace dino {
+
+void GameTitle::Refresh() {
+    ResourceStation& station = ResourceStation::Instance();
+    const auto* table = station.LoadJson<LocalizationTable>();
+    std::string title = table ? table->LocalizationText(TextId) : std::string();
+    if (title.empty()) title = Fallback;
+    // The loading screen shows it before the fonts are preloaded.
+    const std::string_view font = LocalizationTable::DefaultFont();
+    station.LoadAsset<FontAsset>(eBundle::Font, font, sFileExtension::Font);
+    for (platform::Text* text : {Title, Shadow}) {
+        if (!text) continue;
+        text->SetText(title);
+        text->SetFont(font);
+    }
+}
+
+}  // namespace dino
