@@ -1,6 +1,7 @@
 #include "ui/CanvasBottomLeft.h"
 
 #include "assets/MusicSystem.h"
+#include "core/Common.h"
 #include "core/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"

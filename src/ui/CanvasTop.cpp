@@ -78,7 +78,7 @@ void CanvasTop::OnCD(bool isCD, eCoolDownType type) {
 }
 
 void CanvasTop::OnCDTime(double second, eCoolDownType type) {
-    if (type == eCoolDownType::Profit5X) OnProfit5XTime(static_cast<int>(second));
+    if (type == eCoolDownType::Profit5X) OnProfit5XTime(Common::ClampToInt(second));
 }
 
 void CanvasTop::OnProfit5XTime(int second) {
