@@ -33,6 +33,11 @@ public:
     const std::string& text() const { return text_; }
     void SetFontSize(float size);
     float fontSize() const { return fontSize_; }
+    // The widest the text may be, in world units (0: any width): a longer text is drawn
+    // smaller, so that it stays inside what it stands on.
+    void SetMaxWidth(float worldUnits);
+    // The size the text is drawn at, in screen pixels, once laid out.
+    float drawnPixels() const { return drawnPixels_; }
     Color color() const { return color_; }
     void SetColor(Color color);
 
@@ -50,6 +55,8 @@ private:
     Text* after_ = nullptr;
     std::string text_;
     float fontSize_ = 5;
+    float maxWidth_ = 0;
+    float drawnPixels_ = 0;
     Color color_ = Color::White();
     float laidOutPpu_ = -1;
     Disposable following_;
