@@ -100,7 +100,12 @@ void WorldText::Follow() {
     const Camera* camera = Camera::main();
     if (camera == nullptr || box_ == nullptr) return;
     const float ppu = camera->PixelsPerUnit();
-    if (ppu != laidOutPpu_) Layout(ppu);
+    // Measured again once a font has come: a text measured before its font is too narrow.
+    const unsigned fonts = Engine::Exists() ? Engine::Get().renderer().FontsRegistered() : 0;
+    if (ppu != laidOutPpu_ || fonts != laidOutFonts_) {
+        laidOutFonts_ = fonts;
+        Layout(ppu);
+    }
     const Vec2 screen = Camera::ScreenSize();
     const Vec2 p =
         camera->WorldToScreenPoint((anchor_ != nullptr ? *anchor_ : transform()).position());

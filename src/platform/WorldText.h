@@ -59,6 +59,7 @@ private:
     float drawnPixels_ = 0;
     Color color_ = Color::White();
     float laidOutPpu_ = -1;
+    unsigned laidOutFonts_ = 0;
     Disposable following_;
 };
 

@@ -66,12 +66,14 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 // What the player sees spill: every drawn line of a plain label against its rectangle,
 // and every part of a rich label against the rich label's rectangle.
-std::vector<std::string> Overflows(Engine& engine) {
+// Only the labels under root when one is given.
+std::vector<std::string> Overflows(Engine& engine, const GameObject* root = nullptr) {
     std::vector<std::string> found;
     IRenderer& renderer = engine.renderer();
     for (const UiNode& n : engine.ui().nodes()) {
         GameObject& o = *n.object;
         if (!o.activeInHierarchy()) continue;
+        if (root != nullptr && PathOf(o).rfind(root->name(), 0) != 0) continue;
         if (o.GetComponent<RichText>()) {
             for (const UiNode& part : engine.ui().nodes())
                 if (part.object->activeInHierarchy() &&
@@ -137,10 +139,14 @@ TEST_P(LabelFit, TheMainScreenAndEveryPopupKeepTheirTextsInside) {
     SCOPED_TRACE(std::string(language) + " " + std::to_string(static_cast<int>(shape.w)) + "x" +
                  std::to_string(static_cast<int>(shape.h)));
     GameHarness game(BootWith(LateBoard(), On(shape, language)));
-    // The loading screen, every frame until the game is up.
+    // The loading screen, every frame until the game is up (the game scene being built
+    // under it is checked once it shows).
     std::vector<std::string> whileLoading;
     ASSERT_TRUE(game.RunUntil([&] {
-        for (std::string& o : Overflows(game.engine())) whileLoading.push_back(std::move(o));
+        const GameObject* loading = World::Get().Find("SceneLoaderAsync");
+        if (loading != nullptr)
+            for (std::string& o : Overflows(game.engine(), loading))
+                whileLoading.push_back(std::move(o));
         return GameSystem::HasInstance() && GameSystem::Instance().startupStep() >= 6;
     }));
     EXPECT_EQ(whileLoading, std::vector<std::string>{}) << "loading";
@@ -174,8 +180,9 @@ TEST_P(LabelFit, TheMainScreenAndEveryPopupKeepTheirTextsInside) {
     };
     for (const Popup& p : popups) {
         ASSERT_NE(p.popup, nullptr) << p.name;
-        while (station.EscapeDo()) game.Frames(1);  // whatever the game opened by itself
-        game.Seconds(1);
+        for (const Popup& other : popups)  // and whatever the game opened by itself
+            if (other.popup->IsOpen()) other.popup->Hide();
+        game.Frames(2);
         p.show();
         game.Seconds(1.2);
         EXPECT_EQ(Overflows(game.engine()), std::vector<std::string>{}) << p.name;
