@@ -266,14 +266,17 @@ TEST(LabelFitBadInput, ATextThreeTimesTooLongStaysInsideShrunkOrCut) {
         for (Text* t : labels) t->SetText(longest + " " + longest + " " + longest);
         game.Frames(1);
         EXPECT_EQ(Overflows(game.engine()), std::vector<std::string>{}) << language;
+        // Every label is shrunk; those too small even for the smallest size are cut.
+        int cut = 0;
         for (const UiNode& n : game.engine().ui().nodes())
             if (auto* t = n.object->GetComponent<Text>();
                 t && n.object->activeInHierarchy() && !t->text().empty()) {
                 const TextFit& fit = t->Fitted(game.engine().renderer(), {n.screen.w, n.screen.h},
                                                t->fontSize() * n.scale);
                 EXPECT_TRUE(fit.shrunk()) << PathOf(*n.object);
-                EXPECT_TRUE(fit.cut()) << PathOf(*n.object);
+                cut += fit.cut() ? 1 : 0;
             }
+        EXPECT_GT(cut, 0) << language;
         if (const char* folder = std::getenv("DINO_SHOTS"))
             game.Screenshot(std::string(folder) + "/quit-three-times-long-" + language + ".png");
     }
