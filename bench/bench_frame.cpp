@@ -1,16 +1,21 @@
 // The game in mid play: 15 places (10 dinosaurs running laps, 5 on the board) at level
 // 12. One frame of game logic (input, fixed steps, ticks, routines, tweens) with the
-// heap allocations it makes, and one frame drawn at 540x960 by the software renderer.
+// heap allocations it makes, one frame drawn at 540x960 by the software renderer with
+// the allocations it makes, and texts drawn from the text cache.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "app/GameApp.h"
+#include "assets/FontList.h"
 #include "core/GameSystem.h"
 #include "core/Singleton.h"
 #include "platform/Engine.h"
@@ -131,13 +136,61 @@ void BM_SoftwareRenderedFrame540x960(benchmark::State& state) {
         return;
     }
     MidGame game(std::move(renderer));
-    for (auto _ : state) game.app->Frame(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i) game.app->Frame(1.0f / 60.0f);  // every text drawn once
+    const long long before = bench::g_allocations.load();
+    long long framesAllocating = 0;
+    for (auto _ : state) {
+        const long long start = bench::g_allocations.load();
+        game.app->Frame(1.0f / 60.0f);
+        framesAllocating += bench::g_allocations.load() > start ? 1 : 0;
+    }
+    const long long made = bench::g_allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations());
     state.counters["runners"] = game.Runners();
+    state.counters["allocs/frame"] = static_cast<double>(made) / frames;
+    state.counters["allocating frames %"] = 100.0 * static_cast<double>(framesAllocating) / frames;
 }
 BENCHMARK(BM_SoftwareRenderedFrame540x960)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The badges of a late board and a wrapped popup text, drawn again and again from the
+// text cache: the cost of a hit, and the allocations it makes (none).
+void BM_CachedTexts(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = platform::sdl::SoftwareRenderer::Create(540, 960);
+    std::ifstream in(std::string(DINO_SOURCE_ASSETS) + "/fonts/fonts.json");
+    std::stringstream json;
+    json << in.rdbuf();
+    const FontList list = FontList::Parse(json.str(), "fonts.json");
+    for (const FontList::Font& font : list.fonts())
+        if (const FontList::File file = FontList::Resolve(font); !file.path.empty())
+            renderer->RegisterFont(font.key, file.path, file.face);
+    std::vector<std::string> texts;
+    for (int level = 1; level <= 36; ++level) texts.push_back(std::to_string(level));
+    texts.push_back("Your dinosaurs will keep\nearning while you are away.");
+    const auto frame = [&] {
+        renderer->BeginFrame(platform::Color::Black());
+        for (const std::string& t : texts)
+            for (platform::Color outline :
+                 {platform::Color::Clear(), platform::Color::Bytes(60, 36, 20)})
+                renderer->DrawText({"Default",
+                                    21,
+                                    t,
+                                    {0, 0, 540, 100},
+                                    platform::TextAlign::Center,
+                                    platform::Color::White(),
+                                    outline});
+        renderer->EndFrame();
+    };
+    frame();
+    const long long before = bench::g_allocations.load();
+    for (auto _ : state) frame();
+    state.counters["allocs/frame"] = static_cast<double>(bench::g_allocations.load() - before) /
+                                     static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CachedTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

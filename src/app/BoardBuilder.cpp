@@ -34,6 +34,12 @@ constexpr Vec2 PlaceHitSize{2.2f, 2.2f};
 // Figures stand on a place's tile, their feet this far below its centre.
 constexpr float FeetY = -0.75f;
 constexpr Vec3 BadgePosition{0.82f, -0.82f, 0};
+// The level badge's disc is drawn this much larger than its picture, so that a number at
+// BadgeTextSize keeps inside its rim (0.56 wide at this scale); a wider number, two
+// digits, is drawn smaller to keep inside too.
+constexpr float BadgeScale = 1.2f;
+constexpr float BadgeTextSize = 4.2f;
+constexpr float BadgeTextWidth = 0.44f;
 // Centred under the board; its y follows the screen ratio.
 constexpr float SellX = 0.0f;
 // Small enough to show whole below the track on the shortest screens.
@@ -68,11 +74,13 @@ GameObject& BuildPlace(Transform* parent) {
 
     GameObject& badge = GameObject::Create("Badge", &o.transform());
     badge.transform().SetLocalPosition(BadgePosition);
+    badge.transform().SetLocalScale({BadgeScale, BadgeScale, 1});
     auto& backing = AddSprite(badge, "board/LevelBadge", SortingLayer::Place, 2);
     GameObject& number = GameObject::Create("TextNumberPlace", &badge.transform());
     auto& label = number.AddComponent<WorldText>();
     label.Build(nullptr, "Default");
-    label.SetFontSize(4.2f);
+    label.SetFontSize(BadgeTextSize);
+    label.SetMaxWidth(BadgeTextWidth);
 
     auto& place = o.AddComponent<Place>();
     place.SpriteRendererPlace = &tile;

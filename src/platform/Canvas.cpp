@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/IRenderer.h"
+
 namespace dino::platform {
 
 float CanvasScaler::ScaleFactor(Vec2 screen) const {
@@ -10,6 +12,17 @@ float CanvasScaler::ScaleFactor(Vec2 screen) const {
     const float lw = std::log2(screen.x / reference_.x);
     const float lh = std::log2(screen.y / reference_.y);
     return std::pow(2.0f, lw + (lh - lw) * match_);
+}
+
+const TextFit& Text::Fitted(IRenderer& renderer, Vec2 boxPixels, float pixelSize) {
+    const FittedFor now{boxPixels, pixelSize, outline_.a > 0, version_, renderer.FontsRegistered()};
+    if (now.version != fittedFor_.version || now.fonts != fittedFor_.fonts ||
+        now.pixelSize != fittedFor_.pixelSize || now.outlined != fittedFor_.outlined ||
+        now.box.x != fittedFor_.box.x || now.box.y != fittedFor_.box.y) {
+        fit_.Fit(renderer, font_, pixelSize, text_, boxPixels, now.outlined);
+        fittedFor_ = now;
+    }
+    return fit_;
 }
 
 }  // namespace dino::platform

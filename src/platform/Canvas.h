@@ -7,8 +7,11 @@
 #include "platform/Component.h"
 #include "platform/Registry.h"
 #include "platform/Sprite.h"
+#include "platform/TextFit.h"
 
 namespace dino::platform {
+
+class IRenderer;
 
 class Canvas : public Behaviour, public Registered<Canvas> {
 public:
@@ -71,13 +74,17 @@ public:
     const std::string& text() const { return text_; }
     // Copies into the text's own buffer, so a changing number reuses its capacity.
     void SetText(std::string_view t) {
-        if (t != text_) text_.assign(t);
+        if (t == text_) return;
+        text_.assign(t);
+        ++version_;
     }
     // Room made once for a text that keeps changing, so a longer one needs no new buffer.
     void ReserveText(size_t chars) { text_.reserve(chars); }
     const std::string& font() const { return font_; }
     void SetFont(std::string_view f) {
-        if (f != font_) font_.assign(f);
+        if (f == font_) return;
+        font_.assign(f);
+        ++version_;
     }
     float fontSize() const { return size_; }
     void SetFontSize(float s) { size_ = s; }
@@ -86,12 +93,27 @@ public:
     Color outline() const { return outline_; }
     void SetOutline(Color c) { outline_ = c; }
 
+    // The text as drawn at pixelSize into a box of boxPixels: broken into lines, shrunk
+    // or cut to fit it (TextFit). Fitted again only when the text, the font, the outline,
+    // the size or the box has changed since the last call, or a font has been registered.
+    const TextFit& Fitted(IRenderer& renderer, Vec2 boxPixels, float pixelSize);
+
 private:
+    struct FittedFor {
+        Vec2 box{-1, -1};
+        float pixelSize = -1;
+        bool outlined = false;
+        unsigned version = 0;
+        unsigned fonts = 0;
+    };
     std::string text_;
     std::string font_ = "Default";
     float size_ = 48;
     TextAlign align_ = TextAlign::Center;
     Color outline_ = Color::Clear();
+    unsigned version_ = 1;  // counts changes of the text and the font
+    TextFit fit_;
+    FittedFor fittedFor_;
 };
 
 }  // namespace dino::platform

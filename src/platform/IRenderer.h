@@ -49,6 +49,9 @@ public:
     // face: which font of a collection file (.ttc) to use.
     virtual void RegisterFont(const std::string& key, const std::string& path, int face) = 0;
     virtual bool HasFont(const std::string& key) const = 0;
+    // Counts the fonts registered so far: a text measured before its font came is
+    // measured again once this has changed.
+    virtual unsigned FontsRegistered() const { return 0; }
 
     virtual void BeginFrame(Color clear) = 0;
     // dst in screen pixels (top-left origin); the picture turns by angle degrees

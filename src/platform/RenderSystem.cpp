@@ -126,8 +126,11 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
                 renderer.FillRect(box, img->color());
             }
         }
-        if (const auto* txt = o.GetComponent<Text>(); txt && txt->enabled() && !txt->text().empty()) {
-            renderer.DrawText({txt->font(), txt->fontSize() * n.scale, txt->text(), n.screen, txt->alignment(),
+        if (auto* txt = n.object->GetComponent<Text>();
+            txt && txt->enabled() && !txt->text().empty()) {
+            const TextFit& fit =
+                txt->Fitted(renderer, {n.screen.w, n.screen.h}, txt->fontSize() * n.scale);
+            renderer.DrawText({txt->font(), fit.pixelSize(), fit.text(), n.screen, txt->alignment(),
                                txt->color(), txt->outline()});
         }
         if (const auto* p = o.GetComponent<ParticleSystem>(); p && p->isActiveAndEnabled() && p->particleCount() > 0)

@@ -22,8 +22,12 @@ void UiLayout::Build(Vec2 screen) {
     canvases_.clear();
     for (Canvas* c : Canvas::All())
         if (c->isActiveAndEnabled() && !c->gameObject().destroyed()) canvases_.push_back(c);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    // Insertion keeps equal orders in creation order without the buffer stable_sort takes
+    // from the heap every frame; the list is short and mostly sorted already.
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t k = i; k > 0 && canvases_[k]->sortingOrder() < canvases_[k - 1]->sortingOrder();
+             --k)
+            std::swap(canvases_[k], canvases_[k - 1]);
     bool first = true;
     for (Canvas* c : canvases_) {
         // A canvas inside another canvas draws with its parent.

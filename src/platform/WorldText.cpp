@@ -1,10 +1,13 @@
 #include "platform/WorldText.h"
 
+#include <cmath>
+
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/TextMetrics.h"
 
 namespace dino::platform {
 
@@ -63,6 +66,12 @@ void WorldText::SetFontSize(float size) {
     laidOutPpu_ = -1;
 }
 
+void WorldText::SetMaxWidth(float worldUnits) {
+    if (worldUnits == maxWidth_) return;
+    maxWidth_ = worldUnits;
+    laidOutPpu_ = -1;
+}
+
 void WorldText::SetColor(Color color) {
     color_ = color;
     if (before_ == nullptr) return;
@@ -94,7 +103,12 @@ void WorldText::Follow() {
     const Camera* camera = Camera::main();
     if (camera == nullptr || box_ == nullptr) return;
     const float ppu = camera->PixelsPerUnit();
-    if (ppu != laidOutPpu_) Layout(ppu);
+    // Measured again once a font has come: a text measured before its font is too narrow.
+    const unsigned fonts = Engine::Exists() ? Engine::Get().renderer().FontsRegistered() : 0;
+    if (ppu != laidOutPpu_ || fonts != laidOutFonts_) {
+        laidOutFonts_ = fonts;
+        Layout(ppu);
+    }
     const Vec2 screen = Camera::ScreenSize();
     const Vec2 p =
         camera->WorldToScreenPoint((anchor_ != nullptr ? *anchor_ : transform()).position());
@@ -104,17 +118,28 @@ void WorldText::Follow() {
 
 void WorldText::Layout(float pixelsPerUnit) {
     laidOutPpu_ = pixelsPerUnit;
-    const float pixels = fontSize_ * WorldUnitsPerSize * pixelsPerUnit;
+    float pixels = fontSize_ * WorldUnitsPerSize * pixelsPerUnit;
     IRenderer* renderer = Engine::Exists() ? &Engine::Get().renderer() : nullptr;
+    // A part is as wide as its picture: the text and its outline on both sides.
     const auto width = [&](const Text& t) {
+        const float outline = 2.0f * static_cast<float>(OutlinePixels(TextPixels(pixels)));
         return t.text().empty() || renderer == nullptr
                    ? 0.0f
-                   : renderer->MeasureText(t.font(), pixels, t.text()).x;
+                   : renderer->MeasureText(t.font(), pixels, t.text()).x + outline;
     };
-    const float beforeWidth = width(*before_);
-    const float iconWidth = icon_->gameObject().activeSelf() ? pixels * IconScale : 0.0f;
-    const float afterWidth = width(*after_);
-    const float total = beforeWidth + iconWidth + afterWidth;
+    float beforeWidth = 0, iconWidth = 0, afterWidth = 0, total = 0;
+    // Measured again at the smaller size: glyphs snap to whole pixels, so widths do not
+    // shrink quite in proportion.
+    for (int tries = 0; tries < 4; ++tries) {
+        beforeWidth = width(*before_);
+        iconWidth = icon_->gameObject().activeSelf() ? pixels * IconScale : 0.0f;
+        afterWidth = width(*after_);
+        total = beforeWidth + iconWidth + afterWidth;
+        const float room = maxWidth_ * pixelsPerUnit;
+        if (maxWidth_ <= 0 || total <= room) break;
+        pixels = std::floor(pixels * room / total);
+    }
+    drawnPixels_ = pixels;
     const float height = pixels * 1.3f;
     box_->Place({0.5f, 0.5f}, box_->anchoredPosition(), {total, height});
     before_->SetFontSize(pixels);

@@ -33,6 +33,11 @@ public:
     const std::string& text() const { return text_; }
     void SetFontSize(float size);
     float fontSize() const { return fontSize_; }
+    // The widest the text may be, in world units (0: any width): a longer text is drawn
+    // smaller, so that it stays inside what it stands on.
+    void SetMaxWidth(float worldUnits);
+    // The size the text is drawn at, in screen pixels, once laid out.
+    float drawnPixels() const { return drawnPixels_; }
     Color color() const { return color_; }
     // The colour's alpha also fades the outline.
     void SetColor(Color color);
@@ -53,9 +58,12 @@ private:
     Text* after_ = nullptr;
     std::string text_;
     float fontSize_ = 5;
+    float maxWidth_ = 0;
+    float drawnPixels_ = 0;
     Color color_ = Color::White();
     Color outline_ = Color::Bytes(70, 45, 20, 220);
     float laidOutPpu_ = -1;
+    unsigned laidOutFonts_ = 0;
     Disposable following_;
 };
 

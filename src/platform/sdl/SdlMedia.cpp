@@ -12,9 +12,10 @@ namespace dino::platform::sdl {
 
 namespace {
 
-uint64_t Hash(std::string_view s, uint64_t h = 1469598103934665603ull) {
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    return h;
+void AppendInt(std::string& out, int value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    out.append(bytes, sizeof value);
 }
 
 // Copies a surface into ARGB rows; frees the surface.
@@ -74,8 +75,13 @@ bool SavePng(const std::string& path, const void* argb, int width, int height, i
     return ok;
 }
 
-uint64_t TextKey(std::string_view font, int px, std::string_view line, int outline) {
-    return Hash(line, Hash(font) ^ (static_cast<uint64_t>(px) * 31 + static_cast<uint64_t>(outline)));
+void TextKey(std::string& out, std::string_view font, int px, std::string_view line, int outline) {
+    out.clear();
+    AppendInt(out, px);
+    AppendInt(out, outline);
+    AppendInt(out, static_cast<int>(font.size()));
+    out.append(font);
+    out.append(line);
 }
 
 FontBook::~FontBook() {
@@ -84,8 +90,8 @@ FontBook::~FontBook() {
 }
 
 TTF_Font* FontBook::Font(std::string_view key, int px, int outline) {
-    const uint64_t h = Hash(key) ^ (static_cast<uint64_t>(px) << 32) ^ (static_cast<uint64_t>(outline) << 48);
-    if (auto it = fonts_.find(h); it != fonts_.end()) return it->second;
+    TextKey(key_, key, px, {}, outline);
+    if (auto it = fonts_.find(key_); it != fonts_.end()) return it->second;
     auto file = files_.find(std::string(key));
     if (file == files_.end()) file = files_.find("Default");
     // A key asked for before its font is registered is looked up again next time:
@@ -94,12 +100,12 @@ TTF_Font* FontBook::Font(std::string_view key, int px, int outline) {
     TTF_Font* f = TTF_OpenFontIndex(file->second.path.c_str(), px, file->second.face);
     if (!f) Log::Error("Cannot open font {} (face {}): {}", file->second.path, file->second.face, TTF_GetError());
     else if (outline > 0) TTF_SetFontOutline(f, outline);
-    fonts_[h] = f;
+    fonts_[key_] = f;
     return f;
 }
 
 Vec2 FontBook::Measure(std::string_view key, float pixelSize, std::string_view text) {
-    const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    const int px = TextPixels(pixelSize);
     TTF_Font* f = Font(key, px, 0);
     if (!f) return {static_cast<float>(text.size()) * pixelSize * 0.5f, pixelSize};
     text_.assign(text);

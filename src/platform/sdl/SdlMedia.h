@@ -1,8 +1,9 @@
 #pragma once
 // What both SDL renderers read and write through SDL_image and SDL_ttf: SVG and image
 // files as pixels, fonts by key and size, text lines as white pictures to be tinted,
-// and PNG files. Text pictures are cached by a key made of font, size, outline and text;
-// the cache hands back pictures not drawn for a while so the owner can free them.
+// and PNG files. Fonts and text pictures are cached by their whole key (font, size,
+// outline and text), never by a hash of it: two texts never share a picture. The text
+// cache hands back pictures not drawn for a while so the owner can free them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/IRenderer.h"
+#include "platform/TextMetrics.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -32,7 +34,11 @@ public:
     FontBook& operator=(const FontBook&) = delete;
     ~FontBook();
 
-    void Register(const std::string& key, const std::string& path, int face) { files_[key] = {path, face}; }
+    void Register(const std::string& key, const std::string& path, int face) {
+        files_[key] = {path, face};
+        ++registered_;
+    }
+    unsigned registered() const { return registered_; }
     bool Has(const std::string& key) const { return files_.count(key) > 0; }
     // Unknown keys use the "Default" font; null while neither is registered.
     TTF_Font* Font(std::string_view key, int pixelSize, int outline);
@@ -46,11 +52,17 @@ private:
         int face;
     };
     std::unordered_map<std::string, File> files_;
-    std::unordered_map<uint64_t, TTF_Font*> fonts_;
+    std::unordered_map<std::string, TTF_Font*> fonts_;  // by TextKey without a line
+    std::string key_;   // the lookup key, kept so that a hit allocates nothing
     std::string text_;  // NUL-terminated copy for SDL_ttf, kept between calls
+    unsigned registered_ = 0;
 };
 
-uint64_t TextKey(std::string_view font, int pixelSize, std::string_view line, int outline);
+// Writes into out the whole key of a text picture: size, outline and the font's length
+// in fixed binary fields, then the font and the line. Distinct pictures have distinct
+// keys. out keeps its capacity, so a key no longer than the last allocates nothing.
+void TextKey(std::string& out, std::string_view font, int pixelSize, std::string_view line,
+             int outline);
 
 // Cached text pictures of one renderer, by TextKey.
 template <class Handle>
@@ -61,23 +73,28 @@ public:
         int w, h;
         int64_t lastFrame;
     };
-    const Entry* Find(uint64_t key, int64_t frame) {
-        auto it = entries_.find(key);
+    // The picture of a line, or null; the key stays kept for Insert.
+    const Entry* Find(std::string_view font, int pixelSize, std::string_view line, int outline,
+                      int64_t frame) {
+        TextKey(key_, font, pixelSize, line, outline);
+        auto it = entries_.find(key_);
         if (it == entries_.end()) return nullptr;
         it->second.lastFrame = frame;
         return &it->second;
     }
-    const Entry* Insert(uint64_t key, Entry entry) { return &(entries_[key] = entry); }
+    // Keeps the picture of the line last looked up with Find.
+    const Entry* Insert(Entry entry) { return &(entries_[key_] = entry); }
     // Every few seconds, calls release for each picture not drawn for a while and forgets it.
     template <class Release>
     void Evict(int64_t frame, Release release) {
         if (frame % 120 != 0) return;
-        stale_.clear();
-        for (auto& [key, e] : entries_)
-            if (frame - e.lastFrame > 300) stale_.push_back(key);
-        for (uint64_t key : stale_) {
-            release(entries_[key].handle);
-            entries_.erase(key);
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (frame - it->second.lastFrame > 300) {
+                release(it->second.handle);
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
     template <class Release>
@@ -87,8 +104,8 @@ public:
     }
 
 private:
-    std::unordered_map<uint64_t, Entry> entries_;
-    std::vector<uint64_t> stale_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::string key_;
 };
 
 // Lays out a text box: for each line, the outline pass first when there is one, then
@@ -96,11 +113,11 @@ private:
 // picture (an entry with w and h) or null; draw(entry, rect, colour) puts it on screen.
 template <class Lookup, class Draw>
 void LayOutText(const TextDraw& d, Lookup lookup, Draw draw) {
-    const int px = std::max(1, static_cast<int>(std::lround(d.pixelSize)));
-    const int outline = d.outline.a > 0 ? std::max(1, px / 12) : 0;
+    const int px = TextPixels(d.pixelSize);
+    const int outline = d.outline.a > 0 ? OutlinePixels(px) : 0;
     int lines = 1;
     for (char c : d.text) lines += c == '\n';
-    const float lineH = static_cast<float>(px) * 1.2f;
+    const float lineH = LineHeight(px);
     float y = d.box.y + (d.box.h - lineH * static_cast<float>(lines)) / 2;
     size_t start = 0;
     while (start <= d.text.size()) {

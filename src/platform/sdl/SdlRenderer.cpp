@@ -152,12 +152,11 @@ void SdlRenderer::DrawText(const TextDraw& d) {
     LayOutText(
         d,
         [&](int px, std::string_view line, int outline) -> const Entry* {
-            const uint64_t key = TextKey(d.font, px, line, outline);
-            if (const Entry* e = texts_.Find(key, frame_)) return e;
+            if (const Entry* e = texts_.Find(d.font, px, line, outline, frame_)) return e;
             const Pixels picture = fonts_.RenderLine(d.font, px, line, outline);
             SDL_Texture* t = MakeTexture(picture);
             if (!t) return nullptr;
-            return texts_.Insert(key, {t, picture.width, picture.height, frame_});
+            return texts_.Insert({t, picture.width, picture.height, frame_});
         },
         [&](const Entry& e, const Rect& r, Color col) {
             SDL_SetTextureColorMod(e.handle, col.R8(), col.G8(), col.B8());

@@ -40,12 +40,11 @@ void SoftwareRenderer::DrawText(const TextDraw& d) {
     LayOutText(
         d,
         [&](int px, std::string_view line, int outline) -> const Entry* {
-            const uint64_t key = TextKey(d.font, px, line, outline);
-            if (const Entry* e = texts_.Find(key, frame_)) return e;
+            if (const Entry* e = texts_.Find(d.font, px, line, outline, frame_)) return e;
             const Pixels picture = fonts_.RenderLine(d.font, px, line, outline);
             const TextureId id = canvas_.Add(picture);
             if (id == NoTexture) return nullptr;
-            return texts_.Insert(key, {id, picture.width, picture.height, frame_});
+            return texts_.Insert({id, picture.width, picture.height, frame_});
         },
         [&](const Entry& e, const Rect& r, Color col) {
             canvas_.Draw(e.handle, {0, 0, static_cast<float>(e.w), static_cast<float>(e.h)}, r, 0, {}, col,

@@ -23,6 +23,7 @@ public:
     Vec2 TextureSize(TextureId id) const override { return canvas_.Size(id); }
     void RegisterFont(const std::string& key, const std::string& path, int face) override;
     bool HasFont(const std::string& key) const override;
+    unsigned FontsRegistered() const override { return fonts_.registered(); }
     void BeginFrame(Color clear) override;
     void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot, Color tint,
                      bool flipX) override;

@@ -116,6 +116,34 @@ GameObject& RichText::ImageRun(size_t i) {
     return *imageRuns_[i];
 }
 
+Vec2 RichText::Box() const {
+    const auto* rect = gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr || rect->anchorMin().x != rect->anchorMax().x ||
+        rect->anchorMin().y != rect->anchorMax().y)
+        return {};
+    return rect->sizeDelta();
+}
+
+float RichText::RunWidth(const Run& r, float size, IRenderer* renderer) const {
+    if (r.isSprite) {
+        const Sprite* s =
+            r.sprite < static_cast<int>(sprites_.size()) ? sprites_[r.sprite] : nullptr;
+        const float aspect = s && s->source.h > 0 ? s->source.w / s->source.h : 1.0f;
+        return size * (SpriteHeight * aspect + 2 * SpriteGap);
+    }
+    // Room for the outline, which the text's picture has on both sides.
+    const float outline = outline_.a > 0 ? size / 6 : 0.0f;
+    return (renderer ? renderer->MeasureText(font_, size, r.text).x : size * 0.5f * r.text.size()) +
+           outline;
+}
+
+float RichText::MeasureLines(float size, IRenderer* renderer) {
+    std::fill(lineWidths_.begin(), lineWidths_.end(), 0.0f);
+    for (const Run& r : runs_)
+        lineWidths_[static_cast<size_t>(r.line)] += RunWidth(r, size, renderer);
+    return *std::max_element(lineWidths_.begin(), lineWidths_.end());
+}
+
 void RichText::Layout() {
     Parse(text_, runs_);
     IRenderer* renderer = Engine::Exists() ? &Engine::Get().renderer() : nullptr;
@@ -123,20 +151,23 @@ void RichText::Layout() {
     lineWidths_.assign(static_cast<size_t>(lines), 0.0f);
 
     // Widths first (alignment needs each line's total), measured at the size in canvas
-    // units: the renderer draws at that size times the canvas scale.
-    auto width = [&](const Run& r) {
-        if (r.isSprite) {
-            const Sprite* s = r.sprite < static_cast<int>(sprites_.size()) ? sprites_[r.sprite] : nullptr;
-            const float aspect = s && s->source.h > 0 ? s->source.w / s->source.h : 1.0f;
-            return size_ * (SpriteHeight * aspect + 2 * SpriteGap);
-        }
-        return renderer ? renderer->MeasureText(font_, size_, r.text).x : size_ * 0.5f * r.text.size();
-    };
-    for (const Run& r : runs_) lineWidths_[static_cast<size_t>(r.line)] += width(r);
-    width_ = lines > 0 ? *std::max_element(lineWidths_.begin(), lineWidths_.end()) : 0;
+    // units: the renderer draws at that size times the canvas scale. A text wider or
+    // taller than its box is drawn smaller, so that it stays inside; it is measured
+    // again at that size, as glyph widths do not shrink quite in proportion.
+    float size = size_;
+    width_ = MeasureLines(size, renderer);
+    const Vec2 box = Box();
+    for (int tries = 0; tries < 4 && box.x > 0 && box.y > 0; ++tries) {
+        const float k =
+            std::min(box.x / std::max(width_, 1e-3f), box.y / (size * LineHeight * lines));
+        if (k >= 1) break;
+        size *= tries == 0 ? k : 0.97f * k;
+        width_ = MeasureLines(size, renderer);
+    }
+    fittedSize_ = size;
 
     const float anchorX = align_ == TextAlign::Left ? 0.0f : align_ == TextAlign::Right ? 1.0f : 0.5f;
-    const float lineH = size_ * LineHeight;
+    const float lineH = size * LineHeight;
     size_t texts = 0, images = 0;
     int line = -1;
     float x = 0;
@@ -146,7 +177,7 @@ void RichText::Layout() {
             const float w = lineWidths_[static_cast<size_t>(line)];
             x = align_ == TextAlign::Left ? 0 : align_ == TextAlign::Right ? -w : -w / 2;
         }
-        const float w = width(r);
+        const float w = RunWidth(r, size, renderer);
         const float y = ((lines - 1) / 2.0f - static_cast<float>(line)) * lineH;
         if (r.isSprite) {
             GameObject& o = ImageRun(images++);
@@ -155,14 +186,14 @@ void RichText::Layout() {
             img.SetSprite(s);
             img.SetColor({1, 1, 1, s ? color_.a : 0});
             o.GetComponent<RectTransform>()->Place({anchorX, 0.5f}, {x + w / 2, y},
-                                                   {w - 2 * SpriteGap * size_, size_ * SpriteHeight});
+                                                   {w - 2 * SpriteGap * size, size * SpriteHeight});
             o.SetActive(true);
         } else {
             GameObject& o = TextRun(texts++);
             auto& t = *o.GetComponent<Text>();
             t.SetText(r.text);
             t.SetFont(font_);
-            t.SetFontSize(size_);
+            t.SetFontSize(size);
             t.SetColor(color_);
             t.SetOutline(outline_);
             t.SetAlignment(TextAlign::Center);

@@ -3,7 +3,8 @@
 // at the text's height, in line with the words around it. The label lays itself out
 // as child runs (plain texts and images) that the UI renderer draws; runs are kept
 // and reused, so changing the text does not create objects once the label has had
-// as many runs as it needs.
+// as many runs as it needs. A label anchored at one point keeps inside its size: a text
+// too wide or too tall for it is drawn smaller. It breaks lines only where its text does.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace dino::platform {
 
+class IRenderer;
 class RectTransform;
 
 class RichText : public Behaviour {
@@ -43,11 +45,18 @@ public:
     static void Parse(std::string_view text, std::vector<Run>& out);
     // Width of the laid-out text in canvas units (widest line).
     float preferredWidth() const { return width_; }
+    // The size the text is drawn at, in canvas units: fontSize() or less to fit the box.
+    float fittedSize() const { return fittedSize_; }
 
     void Awake() override;
 
 private:
     void Layout();
+    // The label's size when it is anchored at one point; zero otherwise.
+    Vec2 Box() const;
+    float RunWidth(const Run& r, float size, IRenderer* renderer) const;
+    // Fills lineWidths_ at size; the widest line.
+    float MeasureLines(float size, IRenderer* renderer);
     GameObject& TextRun(size_t i);
     GameObject& ImageRun(size_t i);
 
@@ -62,6 +71,7 @@ private:
     std::vector<GameObject*> textRuns_, imageRuns_;
     std::vector<float> lineWidths_;
     float width_ = 0;
+    float fittedSize_ = 48;
 };
 
 }  // namespace dino::platform

@@ -1,0 +1,57 @@
+#pragma once
+// A label's text laid into its box, measured with the real font: broken into lines where
+// the text allows (at spaces; between any two characters of Chinese or Japanese, except
+// before closing and after opening punctuation; inside a word only when the word alone
+// is wider than the box), at the largest whole pixel size up to the asked one at which
+// every line fits. At the smallest size it may shrink to, the lines that still do not fit
+// are dropped and the last one kept ends in an ellipsis. The buffers are kept, so fitting
+// a text no longer than before allocates nothing.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace dino::platform {
+
+class IRenderer;
+
+class TextFit {
+public:
+    // A text shrinks to no less than this share of its size (and no less than SmallestPixels).
+    static constexpr float SmallestShare = 0.6f;
+    static constexpr int SmallestPixels = 9;
+    static constexpr std::string_view Ellipsis = "\xE2\x80\xA6";
+
+    // box in screen pixels; outlined: the outline widens every line on both sides.
+    void Fit(IRenderer& renderer, std::string_view font, float pixelSize, std::string_view text,
+             Vec2 box, bool outlined);
+    // The fitted lines, joined by '\n', and the size to draw them at.
+    const std::string& text() const { return text_; }
+    float pixelSize() const { return pixelSize_; }
+    bool shrunk() const { return shrunk_; }
+    bool cut() const { return cut_; }
+
+    // Whether a break may come between the characters a and b (code points).
+    static bool MayBreakBetween(char32_t a, char32_t b);
+
+private:
+    struct Line {
+        size_t begin, end;  // bytes of the source text
+    };
+    // Breaks the text into lines_ of at most maxWidth at px; true when they fit the height.
+    bool Wrap(int px, float maxWidth, float maxHeight);
+    float Width(int px, std::string_view s);
+    void Cut(int px, float maxWidth, float maxHeight);
+    void Join();
+
+    IRenderer* renderer_ = nullptr;
+    std::string_view font_, source_;
+    std::vector<Line> lines_;
+    std::string text_;
+    std::string probe_;  // a cut line with its ellipsis, while measuring
+    float pixelSize_ = 0;
+    bool shrunk_ = false, cut_ = false;
+};
+
+}  // namespace dino::platform
