@@ -36,10 +36,11 @@ constexpr float FeetY = -0.75f;
 constexpr Vec3 BadgePosition{0.82f, -0.82f, 0};
 // The level badge's disc is drawn this much larger than its picture, so that a number at
 // BadgeTextSize keeps inside its rim (0.56 wide at this scale); a wider number, two
-// digits, is drawn smaller to keep inside too.
+// digits, is drawn smaller to keep inside too. The number scales with the badge, so
+// its size and width are in the badge's own units.
 constexpr float BadgeScale = 1.2f;
-constexpr float BadgeTextSize = 4.2f;
-constexpr float BadgeTextWidth = 0.44f;
+constexpr float BadgeTextSize = 4.2f / BadgeScale;
+constexpr float BadgeTextWidth = 0.44f / BadgeScale;
 // Centred under the board; its y follows the screen ratio.
 constexpr float SellX = 0.0f;
 // Small enough to show whole below the track on the shortest screens.

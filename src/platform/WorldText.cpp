@@ -102,7 +102,8 @@ void WorldText::OnDisable() {
 void WorldText::Follow() {
     const Camera* camera = Camera::main();
     if (camera == nullptr || box_ == nullptr) return;
-    const float ppu = camera->PixelsPerUnit();
+    // The text grows and shrinks with its object (a badge on a smaller place is smaller).
+    const float ppu = camera->PixelsPerUnit() * std::abs(transform().lossyScale().x);
     // Measured again once a font has come: a text measured before its font is too narrow.
     const unsigned fonts = Engine::Exists() ? Engine::Get().renderer().FontsRegistered() : 0;
     if (ppu != laidOutPpu_ || fonts != laidOutFonts_) {

@@ -40,11 +40,18 @@ std::vector<uint32_t> Frame(GameHarness& game) {
     return {canvas.pixels(), canvas.pixels() + canvas.width() * canvas.height()};
 }
 
-TEST(BadgeFit, EveryLevelFitsInsideTheDiscOnEveryScreen) {
+// Player level 1 shows the board's biggest places, level 20 its smallest: the number
+// shrinks with the place (it once kept its size and spilled out of the smaller discs).
+class BadgeFit : public ::testing::TestWithParam<int> {};
+
+TEST_P(BadgeFit, EveryLevelFitsInsideTheDiscOnEveryScreen) {
+    const int playerLevel = GetParam();
     for (Screen screen : Screens) {
         const std::string where = std::to_string(static_cast<int>(screen.w)) + "x" +
-                                  std::to_string(static_cast<int>(screen.h));
+                                  std::to_string(static_cast<int>(screen.h)) + " at player level " +
+                                  std::to_string(playerLevel);
         SavedGame save;
+        save.level = playerLevel;
         save.Dinosaur(0, "Dinosaur1_1");
         HarnessOptions options;
         options.software = true;
@@ -87,6 +94,8 @@ TEST(BadgeFit, EveryLevelFitsInsideTheDiscOnEveryScreen) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BiggestAndSmallestPlaces, BadgeFit, ::testing::Values(1, 20));
 
 }  // namespace
 }  // namespace dino::test
