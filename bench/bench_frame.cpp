@@ -109,9 +109,8 @@ struct MidGame {
     std::unique_ptr<GameApp> app;
 };
 
-void BM_LogicFrame(benchmark::State& state) {
-    MidGame game(std::make_unique<platform::NullRenderer>(platform::Vec2{1080, 1920}));
-    game.app->engine().SetDrawing(false);
+// Runs the benchmark's frames and reports the runners and the allocations per frame.
+void TimeFrames(benchmark::State& state, MidGame& game) {
     const long long before = bench::g_allocations.load();
     long long framesAllocating = 0;
     for (auto _ : state) {
@@ -126,6 +125,12 @@ void BM_LogicFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(made) / frames;
     state.counters["allocating frames %"] = 100.0 * static_cast<double>(framesAllocating) / frames;
 }
+
+void BM_LogicFrame(benchmark::State& state) {
+    MidGame game(std::make_unique<platform::NullRenderer>(platform::Vec2{1080, 1920}));
+    game.app->engine().SetDrawing(false);
+    TimeFrames(state, game);
+}
 BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SoftwareRenderedFrame540x960(benchmark::State& state) {
@@ -137,18 +142,7 @@ void BM_SoftwareRenderedFrame540x960(benchmark::State& state) {
     }
     MidGame game(std::move(renderer));
     for (int i = 0; i < 60; ++i) game.app->Frame(1.0f / 60.0f);  // every text drawn once
-    const long long before = bench::g_allocations.load();
-    long long framesAllocating = 0;
-    for (auto _ : state) {
-        const long long start = bench::g_allocations.load();
-        game.app->Frame(1.0f / 60.0f);
-        framesAllocating += bench::g_allocations.load() > start ? 1 : 0;
-    }
-    const long long made = bench::g_allocations.load() - before;
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["runners"] = game.Runners();
-    state.counters["allocs/frame"] = static_cast<double>(made) / frames;
-    state.counters["allocating frames %"] = 100.0 * static_cast<double>(framesAllocating) / frames;
+    TimeFrames(state, game);
 }
 BENCHMARK(BM_SoftwareRenderedFrame540x960)
     ->Unit(benchmark::kMillisecond)

@@ -1,10 +1,23 @@
 #include "platform/Canvas.h"
 
 #include <cmath>
+#include <utility>
 
+#include "platform/GameObject.h"
 #include "platform/IRenderer.h"
+#include "platform/RectTransform.h"
 
 namespace dino::platform {
+
+GameObject& CreateOverlayCanvas(std::string name, int sortingOrder) {
+    GameObject& root = GameObject::Create(std::move(name));
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetMatchWidthOrHeight(0);
+    return root;
+}
 
 float CanvasScaler::ScaleFactor(Vec2 screen) const {
     if (reference_.x <= 0 || reference_.y <= 0) return 1;

@@ -11,6 +11,7 @@
 
 namespace dino::platform {
 
+class GameObject;
 class IRenderer;
 
 class Canvas : public Behaviour, public Registered<Canvas> {
@@ -37,6 +38,11 @@ private:
     Vec2 reference_{1080, 1920};
     float match_ = 0.5f;
 };
+
+// A root object with a canvas of its own, drawn over the lower sorting orders: laid out
+// in the pixels of a 1080x1920 screen, matched by width. Overlays (the advertisement
+// break, toasts, notices) build on it.
+GameObject& CreateOverlayCanvas(std::string name, int sortingOrder);
 
 class Graphic : public Behaviour {
 public:

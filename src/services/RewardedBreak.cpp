@@ -40,12 +40,7 @@ Text& AddText(GameObject& o, float size, Color color) {
 }  // namespace
 
 RewardedBreak& RewardedBreak::Open(const Timing& timing, Event onReward, Event onClose) {
-    GameObject& root = GameObject::Create(ObjectName);
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>().SetSortingOrder(CanvasOrder);
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0);
+    GameObject& root = CreateOverlayCanvas(ObjectName, CanvasOrder);
     root.AddComponent<SpriteHolder>();
     RewardedBreak& b = root.AddComponent<RewardedBreak>();
     b.timing_ = timing;

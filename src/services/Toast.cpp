@@ -14,12 +14,7 @@ using namespace platform;
 
 Toast& Toast::Show(std::string text) {
     if (GameObject* old = World::Get().Find(ObjectName)) Dismiss(*old);
-    GameObject& root = GameObject::Create(ObjectName);
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>().SetSortingOrder(CanvasOrder);
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0);
+    GameObject& root = CreateOverlayCanvas(ObjectName, CanvasOrder);
     Toast& toast = root.AddComponent<Toast>();
 
     GameObject& pill = GameObject::Create("Pill", &root.transform());

@@ -28,12 +28,7 @@ Text& Label(const char* name, Transform& parent, float size, Color color) {
 }  // namespace
 
 SaveNotice& SaveNotice::Build() {
-    GameObject& root = GameObject::Create(ObjectName);
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>().SetSortingOrder(CanvasOrder);
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0);
+    GameObject& root = CreateOverlayCanvas(ObjectName, CanvasOrder);
 
     GameObject& card = GameObject::Create("Card", &root.transform());
     card.AddComponent<RectTransform>().Place({0.5f, 1}, {0, -330}, {980, 300});
