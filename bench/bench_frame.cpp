@@ -53,7 +53,7 @@ void WriteMidGame(const std::filesystem::path& dir) {
             // Spread along the right straight and the top bend: every piece in use soon.
             run.Pos = {4.4f, -3.0f + 0.6f * static_cast<float>(place)};
             run.State = eDinosaurRunState::StraightUp;
-            data.SetPlaceStataRun(place, id, run, false);
+            data.SetPlaceStateRun(place, id, run, false);
         } else {
             data.SetPlaceStateForDinosaur(place, id, false, false);
         }

@@ -98,7 +98,7 @@ void WriteLateGame(const std::filesystem::path& dir) {
             DinosaurRunSaveState run;
             run.Pos = {4.4f, -3.0f + 0.6f * static_cast<float>(place)};
             run.State = eDinosaurRunState::StraightUp;
-            data.SetPlaceStataRun(place, "Dinosaur1_" + std::to_string(place + 9), run, false);
+            data.SetPlaceStateRun(place, "Dinosaur1_" + std::to_string(place + 9), run, false);
         } else {
             data.SetPlaceStateForDinosaur(place, "Dinosaur1_" + std::to_string(place - 6), false, false);
         }

@@ -177,7 +177,7 @@ BackgroundSystem& BuildBackground() {
     background.BasicGoal = &finish;
     background.decoRoot = &decoRoot.transform();
     background.SpriteRendererStart1 = &flagRenderer;
-    background.TransformSpriteGaol = &goal.transform();
+    background.TransformSpriteGoal = &goal.transform();
     return background;
 }
 

@@ -80,7 +80,7 @@ GameObject& BuildLevelUp(Transform* parent) {
     popup.TextLevel = levelText.GetComponent<Text>();
     auto& starAnim = star.AddComponent<Animator>();
     AnimationClips::AddLevelUpObject(starAnim);
-    popup.AnimatorLVObejct = &starAnim;
+    popup.AnimatorLVObject = &starAnim;
 
     ui::AddLabel(ui::Placed("LabelReward", panel.transform(), {0.5f, 0.5f}, {0, -90}, {760, 70}), "LevelUp_Reward",
                  46, ui::TextBrown, false);

@@ -188,7 +188,7 @@ GameObject& AdUpgrade(Transform* parent) {
     stars.size = {0.4f, 0.6f};
     stars.twinkle = 6;
     stars.life = {1.0f, 1.2f};
-    return Make("ParticleADUPgrade", parent, {},
+    return Make("ParticleAdsUpgrade", parent, {},
                 {arrows, Ring(0, 0.4f, 2.0f), Ring(0.35f, 0.4f, 2.0f), stars});
 }
 

@@ -20,7 +20,7 @@ class ParticleEffects {
 public:
     static constexpr std::array<std::string_view, 10> Names = {
         "ParticleEarn",   "ParticleSmoke",     "ParticleBuyEffect", "ParticleCloner",
-        "ParticleRemove", "ParticleADUPgrade", "ParticleStar",      "ParticleSmokeNewDinosaur",
+        "ParticleRemove", "ParticleAdsUpgrade", "ParticleStar",      "ParticleSmokeNewDinosaur",
         "ParticleFull",   "ParticleMain5X",
     };
 

@@ -97,7 +97,7 @@ void BackgroundSystem::ChangeSpriteRendererStart2(bool isBonusProfit) {
 }
 
 platform::Vec3 BackgroundSystem::GoalPos() const {
-    return TransformSpriteGaol ? TransformSpriteGaol->position() : platform::Vec3{};
+    return TransformSpriteGoal ? TransformSpriteGoal->position() : platform::Vec3{};
 }
 
 }  // namespace dino

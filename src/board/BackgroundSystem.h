@@ -28,7 +28,7 @@ public:
     platform::GameObject* BasicGoal = nullptr;
     platform::Transform* decoRoot = nullptr;
     platform::SpriteRenderer* SpriteRendererStart1 = nullptr;
-    platform::Transform* TransformSpriteGaol = nullptr;
+    platform::Transform* TransformSpriteGoal = nullptr;
 
     std::map<eFeatureDeco, platform::Animator*> decorations;
 

@@ -19,7 +19,7 @@ public:
 
     // The attribute of a single decoration; false for None and for combined bits.
     static bool Retrieve(eFeatureDeco value, aFDAttribute& output);
-    static platform::Vec2 GetPostion(eFeatureDeco value);
+    static platform::Vec2 GetPosition(eFeatureDeco value);
 
 private:
     eFeatureDeco value_;
@@ -47,7 +47,7 @@ inline bool aFDAttribute::Retrieve(eFeatureDeco value, aFDAttribute& output) {
     return false;
 }
 
-inline platform::Vec2 aFDAttribute::GetPostion(eFeatureDeco value) {
+inline platform::Vec2 aFDAttribute::GetPosition(eFeatureDeco value) {
     aFDAttribute a{eFeatureDeco::None, "None", {0, 0}};
     return Retrieve(value, a) ? a.Position() : platform::Vec2{0, 0};
 }

@@ -165,7 +165,7 @@ bool Place::HasIdleDinosaur() const {
     return Dinosaur && Dinosaur->GetNowState() == eDinosaurState::Idle;
 }
 
-bool Place::HasTutoriaIdleDinosaur() const {
+bool Place::HasTutorialIdleDinosaur() const {
     return Dinosaur && Dinosaur->GetNowState() == eDinosaurState::TutorialIdle;
 }
 

@@ -62,7 +62,7 @@ public:
     bool HasDinosaur() const { return Dinosaur != nullptr; }
     bool HasBox() const { return Box != nullptr; }
     bool HasIdleDinosaur() const;
-    bool HasTutoriaIdleDinosaur() const;
+    bool HasTutorialIdleDinosaur() const;
     bool IsOnPlace(const platform::BoxCollider2D& collider) const;
     const PlaceSaveState& PlaceSaveStateNow();
 

@@ -157,7 +157,7 @@ void PlaceGroup::SetAllPlaces() {
             run.Pos = {pos.x, pos.y};
             run.Angle = runner->transform().eulerAngles();
             run.State = runner->GetState();
-            data.SetPlaceStataRun(id, place->Dinosaur->ID, run, false);
+            data.SetPlaceStateRun(id, place->Dinosaur->ID, run, false);
         } else {
             data.SetPlaceStateForDinosaur(id, place->Dinosaur->ID, false, false);
         }
@@ -256,7 +256,7 @@ Vec3 PlaceGroup::FingerPositionWithBox() const {
     return {};
 }
 
-Vec3 PlaceGroup::MaxrDinosaurFinger_Position() const {
+Vec3 PlaceGroup::MaxDinosaurFinger_Position() const {
     const Place* best = nullptr;
     int bestLevel = 0;
     const DinosaurTable* table = Table();
@@ -282,7 +282,7 @@ Place* PlaceGroup::GetPlaceWithMinimumIdleDinosaur() const {
     Place* best = nullptr;
     int bestLevel = 0;
     for (Place* place : Places) {
-        if (!place->HasTutoriaIdleDinosaur()) continue;
+        if (!place->HasTutorialIdleDinosaur()) continue;
         const int level = Table() ? Table()->Level(place->Dinosaur->ID) : 1;
         if (best == nullptr || level < bestLevel) {
             best = place;

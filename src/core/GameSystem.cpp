@@ -43,7 +43,7 @@ void GameSystem::Start() {
 void GameSystem::OnDestroy() {
     startRoutine_.Dispose();
     DpiSystem::UnRegisterIfAlive(this);
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
 }
 
 platform::Routine GameSystem::StartRoutine() {

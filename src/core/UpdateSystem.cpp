@@ -23,7 +23,7 @@ void UpdateSystem::AddToList(iUpdate* u) {
     updates.push_back(u);
 }
 
-void UpdateSystem::RemoveFormList(iUpdate* u) {
+void UpdateSystem::RemoveFromList(iUpdate* u) {
     auto it = std::find(updates.begin(), updates.end(), u);
     if (it == updates.end()) return;
     if (ticking_) {

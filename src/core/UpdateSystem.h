@@ -22,7 +22,7 @@ public:
     void OnDestroy() override;
 
     void AddToList(iUpdate* u);
-    void RemoveFormList(iUpdate* u);
+    void RemoveFromList(iUpdate* u);
     bool Contains(const iUpdate* u) const;
     size_t Count() const;
     void UpdateDo();

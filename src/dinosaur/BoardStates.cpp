@@ -41,7 +41,7 @@ bool DinosaurStateCheckPlace::CheckToRun() {
     DinosaurRunSaveState pose;
     pose.Pos = {drop.x, drop.y};
     pose.State = eDinosaurRunState::Ready;
-    PlayerDataSystem::Instance().SetPlaceStataRun(Dinosaur.Place->PlaceID, Dinosaur.ID, pose, true);
+    PlayerDataSystem::Instance().SetPlaceStateRun(Dinosaur.Place->PlaceID, Dinosaur.ID, pose, true);
     Dinosaur.SetState(eDinosaurState::StartRun);
     return true;
 }

@@ -171,7 +171,7 @@ void AMergeState::DiscoverNextDinosaur() {
         bottom->RefreshMinLvCost();
 }
 
-void AMergeState::MergeingDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {
+void AMergeState::MergeDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {
     if (IsRunning(other.GetNowState())) {
         other.ShowAnimate(true);
         other.TransformDinosaurAnimate->SetLocalPosition({});
@@ -240,7 +240,7 @@ void CommonMerging::Perform() {
     }
     DiscoverNextDinosaur();
     TutorialSystem::Instance().CheckNewDinosaurTip(NextID);
-    MergeingDinosaur(*other, *placeOld);
+    MergeDinosaur(*other, *placeOld);
 }
 
 void CommonRunMerging::Perform() {
@@ -254,7 +254,7 @@ void CommonRunMerging::Perform() {
     Dinosaur.ShowAnimate(false);
     TakeRunnerOff(Dinosaur);
     CheckNewDinosaur();
-    MergeingDinosaur(*other, *placeOld);
+    MergeDinosaur(*other, *placeOld);
 }
 
 // ---- CommonStartRun ----

@@ -85,7 +85,7 @@ public:
     AMergeState(::dino::Dinosaur& dinosaur, ::dino::Place& place)
         : ADinosaurState(dinosaur), Place(place) {}
     void StateEnd() override { mergeRoutine_.Dispose(); }
-    virtual void MergeingDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld);
+    virtual void MergeDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld);
     virtual eDinosaurState NextState() const = 0;
 
 protected:

@@ -26,7 +26,7 @@ using platform::Vec3;
 void Dinosaur::Awake() { GameSystem::SpeedUpSystem().RegisterCD(this); }
 
 void Dinosaur::OnDestroy() {
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
     if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
 }
 
@@ -148,7 +148,7 @@ bool Dinosaur::IsOverlapTrigger(const platform::BoxCollider2D& collider) const {
 bool Dinosaur::IsMaxDinosaur() const { return PlayerDataSystem::Instance().IsMaxDinosaur(ID); }
 
 void Dinosaur::MoveOut() {
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
     PoolSystem::Instance().Recover(&gameObject());
 }
 

@@ -34,7 +34,7 @@ bool IsLastOfLine(std::string_view id) {
 
 void TutorialIdle::StateStart() {
     Dinosaur.ChangeSpriteAlpha(0);
-    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutoriaIdleDinosaur(Dinosaur);
+    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutorialIdleDinosaur(Dinosaur);
 }
 
 void TutorialIdle::OnPointerDown(platform::PointerEventData& e) {
@@ -128,7 +128,7 @@ void TutorialStartRun::StateStart() {
 
 void TutorialRunning::StateStart() {
     CommonRunning::StateStart();
-    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutoriaIdleDinosaur(Dinosaur);
+    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutorialIdleDinosaur(Dinosaur);
 }
 
 void TutorialRunning::OnPointerUp(platform::PointerEventData& e) {

@@ -82,7 +82,7 @@ void PopupLevelUp::SetLevelScreen() {
     IsPlaying = true;
     SetButtons(false);
     if (AnimatorLevelUp) AnimatorLevelUp->Play(std::string(State_Wait));
-    if (AnimatorLVObejct) AnimatorLVObejct->Play(std::string(State_Wait));
+    if (AnimatorLVObject) AnimatorLVObject->Play(std::string(State_Wait));
     opening_.Dispose();
     opening_ = platform::Scheduler::Get().Start(Opening(), "PopupLevelUp.Opening", &gameObject());
 }
@@ -90,7 +90,7 @@ void PopupLevelUp::SetLevelScreen() {
 platform::Routine PopupLevelUp::Opening() {
     if (AnimatorLevelUp) AnimatorLevelUp->Play(std::string(State_Show));
     co_await platform::WaitSeconds(0.5);
-    if (AnimatorLVObejct) AnimatorLVObejct->Play(std::string(LevelState(Level)));
+    if (AnimatorLVObject) AnimatorLVObject->Play(std::string(LevelState(Level)));
     co_await platform::WaitSeconds(0.8);
     IsPlaying = false;
     SetButtons(true);
@@ -120,7 +120,7 @@ void PopupLevelUp::Ads2XCallBack() {
 
 platform::Routine PopupLevelUp::CountUp(BigNumber target) {
     co_await platform::WaitSeconds(0.1);
-    if (AnimatorLVObejct) AnimatorLVObejct->Play(std::string(State_X3));
+    if (AnimatorLVObject) AnimatorLVObject->Play(std::string(State_X3));
     const BigNumber difference = target - profit;
     const BigNumber step = difference > BigNumber(SpaceCount) ? (difference / SpaceCount).Round() : BigNumber(1);
     co_await platform::NextFrame();

@@ -241,7 +241,7 @@ void PlayerDataSystem::SetPlaceStateEmpty(int placeId, bool doSave) {
     if (doSave) Save();
 }
 
-void PlayerDataSystem::SetPlaceStataRun(int placeId, NullableString dinosaurID,
+void PlayerDataSystem::SetPlaceStateRun(int placeId, NullableString dinosaurID,
                                         const DinosaurRunSaveState& dinosaurRunSaveState,
                                         bool doSave) {
     PlaceSaveState& place = GetPlaceState(placeId);

@@ -142,7 +142,7 @@ public:
     void SetPlaceStateForDinosaur(int placeId, NullableString dinosaurID, bool isRun, bool doSave);
     void SetPlaceStateForBox(int placeId, eBoxType boxType, NullableString dinosaurID, bool doSave);
     void SetPlaceStateEmpty(int placeId, bool doSave);
-    void SetPlaceStataRun(int placeId, NullableString dinosaurID,
+    void SetPlaceStateRun(int placeId, NullableString dinosaurID,
                           const DinosaurRunSaveState& dinosaurRunSaveState, bool doSave);
 
     // ---- tutorial tips and decorations ----

@@ -56,7 +56,7 @@ void AnimalRun::SetRunEndPosition(eAnimalRunState piece) {
 }
 
 void AnimalRun::MoveOut() {
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
     PoolSystem::Instance().Recover(&gameObject());
 }
 

@@ -19,7 +19,7 @@ protected:
     AnimalRun& runner_;
 };
 
-class AnimalRunSate : public aAnimalRunState {
+class AnimalNoneRunState : public aAnimalRunState {
 public:
     using aAnimalRunState::aAnimalRunState;
     eAnimalRunState State() const override { return eAnimalRunState::None; }

@@ -388,7 +388,7 @@ platform::Routine TutorialSystem::CountDownIdle() {
         PlaceGroup* board = Board();
         if (board && board->HasAnyIdleDinosaur())
             FingerMoveToWheel(eFeatureTip::RunCountGE2,
-                              board->MaxrDinosaurFinger_Position() + FingerOffset);
+                              board->MaxDinosaurFinger_Position() + FingerOffset);
         cdIng = IDLE_CD;
     }
 }
@@ -422,7 +422,7 @@ void TutorialSystem::CheckTipSale() {
         dinosaurToBeSlaughtered_->SetState(eDinosaurState::TutorialEndRun);
 }
 
-void TutorialSystem::ResetTutoriaIdleDinosaur(Dinosaur& dinosaur) {
+void TutorialSystem::ResetTutorialIdleDinosaur(Dinosaur& dinosaur) {
     PlaceGroup* board = Board();
     Place* place = board ? board->GetPlaceWithMinimumIdleDinosaur() : nullptr;
     if (place == nullptr) return;

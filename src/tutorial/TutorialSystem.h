@@ -67,7 +67,7 @@ public:
 
     // ---- the sale lesson ----
     void CheckTipSale();
-    void ResetTutoriaIdleDinosaur(Dinosaur& dinosaur);
+    void ResetTutorialIdleDinosaur(Dinosaur& dinosaur);
     bool IsTeachingSale() const { return saleAnimation_.IsActive(); }
     Dinosaur* DinosaurToBeSlaughtered() const { return dinosaurToBeSlaughtered_; }
 

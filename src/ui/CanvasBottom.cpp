@@ -37,7 +37,7 @@ void CanvasBottom::Start() {
     if (ButtonBuyLvMin) ButtonBuyLvMin->AddListener([this] { BuyClick(); });
     if (ButtonShop) ButtonShop->AddListener([this] { Shop(); });
     ShowTip(false);
-    SetTutroial();
+    SetTutorial();
 }
 
 void CanvasBottom::OnDestroy() {
@@ -50,7 +50,7 @@ void CanvasBottom::UpdateDPI(const DpiValue& v) {
     SetAnchoredY(RectTransformShop, v.BottomButtonY);
 }
 
-void CanvasBottom::SetTutroial() {
+void CanvasBottom::SetTutorial() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
     if (tutorial.HadTip(eFeatureTip::DragToTrack2)) {
         SetState(std::make_unique<MainBtmNormalState>(*this));

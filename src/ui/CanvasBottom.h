@@ -41,7 +41,7 @@ public:
     void OnMoneyChange(const BigNumber& money) override;
 
     void Init();
-    void SetTutroial();
+    void SetTutorial();
     void ActiveButtons();
     // The dinosaur that the buy button buys; none when the tables cannot say.
     std::optional<std::string> DEFAULT_BUY_HORSE() const;

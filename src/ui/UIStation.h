@@ -27,7 +27,7 @@ namespace dino {
 class UIStation : public SceneSingleton<UIStation>, public IDpiObserver {
 public:
     // The version text of the build.
-    std::string AppVertion = DINO_VERSION;
+    std::string AppVersion = DINO_VERSION;
 
     void Awake() override;
     void OnDestroy() override;

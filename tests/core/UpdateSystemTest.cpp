@@ -51,9 +51,9 @@ TEST_F(UpdateSystemTest, RemovingSelfOrOthersDuringTheTickSkipsNoOneAndRepeatsNo
     for (Ticker* t : {&a, &b, &c, &d}) sys.AddToList(t);
     // c removes itself and a (not yet ticked this frame) and d (already ticked).
     c.onTick = [&] {
-        sys.RemoveFormList(&c);
-        sys.RemoveFormList(&a);
-        sys.RemoveFormList(&d);
+        sys.RemoveFromList(&c);
+        sys.RemoveFromList(&a);
+        sys.RemoveFromList(&d);
     };
     Frames(1);
     EXPECT_EQ(ticks, (std::vector<std::string>{"d", "c", "b"}));

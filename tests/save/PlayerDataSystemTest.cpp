@@ -227,7 +227,7 @@ TEST_F(PlayerDataSystemTest, PurchaseRecordsSaveAndDiscoveriesDoNot) {
 TEST_F(PlayerDataSystemTest, PlaceSettersKeepOrClearTheRunPose) {
     System().Init();
     const DinosaurRunSaveState pose{{1.25f, -2}, {0, 0, 45}, eDinosaurRunState::StraightDown};
-    System().SetPlaceStataRun(4, std::string("Dinosaur1_2"), pose, false);
+    System().SetPlaceStateRun(4, std::string("Dinosaur1_2"), pose, false);
     System().SetPlaceStateForDinosaur(4, std::string("Dinosaur1_3"), false, false);
     EXPECT_EQ(System().GetPlaceState(4).DinosaurRunSaveState, pose);
     EXPECT_FALSE(System().GetPlaceState(4).IsRun);

@@ -92,7 +92,7 @@ void WriteSavedGame(const std::filesystem::path& dataDir, const SavedGame& game)
         if (state.BoxType != eBoxType::None)
             data.SetPlaceStateForBox(place, state.BoxType, state.DinosaurID, false);
         else if (state.IsRun)
-            data.SetPlaceStataRun(place, state.DinosaurID, state.DinosaurRunSaveState, false);
+            data.SetPlaceStateRun(place, state.DinosaurID, state.DinosaurRunSaveState, false);
         else if (!id.empty())
             data.SetPlaceStateForDinosaur(place, state.DinosaurID, false, false);
         else

@@ -37,7 +37,7 @@ public:
                 state_ = std::make_unique<AnimalDownCircleRunState>(*this);
                 break;
             case eAnimalRunState::None:
-                state_ = std::make_unique<AnimalRunSate>(*this);
+                state_ = std::make_unique<AnimalNoneRunState>(*this);
                 break;
         }
         state_->StateStart();
