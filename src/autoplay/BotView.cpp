@@ -92,8 +92,8 @@ bool BotView::Refresh(bool wantAds) {
     const std::string* maxKind = MaxDinosaur(root.NowStage());
     const auto& boardPlaces = root.PlaceGroup->Places;
     placeCount = std::min(static_cast<int>(boardPlaces.size()), MaxPlaces);
-    settled = !root.IsDragHouse;
-    holding = root.IsDragHouse;
+    settled = !root.IsDragDinosaur;
+    holding = root.IsDragDinosaur;
     for (int i = 0; i < placeCount; ++i) {
         const Place& place = *boardPlaces[static_cast<size_t>(i)];
         PlaceView& view = places[static_cast<size_t>(i)];
@@ -134,7 +134,7 @@ bool BotView::Refresh(bool wantAds) {
     const TutorialSystem& tutorial = TutorialSystem::Instance();
     lesson = tutorial.CurrentTip();
     tutorialDone = tutorial.HadTip(eFeatureTip::DragToTrack2);
-    toSell = tutorial.IsTeachingSale() ? tutorial.DinosaurToBeSlaughtered() : nullptr;
+    toSell = tutorial.IsTeachingSale() ? tutorial.DinosaurToSell() : nullptr;
     saleLessonPlace = -1;
     for (int i = 0; toSell && i < placeCount; ++i)
         if (places[static_cast<size_t>(i)].dinosaur == toSell) saleLessonPlace = i;

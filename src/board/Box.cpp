@@ -25,8 +25,9 @@ void Box::OnDestroy() {
     if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
 }
 
-void Box::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp && AnimatorBox) AnimatorBox->SetSpeed(isCD ? 2.0f : 1.0f);
+void Box::OnRunningChange(bool isRunning, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp && AnimatorBox)
+        AnimatorBox->SetSpeed(isRunning ? 2.0f : 1.0f);
 }
 
 void Box::SetBox(eBoxType boxType, std::string_view id) {
@@ -49,7 +50,7 @@ void Box::LoadFigure() {
     platform::Transform& figure = AnimatorBox->transform();
     figure.SetLocalPosition({0, 0, 0});
     figure.SetLocalScale({1, 1, 1});
-    OnCD(GameSystem::SpeedUpSystem().IsCD(), eCoolDownType::SpeedUp);
+    OnRunningChange(GameSystem::SpeedUpSystem().IsRunning(), eCoolDownType::SpeedUp);
 }
 
 void Box::OnPointerDown(platform::PointerEventData& e) {

@@ -34,7 +34,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // The speed-up: the figure animates at double speed while it runs.
-    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, eCoolDownType type) override;
 
     void SetBox(eBoxType boxType, std::string_view id);
     void OnPointerDown(platform::PointerEventData& e) override;

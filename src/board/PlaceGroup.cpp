@@ -348,7 +348,7 @@ void PlaceGroup::UndoAllDinosaurState() {
 void PlaceGroup::SetTutorial() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
     tutorial.SetAction(eFeatureTip::NewBox, [this] { NewBox(); });
-    tutorial.SetAction(eFeatureTip::OpenBox, [this] { OpenBall(); });
+    tutorial.SetAction(eFeatureTip::OpenBox, [this] { ShowOpenBoxTip(); });
     if (GameSystem::HasInstance())
         if (DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup)
             runners->RegisterHaveDinosaurRun(this);
@@ -368,7 +368,7 @@ void PlaceGroup::NewBox() {
     }
 }
 
-void PlaceGroup::OpenBall() {
+void PlaceGroup::ShowOpenBoxTip() {
     TutorialSystem::Instance().ShowTip(eFeatureTip::OpenBox,
                                        FingerPositionWithBox() + Vec3{0.25f, 1, 0}, nullptr, true);
 }

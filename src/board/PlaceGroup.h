@@ -74,7 +74,7 @@ public:
     void SetTutorial();
     // The tutorial's gift box, on place 2, else place 1.
     void NewBox();
-    void OpenBall();
+    void ShowOpenBoxTip();
     void RefreshHaveDinosaurRun(bool haveDinosaurRun) override;
 
 private:

@@ -111,9 +111,9 @@ void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
     if (CameraMain) CameraMain->SetOrthographicSize(dpiValue.CameraSize);
 }
 
-void GameSystem::OnCD(bool isCD, eCoolDownType type) {
+void GameSystem::OnRunningChange(bool isRunning, eCoolDownType type) {
     if (type != eCoolDownType::SpeedUp) return;
-    MusicSystem::Instance().PlayBGM(isCD ? BGMName::SpeedUp : BGMName::Common, true);
+    MusicSystem::Instance().PlayBGM(isRunning ? BGMName::SpeedUp : BGMName::Common, true);
 }
 
 void GameSystem::Register(IInitialObserver* observer) {

@@ -23,10 +23,10 @@ void DinosaurStateIdle::StateStart() { Dinosaur.ChangeSpriteAlpha(0); }
 
 void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
     GameSystem& game = GameSystem::Instance();
-    if (game.IsDragHouse) return;
+    if (game.IsDragDinosaur) return;
     Dinosaur.MathMouseSpacing(e);
     Dinosaur.ChangeSpriteAlpha(0.5f);
-    game.IsDragHouse = true;
+    game.IsDragDinosaur = true;
     Dinosaur.SetState(eDinosaurState::Drag);
 }
 

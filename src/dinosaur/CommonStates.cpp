@@ -86,7 +86,7 @@ void CommonDrag::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState(Re
 void CommonDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragHouse = false;
+    GameSystem::Instance().IsDragDinosaur = false;
     if (SellFeedback())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }
@@ -307,7 +307,7 @@ void CommonRunDrag::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState
 void CommonRunDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragHouse = false;
+    GameSystem::Instance().IsDragDinosaur = false;
     if (!Dinosaur.IsMaxDinosaur())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }

@@ -30,8 +30,9 @@ void Dinosaur::OnDestroy() {
     if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
 }
 
-void Dinosaur::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp && AnimatorDinosaur) AnimatorDinosaur->SetSpeed(isCD ? 2.0f : 1.0f);
+void Dinosaur::OnRunningChange(bool isRunning, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp && AnimatorDinosaur)
+        AnimatorDinosaur->SetSpeed(isRunning ? 2.0f : 1.0f);
 }
 
 bool Dinosaur::IsActive() const {
@@ -114,7 +115,7 @@ void Dinosaur::SetSprite(std::string_view id) {
     if (AnimatorDinosaur == nullptr) return;
     AnimatorDinosaur->transform().SetLocalPosition({});
     AnimatorDinosaur->transform().SetLocalScale({1, 1, 1});
-    OnCD(GameSystem::SpeedUpSystem().IsCD(), eCoolDownType::SpeedUp);
+    OnRunningChange(GameSystem::SpeedUpSystem().IsRunning(), eCoolDownType::SpeedUp);
 }
 
 // ---- shared by the states ----

@@ -51,7 +51,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // The speed-up: the figure animates at double speed while it runs.
-    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, eCoolDownType type) override;
 
     // ---- frame tick ----
     bool IsEnable() const override { return enabled(); }

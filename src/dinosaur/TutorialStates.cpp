@@ -39,10 +39,10 @@ void TutorialIdle::StateStart() {
 
 void TutorialIdle::OnPointerDown(platform::PointerEventData& e) {
     GameSystem& game = GameSystem::Instance();
-    if (game.IsDragHouse) return;
+    if (game.IsDragDinosaur) return;
     Dinosaur.MathMouseSpacing(e);
     Dinosaur.ChangeSpriteAlpha(0.5f);
-    game.IsDragHouse = true;
+    game.IsDragDinosaur = true;
     Dinosaur.SetState(eDinosaurState::TutorialDrag);
 }
 

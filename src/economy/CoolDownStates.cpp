@@ -6,31 +6,33 @@
 
 namespace dino {
 
-double ICDState::CDSecondMath() const {
+double ICoolDownState::CDSecondMath() const {
     return owner_.EndTime().SecondsSince(Common::Now());
 }
 
-CDStateIdle::CDStateIdle(CoolDownSystem& owner) : ICDState(owner) {
+CoolDownStateIdle::CoolDownStateIdle(CoolDownSystem& owner) : ICoolDownState(owner) {
     owner.SetStateNow(eCoolDownStateNow::Idle);
 }
 
-void CDStateIdle::StateStart() { owner_.NotifyCDChange(false); }
-
-CDStateCD::CDStateCD(CoolDownSystem& owner) : ICDState(owner) {
-    owner.SetStateNow(eCoolDownStateNow::CD);
+void CoolDownStateIdle::StateStart() {
+    owner_.NotifyRunningChange(false);
 }
 
-void CDStateCD::StateStart() {
-    owner_.NotifyCDChange(true);
+CoolDownStateRunning::CoolDownStateRunning(CoolDownSystem& owner) : ICoolDownState(owner) {
+    owner.SetStateNow(eCoolDownStateNow::Running);
+}
+
+void CoolDownStateRunning::StateStart() {
+    owner_.NotifyRunningChange(true);
     RunCD();
 }
 
-void CDStateCD::RunCD() {
+void CoolDownStateRunning::RunCD() {
     CDSecond = CDSecondMath();
     runCD_ = platform::Scheduler::Get().EveryUpdate([this] { Tick(); });
 }
 
-void CDStateCD::Tick() {
+void CoolDownStateRunning::Tick() {
     if (CDSecond <= 0) {
         owner_.NotifyCDTimeChange(0);
         // Ends this state, which stops the routine; the state object outlives the call.

@@ -30,7 +30,7 @@ public:
     double CDSecond() const;
 
     // Follows the clock, not the state machine: every effect of a boost asks this.
-    bool IsCD() const;
+    bool IsRunning() const;
     // Enters the state the clock calls for, which tells every observer once.
     void Init();
     // Brings the count-down back to the clock (resume, focus, an extending reward).
@@ -38,7 +38,7 @@ public:
     // The furthest from now that rewards can carry the end time; empty when the value
     // table is unavailable.
     std::optional<double> MostSecondsAhead() const;
-    // Idle or CD; any other value does nothing.
+    // Idle or Running; any other value does nothing.
     void SetState(eCoolDownStateNow state);
     // Reports the watch and asks for a rewarded video whose reward is AdsCDCallBack.
     void DoCD();
@@ -51,7 +51,7 @@ public:
 
     void RegisterCD(ICoolDownObserver* o) override { coolDownObservers_.Add(o); }
     void UnRegisterCD(ICoolDownObserver* o) override { coolDownObservers_.Remove(o); }
-    void NotifyCDChange(bool isCD) override;
+    void NotifyRunningChange(bool isRunning) override;
     void RegisterCDTime(ICoolDownTimeObserver* o) override { coolDownTimeObservers_.Add(o); }
     void UnRegisterCDTime(ICoolDownTimeObserver* o) override { coolDownTimeObservers_.Remove(o); }
     void NotifyCDTimeChange(double second) override;
@@ -73,7 +73,7 @@ private:
 
     eCoolDownType type_;
     eCoolDownStateNow stateNow_ = eCoolDownStateNow::Idle;
-    CDStateContext CDStateContext_;
+    CoolDownStateContext stateContext_;
     ObserverList<ICoolDownObserver> coolDownObservers_;
     ObserverList<ICoolDownTimeObserver> coolDownTimeObservers_;
 };

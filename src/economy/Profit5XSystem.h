@@ -16,7 +16,7 @@ protected:
     void SetEndTime(const platform::DateTime& end) override;
     void ReportWatch() override;
     void ReportFinish() override;
-    void StartFromIdle() override { SetState(eCoolDownStateNow::CD); }
+    void StartFromIdle() override { SetState(eCoolDownStateNow::Running); }
     void AfterReward() override;
 };
 

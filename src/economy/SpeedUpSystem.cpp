@@ -29,7 +29,7 @@ void SpeedUpSystem::ReportFinish() { AnalyticsSystem::FinishAds_SpeedUp(); }
 
 void SpeedUpSystem::StartFromIdle() {
     UIStation::Instance().AddToLine(eUI::SpeedUp, {PopupSpeedUp::PopShow, {}});
-    SetState(eCoolDownStateNow::CD);
+    SetState(eCoolDownStateNow::Running);
 }
 
 }  // namespace dino

@@ -66,11 +66,12 @@ bool PreferenceSystem::IsRate() {
 void PreferenceSystem::SetIsRate(bool value) {
     SetFlag(KeyIsRate, value);
 }
-bool PreferenceSystem::IsClickTarvoAds() {
-    return GetFlag(KeyIsClickTarvoAds);
+bool PreferenceSystem::IsClickCrossPromoAds() {
+    if (Store().HasKey(KeyIsClickCrossPromoAds)) return GetFlag(KeyIsClickCrossPromoAds);
+    return GetFlag(KeyIsClickCrossPromoAdsBefore);
 }
-void PreferenceSystem::SetIsClickTarvoAds(bool value) {
-    SetFlag(KeyIsClickTarvoAds, value);
+void PreferenceSystem::SetIsClickCrossPromoAds(bool value) {
+    SetFlag(KeyIsClickCrossPromoAds, value);
 }
 
 eLanguage PreferenceSystem::NowLanguage() {
@@ -90,8 +91,9 @@ void PreferenceSystem::SwitchLanguage() {
 }
 
 void PreferenceSystem::DeleteAll() {
-    static constexpr std::array keys{KeyIsMuteBGM,   KeyIsMuteSound, KeyIsLoadBackupData,
-                                     KeyNowLanguage, KeyIsRate,      KeyIsClickTarvoAds};
+    static constexpr std::array keys{
+        KeyIsMuteBGM, KeyIsMuteSound,          KeyIsLoadBackupData,          KeyNowLanguage,
+        KeyIsRate,    KeyIsClickCrossPromoAds, KeyIsClickCrossPromoAdsBefore};
     std::array<platform::PreferenceWrite, keys.size()> changes;
     for (size_t i = 0; i < keys.size(); ++i)
         changes[i] = platform::PreferenceWrite::Delete(keys[i]);

@@ -19,7 +19,10 @@ public:
     static constexpr const char* KeyIsLoadBackupData = "IsLoadBackupData";
     static constexpr const char* KeyNowLanguage = "NowLanguage";
     static constexpr const char* KeyIsRate = "IsRate";
-    static constexpr const char* KeyIsClickTarvoAds = "IsClickTarvoAds";
+    static constexpr const char* KeyIsClickCrossPromoAds = "IsClickCrossPromoAds";
+    // The key the cross-promotion flag had in earlier versions: read while the new key is
+    // absent, so that a player who clicked keeps the flag.
+    static constexpr const char* KeyIsClickCrossPromoAdsBefore = "IsClickTarvoAds";
 
     // Set when the saved game or all preferences are deleted; while set, the player
     // data service writes nothing. Not stored.
@@ -35,8 +38,8 @@ public:
     static void SetNowLanguage(eLanguage language);
     static bool IsRate();
     static void SetIsRate(bool value);
-    static bool IsClickTarvoAds();
-    static void SetIsClickTarvoAds(bool value);
+    static bool IsClickCrossPromoAds();
+    static void SetIsClickCrossPromoAds(bool value);
 
     // NowLanguage follows the device language, on every start.
     static void SwitchLanguage();

@@ -111,10 +111,10 @@ void AnalyticsSystem::FinishAds_LevelUp2X() { Named("FinishAds_LevelUp2X"); }
 void AnalyticsSystem::WatchAds_Offline2X() { Named("WatchAds_Offline2X"); }
 void AnalyticsSystem::FinishAds_Offline2X() { Named("FinishAds_Offline2X"); }
 
-void AnalyticsSystem::ClickOptionTarvoAds() {
+void AnalyticsSystem::ClickOptionCrossPromoAds() {
     // Sent even in the cheat mode.
     Init();
-    Instance().engine_->Send("ClickOptionTarvoAds", nullptr);
+    Instance().engine_->Send("ClickOptionCrossPromoAds", nullptr);
 }
 
 }  // namespace dino

@@ -67,7 +67,7 @@ public:
     static void FinishAds_LevelUp2X();
     static void WatchAds_Offline2X();
     static void FinishAds_Offline2X();
-    static void ClickOptionTarvoAds();
+    static void ClickOptionCrossPromoAds();
 
 private:
     static void Named(const char* name);

@@ -108,7 +108,7 @@ void BonusObject::MoveOut() {
 }
 
 void BonusObject::OnPointerDown(platform::PointerEventData&) {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
     RandomBonus();
 }
 
@@ -117,7 +117,7 @@ void BonusObject::RandomBonus() {
         RandomValue = platform::Random::Value();
         IsRandom = true;
     }
-    if (RandomValue < OfferChance && !GameSystem::Profit5XSystem().IsCD()) {
+    if (RandomValue < OfferChance && !GameSystem::Profit5XSystem().IsRunning()) {
         UIStation::Instance().AddToLine(eUI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
         MoveOut();
         return;
@@ -143,7 +143,7 @@ void BonusObject::AddMoney() {
     if (table == nullptr) return;
     // Profit of a dinosaur with no record reads 0.
     BigNumber amount = table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur());
-    if (GameSystem::SpeedUpSystem().IsCD()) amount *= SpeedUpFactor;
+    if (GameSystem::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
     amount *= ProfitMagnification;
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();

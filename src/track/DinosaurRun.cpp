@@ -32,7 +32,7 @@ void DinosaurRun::OnDestroy() {
 }
 
 bool DinosaurRun::IsSpeedUp() {
-    return GameSystem::SpeedUpSystem().IsCD();
+    return GameSystem::SpeedUpSystem().IsRunning();
 }
 
 Vec3 DinosaurRun::Translation() const {
@@ -158,14 +158,14 @@ void DinosaurRun::SetSprite(const std::string& id) {
     KeepFigureUpright();
 }
 
-void DinosaurRun::SetSpeedUp(bool isCD) {
-    ShowTrail(isCD);
-    SpeedUpPower = isCD ? 2.0f : 1.0f;
+void DinosaurRun::SetSpeedUp(bool isRunning) {
+    ShowTrail(isRunning);
+    SpeedUpPower = isRunning ? 2.0f : 1.0f;
     if (figureAnimator_ != nullptr) figureAnimator_->SetSpeed(SpeedUpPower);
 }
 
-void DinosaurRun::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp) SetSpeedUp(isCD);
+void DinosaurRun::OnRunningChange(bool isRunning, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp) SetSpeedUp(isRunning);
 }
 
 void DinosaurRun::ShowTrail(bool show) {
@@ -207,7 +207,7 @@ void DinosaurRun::GetProfit() {
     const bool isBonusProfit = group_ != nullptr && group_->IsBonusProfit();
     const float decoFactor = group_ != nullptr ? group_->Deco_Magnification() : 1.0f;
     const BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor,
-                                                    GameSystem::Profit5XSystem().IsCD());
+                                                    GameSystem::Profit5XSystem().IsRunning());
     ValueSystem::Instance().AddMoney(amount);
     if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
     platform::Scheduler::Get().Timer(

@@ -69,8 +69,8 @@ public:
     eDinosaurRunState GetState() const { return stateContext_.GetState(); }
 
     // The speed-up boost: double speed and the trail while it runs.
-    void OnCD(bool isCD, eCoolDownType type) override;
-    void SetSpeedUp(bool isCD);
+    void OnRunningChange(bool isRunning, eCoolDownType type) override;
+    void SetSpeedUp(bool isRunning);
 
     void OnPointerDown(platform::PointerEventData& e) override;
     void OnTriggerEnter2D(platform::BoxCollider2D& other) override;

@@ -52,7 +52,7 @@ void DinosaurRunGroup::OnDestroy() {
     if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
 }
 
-void DinosaurRunGroup::OnCD(bool, eCoolDownType) {
+void DinosaurRunGroup::OnRunningChange(bool, eCoolDownType) {
     UpdateMoneyPer();
 }
 
@@ -170,9 +170,9 @@ void DinosaurRunGroup::UpdateMoneyPer() {
     BigNumber sum;
     for (const DinosaurRun* runner : DinosaurRuns)
         sum += LapEarnings::ProfitPerSecond(table->Profit(runner->ID), table->Speed(runner->ID));
-    values.SetMoneyPer(
-        LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), GameSystem::SpeedUpSystem().IsCD(),
-                                    GameSystem::Profit5XSystem().IsCD(), Deco_Magnification()));
+    values.SetMoneyPer(LapEarnings::MoneyPerSecond(
+        sum, IsBonusProfit(), GameSystem::SpeedUpSystem().IsRunning(),
+        GameSystem::Profit5XSystem().IsRunning(), Deco_Magnification()));
 }
 
 void DinosaurRunGroup::NotifyHaveDinosaurRun() {

@@ -193,7 +193,7 @@ void TutorialSystem::TouchTip(eFeatureTip tip) {
             break;
         case eFeatureTip::Sale:
             SetFinger(false, std::nullopt);
-            dinosaurToBeSlaughtered_ = nullptr;
+            dinosaurToSell_ = nullptr;
             saleAnimation_.Dispose();
             if (PlaceGroup* board = Board()) board->UndoAllDinosaurState();
             if (SellGroup* sell = Sell()) sell->SellAnimator(false);
@@ -416,18 +416,17 @@ void TutorialSystem::CheckTipSale() {
     board->ChangeAllDinosaurState();
     StartSaleAnimation(place->Finger_Position());
     if (sell) sell->SellAnimator(true);
-    dinosaurToBeSlaughtered_ = place->Dinosaur;
-    if (dinosaurToBeSlaughtered_ &&
-        dinosaurToBeSlaughtered_->GetNowState() == eDinosaurState::TutorialRunning)
-        dinosaurToBeSlaughtered_->SetState(eDinosaurState::TutorialEndRun);
+    dinosaurToSell_ = place->Dinosaur;
+    if (dinosaurToSell_ && dinosaurToSell_->GetNowState() == eDinosaurState::TutorialRunning)
+        dinosaurToSell_->SetState(eDinosaurState::TutorialEndRun);
 }
 
 void TutorialSystem::ResetTutorialIdleDinosaur(Dinosaur& dinosaur) {
     PlaceGroup* board = Board();
     Place* place = board ? board->GetPlaceWithMinimumIdleDinosaur() : nullptr;
     if (place == nullptr) return;
-    if (dinosaurToBeSlaughtered_ == &dinosaur && place == dinosaur.Place) return;
-    dinosaurToBeSlaughtered_ = place->Dinosaur;
+    if (dinosaurToSell_ == &dinosaur && place == dinosaur.Place) return;
+    dinosaurToSell_ = place->Dinosaur;
     dragStartPos = place->Finger_Position();
     saleAnimation_.Dispose();
     StartSaleAnimation(dragStartPos);

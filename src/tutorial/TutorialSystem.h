@@ -69,7 +69,7 @@ public:
     void CheckTipSale();
     void ResetTutorialIdleDinosaur(Dinosaur& dinosaur);
     bool IsTeachingSale() const { return saleAnimation_.IsActive(); }
-    Dinosaur* DinosaurToBeSlaughtered() const { return dinosaurToBeSlaughtered_; }
+    Dinosaur* DinosaurToSell() const { return dinosaurToSell_; }
 
     // ---- queries ----
     bool CanDrag() const { return HadTip(eFeatureTip::ClickBuy2nd); }
@@ -111,7 +111,7 @@ private:
 
     float cdIng = IDLE_CD;
     platform::Vec3 dragStartPos{};
-    Dinosaur* dinosaurToBeSlaughtered_ = nullptr;
+    Dinosaur* dinosaurToSell_ = nullptr;
 };
 
 }  // namespace dino

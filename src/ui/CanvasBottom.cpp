@@ -85,7 +85,7 @@ void CanvasBottom::OnMoneyChange(const BigNumber&) {
     if (state_) state_->RefreshCanBuy();
 }
 
-std::optional<std::string> CanvasBottom::DEFAULT_BUY_HORSE() const {
+std::optional<std::string> CanvasBottom::DEFAULT_BUY_DINOSAUR() const {
     ResourceStation& station = ResourceStation::Instance();
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
     const auto* clones = station.LoadJson<CloneTable>();
@@ -96,7 +96,7 @@ std::optional<std::string> CanvasBottom::DEFAULT_BUY_HORSE() const {
 }
 
 void CanvasBottom::RefreshMinLvCost() {
-    const auto id = DEFAULT_BUY_HORSE();
+    const auto id = DEFAULT_BUY_DINOSAUR();
     if (!id) return;
     const auto cost = PlayerDataSystem::Instance().GetNewCost(*id);
     if (!cost) return;
@@ -109,7 +109,7 @@ void CanvasBottom::RefreshCanBuy() {
 }
 
 void CanvasBottom::BuyClick() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
     const auto* board = platform::World::Get().FindObjectOfType<PlaceGroup>();
     if (board && board->IsFull()) {
         UIStation::Instance().AddToLine(eUI::NoSpace, {&PopupNoSpace::PopShow, {}});
@@ -120,7 +120,7 @@ void CanvasBottom::BuyClick() {
 
 void CanvasBottom::BuyLvMin() {
     if (ValueSystem::Instance().Money() < MinLvCost) return;
-    const auto id = DEFAULT_BUY_HORSE();
+    const auto id = DEFAULT_BUY_DINOSAUR();
     if (!id) return;
     auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
     if (!cloner) return;
@@ -136,7 +136,7 @@ void CanvasBottom::BuyLvMin() {
 
 void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
     if (ValueSystem::Instance().Money() < MinLvCost) return;
-    const auto id = DEFAULT_BUY_HORSE();
+    const auto id = DEFAULT_BUY_DINOSAUR();
     if (!id) return;
     auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
     if (!cloner) return;
@@ -151,7 +151,7 @@ void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
 }
 
 void CanvasBottom::Shop() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
     ShowTip(false);
 }
 

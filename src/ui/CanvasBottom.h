@@ -44,7 +44,7 @@ public:
     void SetTutorial();
     void ActiveButtons();
     // The dinosaur that the buy button buys; none when the tables cannot say.
-    std::optional<std::string> DEFAULT_BUY_HORSE() const;
+    std::optional<std::string> DEFAULT_BUY_DINOSAUR() const;
     void RefreshMinLvCost();
     void RefreshCanBuy();
     void BuyClick();

@@ -36,17 +36,17 @@ void CanvasBottomLeft::ActiveButtons() {
         RectTransformSpeedUp->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DinosaurLv4));
 }
 
-void CanvasBottomLeft::OnSpeedUp(bool isCD) {
-    if (TextSpeedUpTime) TextSpeedUpTime->gameObject().SetActive(isCD);
-    if (AnimatorSpeedUp) AnimatorSpeedUp->Play(isCD ? "Loop" : "Tips");
+void CanvasBottomLeft::OnSpeedUp(bool isRunning) {
+    if (TextSpeedUpTime) TextSpeedUpTime->gameObject().SetActive(isRunning);
+    if (AnimatorSpeedUp) AnimatorSpeedUp->Play(isRunning ? "Loop" : "Tips");
 }
 
 void CanvasBottomLeft::OnSpeedUpTime(int second) {
     timeLeft_.Show(TextSpeedUpTime, second);
 }
 
-void CanvasBottomLeft::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp) OnSpeedUp(isCD);
+void CanvasBottomLeft::OnRunningChange(bool isRunning, eCoolDownType type) {
+    if (type == eCoolDownType::SpeedUp) OnSpeedUp(isRunning);
 }
 
 void CanvasBottomLeft::OnCDTime(double second, eCoolDownType type) {
@@ -54,7 +54,7 @@ void CanvasBottomLeft::OnCDTime(double second, eCoolDownType type) {
 }
 
 void CanvasBottomLeft::SpeedUp() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     GameSystem::SpeedUpSystem().DoCD();
 }

@@ -30,9 +30,9 @@ public:
     void UpdateDPI(const DpiValue& dpiValue) override;
     void ActiveButtons();
     // The speed-up boost started (true) or ended; its seconds left.
-    void OnSpeedUp(bool isCD);
+    void OnSpeedUp(bool isRunning);
     void OnSpeedUpTime(int second);
-    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, eCoolDownType type) override;
     void OnCDTime(double second, eCoolDownType type) override;
     // The speed-up button: a rewarded video for the boost.
     void SpeedUp();

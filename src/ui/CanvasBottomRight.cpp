@@ -36,7 +36,7 @@ void CanvasBottomRight::ActiveButtons() {
 }
 
 void CanvasBottomRight::Album() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {

@@ -73,8 +73,8 @@ void CanvasTop::OnMoneyPerChange(const BigNumber& moneyPer) {
     }
 }
 
-void CanvasTop::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::Profit5X) OnProfit5X(isCD);
+void CanvasTop::OnRunningChange(bool isRunning, eCoolDownType type) {
+    if (type == eCoolDownType::Profit5X) OnProfit5X(isRunning);
 }
 
 void CanvasTop::OnCDTime(double second, eCoolDownType type) {
@@ -85,12 +85,12 @@ void CanvasTop::OnProfit5XTime(int second) {
     timeLeft_.Show(TextProfit5XTime, second);
 }
 
-void CanvasTop::OnProfit5X(bool isCD) {
-    if (Badge5X) Badge5X->SetActive(isCD);
+void CanvasTop::OnProfit5X(bool isRunning) {
+    if (Badge5X) Badge5X->SetActive(isRunning);
     if (ParticleMain5X == nullptr) return;
-    ParticleMain5X->SetActive(isCD);
+    ParticleMain5X->SetActive(isRunning);
     if (auto* particles = ParticleMain5X->GetComponent<platform::ParticleSystem>()) {
-        if (isCD)
+        if (isRunning)
             particles->Play();
         else
             particles->Stop();

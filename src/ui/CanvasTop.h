@@ -40,9 +40,9 @@ public:
     void OnShowMoneyChange(const BigNumber& showmoney) override;
     void OnMoneyPerChange(const BigNumber& moneyPer) override;
     // The five-fold profit boost started (true) or ended.
-    void OnProfit5X(bool isCD);
+    void OnProfit5X(bool isRunning);
     void OnProfit5XTime(int second);
-    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, eCoolDownType type) override;
     void OnCDTime(double second, eCoolDownType type) override;
 
 private:

@@ -23,7 +23,7 @@ void CanvasTopRight::ActiveButtons() {
 }
 
 void CanvasTopRight::Option() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
 }
 
 }  // namespace dino

@@ -104,7 +104,7 @@ TEST(Bonus, TheChanceDrawnOnTheFirstTapHoldsForTheWholeAppearance) {
     BonusPlay play;
     Profit5XSystem& profit5X = GameSystem::Profit5XSystem();
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(60));
-    profit5X.SetState(eCoolDownStateNow::CD);
+    profit5X.SetState(eCoolDownStateNow::Running);
 
     BonusObject& bonus = play.Show();
     EXPECT_FALSE(bonus.IsRandom);
@@ -132,7 +132,7 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
     const BigNumber normal = play.Tap();
 
     PlayerDataSystem::Instance().SetSpeedUpEndTime(WallClock::Now().AddSeconds(60));
-    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::Running);
     platform::Random::InitState(7);
     const BigNumber fast = play.Tap();
     EXPECT_TRUE(IsMultiple(normal, BonusPlay::Base(), 1));
@@ -142,11 +142,11 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
 TEST(Bonus, TapsWhileADinosaurIsHeldDoNothing) {
     BonusPlay play;
     BonusObject& bonus = play.Show();
-    GameSystem::Instance().IsDragHouse = true;
+    GameSystem::Instance().IsDragDinosaur = true;
     EXPECT_EQ(play.Tap(), BigNumber(0));
     EXPECT_FALSE(bonus.IsRandom);
     EXPECT_EQ(bonus.TouchTimes, 0);
-    GameSystem::Instance().IsDragHouse = false;
+    GameSystem::Instance().IsDragDinosaur = false;
     bonus.IsRandom = true;
     bonus.RandomValue = 0.9f;
     EXPECT_GT(play.Tap(), BigNumber(0));

@@ -33,8 +33,8 @@ TEST(BoostScreenshot, TheSpeedUpRunningWithTrails) {
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(200));
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(100));
-    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::CD);
-    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::Running);
+    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::Running);
     game.Seconds(1.5);
     for (DinosaurRun* runner : GameSystem::Instance().DinosaurRunGroup->DinosaurRuns) {
         EXPECT_EQ(runner->SpeedUpPower, 2);

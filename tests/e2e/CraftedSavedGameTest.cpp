@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](test::GameHarness&) {
                         PlayerDataSystem& data = PlayerDataSystem::Instance();
                         EXPECT_EQ(data.GetSpeedUpEndTime().Year(), 2026);
-                        EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
+                        EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
                         EXPECT_EQ(data.GetLeaveStageTime().Year(), 2026);
                     }},
         CraftedCase{
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                 for (CoolDownSystem* boost :
                      {static_cast<CoolDownSystem*>(&GameSystem::SpeedUpSystem()),
                       static_cast<CoolDownSystem*>(&GameSystem::Profit5XSystem())}) {
-                    EXPECT_TRUE(boost->IsCD());
+                    EXPECT_TRUE(boost->IsRunning());
                     const double left = boost->EndTime().SecondsSince(platform::WallClock::Now());
                     EXPECT_NEAR(left, *boost->MostSecondsAhead(), 1.0);
                 }

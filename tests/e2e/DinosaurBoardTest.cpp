@@ -122,7 +122,7 @@ TEST(DinosaurBoard, ADropThatMissesEveryTargetFliesHome) {
 
     play.game.Drag(play.PlacePos(0), play.NowhereNear());
     EXPECT_EQ(dinosaur->GetNowState(), eDinosaurState::MoveToPlace);
-    EXPECT_FALSE(GameSystem::Instance().IsDragHouse);
+    EXPECT_FALSE(GameSystem::Instance().IsDragDinosaur);
     play.game.Seconds(0.5);
 
     EXPECT_EQ(play.Place(0).Dinosaur, dinosaur);
@@ -181,14 +181,14 @@ TEST(DinosaurBoard, WhileOneDinosaurIsHeldNoOtherCanBePickedUp) {
     Dinosaur* held = play.Place(0).Dinosaur;
     Dinosaur* other = play.Place(1).Dinosaur;
 
-    GameSystem::Instance().IsDragHouse = true;  // as while a finger holds a dinosaur
+    GameSystem::Instance().IsDragDinosaur = true;  // as while a finger holds a dinosaur
     play.game.Tap(play.PlacePos(1));
     EXPECT_EQ(other->GetNowState(), eDinosaurState::Idle);
-    GameSystem::Instance().IsDragHouse = false;
+    GameSystem::Instance().IsDragDinosaur = false;
 
     play.game.Tap(play.PlacePos(0));
     EXPECT_EQ(held->GetNowState(), eDinosaurState::MoveToPlace);  // a tap drops it home
-    EXPECT_FALSE(GameSystem::Instance().IsDragHouse);
+    EXPECT_FALSE(GameSystem::Instance().IsDragDinosaur);
 }
 
 }  // namespace

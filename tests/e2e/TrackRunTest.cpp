@@ -220,7 +220,7 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     };
 
     data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(60));
-    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::Running);
     EXPECT_EQ(runner->SpeedUpPower, 2);
     EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
     EXPECT_EQ(values.MoneyPer(), 144);
@@ -234,7 +234,7 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
 
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(60));
-    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::Running);
     EXPECT_EQ(values.MoneyPer(), 720);
     EXPECT_EQ(lap(), 3400);
 

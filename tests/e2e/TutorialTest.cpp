@@ -346,7 +346,7 @@ TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBa
     // A board of different kinds: the lesson points from the lowest kind to the bin.
     ASSERT_TRUE(play.game().RunUntil([&] { return play.FingerDragging(); }));
     EXPECT_TRUE(tutorial.IsTeachingSale());
-    EXPECT_EQ(tutorial.DinosaurToBeSlaughtered(), play.DinosaurAt(1));
+    EXPECT_EQ(tutorial.DinosaurToSell(), play.DinosaurAt(1));
     for (int place = 0; place < 4; ++place)
         EXPECT_EQ(play.StateAt(place), eDinosaurState::TutorialIdle);
     SellGroup& bin = *GameSystem::Instance().SellGroup;

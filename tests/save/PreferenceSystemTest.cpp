@@ -20,7 +20,7 @@ TEST_F(PreferenceSystemTest, AnEmptyStoreReadsTheDefaults) {
     EXPECT_FALSE(PreferenceSystem::IsMuteSound());
     EXPECT_FALSE(PreferenceSystem::IsLoadBackupData());
     EXPECT_FALSE(PreferenceSystem::IsRate());
-    EXPECT_FALSE(PreferenceSystem::IsClickTarvoAds());
+    EXPECT_FALSE(PreferenceSystem::IsClickCrossPromoAds());
     EXPECT_EQ(PreferenceSystem::NowLanguage(), eLanguage::ZH_TW);
 }
 
@@ -88,6 +88,19 @@ TEST_F(PreferenceSystemTest, LocalesMapToTheFourLanguages) {
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(PreferenceSystem::LanguageFromLocale(locale), language) << locale;
+}
+
+// Earlier versions stored the cross-promotion click under another key.
+TEST_F(PreferenceSystemTest, TheCrossPromotionClickStoredUnderTheEarlierKeyIsKept) {
+    Store().SetInt("IsClickTarvoAds", 1);
+    OpenStore();
+    EXPECT_TRUE(PreferenceSystem::IsClickCrossPromoAds());
+    PreferenceSystem::SetIsClickCrossPromoAds(false);  // the new key wins once written
+    EXPECT_FALSE(PreferenceSystem::IsClickCrossPromoAds());
+    EXPECT_EQ(Store().GetInt("IsClickCrossPromoAds", -1), 0);
+    PreferenceSystem::DeleteAll();  // and no earlier value comes back after a reset
+    EXPECT_FALSE(Store().HasKey("IsClickTarvoAds"));
+    EXPECT_FALSE(PreferenceSystem::IsClickCrossPromoAds());
 }
 
 TEST_F(PreferenceSystemTest, DeleteAllClearsTheKeysKeepsTheSlotsAndStopsSaving) {
