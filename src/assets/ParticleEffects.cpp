@@ -278,7 +278,7 @@ constexpr std::array<Factory, ParticleEffects::Names.size()> Factories = {
 
 void ParticleEffects::Register(ResourceStation& station) {
     for (size_t i = 0; i < Names.size(); ++i)
-        station.RegisterTemplate(eBundle::Particle, Names[i], Factories[i]);
+        station.RegisterTemplate(Bundle::Particle, Names[i], Factories[i]);
 }
 
 GameObject* ParticleEffects::Build(std::string_view name, Transform* parent) {

@@ -111,8 +111,8 @@ void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
     if (CameraMain) CameraMain->SetOrthographicSize(dpiValue.CameraSize);
 }
 
-void GameSystem::OnRunningChange(bool isRunning, eCoolDownType type) {
-    if (type != eCoolDownType::SpeedUp) return;
+void GameSystem::OnRunningChange(bool isRunning, CoolDownType type) {
+    if (type != CoolDownType::SpeedUp) return;
     MusicSystem::Instance().PlayBGM(isRunning ? BGMName::SpeedUp : BGMName::Common, true);
 }
 

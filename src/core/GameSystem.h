@@ -14,7 +14,7 @@
 #include "economy/Profit5XSystem.h"
 #include "economy/SpeedUpSystem.h"
 #include "platform/Routine.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Camera;
@@ -29,7 +29,7 @@ class PlaceGroup;
 class SellGroup;
 
 class GameSystem : public SceneSingleton<GameSystem>,
-                   public iUpdate,
+                   public IUpdate,
                    public IInitialSubject,
                    public IDpiObserver,
                    public ICoolDownObserver {
@@ -65,7 +65,7 @@ public:
     void UpdateDo() override;
     void UpdateDPI(const DpiValue& dpiValue) override;
     // The speed-up has its own music.
-    void OnRunningChange(bool isRunning, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
 
     void Register(IInitialObserver* observer) override;
     void NotifyEnd() override;

@@ -9,8 +9,8 @@ namespace dino {
 class DinosaurStateStartRun : public CommonStartRun {
 public:
     using CommonStartRun::CommonStartRun;
-    eDinosaurState State() const override { return eDinosaurState::StartRun; }
-    eDinosaurState NextState() const override { return eDinosaurState::Running; }
+    DinosaurState State() const override { return DinosaurState::StartRun; }
+    DinosaurState NextState() const override { return DinosaurState::Running; }
     // A new runner at the figure's drop point.
     void SetDinosaurRun() override;
 };
@@ -18,8 +18,8 @@ public:
 class DinosaurStateRecoverRun : public CommonStartRun {
 public:
     using CommonStartRun::CommonStartRun;
-    eDinosaurState State() const override { return eDinosaurState::RecoverRun; }
-    eDinosaurState NextState() const override { return eDinosaurState::Running; }
+    DinosaurState State() const override { return DinosaurState::RecoverRun; }
+    DinosaurState NextState() const override { return DinosaurState::Running; }
     // The runner of the saved pose (the board has repaired a pose the track cannot
     // continue before the dinosaur is set up).
     void SetDinosaurRun() override;
@@ -28,70 +28,70 @@ public:
 class DinosaurStateRunning final : public CommonRunning {
 public:
     using CommonRunning::CommonRunning;
-    eDinosaurState State() const override { return eDinosaurState::Running; }
-    eDinosaurState NextState() const override { return eDinosaurState::EndRun; }
+    DinosaurState State() const override { return DinosaurState::Running; }
+    DinosaurState NextState() const override { return DinosaurState::EndRun; }
 
 protected:
-    eDinosaurState DragState() const override { return eDinosaurState::RunDrag; }
+    DinosaurState DragState() const override { return DinosaurState::RunDrag; }
 };
 
 class DinosaurStateRunDrag final : public CommonRunDrag {
 public:
     using CommonRunDrag::CommonRunDrag;
-    eDinosaurState State() const override { return eDinosaurState::RunDrag; }
+    DinosaurState State() const override { return DinosaurState::RunDrag; }
 
 protected:
-    eDinosaurState ReleaseState() const override { return eDinosaurState::RunCheckPlace; }
+    DinosaurState ReleaseState() const override { return DinosaurState::RunCheckPlace; }
 };
 
 class DinosaurStateRunCheckPlace final : public CommonRunCheckPlace {
 public:
     using CommonRunCheckPlace::CommonRunCheckPlace;
-    eDinosaurState State() const override { return eDinosaurState::RunCheckPlace; }
+    DinosaurState State() const override { return DinosaurState::RunCheckPlace; }
 
 protected:
-    eDinosaurState CheckDinosaurState() const override { return eDinosaurState::RunCheckDinosaur; }
-    eDinosaurState MoveState() const override { return eDinosaurState::RunMoveToPlace; }
+    DinosaurState CheckDinosaurState() const override { return DinosaurState::RunCheckDinosaur; }
+    DinosaurState MoveState() const override { return DinosaurState::RunMoveToPlace; }
 };
 
 class DinosaurStateRunCheckDinosaur final : public CommonRunCheckDinosaur {
 public:
     using CommonRunCheckDinosaur::CommonRunCheckDinosaur;
-    eDinosaurState State() const override { return eDinosaurState::RunCheckDinosaur; }
+    DinosaurState State() const override { return DinosaurState::RunCheckDinosaur; }
 
 protected:
-    eDinosaurState MoveState() const override { return eDinosaurState::RunMoveToPlace; }
-    eDinosaurState MergeState() const override { return eDinosaurState::RunMerging; }
+    DinosaurState MoveState() const override { return DinosaurState::RunMoveToPlace; }
+    DinosaurState MergeState() const override { return DinosaurState::RunMerging; }
 };
 
 class DinosaurStateRunMoveToPlace final : public CommonRunMoveToPlace {
 public:
     using CommonRunMoveToPlace::CommonRunMoveToPlace;
-    eDinosaurState State() const override { return eDinosaurState::RunMoveToPlace; }
-    eDinosaurState NextState() const override { return eDinosaurState::Running; }
+    DinosaurState State() const override { return DinosaurState::RunMoveToPlace; }
+    DinosaurState NextState() const override { return DinosaurState::Running; }
 };
 
 class DinosaurStateRunMerging final : public CommonRunMerging {
 public:
     using CommonRunMerging::CommonRunMerging;
-    eDinosaurState State() const override { return eDinosaurState::RunMerging; }
-    eDinosaurState NextState() const override { return eDinosaurState::Idle; }
+    DinosaurState State() const override { return DinosaurState::RunMerging; }
+    DinosaurState NextState() const override { return DinosaurState::Idle; }
     // The common discovery, then the tutorial's level milestones.
     void CheckNewDinosaur() override;
 };
 
-class DinosaurStateRunSell final : public ADinosaurState {
+class DinosaurStateRunSell final : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
-    eDinosaurState State() const override { return eDinosaurState::RunSell; }
+    using IDinosaurState::IDinosaurState;
+    DinosaurState State() const override { return DinosaurState::RunSell; }
     void StateStart() override;
 };
 
 class DinosaurStateEndRun final : public CommonEndRun {
 public:
     using CommonEndRun::CommonEndRun;
-    eDinosaurState State() const override { return eDinosaurState::EndRun; }
-    eDinosaurState NextState() const override { return eDinosaurState::Idle; }
+    DinosaurState State() const override { return DinosaurState::EndRun; }
+    DinosaurState NextState() const override { return DinosaurState::Idle; }
 };
 
 }  // namespace dino

@@ -11,7 +11,7 @@ double ICoolDownState::CDSecondMath() const {
 }
 
 CoolDownStateIdle::CoolDownStateIdle(CoolDownSystem& owner) : ICoolDownState(owner) {
-    owner.SetStateNow(eCoolDownStateNow::Idle);
+    owner.SetStateNow(CoolDownStateNow::Idle);
 }
 
 void CoolDownStateIdle::StateStart() {
@@ -19,7 +19,7 @@ void CoolDownStateIdle::StateStart() {
 }
 
 CoolDownStateRunning::CoolDownStateRunning(CoolDownSystem& owner) : ICoolDownState(owner) {
-    owner.SetStateNow(eCoolDownStateNow::Running);
+    owner.SetStateNow(CoolDownStateNow::Running);
 }
 
 void CoolDownStateRunning::StateStart() {
@@ -36,7 +36,7 @@ void CoolDownStateRunning::Tick() {
     if (CDSecond <= 0) {
         owner_.NotifyCDTimeChange(0);
         // Ends this state, which stops the routine; the state object outlives the call.
-        owner_.SetState(eCoolDownStateNow::Idle);
+        owner_.SetState(CoolDownStateNow::Idle);
         return;
     }
     CDSecond -= platform::Time::deltaTime();

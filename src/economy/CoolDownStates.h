@@ -15,7 +15,7 @@ class ICoolDownState : public Recycled {
 public:
     explicit ICoolDownState(CoolDownSystem& owner) : owner_(owner) {}
     virtual ~ICoolDownState() = default;
-    virtual eCoolDownStateNow State() const = 0;
+    virtual CoolDownStateNow State() const = 0;
     virtual void StateStart() {}
     virtual void StateEnd() {}
     virtual void UpdateCD() { CDSecond = CDSecondMath(); }
@@ -31,14 +31,14 @@ protected:
 class CoolDownStateIdle : public ICoolDownState {
 public:
     explicit CoolDownStateIdle(CoolDownSystem& owner);
-    eCoolDownStateNow State() const override { return eCoolDownStateNow::Idle; }
+    CoolDownStateNow State() const override { return CoolDownStateNow::Idle; }
     void StateStart() override;
 };
 
 class CoolDownStateRunning : public ICoolDownState {
 public:
     explicit CoolDownStateRunning(CoolDownSystem& owner);
-    eCoolDownStateNow State() const override { return eCoolDownStateNow::Running; }
+    CoolDownStateNow State() const override { return CoolDownStateNow::Running; }
     void StateStart() override;
     void StateEnd() override { runCD_.Dispose(); }
 

@@ -21,7 +21,7 @@ CoolDownSystem::~CoolDownSystem() {
 
 double CoolDownSystem::CDSecond() const {
     const ICoolDownState* state = stateContext_.Current();
-    return state != nullptr && stateNow_ == eCoolDownStateNow::Running ? state->CDSecond : 0.0;
+    return state != nullptr && stateNow_ == CoolDownStateNow::Running ? state->CDSecond : 0.0;
 }
 
 // Strictly before the end: a new game's end times are its creation time, and its
@@ -32,7 +32,7 @@ bool CoolDownSystem::IsRunning() const {
 
 void CoolDownSystem::Init() {
     KeepEndWithinReach();
-    SetState(IsRunning() ? eCoolDownStateNow::Running : eCoolDownStateNow::Idle);
+    SetState(IsRunning() ? CoolDownStateNow::Running : CoolDownStateNow::Idle);
 }
 
 void CoolDownSystem::UpdateCD() {
@@ -58,17 +58,17 @@ void CoolDownSystem::KeepEndWithinReach() {
     platform::Log::Warning(
         "{} boost: the end time {} is {:.0f} s ahead, more than a day of rewards reaches "
         "({:.0f} s); the clock was set back or the save was altered: it ends at {}",
-        type_ == eCoolDownType::SpeedUp ? "Speed-up" : "Profit 5X", end.ToIso8601(), ahead, *most,
+        type_ == CoolDownType::SpeedUp ? "Speed-up" : "Profit 5X", end.ToIso8601(), ahead, *most,
         kept.ToIso8601());
     SetEndTime(kept);
 }
 
-void CoolDownSystem::SetState(eCoolDownStateNow state) {
+void CoolDownSystem::SetState(CoolDownStateNow state) {
     switch (state) {
-        case eCoolDownStateNow::Idle:
+        case CoolDownStateNow::Idle:
             stateContext_.SetState([this] { return std::make_unique<CoolDownStateIdle>(*this); });
             break;
-        case eCoolDownStateNow::Running:
+        case CoolDownStateNow::Running:
             stateContext_.SetState(
                 [this] { return std::make_unique<CoolDownStateRunning>(*this); });
             break;
@@ -91,7 +91,7 @@ void CoolDownSystem::AdsCDCallBack() {
     const std::optional<int> add = AddTime();
     if (!add) return;
     const platform::DateTime now = Common::Now();
-    if (stateNow_ == eCoolDownStateNow::Idle) {
+    if (stateNow_ == CoolDownStateNow::Idle) {
         SetEndTime(now.AddSeconds(*add));
         StartFromIdle();
     } else {

@@ -17,15 +17,15 @@ public:
     // 86400 / 15 rewards, which bounds how far ahead a boost can end.
     static constexpr int ShortestVideoSeconds = 15;
 
-    explicit CoolDownSystem(eCoolDownType type) : type_(type) {}
+    explicit CoolDownSystem(CoolDownType type) : type_(type) {}
     ~CoolDownSystem() override;
     CoolDownSystem(const CoolDownSystem&) = delete;
     CoolDownSystem& operator=(const CoolDownSystem&) = delete;
 
-    eCoolDownType Type() const { return type_; }
-    eCoolDownStateNow StateNow() const { return stateNow_; }
+    CoolDownType Type() const { return type_; }
+    CoolDownStateNow StateNow() const { return stateNow_; }
     // Set by the constructor of the state being entered.
-    void SetStateNow(eCoolDownStateNow state) { stateNow_ = state; }
+    void SetStateNow(CoolDownStateNow state) { stateNow_ = state; }
     // Seconds left as the count-down has them; 0 while idle or before Init.
     double CDSecond() const;
 
@@ -39,7 +39,7 @@ public:
     // table is unavailable.
     std::optional<double> MostSecondsAhead() const;
     // Idle or Running; any other value does nothing.
-    void SetState(eCoolDownStateNow state);
+    void SetState(CoolDownStateNow state);
     // Reports the watch and asks for a rewarded video whose reward is AdsCDCallBack.
     void DoCD();
     // The reward of a watched video.
@@ -71,8 +71,8 @@ private:
     // crafted save: it is brought within reach, logged.
     void KeepEndWithinReach();
 
-    eCoolDownType type_;
-    eCoolDownStateNow stateNow_ = eCoolDownStateNow::Idle;
+    CoolDownType type_;
+    CoolDownStateNow stateNow_ = CoolDownStateNow::Idle;
     CoolDownStateContext stateContext_;
     ObserverList<ICoolDownObserver> coolDownObservers_;
     ObserverList<ICoolDownTimeObserver> coolDownTimeObservers_;

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "assets/FileExtension.h"
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
-#include "assets/sFileExtension.h"
 #include "core/Common.h"
 #include "economy/ValueSystem.h"
 #include "platform/Animator.h"
@@ -29,7 +29,7 @@ void PopupLevelUp::PopShow(const PopupArgs& parameters) {
     if (!level || !reward) {
         // Nothing to show: release the queue rather than hold it for ever.
         Log::Error("PopupLevelUp.PopShow: expected a level and a reward");
-        UIStation::Instance().RemoveAction(eUI::LevelUp);
+        UIStation::Instance().RemoveAction(UI::LevelUp);
         return;
     }
     if (auto* popup = UIStation::Instance().Canvas<PopupLevelUp>()) popup->Show(*level, *reward);
@@ -67,8 +67,8 @@ void PopupLevelUp::Show(int level, const BigNumber& levelUpProfit) {
     MusicSystem::Instance().PlaySound(SoundName::LevelUp);
     SetLevelScreen();
     if (!ParticleStar) {
-        ParticleStar = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleStar",
-                                                          sFileExtension::Template, &transform());
+        ParticleStar = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleStar",
+                                                          FileExtension::Template, &transform());
         if (ParticleStar) ParticleStar->transform().SetLocalPosition({0, 84, 0});
     }
 }
@@ -145,7 +145,7 @@ void PopupLevelUp::Hide() {
     opening_.Dispose();
     countUp_.Dispose();
     closeTimer_.Dispose();
-    UIStation::Instance().RemoveAction(eUI::LevelUp);
+    UIStation::Instance().RemoveAction(UI::LevelUp);
     if (ParticleStar) {
         PoolSystem::Instance().Recover(ParticleStar);
         ParticleStar = nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/eLanguage.h"
+#include "data/Language.h"
 #include "platform/PreferenceStore.h"
 
 namespace dino {
@@ -34,8 +34,8 @@ public:
     static void SetIsMuteSound(bool value);
     static bool IsLoadBackupData();
     static void SetIsLoadBackupData(bool value);
-    static eLanguage NowLanguage();
-    static void SetNowLanguage(eLanguage language);
+    static Language NowLanguage();
+    static void SetNowLanguage(Language language);
     static bool IsRate();
     static void SetIsRate(bool value);
     static bool IsClickCrossPromoAds();
@@ -48,13 +48,13 @@ public:
 
     // The device language: the one set here (the --lang option) when there is one,
     // else the desktop locale.
-    static void SetDeviceLanguage(std::optional<eLanguage> language);
-    static eLanguage DeviceLanguage();
+    static void SetDeviceLanguage(std::optional<Language> language);
+    static Language DeviceLanguage();
     // The locale that names the language of messages: LC_ALL, else LC_MESSAGES, else
     // LANG, the first that is set and not empty ("" when none is).
     static std::string DesktopLocale(const std::function<const char*(const char*)>& environment);
     // "zh_TW.UTF-8" -> ZH_TW, "zh_CN" -> ZH_CH, "zh" -> ZH_TW, "ja_JP" -> JP, else EN.
-    static eLanguage LanguageFromLocale(std::string_view locale);
+    static Language LanguageFromLocale(std::string_view locale);
 
     // The store in use; on first use without one installed, the database in the data
     // folder is opened.

@@ -45,8 +45,8 @@ void AnalyticsSystem::SendAnalytics(const Send& send) {
 bool AnalyticsSystem::SecondaryInit() {
     AnalyticsSystem& self = Instance();
     if (self.IsSecondaryInit) return true;
-    const eDependencyStatus status = self.secondary_->CheckDependencies();
-    if (status != eDependencyStatus::Available) {
+    const DependencyStatus status = self.secondary_->CheckDependencies();
+    if (status != DependencyStatus::Available) {
         Log::Error("Could not resolve all analytics dependencies: {0}", ToString(status));
         return false;
     }
@@ -88,7 +88,7 @@ void AnalyticsSystem::ShareNewDinosaur(int dinosaurLevel) {
     });
 }
 
-void AnalyticsSystem::FinishTips(eFeatureTip featureTip) {
+void AnalyticsSystem::FinishTips(FeatureTip featureTip) {
     SendAnalytics([featureTip](IAnalyticsSink& sink) { sink.Send("FinishTips_" + ToString(featureTip), nullptr); });
 }
 

@@ -49,7 +49,7 @@ public:
     static void NewDinosaur(int dinosaurLevel);
     static void NewDinosaurSecondary(int dinosaurLevel);
     static void ShareNewDinosaur(int dinosaurLevel);
-    static void FinishTips(eFeatureTip featureTip);
+    static void FinishTips(FeatureTip featureTip);
     static void Rate1(bool isRate);
     static void Rate2(bool isRate);
     static void Rate3(bool isRate);

@@ -59,17 +59,17 @@ public:
     // The walk of Ready, straight towards the top of the right straight.
     void RunToStart();
     // Ready snaps onto the top of the right straight; the pieces as the base runner.
-    void SetRunEndPosition(eDinosaurRunState state);
+    void SetRunEndPosition(DinosaurRunState state);
     using AnimalRun::SetRunEndPosition;
 
     // Readies a runner taken from the pool for the kind id, starting in state.
-    void SetData(const std::string& id, eDinosaurRunState state);
+    void SetData(const std::string& id, DinosaurRunState state);
     void SetSprite(const std::string& id);
-    void SetState(eDinosaurRunState state) { stateContext_.SetState(state); }
-    eDinosaurRunState GetState() const { return stateContext_.GetState(); }
+    void SetState(DinosaurRunState state) { stateContext_.SetState(state); }
+    DinosaurRunState GetState() const { return stateContext_.GetState(); }
 
     // The speed-up boost: double speed and the trail while it runs.
-    void OnRunningChange(bool isRunning, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
     void SetSpeedUp(bool isRunning);
 
     void OnPointerDown(platform::PointerEventData& e) override;

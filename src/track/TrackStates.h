@@ -10,11 +10,11 @@ namespace dino {
 
 class DinosaurRun;
 
-class ADinosaurRunState {
+class IDinosaurRunState {
 public:
-    explicit ADinosaurRunState(DinosaurRun& runner) : runner_(runner) {}
-    virtual ~ADinosaurRunState() = default;
-    virtual eDinosaurRunState State() const = 0;
+    explicit IDinosaurRunState(DinosaurRun& runner) : runner_(runner) {}
+    virtual ~IDinosaurRunState() = default;
+    virtual DinosaurRunState State() const = 0;
     virtual void StateStart() {}
     virtual void StateUpdate() {}
     virtual void StateEnd() {}
@@ -23,48 +23,48 @@ protected:
     DinosaurRun& runner_;
 };
 
-class DinosaurRunState : public ADinosaurRunState {
+class DinosaurRunStateNone : public IDinosaurRunState {
 public:
-    using ADinosaurRunState::ADinosaurRunState;
-    eDinosaurRunState State() const override { return eDinosaurRunState::None; }
+    using IDinosaurRunState::IDinosaurRunState;
+    DinosaurRunState State() const override { return DinosaurRunState::None; }
 };
 
-class DinosaurRunStateReady : public ADinosaurRunState {
+class DinosaurRunStateReady : public IDinosaurRunState {
 public:
-    using ADinosaurRunState::ADinosaurRunState;
-    eDinosaurRunState State() const override { return eDinosaurRunState::Ready; }
+    using IDinosaurRunState::IDinosaurRunState;
+    DinosaurRunState State() const override { return DinosaurRunState::Ready; }
     void StateUpdate() override;
     void StateEnd() override;
 };
 
-class DinosaurRunStateStraightUp : public ADinosaurRunState {
+class DinosaurRunStateStraightUp : public IDinosaurRunState {
 public:
-    using ADinosaurRunState::ADinosaurRunState;
-    eDinosaurRunState State() const override { return eDinosaurRunState::StraightUp; }
+    using IDinosaurRunState::IDinosaurRunState;
+    DinosaurRunState State() const override { return DinosaurRunState::StraightUp; }
     void StateUpdate() override;
     void StateEnd() override;
 };
 
-class DinosaurRunStateUpperCircle : public ADinosaurRunState {
+class DinosaurRunStateUpperCircle : public IDinosaurRunState {
 public:
-    using ADinosaurRunState::ADinosaurRunState;
-    eDinosaurRunState State() const override { return eDinosaurRunState::UpperCircle; }
+    using IDinosaurRunState::IDinosaurRunState;
+    DinosaurRunState State() const override { return DinosaurRunState::UpperCircle; }
     void StateUpdate() override;
     void StateEnd() override;
 };
 
-class DinosaurRunStateStraightDown : public ADinosaurRunState {
+class DinosaurRunStateStraightDown : public IDinosaurRunState {
 public:
-    using ADinosaurRunState::ADinosaurRunState;
-    eDinosaurRunState State() const override { return eDinosaurRunState::StraightDown; }
+    using IDinosaurRunState::IDinosaurRunState;
+    DinosaurRunState State() const override { return DinosaurRunState::StraightDown; }
     void StateUpdate() override;
     void StateEnd() override;
 };
 
-class DinosaurRunStateDownCircle : public ADinosaurRunState {
+class DinosaurRunStateDownCircle : public IDinosaurRunState {
 public:
-    using ADinosaurRunState::ADinosaurRunState;
-    eDinosaurRunState State() const override { return eDinosaurRunState::DownCircle; }
+    using IDinosaurRunState::IDinosaurRunState;
+    DinosaurRunState State() const override { return DinosaurRunState::DownCircle; }
     void StateUpdate() override;
     void StateEnd() override;
 };
@@ -79,21 +79,21 @@ public:
     DinosaurRunStateContext& operator=(const DinosaurRunStateContext&) = delete;
 
     // Values outside the enumeration give the neutral state.
-    void SetState(eDinosaurRunState state);
+    void SetState(DinosaurRunState state);
     void StateUpdate();
-    eDinosaurRunState GetState() const;
-    ADinosaurRunState* CurrentState() const { return current_; }
+    DinosaurRunState GetState() const;
+    IDinosaurRunState* CurrentState() const { return current_; }
 
 private:
-    using Slot = std::variant<std::monostate, DinosaurRunState, DinosaurRunStateReady,
+    using Slot = std::variant<std::monostate, DinosaurRunStateNone, DinosaurRunStateReady,
                               DinosaurRunStateStraightUp, DinosaurRunStateUpperCircle,
                               DinosaurRunStateStraightDown, DinosaurRunStateDownCircle>;
-    ADinosaurRunState& Build(Slot& slot, eDinosaurRunState state);
+    IDinosaurRunState& Build(Slot& slot, DinosaurRunState state);
 
     DinosaurRun& owner_;
     Slot slots_[2];
     int next_ = 0;
-    ADinosaurRunState* current_ = nullptr;
+    IDinosaurRunState* current_ = nullptr;
 };
 
 }  // namespace dino

@@ -52,10 +52,10 @@ void CanvasBottom::UpdateDPI(const DpiValue& v) {
 
 void CanvasBottom::SetTutorial() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
-    if (tutorial.HadTip(eFeatureTip::DragToTrack2)) {
+    if (tutorial.HadTip(FeatureTip::DragToTrack2)) {
         SetState(std::make_unique<MainBtmNormalState>(*this));
     } else {
-        for (const eFeatureTip tip : {eFeatureTip::ClickBuy1st, eFeatureTip::ClickBuy2nd})
+        for (const FeatureTip tip : {FeatureTip::ClickBuy1st, FeatureTip::ClickBuy2nd})
             tutorial.SetAction(tip, [this, tip] {
                 const platform::Vec2 button = BuyButtonPos();
                 const platform::Vec3 at{button.x + 1.5f, button.y - 1};
@@ -63,16 +63,16 @@ void CanvasBottom::SetTutorial() {
             });
         SetState(std::make_unique<MainBtmTutorialState>(*this));
     }
-    tutorial.SetPolling(eFeatureTip::OpenShop, [this] { FingerShop(); });
+    tutorial.SetPolling(FeatureTip::OpenShop, [this] { FingerShop(); });
 }
 
 void CanvasBottom::FingerShop() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
-    if (!tutorial.HadTip(eFeatureTip::DinosaurLv6) || RectTransformShop == nullptr) return;
+    if (!tutorial.HadTip(FeatureTip::DinosaurLv6) || RectTransformShop == nullptr) return;
     // The button may not be shown yet, and a hidden button has no place on the screen.
     ActiveButtons();
     const platform::Vec2 shop = WorldPos(RectTransformShop->gameObject());
-    tutorial.ShowTip(eFeatureTip::OpenShop, platform::Vec3{shop.x + 1, shop.y - 1}, nullptr, true);
+    tutorial.ShowTip(FeatureTip::OpenShop, platform::Vec3{shop.x + 1, shop.y - 1}, nullptr, true);
 }
 
 void CanvasBottom::Init() {
@@ -112,7 +112,7 @@ void CanvasBottom::BuyClick() {
     if (GameSystem::Instance().IsDragDinosaur) return;
     const auto* board = platform::World::Get().FindObjectOfType<PlaceGroup>();
     if (board && board->IsFull()) {
-        UIStation::Instance().AddToLine(eUI::NoSpace, {&PopupNoSpace::PopShow, {}});
+        UIStation::Instance().AddToLine(UI::NoSpace, {&PopupNoSpace::PopShow, {}});
         return;
     }
     if (state_) state_->Buying();
@@ -125,8 +125,8 @@ void CanvasBottom::BuyLvMin() {
     auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
     if (!cloner) return;
     if (TransformButtonBuyLvMin)
-        if (auto* effect = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleBuyEffect",
-                                                              sFileExtension::Template, nullptr))
+        if (auto* effect = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleBuyEffect",
+                                                              FileExtension::Template, nullptr))
             effect->transform().SetPosition(BuyButtonPos());
     cloner->BuyLvMinDinosaur();
     PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
@@ -141,8 +141,8 @@ void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
     auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
     if (!cloner) return;
     if (TransformButtonBuyLvMin)
-        if (auto* effect = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleBuyEffect",
-                                                              sFileExtension::Template, nullptr))
+        if (auto* effect = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleBuyEffect",
+                                                              FileExtension::Template, nullptr))
             effect->transform().SetPosition(BuyButtonPos());
     cloner->TutorialCloneDinosaur(*id, placeIndex);
     PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
@@ -177,8 +177,8 @@ platform::Vec2 CanvasBottom::WorldPos(const platform::GameObject& button) {
 void CanvasBottom::ActiveButtons() {
     const TutorialSystem& tutorial = TutorialSystem::Instance();
     if (RectTransformShop)
-        RectTransformShop->gameObject().SetActive(tutorial.HadTip(eFeatureTip::DinosaurLv6));
-    if (tutorial.HadTip(eFeatureTip::DragToTrack2))
+        RectTransformShop->gameObject().SetActive(tutorial.HadTip(FeatureTip::DinosaurLv6));
+    if (tutorial.HadTip(FeatureTip::DragToTrack2))
         SetState(std::make_unique<MainBtmNormalState>(*this));
 }
 

@@ -9,7 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "ui/CanvasBottomState.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Button;

@@ -33,7 +33,8 @@ void CanvasBottomLeft::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransform
 
 void CanvasBottomLeft::ActiveButtons() {
     if (RectTransformSpeedUp)
-        RectTransformSpeedUp->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DinosaurLv4));
+        RectTransformSpeedUp->gameObject().SetActive(
+            TutorialSystem::Instance().HadTip(FeatureTip::DinosaurLv4));
 }
 
 void CanvasBottomLeft::OnSpeedUp(bool isRunning) {
@@ -45,12 +46,12 @@ void CanvasBottomLeft::OnSpeedUpTime(int second) {
     timeLeft_.Show(TextSpeedUpTime, second);
 }
 
-void CanvasBottomLeft::OnRunningChange(bool isRunning, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp) OnSpeedUp(isRunning);
+void CanvasBottomLeft::OnRunningChange(bool isRunning, CoolDownType type) {
+    if (type == CoolDownType::SpeedUp) OnSpeedUp(isRunning);
 }
 
-void CanvasBottomLeft::OnCDTime(double second, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp) OnSpeedUpTime(Common::ClampToInt(second));
+void CanvasBottomLeft::OnCDTime(double second, CoolDownType type) {
+    if (type == CoolDownType::SpeedUp) OnSpeedUpTime(Common::ClampToInt(second));
 }
 
 void CanvasBottomLeft::SpeedUp() {

@@ -3,7 +3,7 @@
 #include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
 #include "ui/CountDownText.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;
@@ -32,8 +32,8 @@ public:
     // The speed-up boost started (true) or ended; its seconds left.
     void OnSpeedUp(bool isRunning);
     void OnSpeedUpTime(int second);
-    void OnRunningChange(bool isRunning, eCoolDownType type) override;
-    void OnCDTime(double second, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
+    void OnCDTime(double second, CoolDownType type) override;
     // The speed-up button: a rewarded video for the boost.
     void SpeedUp();
 

@@ -7,7 +7,7 @@
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "ui/CountDownText.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class RichText;
@@ -42,8 +42,8 @@ public:
     // The five-fold profit boost started (true) or ended.
     void OnProfit5X(bool isRunning);
     void OnProfit5XTime(int second);
-    void OnRunningChange(bool isRunning, eCoolDownType type) override;
-    void OnCDTime(double second, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
+    void OnCDTime(double second, CoolDownType type) override;
 
 private:
     std::string moneyText_;

@@ -13,7 +13,7 @@ namespace {
 using platform::GameObject;
 
 // A ticked object that can run an action during its tick and records its ticks.
-class Ticker : public platform::Behaviour, public iUpdate {
+class Ticker : public platform::Behaviour, public IUpdate {
 public:
     bool IsEnable() const override { return enabled(); }
     bool IsActive() const override { return gameObject().activeInHierarchy(); }

@@ -175,7 +175,7 @@ TEST(AutoSave, WritesNothingOnceSavingIsRefused) {
     play.game.Seconds(30);
     ASSERT_GT(ValueSystem::Instance().Money(), BigNumber(1000));
     play.game.Focus(false);
-    EXPECT_EQ(SLMaster::GetSLMaster()->Load().Outcome, eLoadOutcome::NewGame);
+    EXPECT_EQ(SLMaster::GetSLMaster()->Load().Outcome, LoadOutcome::NewGame);
 }
 
 TEST(AutoSave, AWriteTheStoreRefusesIsTriedAgainAfterTheIntervalNotEveryFrame) {

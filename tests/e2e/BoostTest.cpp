@@ -41,8 +41,8 @@ struct Heard : ICoolDownObserver, ICoolDownTimeObserver {
             boost.UnRegisterCDTime(this);
         }
     }
-    void OnRunningChange(bool isRunning, eCoolDownType) override { states.push_back(isRunning); }
-    void OnCDTime(double second, eCoolDownType) override {
+    void OnRunningChange(bool isRunning, CoolDownType) override { states.push_back(isRunning); }
+    void OnCDTime(double second, CoolDownType) override {
         if (second == 0) ++zeros;
         last = second;
     }
@@ -87,17 +87,17 @@ TEST(Boost, TwoSpeedUpRewardsInARowStackWithOneConfirmationAndOneStart) {
     play.WatchSpeedUpAd();
     EXPECT_TRUE(speedUp.IsRunning());
     EXPECT_NEAR(SecondsLeft(speedUp), SpeedUpSecond(), 1e-6);
-    EXPECT_TRUE(station.IsOpen(eUI::SpeedUp));
+    EXPECT_TRUE(station.IsOpen(UI::SpeedUp));
     EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::SpeedUp);
     EXPECT_TRUE(play.left().TextSpeedUpTime->gameObject().activeSelf());
     // The confirmation closes by itself.
     play.game.Seconds(1.6);
-    EXPECT_FALSE(station.IsOpen(eUI::SpeedUp));
+    EXPECT_FALSE(station.IsOpen(UI::SpeedUp));
 
     play.WatchSpeedUpAd();
     EXPECT_NEAR(SecondsLeft(speedUp), 2 * SpeedUpSecond(), 1e-6);
-    EXPECT_FALSE(station.IsOpen(eUI::SpeedUp));
-    EXPECT_FALSE(station.IsLiningUp(eUI::SpeedUp));
+    EXPECT_FALSE(station.IsOpen(UI::SpeedUp));
+    EXPECT_FALSE(station.IsLiningUp(UI::SpeedUp));
     EXPECT_EQ(heard.states, std::vector<bool>{true});
     // The count-down has taken the new end at once.
     EXPECT_GT(speedUp.CDSecond(), 2 * SpeedUpSecond() - 5);
@@ -109,8 +109,8 @@ TEST(Boost, AVideoClosedWithoutTheRewardGrantsNothing) {
     play.WatchSpeedUpAd();
     play.game.Seconds(1);
     EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
-    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), eCoolDownStateNow::Idle);
-    EXPECT_FALSE(UIStation::Instance().IsOpen(eUI::SpeedUp));
+    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle);
+    EXPECT_FALSE(UIStation::Instance().IsOpen(UI::SpeedUp));
 }
 
 TEST(Boost, TheSpeedUpButtonIgnoresTapsWhileADinosaurIsHeld) {
@@ -143,7 +143,7 @@ TEST_P(BoostClosed, ARestartFindsTheBoostRunDownByTheTimeAway) {
     SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
     CanvasBottomLeft& left = play.left();
     EXPECT_EQ(speedUp.IsRunning(), c.running);
-    EXPECT_EQ(speedUp.StateNow(), c.running ? eCoolDownStateNow::Running : eCoolDownStateNow::Idle);
+    EXPECT_EQ(speedUp.StateNow(), c.running ? CoolDownStateNow::Running : CoolDownStateNow::Idle);
     EXPECT_EQ(left.TextSpeedUpTime->gameObject().activeSelf(), c.running);
     EXPECT_EQ(MusicSystem::Instance().NowBGM, c.running ? BGMName::SpeedUp : BGMName::Common);
     if (c.running) {
@@ -157,7 +157,7 @@ TEST_P(BoostClosed, TheFiveFoldRunsDownWhileClosedAndShowsWhatIsLeft) {
     const ClosedCase c = GetParam();
     BoostPlay play;
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(100));
-    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::Running);
+    GameSystem::Profit5XSystem().SetState(CoolDownStateNow::Running);
     play.game.Quit();
     WallClock::Advance(c.away);
     play.game.Restart();
@@ -195,7 +195,7 @@ TEST(Boost, AfterALongPauseTheCountJumpsToTheClockAndEndsWithOneZero) {
     WallClock::Advance(SpeedUpSecond());
     play.game.Focus(true);
     play.game.Frames(3);
-    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::Idle);
+    EXPECT_EQ(speedUp.StateNow(), CoolDownStateNow::Idle);
     EXPECT_EQ(heard.states, std::vector<bool>{false});
     EXPECT_EQ(heard.zeros, 1);
     EXPECT_FALSE(play.left().TextSpeedUpTime->gameObject().activeSelf());
@@ -210,19 +210,19 @@ TEST(Boost, FrameTimeRunsTheCountDownAndTheClockHasTheLastWord) {
     // The frames use up the count while the clock stands still: the count is taken
     // from the clock again and the boost goes on.
     play.game.Seconds(SpeedUpSecond() + 1);
-    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::Running);
+    EXPECT_EQ(speedUp.StateNow(), CoolDownStateNow::Running);
     EXPECT_EQ(heard.zeros, 0);
     WallClock::Advance(SpeedUpSecond() + 1);
     play.game.Seconds(SpeedUpSecond());
-    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::Idle);
+    EXPECT_EQ(speedUp.StateNow(), CoolDownStateNow::Idle);
     EXPECT_EQ(heard.zeros, 1);
 }
 
 TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
     BoostPlay play;
     UIStation& station = UIStation::Instance();
-    station.AddToLine(eUI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
-    ASSERT_TRUE(play.game.RunUntil([&] { return station.IsOpen(eUI::AdsProfit5X); }, 120));
+    station.AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
+    ASSERT_TRUE(play.game.RunUntil([&] { return station.IsOpen(UI::AdsProfit5X); }, 120));
     auto* offer = station.Canvas<PopupAdsProfit5X>();
     play.game.Seconds(0.6);  // scaled in
     play.game.Press(offer->ButtonAds->gameObject());
@@ -231,8 +231,8 @@ TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
     Profit5XSystem& profit = GameSystem::Profit5XSystem();
     EXPECT_TRUE(profit.IsRunning());
     EXPECT_NEAR(SecondsLeft(profit), ValueTableProfit5XSecond(), 1e-6);
-    EXPECT_FALSE(station.IsOpen(eUI::AdsProfit5X));
-    EXPECT_FALSE(station.IsLiningUp(eUI::AdsProfit5X));
+    EXPECT_FALSE(station.IsOpen(UI::AdsProfit5X));
+    EXPECT_FALSE(station.IsLiningUp(UI::AdsProfit5X));
     CanvasTop& top = *Main(play.game).CanvasTop;
     EXPECT_TRUE(top.Badge5X->activeSelf());
     ASSERT_NE(top.ParticleMain5X, nullptr);
