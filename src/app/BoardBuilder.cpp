@@ -9,7 +9,7 @@
 #include "board/Box.h"
 #include "board/DebugMode.h"
 #include "board/DinosaurCloner.h"
-#include "board/FeatureDeco.h"
+#include "board/FeatureDecoAttribute.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"

@@ -4,7 +4,7 @@
 
 #include "assets/AtlasStation.h"
 #include "assets/ResourceStation.h"
-#include "board/FeatureDeco.h"
+#include "board/FeatureDecoAttribute.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "platform/Animator.h"

@@ -1,7 +1,7 @@
 #include "dinosaur/DinosaurStateContext.h"
 
 #include "dinosaur/BoardStates.h"
-#include "dinosaur/TrackStates.h"
+#include "dinosaur/OnTrackStates.h"
 #include "dinosaur/TutorialStates.h"
 
 namespace dino {

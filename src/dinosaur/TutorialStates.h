@@ -4,7 +4,7 @@
 // before the first merge), keep the dinosaur in tutorial states, and complete the tips
 // when the taught move succeeds.
 #include "dinosaur/CommonStates.h"
-#include "dinosaur/TrackStates.h"
+#include "dinosaur/OnTrackStates.h"
 
 namespace dino {
 

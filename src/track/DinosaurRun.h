@@ -10,7 +10,7 @@
 #include "platform/Routine.h"
 #include "save/SaveEnums.h"
 #include "track/AnimalRun.h"
-#include "track/TrackStates.h"
+#include "track/DinosaurRunStates.h"
 
 namespace dino::platform {
 class Animator;

@@ -1,4 +1,4 @@
-#include "track/TrackStates.h"
+#include "track/DinosaurRunStates.h"
 
 #include "track/DinosaurRun.h"
 
