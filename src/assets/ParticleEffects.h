@@ -19,7 +19,7 @@ class TrailRenderer;
 class ParticleEffects {
 public:
     static constexpr std::array<std::string_view, 10> Names = {
-        "ParticleEarn",   "ParticleSmoke",     "ParticleBuyEffect", "ParticleCloner",
+        "ParticleEarn",   "ParticleSmoke",      "ParticleBuyEffect", "ParticleCloner",
         "ParticleRemove", "ParticleAdsUpgrade", "ParticleStar",      "ParticleSmokeNewDinosaur",
         "ParticleFull",   "ParticleMain5X",
     };
