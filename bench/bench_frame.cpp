@@ -34,12 +34,12 @@ namespace {
 
 using namespace dino;
 
-constexpr eFeatureTip AllTips =
-    eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 |
-    eFeatureTip::DragToTrack1 | eFeatureTip::NewBox | eFeatureTip::OpenBox |
-    eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2 | eFeatureTip::DinosaurLv4 |
-    eFeatureTip::DinosaurLv5 | eFeatureTip::DinosaurLv6 | eFeatureTip::DinosaurLv7 |
-    eFeatureTip::OpenShop | eFeatureTip::RunCountGE2 | eFeatureTip::Sale;
+constexpr FeatureTip AllTips =
+    FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
+    FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox | FeatureTip::DragToMerge2 |
+    FeatureTip::DragToTrack2 | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
+    FeatureTip::DinosaurLv6 | FeatureTip::DinosaurLv7 | FeatureTip::OpenShop |
+    FeatureTip::RunCountGE2 | FeatureTip::Sale;
 
 // A saved game past the tutorial with every place taken.
 void WriteMidGame(const std::filesystem::path& dir) {
@@ -57,8 +57,8 @@ void WriteMidGame(const std::filesystem::path& dir) {
             DinosaurRunSaveState run;
             // Spread along the right straight and the top bend: every piece in use soon.
             run.Pos = {4.4f, -3.0f + 0.6f * static_cast<float>(place)};
-            run.State = eDinosaurRunState::StraightUp;
-            data.SetPlaceStataRun(place, id, run, false);
+            run.State = DinosaurRunState::StraightUp;
+            data.SetPlaceStateRun(place, id, run, false);
         } else {
             data.SetPlaceStateForDinosaur(place, id, false, false);
         }

@@ -76,11 +76,12 @@ namespace {
 using namespace dino;
 
 constexpr float FrameTime = 1.0f / 60.0f;
-constexpr eFeatureTip AllTips =
-    eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 | eFeatureTip::DragToTrack1 |
-    eFeatureTip::NewBox | eFeatureTip::OpenBox | eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2 |
-    eFeatureTip::DinosaurLv4 | eFeatureTip::DinosaurLv5 | eFeatureTip::DinosaurLv6 | eFeatureTip::DinosaurLv7 |
-    eFeatureTip::OpenShop | eFeatureTip::RunCountGE2 | eFeatureTip::Sale;
+constexpr FeatureTip AllTips =
+    FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
+    FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox | FeatureTip::DragToMerge2 |
+    FeatureTip::DragToTrack2 | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
+    FeatureTip::DinosaurLv6 | FeatureTip::DinosaurLv7 | FeatureTip::OpenShop |
+    FeatureTip::RunCountGE2 | FeatureTip::Sale;
 
 // Level 15 past the tutorial: 10 runners of kinds 9 to 18 and 5 idle kinds 4 to 8
 // (distinct, so a bare frame merges nothing).
@@ -97,8 +98,8 @@ void WriteLateGame(const std::filesystem::path& dir) {
         if (place < 10) {
             DinosaurRunSaveState run;
             run.Pos = {4.4f, -3.0f + 0.6f * static_cast<float>(place)};
-            run.State = eDinosaurRunState::StraightUp;
-            data.SetPlaceStataRun(place, "Dinosaur1_" + std::to_string(place + 9), run, false);
+            run.State = DinosaurRunState::StraightUp;
+            data.SetPlaceStateRun(place, "Dinosaur1_" + std::to_string(place + 9), run, false);
         } else {
             data.SetPlaceStateForDinosaur(place, "Dinosaur1_" + std::to_string(place - 6), false, false);
         }
@@ -163,7 +164,7 @@ void BM_SteadyFrame(benchmark::State& state) {
     // Opening and closing the no-space popup once before measuring builds it.
     UIStation::Instance().Show<PopupNoSpace>();
     for (int i = 0; i < 60; ++i) game.Frame();
-    UIStation::Instance().Hide(eUI::NoSpace);
+    UIStation::Instance().Hide(UI::NoSpace);
     for (int i = 0; i < 60; ++i) game.Frame();
     if (const char* trace = std::getenv("DINO_BENCH_TRACE")) g_traceLeft = std::atoi(trace);
     const PlayerDataSystem& data = PlayerDataSystem::Instance();
@@ -171,7 +172,7 @@ void BM_SteadyFrame(benchmark::State& state) {
     double saveSeconds = 0;
     for (auto _ : state) {
         if (frame % 120 == 0) UIStation::Instance().Show<PopupNoSpace>();
-        if (frame % 120 == 60) UIStation::Instance().Hide(eUI::NoSpace);
+        if (frame % 120 == 60) UIStation::Instance().Hide(UI::NoSpace);
         ++frame;
         const bool unsaved = data.HasUnsavedChanges();
         const long long before = g_allocations.load();

@@ -34,7 +34,7 @@ void BM_PreloadRealCatalogue(benchmark::State& state) {
         ResourceStation::SetAssetRootPath(DINO_SOURCE_ASSETS);
         // The scene builders' templates are code; one stands in for them here.
         ResourceStation::Instance().RegisterTemplate(
-            eBundle::Game, "Place", [](platform::Transform* parent) -> platform::GameObject& {
+            Bundle::Game, "Place", [](platform::Transform* parent) -> platform::GameObject& {
                 return platform::GameObject::Create("Place", parent);
             });
         platform::GameObject::Create("SceneLoaderAsync").AddComponent<PreLoadSystem>().Preload();

@@ -12,7 +12,7 @@ namespace {
 
 using namespace dino;
 
-class Spinner : public platform::Behaviour, public iUpdate {
+class Spinner : public platform::Behaviour, public IUpdate {
 public:
     bool IsEnable() const override { return enabled(); }
     bool IsActive() const override { return gameObject().activeInHierarchy(); }

@@ -9,7 +9,7 @@
 #include "board/Box.h"
 #include "board/DebugMode.h"
 #include "board/DinosaurCloner.h"
-#include "board/FeatureDeco.h"
+#include "board/FeatureDecoAttribute.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
@@ -120,31 +120,31 @@ TemplateFactory BoxFigure(const char* name, const char* path) {
     };
 }
 
-TemplateFactory Decoration(const aFDAttribute& deco) {
+TemplateFactory Decoration(const FeatureDecoAttribute& deco) {
     const std::string_view name = deco.Name();
-    const eFeatureDeco value = deco.Value();
+    const FeatureDeco value = deco.Value();
     return [name, value](Transform* parent) -> GameObject& {
         GameObject& o = GameObject::Create(std::string(name), parent);
         const std::string path = "background/" + std::string(name);
-        const bool onTrack = value == eFeatureDeco::TrackLand || value == eFeatureDeco::Endline ||
-                             value == eFeatureDeco::Shed;
-        const int order = value == eFeatureDeco::TrackLand ? 1 : value == eFeatureDeco::Shed ? 8 : 2;
+        const bool onTrack = value == FeatureDeco::TrackLand || value == FeatureDeco::Endline ||
+                             value == FeatureDeco::Shed;
+        const int order = value == FeatureDeco::TrackLand ? 1 : value == FeatureDeco::Shed ? 8 : 2;
         AddSprite(o, path.c_str(), onTrack ? SortingLayer::Track : SortingLayer::Background, order);
         auto& animator = o.AddComponent<Animator>();
-        AnimationClips::AddDecoration(animator, value == eFeatureDeco::Tree);
+        AnimationClips::AddDecoration(animator, value == FeatureDeco::Tree);
         return o;
     };
 }
 
 void RegisterTemplates() {
     ResourceStation& station = ResourceStation::Instance();
-    station.RegisterTemplate(eBundle::Game, "Place", BuildPlace);
-    station.RegisterTemplate(eBundle::Game, "Box", BuildBox);
-    station.RegisterTemplate(eBundle::BoxAnimate, "Box_blue", BoxFigure("Box_blue", "box/Box_blue"));
-    station.RegisterTemplate(eBundle::BoxAnimate, "Box_yellow",
+    station.RegisterTemplate(Bundle::Game, "Place", BuildPlace);
+    station.RegisterTemplate(Bundle::Game, "Box", BuildBox);
+    station.RegisterTemplate(Bundle::BoxAnimate, "Box_blue", BoxFigure("Box_blue", "box/Box_blue"));
+    station.RegisterTemplate(Bundle::BoxAnimate, "Box_yellow",
                              BoxFigure("Box_yellow", "box/Box_yellow"));
-    for (const aFDAttribute& deco : FeatureDecos)
-        station.RegisterTemplate(eBundle::Background, deco.Name(), Decoration(deco));
+    for (const FeatureDecoAttribute& deco : FeatureDecos)
+        station.RegisterTemplate(Bundle::Background, deco.Name(), Decoration(deco));
 }
 
 SellGroup& BuildSellGroup() {
@@ -186,7 +186,7 @@ BackgroundSystem& BuildBackground() {
     background.BasicGoal = &finish;
     background.decoRoot = &decoRoot.transform();
     background.SpriteRendererStart1 = &flagRenderer;
-    background.TransformSpriteGaol = &goal.transform();
+    background.TransformSpriteGoal = &goal.transform();
     return background;
 }
 

@@ -6,8 +6,8 @@
 #include "assets/AnimationClips.h"
 #include "assets/Asset.h"
 #include "assets/AtlasStation.h"
+#include "assets/FileExtension.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "platform/Animator.h"
@@ -75,11 +75,11 @@ GameObject& BuildFigure(const std::string& asset, Transform* parent) {
     GameObject& figure = GameObject::Create(asset, parent);
     auto& renderer = figure.AddComponent<SpriteRenderer>();
     AtlasStation& atlas = AtlasStation::Instance();
-    const platform::Sprite* still = atlas.GetSprite(eBundle::DinosaurSpriteAtlas, asset);
+    const platform::Sprite* still = atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset);
     renderer.SetSprite(still);
     auto& animator = figure.AddComponent<platform::Animator>();
-    AnimationClips::AddDinosaurBody(
-        animator, still, atlas.GetSprite(eBundle::DinosaurSpriteAtlas, asset + "_Blink"));
+    AnimationClips::AddDinosaurBody(animator, still,
+                                    atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset + "_Blink"));
     animator.Play("Idle");
     return figure;
 }
@@ -88,7 +88,7 @@ GameObject& BuildFigure(const std::string& asset, Transform* parent) {
 // reaches it, because the figure templates must be known by the time templates preload.
 std::vector<std::string> FigureNames() {
     auto text = ResourceStation::Instance().AssetBundleLoad<TextAsset>(
-        eBundle::Table, DinosaurTable::ClassName, sFileExtension::Json);
+        Bundle::Table, DinosaurTable::ClassName, FileExtension::Json);
     if (text == nullptr) return {};
     std::string error;
     const auto table = DinosaurTable::FromText(text->text(), error);
@@ -108,12 +108,11 @@ std::vector<std::string> FigureNames() {
 
 void RegisterDinosaurTemplates() {
     ResourceStation& station = ResourceStation::Instance();
-    station.RegisterTemplate(eBundle::Game, "Dinosaur", BuildDinosaur);
+    station.RegisterTemplate(Bundle::Game, "Dinosaur", BuildDinosaur);
     for (const std::string& asset : FigureNames())
-        station.RegisterTemplate(eBundle::DinosaurAnimate, asset,
-                                 [asset](Transform* parent) -> GameObject& {
-                                     return BuildFigure(asset, parent);
-                                 });
+        station.RegisterTemplate(
+            Bundle::DinosaurAnimate, asset,
+            [asset](Transform* parent) -> GameObject& { return BuildFigure(asset, parent); });
 }
 
 }  // namespace dino

@@ -3,10 +3,10 @@
 #include "app/SceneBuilders.h"
 #include "assets/ResourceStation.h"
 #include "core/Singleton.h"
+#include "data/Language.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "save/DataFolder.h"
-#include "data/eLanguage.h"
 #include "save/PreferenceSystem.h"
 #include "save/SLMaster.h"
 

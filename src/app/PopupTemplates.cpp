@@ -80,7 +80,7 @@ GameObject& BuildLevelUp(Transform* parent) {
     popup.TextLevel = levelText.GetComponent<Text>();
     auto& starAnim = star.AddComponent<Animator>();
     AnimationClips::AddLevelUpObject(starAnim);
-    popup.AnimatorLVObejct = &starAnim;
+    popup.AnimatorLVObject = &starAnim;
 
     ui::AddLabel(ui::Placed("LabelReward", panel.transform(), {0.5f, 0.5f}, {0, -90}, {760, 70}), "LevelUp_Reward",
                  46, ui::TextBrown, false);
@@ -229,14 +229,14 @@ GameObject& BuildAdsProfit5X(Transform* parent) {
 
 void RegisterPopupTemplates() {
     ResourceStation& station = ResourceStation::Instance();
-    station.RegisterTemplate(eBundle::UI, "PopupLevelUp", BuildLevelUp);
-    station.RegisterTemplate(eBundle::UI, "PopupNewDinosaur", BuildNewDinosaur);
-    station.RegisterTemplate(eBundle::UI, "PopupNoSpace", BuildNoSpace);
-    station.RegisterTemplate(eBundle::UI, "PopupQuit", BuildQuit);
-    station.RegisterTemplate(eBundle::UI, "PopupLoading", BuildLoading);
-    station.RegisterTemplate(eBundle::UI, "PopupOffline", BuildOffline);
-    station.RegisterTemplate(eBundle::UI, "PopupSpeedUp", BuildSpeedUp);
-    station.RegisterTemplate(eBundle::UI, "PopupAdsProfit5X", BuildAdsProfit5X);
+    station.RegisterTemplate(Bundle::UI, "PopupLevelUp", BuildLevelUp);
+    station.RegisterTemplate(Bundle::UI, "PopupNewDinosaur", BuildNewDinosaur);
+    station.RegisterTemplate(Bundle::UI, "PopupNoSpace", BuildNoSpace);
+    station.RegisterTemplate(Bundle::UI, "PopupQuit", BuildQuit);
+    station.RegisterTemplate(Bundle::UI, "PopupLoading", BuildLoading);
+    station.RegisterTemplate(Bundle::UI, "PopupOffline", BuildOffline);
+    station.RegisterTemplate(Bundle::UI, "PopupSpeedUp", BuildSpeedUp);
+    station.RegisterTemplate(Bundle::UI, "PopupAdsProfit5X", BuildAdsProfit5X);
 }
 
 }  // namespace dino

@@ -10,7 +10,8 @@
 namespace dino {
 
 void InstallServices() {
-    PlayerDataSystem::Instance().SetTipReporter([](eFeatureTip tips) { AnalyticsSystem::FinishTips(tips); });
+    PlayerDataSystem::Instance().SetTipReporter(
+        [](FeatureTip tips) { AnalyticsSystem::FinishTips(tips); });
     // Looked up per event: the aid lives in the game scene, which comes later.
     AnalyticsSystem::SetCheatMode([] {
         const DebugMode* debug = platform::World::Get().FindObjectOfType<DebugMode>();

@@ -74,8 +74,8 @@ TemplateFactory RunFigure(std::string asset) {
         GameObject& o = GameObject::Create(asset + "_Run", parent);
         auto& renderer = o.AddComponent<SpriteRenderer>();
         renderer.SetSortingLayer(SortingLayer::Runner);
-        const Sprite* first = Atlas().GetSprite(eBundle::DinosaurSpriteAtlas, asset + "_Run1");
-        const Sprite* second = Atlas().GetSprite(eBundle::DinosaurSpriteAtlas, asset + "_Run2");
+        const Sprite* first = Atlas().GetSprite(Bundle::DinosaurSpriteAtlas, asset + "_Run1");
+        const Sprite* second = Atlas().GetSprite(Bundle::DinosaurSpriteAtlas, asset + "_Run2");
         renderer.SetSprite(first);
         auto& animator = o.AddComponent<Animator>();
         AnimationClips::AddDinosaurRun(animator, first, second);
@@ -98,14 +98,14 @@ GameObject& BuildMoneyEarn(Transform* parent) {
 
 void RegisterTemplates() {
     ResourceStation& station = ResourceStation::Instance();
-    station.RegisterTemplate(eBundle::Game, "DinosaurRun", BuildRunner);
-    station.RegisterTemplate(eBundle::Game, "MoneyEarn", BuildMoneyEarn);
+    station.RegisterTemplate(Bundle::Game, "DinosaurRun", BuildRunner);
+    station.RegisterTemplate(Bundle::Game, "MoneyEarn", BuildMoneyEarn);
     RegisterBonusObjectTemplate(station);
     // The table is read from the catalogue itself: the scene is built while the station
     // is still preloading, and one figure is needed for every dinosaur asset.
     auto text = std::dynamic_pointer_cast<const TextAsset>(
-        station.loader().LoadAsset(std::string(BundleFolder(eBundle::Table)) +
-                                   DinosaurTable::ClassName + std::string(sFileExtension::Json)));
+        station.loader().LoadAsset(std::string(BundleFolder(Bundle::Table)) +
+                                   DinosaurTable::ClassName + std::string(FileExtension::Json)));
     if (text == nullptr) return;
     std::string error;
     auto table = DinosaurTable::FromText(text->text(), error);
@@ -116,7 +116,7 @@ void RegisterTemplates() {
     for (const std::string& id : table->GetListID()) {
         const std::string& asset = table->Asset(id);
         if (!asset.empty())
-            station.RegisterTemplate(eBundle::DinosaurRunAnimate, asset + "_Run", RunFigure(asset));
+            station.RegisterTemplate(Bundle::DinosaurRunAnimate, asset + "_Run", RunFigure(asset));
     }
 }
 

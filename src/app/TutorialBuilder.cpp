@@ -52,7 +52,7 @@ GameObject& BuildFinger(Transform* parent) {
 }  // namespace
 
 void RegisterTutorialTemplates() {
-    ResourceStation::Instance().RegisterTemplate(eBundle::Tutorial, "FingerClick", BuildFinger);
+    ResourceStation::Instance().RegisterTemplate(Bundle::Tutorial, "FingerClick", BuildFinger);
 }
 
 }  // namespace dino

@@ -9,13 +9,13 @@ namespace dino {
 using platform::Log;
 using platform::Sprite;
 
-const Sprite* AtlasStation::GetSprite(eBundle bundle, std::string_view spritename) {
+const Sprite* AtlasStation::GetSprite(Bundle bundle, std::string_view spritename) {
     if (!IsAtlasBundle(bundle)) {
         Log::Error("GetSprite: {} is not a sprite atlas bundle", BundleName(bundle));
         return nullptr;
     }
     const SpriteAtlas* atlas = ResourceStation::Instance().LoadAsset<SpriteAtlas>(
-        bundle, BundleName(bundle), sFileExtension::SpriteAtlas);
+        bundle, BundleName(bundle), FileExtension::SpriteAtlas);
     if (atlas == nullptr) return nullptr;
     const Sprite* sprite = atlas->GetSprite(spritename);
     if (sprite == nullptr) Log::Warning("Atlas {} has no sprite {}", atlas->name(), spritename);
@@ -53,7 +53,7 @@ void AtlasStation::PreloadSceneAtlas(std::string_view location) {
 const SpriteAtlas* AtlasStation::SceneAtlas(std::string_view group) {
     if (auto it = sceneAtlases_.find(group); it != sceneAtlases_.end()) return it->second.get();
     PreloadSceneAtlas(
-        fmt::format("{}{}{}", AssetLoader::SceneSpriteFolder, group, sFileExtension::SpriteAtlas));
+        fmt::format("{}{}{}", AssetLoader::SceneSpriteFolder, group, FileExtension::SpriteAtlas));
     auto it = sceneAtlases_.find(group);
     return it == sceneAtlases_.end() ? nullptr : it->second.get();
 }

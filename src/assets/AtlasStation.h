@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "assets/Bundle.h"
 #include "assets/SpriteAtlas.h"
-#include "assets/eBundle.h"
 #include "core/Singleton.h"
 #include "data/TableBase.h"
 
@@ -18,7 +18,7 @@ namespace dino {
 class AtlasStation : public Singleton<AtlasStation> {
 public:
     // The sprite of the atlas named after the bundle; null (logged) when it lacks it.
-    const platform::Sprite* GetSprite(eBundle bundle, std::string_view spritename);
+    const platform::Sprite* GetSprite(Bundle bundle, std::string_view spritename);
     // "board/Place" is sprites/board/Place.svg.
     const platform::Sprite* GetSceneSprite(std::string_view path);
 

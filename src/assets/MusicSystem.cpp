@@ -63,10 +63,10 @@ void MusicSystem::SetDefaultVolumes(float bgm, float sound) {
     Audio().SetVolume(SoundLoop, sound);
 }
 
-AudioClipId MusicSystem::Resolve(AudioClipId& slot, eBundle bundle, std::string_view name) {
+AudioClipId MusicSystem::Resolve(AudioClipId& slot, Bundle bundle, std::string_view name) {
     if (slot == NoClip) {
         const auto* clip = ResourceStation::Instance().LoadAsset<AudioClip>(
-            bundle, name, sFileExtension::Audio_wav);
+            bundle, name, FileExtension::Audio_wav);
         const AudioClipId id = clip ? Audio().LoadClip(clip->path()) : NoClip;
         slot = id == NoClip ? Missing : id;
     }
@@ -76,7 +76,7 @@ AudioClipId MusicSystem::Resolve(AudioClipId& slot, eBundle bundle, std::string_
 AudioClipId MusicSystem::ClipOf(SoundName sound) {
     const auto i = static_cast<size_t>(sound);
     if (sound == SoundName::None || i >= soundClips_.size()) return NoClip;
-    return Resolve(soundClips_[i], eBundle::Sound, ToString(sound));
+    return Resolve(soundClips_[i], Bundle::Sound, ToString(sound));
 }
 
 void MusicSystem::PlayOnce(AudioClipId clip) {
@@ -96,7 +96,7 @@ void MusicSystem::PlayBGM(BGMName bgm, bool loop) {
         return;
     }
     const AudioClipId clip =
-        Resolve(bgmClips_[static_cast<size_t>(bgm)], eBundle::BGM, ToString(bgm));
+        Resolve(bgmClips_[static_cast<size_t>(bgm)], Bundle::BGM, ToString(bgm));
     if (clip == NoClip || clip == audio.Clip(BGM)) return;
     audio.SetClip(BGM, clip);
     if (!audio.IsMuted(BGM)) audio.Play(BGM);
@@ -109,34 +109,34 @@ void MusicSystem::PlaySound(SoundName sound) {
 void MusicSystem::PlaySound(std::string_view clipName) {
     auto it = namedClips_.find(clipName);
     if (it == namedClips_.end()) it = namedClips_.emplace(std::string(clipName), NoClip).first;
-    PlayOnce(Resolve(it->second, eBundle::Sound, clipName));
+    PlayOnce(Resolve(it->second, Bundle::Sound, clipName));
 }
 
-eDinosaurSound MusicSystem::VoiceOf(std::string_view dinosaurId) const {
+DinosaurSound MusicSystem::VoiceOf(std::string_view dinosaurId) const {
     const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
-    const eDinosaurSound voice = table ? table->Sound(dinosaurId) : eDinosaurSound::None;
+    const DinosaurSound voice = table ? table->Sound(dinosaurId) : DinosaurSound::None;
     const int i = static_cast<int>(voice);
-    return i >= 0 && i < VoiceSizes ? voice : eDinosaurSound::None;
+    return i >= 0 && i < VoiceSizes ? voice : DinosaurSound::None;
 }
 
 void MusicSystem::PlayRandomSound(std::string_view dinosaurId) {
-    const eDinosaurSound voice = VoiceOf(dinosaurId);
+    const DinosaurSound voice = VoiceOf(dinosaurId);
     const int number = platform::Random::Range(1, 3);
     AudioClipId& slot = dragClips_[static_cast<size_t>(voice)][static_cast<size_t>(number - 1)];
     if (slot == NoClip) {
         const std::string name = fmt::format("DinosaurDrag_{0}_{1}", ToString(voice), number);
-        PlayOnce(Resolve(slot, eBundle::Sound, name));
+        PlayOnce(Resolve(slot, Bundle::Sound, name));
         return;
     }
     PlayOnce(slot == Missing ? NoClip : slot);
 }
 
 void MusicSystem::PlayTapSound(std::string_view dinosaurId) {
-    const eDinosaurSound voice = VoiceOf(dinosaurId);
+    const DinosaurSound voice = VoiceOf(dinosaurId);
     AudioClipId& slot = tapClips_[static_cast<size_t>(voice)];
     if (slot == NoClip) {
         const std::string name = fmt::format("DinosaurTap_{0}", ToString(voice));
-        PlayOnce(Resolve(slot, eBundle::Sound, name));
+        PlayOnce(Resolve(slot, Bundle::Sound, name));
         return;
     }
     PlayOnce(slot == Missing ? NoClip : slot);

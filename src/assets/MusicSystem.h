@@ -9,10 +9,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "assets/eBundle.h"
+#include "assets/Bundle.h"
 #include "core/SceneSingleton.h"
+#include "data/DinosaurSound.h"
 #include "data/TableBase.h"
-#include "data/eDinosaurSound.h"
 #include "platform/IAudio.h"
 
 namespace dino {
@@ -91,10 +91,10 @@ private:
     static constexpr int VoiceSizes = 5;
 
     platform::IAudio& Audio() const;
-    platform::AudioClipId Resolve(platform::AudioClipId& slot, eBundle bundle,
+    platform::AudioClipId Resolve(platform::AudioClipId& slot, Bundle bundle,
                                   std::string_view name);
     platform::AudioClipId ClipOf(SoundName sound);
-    eDinosaurSound VoiceOf(std::string_view dinosaurId) const;
+    DinosaurSound VoiceOf(std::string_view dinosaurId) const;
     void PlayOnce(platform::AudioClipId clip);
 
     std::array<platform::AudioClipId, 3> bgmClips_{};

@@ -188,7 +188,7 @@ GameObject& AdUpgrade(Transform* parent) {
     stars.size = {0.4f, 0.6f};
     stars.twinkle = 6;
     stars.life = {1.0f, 1.2f};
-    return Make("ParticleADUPgrade", parent, {},
+    return Make("ParticleAdsUpgrade", parent, {},
                 {arrows, Ring(0, 0.4f, 2.0f), Ring(0.35f, 0.4f, 2.0f), stars});
 }
 
@@ -278,7 +278,7 @@ constexpr std::array<Factory, ParticleEffects::Names.size()> Factories = {
 
 void ParticleEffects::Register(ResourceStation& station) {
     for (size_t i = 0; i < Names.size(); ++i)
-        station.RegisterTemplate(eBundle::Particle, Names[i], Factories[i]);
+        station.RegisterTemplate(Bundle::Particle, Names[i], Factories[i]);
 }
 
 GameObject* ParticleEffects::Build(std::string_view name, Transform* parent) {

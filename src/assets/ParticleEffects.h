@@ -19,8 +19,8 @@ class TrailRenderer;
 class ParticleEffects {
 public:
     static constexpr std::array<std::string_view, 10> Names = {
-        "ParticleEarn",   "ParticleSmoke",     "ParticleBuyEffect", "ParticleCloner",
-        "ParticleRemove", "ParticleADUPgrade", "ParticleStar",      "ParticleSmokeNewDinosaur",
+        "ParticleEarn",   "ParticleSmoke",      "ParticleBuyEffect", "ParticleCloner",
+        "ParticleRemove", "ParticleAdsUpgrade", "ParticleStar",      "ParticleSmokeNewDinosaur",
         "ParticleFull",   "ParticleMain5X",
     };
 

@@ -26,7 +26,7 @@ PoolSystem::PoolOf(std::string_view objName) {
     return it;
 }
 
-GameObject* PoolSystem::GetInstance(eBundle bundle, std::string_view objName,
+GameObject* PoolSystem::GetInstance(Bundle bundle, std::string_view objName,
                                     std::string_view /*extension*/, platform::Transform* parent) {
     auto it = PoolOf(objName);
     if (!it->second.empty()) return &TakeOut(it->first, it->second, parent);
@@ -46,7 +46,7 @@ GameObject& PoolSystem::TakeOut(const std::string& name, Parked& parked,
     return instance;
 }
 
-void PoolSystem::Prewarm(eBundle bundle, std::string_view objName, int count) {
+void PoolSystem::Prewarm(Bundle bundle, std::string_view objName, int count) {
     auto it = PoolOf(objName);
     const std::string& name = it->first;
     const auto out = std::count_if(outer_.begin(), outer_.end(),

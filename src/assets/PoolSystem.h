@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "assets/eBundle.h"
+#include "assets/Bundle.h"
 #include "core/SceneSingleton.h"
 #include "data/TableBase.h"
 #include "platform/GameObject.h"
@@ -22,10 +22,10 @@ public:
     // An instance of objName, active under parent; null when its template cannot be
     // loaded. New instances come from the template extension whatever extension is
     // passed.
-    platform::GameObject* GetInstance(eBundle bundle, std::string_view objName,
+    platform::GameObject* GetInstance(Bundle bundle, std::string_view objName,
                                       std::string_view extension, platform::Transform* parent);
     template <class T>
-    T* Get(eBundle bundle, std::string_view objName, std::string_view extension,
+    T* Get(Bundle bundle, std::string_view objName, std::string_view extension,
            platform::Transform* parent) {
         platform::GameObject* instance = GetInstance(bundle, objName, extension, parent);
         return instance ? Component<T>(*instance) : nullptr;
@@ -42,7 +42,7 @@ public:
     }
     // Makes instances of objName until at least count exist, parked or handed out, so
     // that a burst of that many later takes none from the heap.
-    void Prewarm(eBundle bundle, std::string_view objName, int count);
+    void Prewarm(Bundle bundle, std::string_view objName, int count);
     // Gives an instance back; one the pool did not hand out is only deactivated.
     void Recover(platform::GameObject* instance);
 

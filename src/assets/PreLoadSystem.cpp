@@ -21,29 +21,29 @@ namespace {
 enum class Contents { Templates, Texts, Tuning, Audio, Fonts, Atlases };
 
 struct Step {
-    eBundle bundle;
+    Bundle bundle;
     Contents contents;
 };
 
 constexpr Step PreloadOrder[] = {
-    {eBundle::Tutorial, Contents::Templates},
-    {eBundle::Game, Contents::Templates},
-    {eBundle::UI, Contents::Templates},
-    {eBundle::Element, Contents::Templates},
-    {eBundle::Particle, Contents::Templates},
-    {eBundle::Background, Contents::Templates},
-    {eBundle::BoxAnimate, Contents::Templates},
-    {eBundle::DinosaurAnimate, Contents::Templates},
-    {eBundle::DinosaurRunAnimate, Contents::Templates},
-    {eBundle::Table, Contents::Texts},
-    {eBundle::TuningAsset, Contents::Tuning},
-    {eBundle::BGM, Contents::Audio},
-    {eBundle::Sound, Contents::Audio},
-    {eBundle::Font, Contents::Fonts},
-    {eBundle::DinosaurSpriteAtlas, Contents::Atlases},
-    {eBundle::BackgroundIconAtlas, Contents::Atlases},
-    {eBundle::PropsAtlas, Contents::Atlases},
-    {eBundle::PhotoAtlas, Contents::Atlases},
+    {Bundle::Tutorial, Contents::Templates},
+    {Bundle::Game, Contents::Templates},
+    {Bundle::UI, Contents::Templates},
+    {Bundle::Element, Contents::Templates},
+    {Bundle::Particle, Contents::Templates},
+    {Bundle::Background, Contents::Templates},
+    {Bundle::BoxAnimate, Contents::Templates},
+    {Bundle::DinosaurAnimate, Contents::Templates},
+    {Bundle::DinosaurRunAnimate, Contents::Templates},
+    {Bundle::Table, Contents::Texts},
+    {Bundle::TuningAsset, Contents::Tuning},
+    {Bundle::BGM, Contents::Audio},
+    {Bundle::Sound, Contents::Audio},
+    {Bundle::Font, Contents::Fonts},
+    {Bundle::DinosaurSpriteAtlas, Contents::Atlases},
+    {Bundle::BackgroundIconAtlas, Contents::Atlases},
+    {Bundle::PropsAtlas, Contents::Atlases},
+    {Bundle::PhotoAtlas, Contents::Atlases},
 };
 
 void PreloadBundle(const Step& step) {

@@ -7,7 +7,7 @@ namespace dino {
 
 using platform::Log;
 
-std::string ResourceStation::Address(eBundle bundle, std::string_view name,
+std::string ResourceStation::Address(Bundle bundle, std::string_view name,
                                      std::string_view extension) const {
     if (!IsPlainName(name) || !IsPlainName(extension)) {
         Log::Error("Asset name \"{}{}\" of bundle {} is not a plain file name; refused", name,
@@ -17,9 +17,9 @@ std::string ResourceStation::Address(eBundle bundle, std::string_view name,
     return fmt::format("{0}{1}{2}", BundleFullPath(bundle), name, extension);
 }
 
-void ResourceStation::RegisterTemplate(eBundle bundle, std::string_view name,
+void ResourceStation::RegisterTemplate(Bundle bundle, std::string_view name,
                                        TemplateFactory factory) {
-    std::string address = Address(bundle, name, sFileExtension::Template);
+    std::string address = Address(bundle, name, FileExtension::Template);
     if (address.empty()) return;
     loader_.AddTemplate(address, std::string(name), std::move(factory));
 }
@@ -38,7 +38,7 @@ void ResourceStation::AddAssetToPool(const std::string& key, std::shared_ptr<con
     if (asset) assets_.try_emplace(key, std::move(asset));
 }
 
-ObjectTemplate* ResourceStation::Load(eBundle bundle, std::string_view name,
+ObjectTemplate* ResourceStation::Load(Bundle bundle, std::string_view name,
                                       std::string_view extension) {
     std::string address = Address(bundle, name, extension);
     if (address.empty()) return nullptr;
@@ -49,25 +49,25 @@ ObjectTemplate* ResourceStation::Load(eBundle bundle, std::string_view name,
     return GetTemplateFromPool(key);
 }
 
-ObjectTemplate* ResourceStation::LoadAsset(eBundle bundle, std::string_view name,
+ObjectTemplate* ResourceStation::LoadAsset(Bundle bundle, std::string_view name,
                                            std::string_view extension) {
     if (ObjectTemplate* cached = GetTemplateFromPool(bundle, name)) return cached;
     return Load(bundle, name, extension);
 }
 
-platform::GameObject* ResourceStation::Instantiate(eBundle bundle, std::string_view name,
+platform::GameObject* ResourceStation::Instantiate(Bundle bundle, std::string_view name,
                                                    std::string_view extension,
                                                    platform::Transform* parent) {
     ObjectTemplate* objectTemplate = LoadAsset(bundle, name, extension);
     return objectTemplate ? &objectTemplate->Instantiate(parent) : nullptr;
 }
 
-platform::GameObject* ResourceStation::LoadInstance(eBundle bundle, std::string_view name,
+platform::GameObject* ResourceStation::LoadInstance(Bundle bundle, std::string_view name,
                                                     platform::Transform* parent) {
-    return Instantiate(bundle, name, sFileExtension::Template, parent);
+    return Instantiate(bundle, name, FileExtension::Template, parent);
 }
 
-std::vector<std::string> ResourceStation::GetResourceLocations(eBundle bundle) const {
+std::vector<std::string> ResourceStation::GetResourceLocations(Bundle bundle) const {
     std::vector<std::string> out;
     const std::string_view folder = BundleFullPath(bundle);
     for (const auto& location : loader_.Locations())
@@ -75,7 +75,7 @@ std::vector<std::string> ResourceStation::GetResourceLocations(eBundle bundle) c
     return out;
 }
 
-void ResourceStation::asyncPreLoadAllTemplates(eBundle bundle) {
+void ResourceStation::asyncPreLoadAllTemplates(Bundle bundle) {
     for (const auto& location : GetResourceLocations(bundle))
         if (auto loaded = loader_.LoadTemplate(location))
             AddToTemplatePool(Key(bundle, loaded->name()), loaded);

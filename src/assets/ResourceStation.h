@@ -13,9 +13,9 @@
 
 #include "assets/Asset.h"
 #include "assets/AssetLoader.h"
+#include "assets/Bundle.h"
+#include "assets/FileExtension.h"
 #include "assets/ObjectTemplate.h"
-#include "assets/eBundle.h"
-#include "assets/sFileExtension.h"
 #include "core/Singleton.h"
 #include "data/ITableBase.h"
 #include "data/TableBase.h"
@@ -46,16 +46,16 @@ public:
     // Creation scans the catalogue; nothing is left to do here.
     void Initialize() {}
 
-    static std::string Key(eBundle bundle, std::string_view fileName) {
+    static std::string Key(Bundle bundle, std::string_view fileName) {
         return fmt::format("{0}_{1}", BundleName(bundle), fileName);
     }
-    static std::string_view BundleFullPath(eBundle bundle) { return BundleFolder(bundle); }
+    static std::string_view BundleFullPath(Bundle bundle) { return BundleFolder(bundle); }
 
     // Scene builders register their object templates under a bundle and a name.
-    void RegisterTemplate(eBundle bundle, std::string_view name, TemplateFactory factory);
+    void RegisterTemplate(Bundle bundle, std::string_view name, TemplateFactory factory);
 
     ObjectTemplate* GetTemplateFromPool(std::string_view key) const;
-    ObjectTemplate* GetTemplateFromPool(eBundle bundle, std::string_view name) const {
+    ObjectTemplate* GetTemplateFromPool(Bundle bundle, std::string_view name) const {
         return GetTemplateFromPool(Key(bundle, name));
     }
     void AddToTemplatePool(const std::string& key, std::shared_ptr<ObjectTemplate> objectTemplate);
@@ -65,28 +65,28 @@ public:
     const T* GetAssetFromPool(std::string_view key) const;
     void AddAssetToPool(const std::string& key, std::shared_ptr<const Asset> asset);
 
-    ObjectTemplate* Load(eBundle bundle, std::string_view name, std::string_view extension);
-    ObjectTemplate* LoadAsset(eBundle bundle, std::string_view name, std::string_view extension);
-    platform::GameObject* LoadInstance(eBundle bundle, std::string_view name,
+    ObjectTemplate* Load(Bundle bundle, std::string_view name, std::string_view extension);
+    ObjectTemplate* LoadAsset(Bundle bundle, std::string_view name, std::string_view extension);
+    platform::GameObject* LoadInstance(Bundle bundle, std::string_view name,
                                        platform::Transform* parent);
     // A new instance at the world origin, unturned, and its T.
     template <class T>
-    T* Load(eBundle bundle, std::string_view name, std::string_view extension,
+    T* Load(Bundle bundle, std::string_view name, std::string_view extension,
             platform::Transform* parent) {
         return Load<T>(bundle, name, extension, parent, {0, 0}, platform::Quat::Identity());
     }
     template <class T>
-    T* Load(eBundle bundle, std::string_view name, std::string_view extension,
+    T* Load(Bundle bundle, std::string_view name, std::string_view extension,
             platform::Transform* parent, platform::Vec2 position, platform::Quat rotation);
 
     template <class T>
-    std::shared_ptr<const T> AssetBundleLoad(eBundle bundle, std::string_view fileName,
+    std::shared_ptr<const T> AssetBundleLoad(Bundle bundle, std::string_view fileName,
                                              std::string_view extension);
     template <class T>
-    const T* LoadAsset(eBundle bundle, std::string_view fileName, std::string_view extension);
+    const T* LoadAsset(Bundle bundle, std::string_view fileName, std::string_view extension);
     // The i-th extension goes with the i-th name; a missing one gives null in its slot.
     template <class T>
-    std::vector<const T*> LoadAssets(eBundle bundle, const std::vector<std::string>& fileNames,
+    std::vector<const T*> LoadAssets(Bundle bundle, const std::vector<std::string>& fileNames,
                                      const std::vector<std::string_view>& extensions);
 
     // The table of class T, parsed once. A text that does not parse, or a field of the
@@ -96,15 +96,15 @@ public:
     T* LoadJson();
 
     // Every catalogue address inside the bundle's folder.
-    std::vector<std::string> GetResourceLocations(eBundle bundle) const;
-    void asyncPreLoadAllTemplates(eBundle bundle);
+    std::vector<std::string> GetResourceLocations(Bundle bundle) const;
+    void asyncPreLoadAllTemplates(Bundle bundle);
     template <class T>
-    void asyncPreLoadAllAsset(eBundle bundle) {
+    void asyncPreLoadAllAsset(Bundle bundle) {
         for (const auto& location : GetResourceLocations(bundle)) PreLoadAsset<T>(bundle, location);
     }
     // One location of a bundle, cached under the bundle and the asset's name.
     template <class T>
-    void PreLoadAsset(eBundle bundle, std::string_view location);
+    void PreLoadAsset(Bundle bundle, std::string_view location);
     // Both the assets and the templates hold something; otherwise logs the three counts.
     bool Check() const;
 
@@ -115,8 +115,8 @@ public:
 
 private:
     // Folder + name + extension, or "" (logged) when name or extension is not plain.
-    std::string Address(eBundle bundle, std::string_view name, std::string_view extension) const;
-    platform::GameObject* Instantiate(eBundle bundle, std::string_view name,
+    std::string Address(Bundle bundle, std::string_view name, std::string_view extension) const;
+    platform::GameObject* Instantiate(Bundle bundle, std::string_view name,
                                       std::string_view extension, platform::Transform* parent);
 
     template <class V>
@@ -144,7 +144,7 @@ const T* ResourceStation::GetAssetFromPool(std::string_view key) const {
 }
 
 template <class T>
-T* ResourceStation::Load(eBundle bundle, std::string_view name, std::string_view extension,
+T* ResourceStation::Load(Bundle bundle, std::string_view name, std::string_view extension,
                          platform::Transform* parent, platform::Vec2 position,
                          platform::Quat rotation) {
     platform::GameObject* instance = Instantiate(bundle, name, extension, parent);
@@ -159,7 +159,7 @@ T* ResourceStation::Load(eBundle bundle, std::string_view name, std::string_view
 }
 
 template <class T>
-std::shared_ptr<const T> ResourceStation::AssetBundleLoad(eBundle bundle, std::string_view fileName,
+std::shared_ptr<const T> ResourceStation::AssetBundleLoad(Bundle bundle, std::string_view fileName,
                                                           std::string_view extension) {
     std::string address = Address(bundle, fileName, extension);
     if (address.empty()) return nullptr;
@@ -170,7 +170,7 @@ std::shared_ptr<const T> ResourceStation::AssetBundleLoad(eBundle bundle, std::s
 }
 
 template <class T>
-const T* ResourceStation::LoadAsset(eBundle bundle, std::string_view fileName,
+const T* ResourceStation::LoadAsset(Bundle bundle, std::string_view fileName,
                                     std::string_view extension) {
     const std::string key = Key(bundle, fileName);
     if (assets_.contains(key)) return GetAssetFromPool<T>(key);
@@ -182,7 +182,7 @@ const T* ResourceStation::LoadAsset(eBundle bundle, std::string_view fileName,
 }
 
 template <class T>
-std::vector<const T*> ResourceStation::LoadAssets(eBundle bundle,
+std::vector<const T*> ResourceStation::LoadAssets(Bundle bundle,
                                                   const std::vector<std::string>& fileNames,
                                                   const std::vector<std::string_view>& extensions) {
     std::vector<const T*> out;
@@ -202,8 +202,8 @@ template <class T>
 T* ResourceStation::LoadJson() {
     const std::string_view name = T::ClassName;
     if (auto it = tables_.find(name); it != tables_.end()) return static_cast<T*>(it->second.get());
-    const std::string file = Address(eBundle::Table, name, sFileExtension::Json);
-    const TextAsset* text = LoadAsset<TextAsset>(eBundle::Table, name, sFileExtension::Json);
+    const std::string file = Address(Bundle::Table, name, FileExtension::Json);
+    const TextAsset* text = LoadAsset<TextAsset>(Bundle::Table, name, FileExtension::Json);
     if (text == nullptr) {
         platform::Log::Error("Table {}: {} cannot be loaded", name, file);
         return nullptr;
@@ -220,7 +220,7 @@ T* ResourceStation::LoadJson() {
 }
 
 template <class T>
-void ResourceStation::PreLoadAsset(eBundle bundle, std::string_view location) {
+void ResourceStation::PreLoadAsset(Bundle bundle, std::string_view location) {
     auto loaded = loader_.LoadAsset(location);
     if (loaded == nullptr) return;
     auto asset = std::dynamic_pointer_cast<const T>(loaded);

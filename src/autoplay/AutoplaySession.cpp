@@ -78,7 +78,8 @@ bool AutoplaySession::Boot() {
 
 void AutoplaySession::Stop() {
     if (bot_)
-        for (size_t i = 0; i < actions_.size(); ++i) actions_[i] += bot_->brain().count(static_cast<eBotAction>(i));
+        for (size_t i = 0; i < actions_.size(); ++i)
+            actions_[i] += bot_->brain().count(static_cast<BotAction>(i));
     bot_.reset();
     app_.reset();
     input_ = nullptr;
@@ -148,8 +149,8 @@ nlohmann::json AutoplaySession::Summary(double wallSeconds) const {
     nlohmann::json actions = nlohmann::json::object();
     for (size_t i = 1; i < actions_.size(); ++i) {
         int64_t n = actions_[i];
-        if (bot_) n += bot_->brain().count(static_cast<eBotAction>(i));
-        actions[BotActionName(static_cast<eBotAction>(i))] = n;
+        if (bot_) n += bot_->brain().count(static_cast<BotAction>(i));
+        actions[BotActionName(static_cast<BotAction>(i))] = n;
     }
     const PoolFigures& peak = checks_.peak();
     nlohmann::json final = nlohmann::json::object();

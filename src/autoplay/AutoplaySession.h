@@ -96,7 +96,7 @@ private:
     int restarts_ = 0;
     int boots_ = 0;
     bool windowClosed_ = false;
-    std::array<int64_t, static_cast<size_t>(eBotAction::Count)> actions_{};
+    std::array<int64_t, static_cast<size_t>(BotAction::Count)> actions_{};
 };
 
 }  // namespace dino::autoplay

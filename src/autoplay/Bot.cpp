@@ -50,10 +50,10 @@ void Bot::BeforeFrame() {
         return;
     }
     const uint64_t now = Signature();
-    if (pending_ != eBotAction::None && now == before_) brain_.Rest(pending_);
+    if (pending_ != BotAction::None && now == before_) brain_.Rest(pending_);
     before_ = now;
     pending_ = brain_.Decide(view_, finger_);
-    if (pending_ == eBotAction::None) {
+    if (pending_ == BotAction::None) {
         wait_ = IdleFrames;
         return;
     }

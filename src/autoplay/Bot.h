@@ -37,7 +37,7 @@ private:
     BotBrain brain_;
     Finger finger_;
     int wait_ = 0;
-    eBotAction pending_ = eBotAction::None;
+    BotAction pending_ = BotAction::None;
     uint64_t before_ = 0;
 };
 

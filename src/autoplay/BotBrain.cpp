@@ -8,8 +8,9 @@ namespace dino::autoplay {
 
 namespace {
 
-constexpr std::array<const char*, static_cast<size_t>(eBotAction::Count)> Names{
-    "none", "popup", "back", "bonus", "openBox", "saleLesson", "merge", "toTrack", "recall", "buy", "speedUp", "sell"};
+constexpr std::array<const char*, static_cast<size_t>(BotAction::Count)> Names{
+    "none",  "popup",   "back",   "bonus", "openBox", "saleLesson",
+    "merge", "toTrack", "recall", "buy",   "speedUp", "sell"};
 
 const PlaceView& At(const BotView& view, int i) { return view.places[static_cast<size_t>(i)]; }
 
@@ -17,91 +18,93 @@ bool Movable(const PlaceView& p) { return p.idle || p.running; }
 
 }  // namespace
 
-const char* BotActionName(eBotAction action) { return Names[static_cast<size_t>(action)]; }
+const char* BotActionName(BotAction action) {
+    return Names[static_cast<size_t>(action)];
+}
 
 void BotBrain::Tick(int frames) {
     for (int& r : rest_) r -= frames;
     sinceDecision_ += frames;
 }
 
-void BotBrain::Rest(eBotAction action, int frames) {
-    if (action != eBotAction::None) rest_[static_cast<size_t>(action)] = frames;
+void BotBrain::Rest(BotAction action, int frames) {
+    if (action != BotAction::None) rest_[static_cast<size_t>(action)] = frames;
 }
 
-eBotAction BotBrain::Did(eBotAction action) {
+BotAction BotBrain::Did(BotAction action) {
     ++counts_[static_cast<size_t>(action)];
     return action;
 }
 
-eBotAction BotBrain::Decide(const BotView& view, Finger& finger) {
+BotAction BotBrain::Decide(const BotView& view, Finger& finger) {
     const int elapsed = sinceDecision_;
     sinceDecision_ = 0;
-    if (view.adShowing || view.holding) return eBotAction::None;  // the break closes by itself
+    if (view.adShowing || view.holding) return BotAction::None;  // the break closes by itself
     if (view.popupOpen) {
-        if (view.popupButton.shown && Ready(eBotAction::Popup)) {
+        if (view.popupButton.shown && Ready(BotAction::Popup)) {
             popupFrames_ = 0;
             finger.Tap(view.popupButton.screen);
-            return Did(eBotAction::Popup);
+            return Did(BotAction::Popup);
         }
         popupFrames_ += elapsed;
-        if (popupFrames_ < StuckPopupFrames) return eBotAction::None;
+        if (popupFrames_ < StuckPopupFrames) return BotAction::None;
         popupFrames_ = 0;
         finger.Key(platform::Key::Escape);  // the back key closes the topmost popup
-        return Did(eBotAction::Back);
+        return Did(BotAction::Back);
     }
     popupFrames_ = 0;
-    if (view.bonus.shown && Ready(eBotAction::Bonus)) {
+    if (view.bonus.shown && Ready(BotAction::Bonus)) {
         finger.Tap(view.bonus.screen);
-        return Did(eBotAction::Bonus);
+        return Did(BotAction::Bonus);
     }
-    if (!view.settled) return eBotAction::None;
+    if (!view.settled) return BotAction::None;
 
-    eBotAction lesson = eBotAction::None;
+    BotAction lesson = BotAction::None;
     if (TryLesson(view, finger, lesson)) return Did(lesson);
 
-    if (Ready(eBotAction::OpenBox))
+    if (Ready(BotAction::OpenBox))
         for (int i = 0; i < view.placeCount; ++i)
             if (At(view, i).box) {
                 finger.Tap(At(view, i).screen);
-                return Did(eBotAction::OpenBox);
+                return Did(BotAction::OpenBox);
             }
-    if (Ready(eBotAction::Merge) && TryMerge(view, finger)) return Did(eBotAction::Merge);
-    if (Ready(eBotAction::ToTrack) && TryToTrack(view, finger)) return Did(eBotAction::ToTrack);
-    if (Ready(eBotAction::Recall) && TryRecall(view, finger)) return Did(eBotAction::Recall);
-    if (Ready(eBotAction::Buy) && view.buy.shown && !view.BoardFull()) {
+    if (Ready(BotAction::Merge) && TryMerge(view, finger)) return Did(BotAction::Merge);
+    if (Ready(BotAction::ToTrack) && TryToTrack(view, finger)) return Did(BotAction::ToTrack);
+    if (Ready(BotAction::Recall) && TryRecall(view, finger)) return Did(BotAction::Recall);
+    if (Ready(BotAction::Buy) && view.buy.shown && !view.BoardFull()) {
         finger.Tap(view.buy.screen);
-        return Did(eBotAction::Buy);
+        return Did(BotAction::Buy);
     }
-    if (watchAds_ && Ready(eBotAction::SpeedUp) && view.speedUp.shown && !view.speedUpRunning) {
+    if (watchAds_ && Ready(BotAction::SpeedUp) && view.speedUp.shown && !view.speedUpRunning) {
         finger.Tap(view.speedUp.screen);
-        Rest(eBotAction::SpeedUp, SpeedUpRestFrames);
-        return Did(eBotAction::SpeedUp);
+        Rest(BotAction::SpeedUp, SpeedUpRestFrames);
+        return Did(BotAction::SpeedUp);
     }
-    if (Ready(eBotAction::Sell) && TrySell(view, finger)) {
-        Rest(eBotAction::Sell, SellRestFrames);
-        return Did(eBotAction::Sell);
+    if (Ready(BotAction::Sell) && TrySell(view, finger)) {
+        Rest(BotAction::Sell, SellRestFrames);
+        return Did(BotAction::Sell);
     }
-    return eBotAction::None;
+    return BotAction::None;
 }
 
 // The tutorial asks for one move at a time; the move it asks for comes first.
-bool BotBrain::TryLesson(const BotView& view, Finger& finger, eBotAction& done) {
-    if (view.saleLessonPlace >= 0 && Ready(eBotAction::SaleLesson)) {
+bool BotBrain::TryLesson(const BotView& view, Finger& finger, BotAction& done) {
+    if (view.saleLessonPlace >= 0 && Ready(BotAction::SaleLesson)) {
         finger.Drag(At(view, view.saleLessonPlace).screen, view.sellScreen);
-        done = eBotAction::SaleLesson;
+        done = BotAction::SaleLesson;
         return true;
     }
     switch (view.lesson) {
-        case eFeatureTip::ClickBuy1st:
-        case eFeatureTip::ClickBuy2nd:
-            if (!Ready(eBotAction::Buy) || !view.buy.shown) return false;
+        case FeatureTip::ClickBuy1st:
+        case FeatureTip::ClickBuy2nd:
+            if (!Ready(BotAction::Buy) || !view.buy.shown) return false;
             finger.Tap(view.buy.screen);
-            done = eBotAction::Buy;
+            done = BotAction::Buy;
             return true;
-        case eFeatureTip::DragToTrack1:
-        case eFeatureTip::DragToTrack2:
-            if (!Ready(eBotAction::ToTrack) || !TryToTrack(view, finger)) return false;
-            done = eBotAction::ToTrack;
+        case FeatureTip::DragToTrack1:
+        case FeatureTip::DragToTrack2:
+            if (!Ready(BotAction::ToTrack) || !TryToTrack(view, finger)) return false;
+            done = BotAction::ToTrack;
             return true;
         default: return false;
     }

@@ -14,7 +14,7 @@ namespace dino::autoplay {
 class BotView;
 class Finger;
 
-enum class eBotAction : int {
+enum class BotAction : int {
     None,
     Popup,
     Back,
@@ -30,7 +30,7 @@ enum class eBotAction : int {
     Count,
 };
 
-const char* BotActionName(eBotAction action);
+const char* BotActionName(BotAction action);
 
 class BotBrain {
 public:
@@ -42,18 +42,18 @@ public:
     explicit BotBrain(bool watchAds) : watchAds_(watchAds) {}
 
     // Chooses one gesture and gives it to the finger; None when there is nothing to do.
-    eBotAction Decide(const BotView& view, Finger& finger);
+    BotAction Decide(const BotView& view, Finger& finger);
     // Called once per frame.
     void Tick(int frames = 1);
     // The last action did not change what the bot sees.
-    void Rest(eBotAction action, int frames = RestFrames);
+    void Rest(BotAction action, int frames = RestFrames);
     bool watchAds() const { return watchAds_; }
-    int64_t count(eBotAction action) const { return counts_[static_cast<size_t>(action)]; }
+    int64_t count(BotAction action) const { return counts_[static_cast<size_t>(action)]; }
 
 private:
-    bool Ready(eBotAction action) const { return rest_[static_cast<size_t>(action)] <= 0; }
-    eBotAction Did(eBotAction action);
-    bool TryLesson(const BotView& view, Finger& finger, eBotAction& done);
+    bool Ready(BotAction action) const { return rest_[static_cast<size_t>(action)] <= 0; }
+    BotAction Did(BotAction action);
+    bool TryLesson(const BotView& view, Finger& finger, BotAction& done);
     bool TryMerge(const BotView& view, Finger& finger);
     bool TryToTrack(const BotView& view, Finger& finger);
     bool TryRecall(const BotView& view, Finger& finger);
@@ -62,8 +62,8 @@ private:
     bool watchAds_;
     int popupFrames_ = 0;
     int sinceDecision_ = 0;
-    std::array<int, static_cast<size_t>(eBotAction::Count)> rest_{};
-    std::array<int64_t, static_cast<size_t>(eBotAction::Count)> counts_{};
+    std::array<int, static_cast<size_t>(BotAction::Count)> rest_{};
+    std::array<int64_t, static_cast<size_t>(BotAction::Count)> counts_{};
 };
 
 }  // namespace dino::autoplay

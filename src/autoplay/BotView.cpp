@@ -36,8 +36,12 @@ constexpr std::string_view BonusName = "BonusObject";
 
 bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
-bool IsIdle(eDinosaurState s) { return s == eDinosaurState::Idle || s == eDinosaurState::TutorialIdle; }
-bool IsRunning(eDinosaurState s) { return s == eDinosaurState::Running || s == eDinosaurState::TutorialRunning; }
+bool IsIdle(DinosaurState s) {
+    return s == DinosaurState::Idle || s == DinosaurState::TutorialIdle;
+}
+bool IsRunning(DinosaurState s) {
+    return s == DinosaurState::Running || s == DinosaurState::TutorialRunning;
+}
 
 const std::string* MaxDinosaur(int stage) {
     const PlayerData& data = PlayerDataSystem::Instance().Data();
@@ -92,20 +96,20 @@ bool BotView::Refresh(bool wantAds) {
     const std::string* maxKind = MaxDinosaur(root.NowStage());
     const auto& boardPlaces = root.PlaceGroup->Places;
     placeCount = std::min(static_cast<int>(boardPlaces.size()), MaxPlaces);
-    settled = !root.IsDragHouse;
-    holding = root.IsDragHouse;
+    settled = !root.IsDragDinosaur;
+    holding = root.IsDragDinosaur;
     for (int i = 0; i < placeCount; ++i) {
         const Place& place = *boardPlaces[static_cast<size_t>(i)];
         PlaceView& view = places[static_cast<size_t>(i)];
         view = PlaceView{};
         view.screen = Screen(place.transform().position());
         if (const Box* box = place.Box) {
-            const eBoxState s = box->StateNow();
-            view.box = s == eBoxState::Idle || s == eBoxState::TutorialIdle;
+            const BoxState s = box->StateNow();
+            view.box = s == BoxState::Idle || s == BoxState::TutorialIdle;
             settled = settled && view.box;
         }
         if (const Dinosaur* d = place.Dinosaur) {
-            const eDinosaurState s = d->GetNowState();
+            const DinosaurState s = d->GetNowState();
             view.dinosaur = d;
             view.kind = d->ID;
             view.idle = IsIdle(s);
@@ -133,8 +137,8 @@ bool BotView::Refresh(bool wantAds) {
 
     const TutorialSystem& tutorial = TutorialSystem::Instance();
     lesson = tutorial.CurrentTip();
-    tutorialDone = tutorial.HadTip(eFeatureTip::DragToTrack2);
-    toSell = tutorial.IsTeachingSale() ? tutorial.DinosaurToBeSlaughtered() : nullptr;
+    tutorialDone = tutorial.HadTip(FeatureTip::DragToTrack2);
+    toSell = tutorial.IsTeachingSale() ? tutorial.DinosaurToSell() : nullptr;
     saleLessonPlace = -1;
     for (int i = 0; toSell && i < placeCount; ++i)
         if (places[static_cast<size_t>(i)].dinosaur == toSell) saleLessonPlace = i;

@@ -68,7 +68,7 @@ public:
     ButtonView popupButton;     // the button to press in the topmost popup
     bool adShowing = false;     // a rewarded break covers the screen
     ButtonView bonus;           // the bonus runner, when it is on the track
-    eFeatureTip lesson = eFeatureTip::None;  // the tutorial's current tip
+    FeatureTip lesson = FeatureTip::None;  // the tutorial's current tip
     bool tutorialDone = false;
     const Dinosaur* toSell = nullptr;  // the dinosaur the sale lesson points at
     int saleLessonPlace = -1;

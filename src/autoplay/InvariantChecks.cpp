@@ -27,7 +27,9 @@ namespace {
 
 constexpr size_t MaxMessages = 50;
 
-bool IsRunningState(eDinosaurState s) { return s == eDinosaurState::Running || s == eDinosaurState::TutorialRunning; }
+bool IsRunningState(DinosaurState s) {
+    return s == DinosaurState::Running || s == DinosaurState::TutorialRunning;
+}
 
 const std::vector<Place*>* BoardPlaces() {
     if (!GameSystem::HasInstance()) return nullptr;
@@ -122,7 +124,7 @@ void InvariantChecks::EveryMinute() {
         Fail("pool growth", fmt::format("{} routines, {} tweens", now.routines, now.tweens));
 
     LoadResult stored = SLMaster::GetSLMaster()->Load();
-    if (stored.Outcome != eLoadOutcome::Loaded)
+    if (stored.Outcome != LoadOutcome::Loaded)
         Fail("saved game", fmt::format("the primary slot did not load (outcome {})", static_cast<int>(stored.Outcome)));
     else
         CheckStoredGame(stored.Data);
@@ -139,9 +141,9 @@ void InvariantChecks::CheckStoredGame(const PlayerData& data) {
             const bool known = !kind.empty() && table && table->ContainsKey(kind);
             if (!kind.empty() && !known)
                 Fail("saved game", fmt::format("place {} holds the unknown kind {}", id, kind));
-            if (place.BoxType != eBoxType::None && place.IsRun)
+            if (place.BoxType != BoxType::None && place.IsRun)
                 Fail("saved game", fmt::format("place {} holds a box that runs", id));
-            if ((place.BoxType != eBoxType::None || place.IsRun) && kind.empty())
+            if ((place.BoxType != BoxType::None || place.IsRun) && kind.empty())
                 Fail("saved game", fmt::format("place {} holds a box or a runner without a kind", id));
         }
     }
@@ -150,7 +152,7 @@ void InvariantChecks::CheckStoredGame(const PlayerData& data) {
 bool InvariantChecks::SavedGameEquals(const PlayerData& expected) {
     ++checks_;
     LoadResult stored = SLMaster::GetSLMaster()->Load();
-    if (stored.Outcome != eLoadOutcome::Loaded) {
+    if (stored.Outcome != LoadOutcome::Loaded) {
         Fail("save round trip", "the primary slot did not load");
         return false;
     }
@@ -176,7 +178,7 @@ void InvariantChecks::BoardMatches(const PlayerData& saved) {
         }
         const Place& place = *(*places)[static_cast<size_t>(id)];
         const std::string& kind = state.DinosaurID.value_or("");
-        const bool wantBox = state.BoxType != eBoxType::None;
+        const bool wantBox = state.BoxType != BoxType::None;
         const bool wantDinosaur = !wantBox && !kind.empty();
         const bool ok = wantBox ? place.Box && place.Box->DinosaurID == kind
                         : wantDinosaur ? place.Dinosaur && place.Dinosaur->ID == kind &&

@@ -4,7 +4,7 @@
 
 #include "assets/AtlasStation.h"
 #include "assets/ResourceStation.h"
-#include "board/FeatureDeco.h"
+#include "board/FeatureDecoAttribute.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "platform/Animator.h"
@@ -20,13 +20,13 @@ using platform::Log;
 
 void BackgroundSystem::Awake() { PlayerDataSystem::Instance().Register(this); }
 
-bool BackgroundSystem::HadFurniture(eFeatureDeco deco) {
+bool BackgroundSystem::HadFurniture(FeatureDeco deco) {
     return Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), deco);
 }
 
 float BackgroundSystem::DecoMagnification() {
     float factor = 1;
-    for (const aFDAttribute& deco : FeatureDecos)
+    for (const FeatureDecoAttribute& deco : FeatureDecos)
         if (HadFurniture(deco.Value())) factor += DECO_MAGNIFICATION;
     return factor;
 }
@@ -37,15 +37,15 @@ bool BackgroundSystem::IsBonusProfit() {
     return runners && runners->IsBonusProfit();
 }
 
-void BackgroundSystem::Place(eFeatureDeco deco) {
+void BackgroundSystem::Place(FeatureDeco deco) {
     if (auto it = decorations.find(deco); it != decorations.end()) {
         if (it->second) it->second->Play("wait");
         return;
     }
-    aFDAttribute attribute{eFeatureDeco::None, "None", {0, 0}};
-    if (!aFDAttribute::Retrieve(deco, attribute)) return;
+    FeatureDecoAttribute attribute{FeatureDeco::None, "None", {0, 0}};
+    if (!FeatureDecoAttribute::Retrieve(deco, attribute)) return;
     auto* animator = ResourceStation::Instance().Load<platform::Animator>(
-        eBundle::Background, attribute.Name(), sFileExtension::Template, decoRoot);
+        Bundle::Background, attribute.Name(), FileExtension::Template, decoRoot);
     if (animator == nullptr) {
         Log::Error("Decoration {0} cannot be placed: its template is missing", attribute.Name());
         return;
@@ -57,15 +57,15 @@ void BackgroundSystem::Place(eFeatureDeco deco) {
 }
 
 void BackgroundSystem::RefreshDeco() {
-    for (const aFDAttribute& deco : FeatureDecos)
+    for (const FeatureDecoAttribute& deco : FeatureDecos)
         if (HadFurniture(deco.Value())) Place(deco.Value());
     const bool bonus = IsBonusProfit();
     DinosaurRunGroup* runners =
         GameSystem::HasInstance() ? GameSystem::Instance().DinosaurRunGroup : nullptr;
     // The track's place markers have their own look on the decorated track.
-    if (HadFurniture(eFeatureDeco::TrackLand) && runners) runners->ChangeSpritesStateByNewDeco();
-    if (HadFurniture(eFeatureDeco::Endline) && BasicGoal) BasicGoal->SetActive(false);
-    if (HadFurniture(eFeatureDeco::Shed)) {
+    if (HadFurniture(FeatureDeco::TrackLand) && runners) runners->ChangeSpritesStateByNewDeco();
+    if (HadFurniture(FeatureDeco::Endline) && BasicGoal) BasicGoal->SetActive(false);
+    if (HadFurniture(FeatureDeco::Shed)) {
         ChangeSpriteRendererStart2(bonus);
         if (runners) runners->ChangeSpritesStateByNewDeco();
         if (BasicStart) BasicStart->SetActive(false);
@@ -74,7 +74,7 @@ void BackgroundSystem::RefreshDeco() {
     }
 }
 
-void BackgroundSystem::ShiningNewBackground(eFeatureDeco deco) {
+void BackgroundSystem::ShiningNewBackground(FeatureDeco deco) {
     if (auto it = decorations.find(deco); it != decorations.end() && it->second)
         it->second->Play("show");
 }
@@ -88,7 +88,7 @@ void BackgroundSystem::ChangeSpriteRendererStart1(bool isBonusProfit) {
 }
 
 void BackgroundSystem::ChangeSpriteRendererStart2(bool isBonusProfit) {
-    auto it = decorations.find(eFeatureDeco::Shed);
+    auto it = decorations.find(FeatureDeco::Shed);
     if (it == decorations.end() || it->second == nullptr) return;
     auto* renderer = it->second->gameObject().GetComponent<platform::SpriteRenderer>();
     const auto* sprite = AtlasStation::Instance().GetSceneSprite(
@@ -97,7 +97,7 @@ void BackgroundSystem::ChangeSpriteRendererStart2(bool isBonusProfit) {
 }
 
 platform::Vec3 BackgroundSystem::GoalPos() const {
-    return TransformSpriteGaol ? TransformSpriteGaol->position() : platform::Vec3{};
+    return TransformSpriteGoal ? TransformSpriteGoal->position() : platform::Vec3{};
 }
 
 }  // namespace dino

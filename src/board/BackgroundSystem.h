@@ -6,8 +6,8 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "save/IPlayerDataObserver.h"
 #include "save/SaveEnums.h"
-#include "save/iPlayerDataObserver.h"
 
 namespace dino::platform {
 class Animator;
@@ -18,7 +18,7 @@ class Transform;
 
 namespace dino {
 
-class BackgroundSystem : public platform::Behaviour, public iPlayerDataObserver {
+class BackgroundSystem : public platform::Behaviour, public IPlayerDataObserver {
 public:
     // Profit share of each owned decoration.
     static constexpr float DECO_MAGNIFICATION = 0.1f;
@@ -28,25 +28,25 @@ public:
     platform::GameObject* BasicGoal = nullptr;
     platform::Transform* decoRoot = nullptr;
     platform::SpriteRenderer* SpriteRendererStart1 = nullptr;
-    platform::Transform* TransformSpriteGaol = nullptr;
+    platform::Transform* TransformSpriteGoal = nullptr;
 
-    std::map<eFeatureDeco, platform::Animator*> decorations;
+    std::map<FeatureDeco, platform::Animator*> decorations;
 
     void Awake() override;
 
-    static bool HadFurniture(eFeatureDeco deco);
+    static bool HadFurniture(FeatureDeco deco);
     // 1 plus DECO_MAGNIFICATION for every owned decoration.
     static float DecoMagnification();
     void Init() { RefreshDeco(); }
     void OnChange() override { RefreshDeco(); }
     void RefreshDeco();
-    void ShiningNewBackground(eFeatureDeco deco);
+    void ShiningNewBackground(FeatureDeco deco);
     void ChangeSpriteRendererStart1(bool isBonusProfit);
     void ChangeSpriteRendererStart2(bool isBonusProfit);
     platform::Vec3 GoalPos() const;
 
 private:
-    void Place(eFeatureDeco deco);
+    void Place(FeatureDeco deco);
     static bool IsBonusProfit();
 };
 

@@ -1,7 +1,7 @@
 #include "board/Box.h"
 
+#include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
-#include "assets/sFileExtension.h"
 #include "board/Place.h"
 #include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
@@ -17,7 +17,7 @@ void Box::Awake() {
     if (TransformThisBox == nullptr) TransformThisBox = &transform();
     if (TransformAnimateParent == nullptr) TransformAnimateParent = TransformThisBox;
     BoxStateContext = std::make_unique<::dino::BoxStateContext>(*this);
-    SetState(eBoxState::None);
+    SetState(BoxState::None);
     GameSystem::SpeedUpSystem().RegisterCD(this);
 }
 
@@ -25,15 +25,16 @@ void Box::OnDestroy() {
     if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
 }
 
-void Box::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp && AnimatorBox) AnimatorBox->SetSpeed(isCD ? 2.0f : 1.0f);
+void Box::OnRunningChange(bool isRunning, CoolDownType type) {
+    if (type == CoolDownType::SpeedUp && AnimatorBox)
+        AnimatorBox->SetSpeed(isRunning ? 2.0f : 1.0f);
 }
 
-void Box::SetBox(eBoxType boxType, std::string_view id) {
+void Box::SetBox(::dino::BoxType boxType, std::string_view id) {
     BoxType = boxType;
     DinosaurID = std::string(id);
     LoadFigure();
-    SetState(boxType == eBoxType::Tutorial ? eBoxState::TutorialIdle : eBoxState::Idle);
+    SetState(boxType == BoxType::Tutorial ? BoxState::TutorialIdle : BoxState::Idle);
 }
 
 void Box::LoadFigure() {
@@ -42,18 +43,19 @@ void Box::LoadFigure() {
         pool.Recover(&AnimatorBox->gameObject());
         AnimatorBox = nullptr;
     }
-    const bool yellow = BoxType == eBoxType::AdsFree || BoxType == eBoxType::AdsUpgrade;
-    AnimatorBox = pool.Get<platform::Animator>(eBundle::BoxAnimate, yellow ? "Box_yellow" : "Box_blue",
-                                               sFileExtension::Template, TransformAnimateParent);
+    const bool yellow = BoxType == BoxType::AdsFree || BoxType == BoxType::AdsUpgrade;
+    AnimatorBox =
+        pool.Get<platform::Animator>(Bundle::BoxAnimate, yellow ? "Box_yellow" : "Box_blue",
+                                     FileExtension::Template, TransformAnimateParent);
     if (AnimatorBox == nullptr) return;
     platform::Transform& figure = AnimatorBox->transform();
     figure.SetLocalPosition({0, 0, 0});
     figure.SetLocalScale({1, 1, 1});
-    OnCD(GameSystem::SpeedUpSystem().IsCD(), eCoolDownType::SpeedUp);
+    OnRunningChange(GameSystem::SpeedUpSystem().IsRunning(), CoolDownType::SpeedUp);
 }
 
 void Box::OnPointerDown(platform::PointerEventData& e) {
-    if (ABoxState* state = BoxStateContext->BoxState()) state->OnPointerDown(e);
+    if (IBoxState* state = BoxStateContext->Current()) state->OnPointerDown(e);
 }
 
 bool Box::ReleaseDinosaur() {
@@ -76,7 +78,7 @@ void Box::OpenBox() {
 void Box::TutorialOpenBox() {
     ::dino::Place* place = Place;
     if (!ReleaseDinosaur()) return;
-    if (place->Dinosaur) place->Dinosaur->SetState(eDinosaurState::TutorialIdle);
+    if (place->Dinosaur) place->Dinosaur->SetState(DinosaurState::TutorialIdle);
     Place = nullptr;
     MoveOutGame();
 }

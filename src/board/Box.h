@@ -25,7 +25,7 @@ public:
     platform::Transform* TransformThisBox = nullptr;
     platform::Transform* TransformAnimateParent = nullptr;
 
-    eBoxType BoxType = eBoxType::None;
+    ::dino::BoxType BoxType = ::dino::BoxType::None;
     std::string DinosaurID;
     ::dino::Place* Place = nullptr;
     platform::Animator* AnimatorBox = nullptr;
@@ -34,16 +34,16 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // The speed-up: the figure animates at double speed while it runs.
-    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
 
-    void SetBox(eBoxType boxType, std::string_view id);
+    void SetBox(::dino::BoxType boxType, std::string_view id);
     void OnPointerDown(platform::PointerEventData& e) override;
     void OpenBox();
     void TutorialOpenBox();
     void MoveOutGame();
 
-    void SetState(eBoxState state) { BoxStateContext->SetState(state); }
-    eBoxState StateNow() const { return BoxStateContext->StateNow(); }
+    void SetState(BoxState state) { BoxStateContext->SetState(state); }
+    BoxState StateNow() const { return BoxStateContext->StateNow(); }
     void SetPlace(::dino::Place* place) { Place = place; }
     void SetParent(platform::Transform* parent);
     void ResetlocalPosition();

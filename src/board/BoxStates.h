@@ -12,13 +12,13 @@ namespace dino {
 
 class Box;
 
-enum class eBoxState : int { None = 0, Idle = 1, MoveToPlace = 2, TutorialIdle = 3 };
+enum class BoxState : int { None = 0, Idle = 1, MoveToPlace = 2, TutorialIdle = 3 };
 
-class ABoxState : public Recycled {
+class IBoxState : public Recycled {
 public:
-    explicit ABoxState(::dino::Box& box) : Box(box) {}
-    virtual ~ABoxState() = default;
-    virtual eBoxState State() const = 0;
+    explicit IBoxState(::dino::Box& box) : Box(box) {}
+    virtual ~IBoxState() = default;
+    virtual BoxState State() const = 0;
     virtual void StateStart() {}
     virtual void StateEnd() {}
     virtual void OnPointerDown(platform::PointerEventData& /*e*/) {}
@@ -27,25 +27,25 @@ protected:
     ::dino::Box& Box;
 };
 
-class BoxState : public ABoxState {
+class BoxStateNone : public IBoxState {
 public:
-    using ABoxState::ABoxState;
-    eBoxState State() const override { return eBoxState::None; }
+    using IBoxState::IBoxState;
+    BoxState State() const override { return BoxState::None; }
 };
 
-class BoxStateIdle : public ABoxState {
+class BoxStateIdle : public IBoxState {
 public:
-    using ABoxState::ABoxState;
-    eBoxState State() const override { return eBoxState::Idle; }
+    using IBoxState::IBoxState;
+    BoxState State() const override { return BoxState::Idle; }
     void OnPointerDown(platform::PointerEventData& e) override;
 };
 
-class BoxStateMoveToPlace : public ABoxState {
+class BoxStateMoveToPlace : public IBoxState {
 public:
     static constexpr float MoveTime = 0.25f;
 
-    using ABoxState::ABoxState;
-    eBoxState State() const override { return eBoxState::MoveToPlace; }
+    using IBoxState::IBoxState;
+    BoxState State() const override { return BoxState::MoveToPlace; }
     void StateStart() override;
     void StateEnd() override;
 
@@ -53,25 +53,25 @@ private:
     platform::TweenRef move_;
 };
 
-class BoxStateTutorialIdle : public ABoxState {
+class BoxStateTutorialIdle : public IBoxState {
 public:
-    using ABoxState::ABoxState;
-    eBoxState State() const override { return eBoxState::TutorialIdle; }
+    using IBoxState::IBoxState;
+    BoxState State() const override { return BoxState::TutorialIdle; }
     void OnPointerDown(platform::PointerEventData& e) override;
 };
 
 class BoxStateContext {
 public:
     explicit BoxStateContext(::dino::Box& box) : box_(box) {}
-    void SetState(eBoxState state);
-    eBoxState StateNow() const;
-    ABoxState* BoxState() const { return slot_.Current(); }
+    void SetState(BoxState state);
+    BoxState StateNow() const;
+    IBoxState* Current() const { return slot_.Current(); }
 
 private:
-    std::unique_ptr<ABoxState> Build(eBoxState state);
+    std::unique_ptr<IBoxState> Build(BoxState state);
 
     ::dino::Box& box_;
-    StateSlot<ABoxState> slot_;
+    StateSlot<IBoxState> slot_;
 };
 
 }  // namespace dino

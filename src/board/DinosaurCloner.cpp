@@ -11,18 +11,18 @@ namespace dino {
 
 void DinosaurCloner::Init() {
     DinosaurClonerStateContext = std::make_unique<::dino::DinosaurClonerStateContext>(*this);
-    SetState(TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2)
-                 ? eDinosaurClonerState::Wait
-                 : eDinosaurClonerState::Tutorial);
+    SetState(TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2)
+                 ? DinosaurClonerState::Wait
+                 : DinosaurClonerState::Tutorial);
 }
 
-void DinosaurCloner::SetState(eDinosaurClonerState state) {
+void DinosaurCloner::SetState(DinosaurClonerState state) {
     if (DinosaurClonerStateContext) DinosaurClonerStateContext->SetState(state);
 }
 
-eDinosaurClonerState DinosaurCloner::StateNow() const {
+DinosaurClonerState DinosaurCloner::StateNow() const {
     return DinosaurClonerStateContext ? DinosaurClonerStateContext->StateNow()
-                                      : eDinosaurClonerState::None;
+                                      : DinosaurClonerState::None;
 }
 
 PlaceGroup* DinosaurCloner::Board() const {
@@ -52,7 +52,7 @@ void DinosaurCloner::CloneDinosaur(std::string_view id) {
     if (Place* place = RandomEmptyPlace()) place->CloneDinosaur(id, false, true);
 }
 
-void DinosaurCloner::CloneBox(eBoxType boxType, std::string_view id) {
+void DinosaurCloner::CloneBox(BoxType boxType, std::string_view id) {
     if (Place* place = RandomEmptyPlace()) place->CloneBox(boxType, id, true);
 }
 
@@ -68,12 +68,12 @@ void DinosaurCloner::TutorialCloneDinosaur(std::string_view id, int /*placeIdx*/
     if (target) target->TutorialCloneDinosaur(id, false, true);
 }
 
-void DinosaurCloner::TutorialCloneBox(eBoxType boxType, std::string_view id, int placeIdx) {
+void DinosaurCloner::TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx) {
     PlaceGroup* board = Board();
     if (board == nullptr || placeIdx < 0 || placeIdx >= static_cast<int>(board->Places.size()))
         return;
     board->Places[static_cast<size_t>(placeIdx)]->CloneBox(boxType, id, true);
-    TutorialSystem::Instance().TouchTip(eFeatureTip::NewBox);
+    TutorialSystem::Instance().TouchTip(FeatureTip::NewBox);
 }
 
 }  // namespace dino

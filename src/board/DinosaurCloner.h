@@ -23,16 +23,16 @@ public:
     std::unique_ptr<::dino::DinosaurClonerStateContext> DinosaurClonerStateContext;
 
     void Init();
-    void SetState(eDinosaurClonerState state);
-    eDinosaurClonerState StateNow() const;
+    void SetState(DinosaurClonerState state);
+    DinosaurClonerState StateNow() const;
 
     Place* RandomEmptyPlace();
     void BuyLvMinDinosaur();
     Dinosaur* BuyDinosaur(std::string_view id);
     void CloneDinosaur(std::string_view id);
-    void CloneBox(eBoxType boxType, std::string_view id);
+    void CloneBox(BoxType boxType, std::string_view id);
     void TutorialCloneDinosaur(std::string_view id, int placeIdx);
-    void TutorialCloneBox(eBoxType boxType, std::string_view id, int placeIdx);
+    void TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx);
 
 private:
     PlaceGroup* Board() const;

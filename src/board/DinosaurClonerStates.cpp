@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "board/DinosaurCloner.h"
 #include "core/Common.h"
 #include "data/CloneTable.h"
@@ -31,7 +31,7 @@ void DinosaurClonerStateWait::Tick() {
     if (!DinosaurCloner.IsStopRunTime) time_ += platform::Time::deltaTime();
     if (time_ < wait_) return;
     routine_.Dispose();
-    DinosaurCloner.SetState(eDinosaurClonerState::Random);
+    DinosaurCloner.SetState(DinosaurClonerState::Random);
 }
 
 void DinosaurClonerStateRandom::StateStart() {
@@ -49,15 +49,15 @@ void DinosaurClonerStateRandom::StateStart() {
 }
 
 void DinosaurClonerStateRandom::Decide() {
-    DinosaurCloner.SetState(Random::Value() <= BonusChance ? eDinosaurClonerState::Bonus
-                                                           : eDinosaurClonerState::CloneBox);
+    DinosaurCloner.SetState(Random::Value() <= BonusChance ? DinosaurClonerState::Bonus
+                                                           : DinosaurClonerState::CloneBox);
 }
 
 void DinosaurClonerStateBonus::StateStart() {
-    if (auto* bonus = PoolSystem::Instance().Get<BonusObject>(eBundle::Game, "BonusObject",
-                                                               sFileExtension::Template, nullptr))
+    if (auto* bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
+                                                              FileExtension::Template, nullptr))
         bonus->Show();
-    DinosaurCloner.SetState(eDinosaurClonerState::Wait);
+    DinosaurCloner.SetState(DinosaurClonerState::Wait);
 }
 
 void DinosaurClonerStateCloneBox::StateStart() {
@@ -71,41 +71,43 @@ void DinosaurClonerStateCloneBox::StateStart() {
         const int max = CloneTable->Max(maxLevel);
         const int level = Common::CheckValid_Int(Random::Range(min, max + 1), min, max);
         if (const auto id = DinosaurTable->LevelToID(data.NowScene(), level))
-            DinosaurCloner.CloneBox(eBoxType::Common, *id);
+            DinosaurCloner.CloneBox(BoxType::Common, *id);
         else
             Log::Error("The cloner drops no box: stage {0} has no dinosaur of level {1}",
                        data.NowScene(), level);
     } else {
         Log::Error("The cloner drops no box: the dinosaur or clone table is unavailable");
     }
-    DinosaurCloner.SetState(eDinosaurClonerState::Wait);
+    DinosaurCloner.SetState(DinosaurClonerState::Wait);
 }
 
 DinosaurClonerStateContext::DinosaurClonerStateContext(::dino::DinosaurCloner& cloner)
     : cloner_(cloner) {
-    SetState(eDinosaurClonerState::Wait);
+    SetState(DinosaurClonerState::Wait);
 }
 
-void DinosaurClonerStateContext::SetState(eDinosaurClonerState state) {
+void DinosaurClonerStateContext::SetState(DinosaurClonerState state) {
     slot_.Switch([this, state] { return Build(state); });
 }
 
-eDinosaurClonerState DinosaurClonerStateContext::StateNow() const {
-    return slot_.Current() ? slot_.Current()->State() : eDinosaurClonerState::None;
+DinosaurClonerState DinosaurClonerStateContext::StateNow() const {
+    return slot_.Current() ? slot_.Current()->State() : DinosaurClonerState::None;
 }
 
-std::unique_ptr<IDinosaurClonerState> DinosaurClonerStateContext::Build(
-    eDinosaurClonerState state) {
+std::unique_ptr<IDinosaurClonerState> DinosaurClonerStateContext::Build(DinosaurClonerState state) {
     switch (state) {
-        case eDinosaurClonerState::Wait: return std::make_unique<DinosaurClonerStateWait>(cloner_);
-        case eDinosaurClonerState::Random:
+        case DinosaurClonerState::Wait:
+            return std::make_unique<DinosaurClonerStateWait>(cloner_);
+        case DinosaurClonerState::Random:
             return std::make_unique<DinosaurClonerStateRandom>(cloner_);
-        case eDinosaurClonerState::Bonus: return std::make_unique<DinosaurClonerStateBonus>(cloner_);
-        case eDinosaurClonerState::CloneBox:
+        case DinosaurClonerState::Bonus:
+            return std::make_unique<DinosaurClonerStateBonus>(cloner_);
+        case DinosaurClonerState::CloneBox:
             return std::make_unique<DinosaurClonerStateCloneBox>(cloner_);
-        case eDinosaurClonerState::Tutorial:
+        case DinosaurClonerState::Tutorial:
             return std::make_unique<DinosaurClonerStateTutorial>(cloner_);
-        default: return std::make_unique<::dino::DinosaurClonerState>(cloner_);
+        default:
+            return std::make_unique<::dino::DinosaurClonerStateNone>(cloner_);
     }
 }
 

@@ -14,7 +14,7 @@ class CloneTable;
 class DinosaurCloner;
 class DinosaurTable;
 
-enum class eDinosaurClonerState : int {
+enum class DinosaurClonerState : int {
     None = 0,
     Wait = 1,
     Random = 2,
@@ -27,7 +27,7 @@ class IDinosaurClonerState : public Recycled {
 public:
     explicit IDinosaurClonerState(::dino::DinosaurCloner& cloner) : DinosaurCloner(cloner) {}
     virtual ~IDinosaurClonerState() = default;
-    virtual eDinosaurClonerState State() const = 0;
+    virtual DinosaurClonerState State() const = 0;
     virtual void StateStart() {}
     virtual void StateEnd() {}
 
@@ -35,10 +35,10 @@ protected:
     ::dino::DinosaurCloner& DinosaurCloner;
 };
 
-class DinosaurClonerState : public IDinosaurClonerState {
+class DinosaurClonerStateNone : public IDinosaurClonerState {
 public:
     using IDinosaurClonerState::IDinosaurClonerState;
-    eDinosaurClonerState State() const override { return eDinosaurClonerState::None; }
+    DinosaurClonerState State() const override { return DinosaurClonerState::None; }
 };
 
 class DinosaurClonerStateWait : public IDinosaurClonerState {
@@ -47,7 +47,7 @@ public:
     static constexpr float WaitMax = 25.0f;
 
     using IDinosaurClonerState::IDinosaurClonerState;
-    eDinosaurClonerState State() const override { return eDinosaurClonerState::Wait; }
+    DinosaurClonerState State() const override { return DinosaurClonerState::Wait; }
     void StateStart() override;
     void StateEnd() override { routine_.Dispose(); }
 
@@ -67,7 +67,7 @@ public:
     static constexpr float BonusChance = 0.3f;
 
     using IDinosaurClonerState::IDinosaurClonerState;
-    eDinosaurClonerState State() const override { return eDinosaurClonerState::Random; }
+    DinosaurClonerState State() const override { return DinosaurClonerState::Random; }
     void StateStart() override;
     void StateEnd() override { routine_.Dispose(); }
 
@@ -80,14 +80,14 @@ private:
 class DinosaurClonerStateBonus : public IDinosaurClonerState {
 public:
     using IDinosaurClonerState::IDinosaurClonerState;
-    eDinosaurClonerState State() const override { return eDinosaurClonerState::Bonus; }
+    DinosaurClonerState State() const override { return DinosaurClonerState::Bonus; }
     void StateStart() override;
 };
 
 class DinosaurClonerStateCloneBox : public IDinosaurClonerState {
 public:
     using IDinosaurClonerState::IDinosaurClonerState;
-    eDinosaurClonerState State() const override { return eDinosaurClonerState::CloneBox; }
+    DinosaurClonerState State() const override { return DinosaurClonerState::CloneBox; }
     void StateStart() override;
 
 private:
@@ -98,18 +98,18 @@ private:
 class DinosaurClonerStateTutorial : public IDinosaurClonerState {
 public:
     using IDinosaurClonerState::IDinosaurClonerState;
-    eDinosaurClonerState State() const override { return eDinosaurClonerState::Tutorial; }
+    DinosaurClonerState State() const override { return DinosaurClonerState::Tutorial; }
 };
 
 class DinosaurClonerStateContext {
 public:
     explicit DinosaurClonerStateContext(::dino::DinosaurCloner& cloner);
-    void SetState(eDinosaurClonerState state);
-    eDinosaurClonerState StateNow() const;
-    IDinosaurClonerState* DinosaurClonerState() const { return slot_.Current(); }
+    void SetState(DinosaurClonerState state);
+    DinosaurClonerState StateNow() const;
+    IDinosaurClonerState* Current() const { return slot_.Current(); }
 
 private:
-    std::unique_ptr<IDinosaurClonerState> Build(eDinosaurClonerState state);
+    std::unique_ptr<IDinosaurClonerState> Build(DinosaurClonerState state);
 
     ::dino::DinosaurCloner& cloner_;
     StateSlot<IDinosaurClonerState> slot_;

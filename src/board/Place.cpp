@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "board/Box.h"
 #include "core/Common.h"
 #include "data/CloneTable.h"
@@ -43,7 +43,7 @@ void Place::SetBox(::dino::Box* box) {
 
 ::dino::Dinosaur* Place::TakeDinosaur() {
     auto* dinosaur = PoolSystem::Instance().Get<::dino::Dinosaur>(
-        eBundle::Game, "Dinosaur", sFileExtension::Template, &transform());
+        Bundle::Game, "Dinosaur", FileExtension::Template, &transform());
     if (dinosaur == nullptr) Log::Error("Place {0}: no dinosaur object could be taken", PlaceID);
     return dinosaur;
 }
@@ -106,9 +106,9 @@ void Place::TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave) 
     PlayerDataSystem::Instance().SetPlaceStateForDinosaur(PlaceID, std::string(id), isRun, doSave);
 }
 
-void Place::CloneBox(eBoxType boxType, std::string_view id, bool doSave) {
-    auto* box = PoolSystem::Instance().Get<::dino::Box>(eBundle::Game, "Box",
-                                                       sFileExtension::Template, &transform());
+void Place::CloneBox(BoxType boxType, std::string_view id, bool doSave) {
+    auto* box = PoolSystem::Instance().Get<::dino::Box>(Bundle::Game, "Box",
+                                                        FileExtension::Template, &transform());
     if (box == nullptr) {
         Log::Error("Place {0}: no box object could be taken", PlaceID);
         return;
@@ -162,11 +162,11 @@ void Place::DinosaurMoveEmpty(Place& other) {
 }
 
 bool Place::HasIdleDinosaur() const {
-    return Dinosaur && Dinosaur->GetNowState() == eDinosaurState::Idle;
+    return Dinosaur && Dinosaur->GetNowState() == DinosaurState::Idle;
 }
 
-bool Place::HasTutoriaIdleDinosaur() const {
-    return Dinosaur && Dinosaur->GetNowState() == eDinosaurState::TutorialIdle;
+bool Place::HasTutorialIdleDinosaur() const {
+    return Dinosaur && Dinosaur->GetNowState() == DinosaurState::TutorialIdle;
 }
 
 bool Place::IsOnPlace(const platform::BoxCollider2D& collider) const {
@@ -175,7 +175,7 @@ bool Place::IsOnPlace(const platform::BoxCollider2D& collider) const {
 
 const PlaceSaveState& Place::PlaceSaveStateNow() {
     PlaceSaveStateTemp.DinosaurID = Dinosaur ? Dinosaur->ID : std::string();
-    PlaceSaveStateTemp.BoxType = Box ? Box->BoxType : eBoxType::None;
+    PlaceSaveStateTemp.BoxType = Box ? Box->BoxType : BoxType::None;
     return PlaceSaveStateTemp;
 }
 

@@ -49,7 +49,7 @@ public:
     ::dino::Dinosaur* BuyDinosaur(std::string_view id, bool isRun, bool doSave);
     void BuyLvMinDinosaur();
     void TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave);
-    void CloneBox(eBoxType boxType, std::string_view id, bool doSave);
+    void CloneBox(BoxType boxType, std::string_view id, bool doSave);
     // Called on the place holding the box; other is the dragged dinosaur's place.
     void Swap_Dinosaur_Box(Place& other);
     // Called on the target place; other is the dragged dinosaur's place.
@@ -62,7 +62,7 @@ public:
     bool HasDinosaur() const { return Dinosaur != nullptr; }
     bool HasBox() const { return Box != nullptr; }
     bool HasIdleDinosaur() const;
-    bool HasTutoriaIdleDinosaur() const;
+    bool HasTutorialIdleDinosaur() const;
     bool IsOnPlace(const platform::BoxCollider2D& collider) const;
     const PlaceSaveState& PlaceSaveStateNow();
 

@@ -1,7 +1,7 @@
 #include "board/PlaceCloneStrategy.h"
 
+#include "assets/Bundle.h"
 #include "assets/ResourceStation.h"
-#include "assets/eBundle.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "platform/GameObject.h"
@@ -26,7 +26,7 @@ void SetLayout(Place& place, float x, float y, float scale) {
 
 Place* IPlaceCloneStrategy::ClonePlace() {
     Place* place = ResourceStation::Instance().Load<Place>(
-        eBundle::Game, "Place", sFileExtension::Template, placeGroup().TransformThis);
+        Bundle::Game, "Place", FileExtension::Template, placeGroup().TransformThis);
     if (place == nullptr) {
         platform::Log::Error("The board cannot create a place: template Game_Place is missing");
         return nullptr;

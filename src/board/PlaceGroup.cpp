@@ -28,16 +28,16 @@ using platform::Vec3;
 
 namespace {
 
-bool IsKnownBoxType(eBoxType type) {
+bool IsKnownBoxType(BoxType type) {
     const int value = static_cast<int>(type);
-    return value >= static_cast<int>(eBoxType::Common) &&
-           value <= static_cast<int>(eBoxType::Tutorial);
+    return value >= static_cast<int>(BoxType::Common) &&
+           value <= static_cast<int>(BoxType::Tutorial);
 }
 
-bool IsKnownRunState(eDinosaurRunState state) {
+bool IsKnownRunState(DinosaurRunState state) {
     const int value = static_cast<int>(state);
-    return value >= static_cast<int>(eDinosaurRunState::StraightUp) &&
-           value <= static_cast<int>(eDinosaurRunState::Ready);
+    return value >= static_cast<int>(DinosaurRunState::StraightUp) &&
+           value <= static_cast<int>(DinosaurRunState::Ready);
 }
 
 // Generously around the drawn oval: a saved runner outside it never finds the lane.
@@ -104,18 +104,18 @@ void PlaceGroup::RecoverOnePlace(Place& place, int index) {
     const std::string id = state.DinosaurID.value_or("");
     const DinosaurTable* table = Table();
     const bool known = table != nullptr && table->ContainsKey(id);
-    if (state.BoxType != eBoxType::None) {
+    if (state.BoxType != BoxType::None) {
         if (!known) {
             Log::Error("Place {0}: the saved box holds an unknown dinosaur \"{1}\"; the place "
                        "is left empty", index, id);
             data.SetPlaceStateEmpty(index, false);
             return;
         }
-        eBoxType type = state.BoxType;
+        BoxType type = state.BoxType;
         if (!IsKnownBoxType(type)) {
             Log::Error("Place {0}: unknown box type {1}; the box comes back as a common box",
                        index, static_cast<int>(type));
-            type = eBoxType::Common;
+            type = BoxType::Common;
         }
         place.CloneBox(type, id, false);
         return;
@@ -134,10 +134,10 @@ void PlaceGroup::RecoverOnePlace(Place& place, int index) {
                        static_cast<int>(run.State), run.Pos.x, run.Pos.y);
             run = {};
             run.Pos = {TrackPlanner::MINOR_AXIS, 0};
-            run.State = eDinosaurRunState::Ready;
+            run.State = DinosaurRunState::Ready;
         }
     }
-    if (TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2))
+    if (TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2))
         place.CloneDinosaur(id, state.IsRun, false);
     else
         place.TutorialCloneDinosaur(id, state.IsRun, false);
@@ -157,7 +157,7 @@ void PlaceGroup::SetAllPlaces() {
             run.Pos = {pos.x, pos.y};
             run.Angle = runner->transform().eulerAngles();
             run.State = runner->GetState();
-            data.SetPlaceStataRun(id, place->Dinosaur->ID, run, false);
+            data.SetPlaceStateRun(id, place->Dinosaur->ID, run, false);
         } else {
             data.SetPlaceStateForDinosaur(id, place->Dinosaur->ID, false, false);
         }
@@ -209,10 +209,11 @@ bool PlaceGroup::IsAllDifferent() const {
 
 bool PlaceGroup::CanMergeState(const Dinosaur& dinosaur) {
     switch (dinosaur.GetNowState()) {
-        case eDinosaurState::Idle:
-        case eDinosaurState::TutorialIdle:
-        case eDinosaurState::Running:
-        case eDinosaurState::TutorialRunning: return true;
+        case DinosaurState::Idle:
+        case DinosaurState::TutorialIdle:
+        case DinosaurState::Running:
+        case DinosaurState::TutorialRunning:
+            return true;
         default: return false;
     }
 }
@@ -256,7 +257,7 @@ Vec3 PlaceGroup::FingerPositionWithBox() const {
     return {};
 }
 
-Vec3 PlaceGroup::MaxrDinosaurFinger_Position() const {
+Vec3 PlaceGroup::MaxDinosaurFinger_Position() const {
     const Place* best = nullptr;
     int bestLevel = 0;
     const DinosaurTable* table = Table();
@@ -282,7 +283,7 @@ Place* PlaceGroup::GetPlaceWithMinimumIdleDinosaur() const {
     Place* best = nullptr;
     int bestLevel = 0;
     for (Place* place : Places) {
-        if (!place->HasTutoriaIdleDinosaur()) continue;
+        if (!place->HasTutorialIdleDinosaur()) continue;
         const int level = Table() ? Table()->Level(place->Dinosaur->ID) : 1;
         if (best == nullptr || level < bestLevel) {
             best = place;
@@ -316,12 +317,16 @@ void PlaceGroup::ChangeAllDinosaurState() {
     for (Place* place : Places) {
         Dinosaur* dinosaur = place->Dinosaur;
         if (dinosaur == nullptr) continue;
-        switch (const eDinosaurState state = dinosaur->GetNowState()) {
-            case eDinosaurState::Running: dinosaur->SetState(eDinosaurState::TutorialRunning); break;
-            case eDinosaurState::MoveToPlace:
-                dinosaur->SetState(eDinosaurState::TutorialMoveToPlace);
+        switch (const DinosaurState state = dinosaur->GetNowState()) {
+            case DinosaurState::Running:
+                dinosaur->SetState(DinosaurState::TutorialRunning);
                 break;
-            case eDinosaurState::Idle: dinosaur->SetState(eDinosaurState::TutorialIdle); break;
+            case DinosaurState::MoveToPlace:
+                dinosaur->SetState(DinosaurState::TutorialMoveToPlace);
+                break;
+            case DinosaurState::Idle:
+                dinosaur->SetState(DinosaurState::TutorialIdle);
+                break;
             default:
                 Log::Error("ChangeAllDinosaurState: place {0} keeps its dinosaur in state {1}",
                            place->gameObject().name(), static_cast<int>(state));
@@ -333,9 +338,13 @@ void PlaceGroup::UndoAllDinosaurState() {
     for (Place* place : Places) {
         Dinosaur* dinosaur = place->Dinosaur;
         if (dinosaur == nullptr) continue;
-        switch (const eDinosaurState state = dinosaur->GetNowState()) {
-            case eDinosaurState::TutorialRunning: dinosaur->SetState(eDinosaurState::Running); break;
-            case eDinosaurState::TutorialIdle: dinosaur->SetState(eDinosaurState::Idle); break;
+        switch (const DinosaurState state = dinosaur->GetNowState()) {
+            case DinosaurState::TutorialRunning:
+                dinosaur->SetState(DinosaurState::Running);
+                break;
+            case DinosaurState::TutorialIdle:
+                dinosaur->SetState(DinosaurState::Idle);
+                break;
             default:
                 Log::Error("UndoAllDinosaurState: place {0} keeps its dinosaur in state {1}",
                            place->gameObject().name(), static_cast<int>(state));
@@ -347,8 +356,8 @@ void PlaceGroup::UndoAllDinosaurState() {
 
 void PlaceGroup::SetTutorial() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
-    tutorial.SetAction(eFeatureTip::NewBox, [this] { NewBox(); });
-    tutorial.SetAction(eFeatureTip::OpenBox, [this] { OpenBall(); });
+    tutorial.SetAction(FeatureTip::NewBox, [this] { NewBox(); });
+    tutorial.SetAction(FeatureTip::OpenBox, [this] { ShowOpenBoxTip(); });
     if (GameSystem::HasInstance())
         if (DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup)
             runners->RegisterHaveDinosaurRun(this);
@@ -362,14 +371,14 @@ void PlaceGroup::NewBox() {
     for (const int index : {2, 1}) {
         if (static_cast<int>(Places.size()) <= index) continue;
         if (Places[static_cast<size_t>(index)]->IsEmpty()) {
-            cloner->TutorialCloneBox(eBoxType::Tutorial, *id, index);
+            cloner->TutorialCloneBox(BoxType::Tutorial, *id, index);
             return;
         }
     }
 }
 
-void PlaceGroup::OpenBall() {
-    TutorialSystem::Instance().ShowTip(eFeatureTip::OpenBox,
+void PlaceGroup::ShowOpenBoxTip() {
+    TutorialSystem::Instance().ShowTip(FeatureTip::OpenBox,
                                        FingerPositionWithBox() + Vec3{0.25f, 1, 0}, nullptr, true);
 }
 
@@ -377,7 +386,7 @@ void PlaceGroup::RefreshHaveDinosaurRun(bool haveDinosaurRun) {
     if (!haveDinosaurRun || !GameSystem::HasInstance()) return;
     const DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup;
     if (runners && runners->IsRunCountGE2())
-        TutorialSystem::Instance().TouchTip(eFeatureTip::RunCountGE2);
+        TutorialSystem::Instance().TouchTip(FeatureTip::RunCountGE2);
 }
 
 }  // namespace dino

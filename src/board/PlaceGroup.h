@@ -62,7 +62,7 @@ public:
     // ---- tutorial queries ----
     platform::Vec3 FingerPositionWithDinosaur() const;
     platform::Vec3 FingerPositionWithBox() const;
-    platform::Vec3 MaxrDinosaurFinger_Position() const;
+    platform::Vec3 MaxDinosaurFinger_Position() const;
     bool HasAnyIdleDinosaur() const;
     Place* GetPlaceWithMinimumIdleDinosaur() const;
     Place* GetPlaceWithMinimumDinosaur() const;
@@ -74,7 +74,7 @@ public:
     void SetTutorial();
     // The tutorial's gift box, on place 2, else place 1.
     void NewBox();
-    void OpenBall();
+    void ShowOpenBoxTip();
     void RefreshHaveDinosaurRun(bool haveDinosaurRun) override;
 
 private:

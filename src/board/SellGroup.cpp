@@ -36,7 +36,7 @@ void SellGroup::UpdateDPI(const DpiValue& dpiValue) {
 }
 
 bool SellGroup::IsOnSell(const platform::BoxCollider2D& rect) const {
-    if (!TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2)) return false;
+    if (!TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2)) return false;
     return BoxCollider2DCheckRange && BoxCollider2DCheckRange->bounds().Intersects(rect.bounds());
 }
 

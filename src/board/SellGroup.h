@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "assets/FileExtension.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -80,7 +80,8 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
     ResourceStation& station = ResourceStation::Instance();
     // The text table may be the broken file: every text has a fallback.
     const LocalizationTable* table = station.LoadJson<LocalizationTable>();
-    station.LoadAsset<FontAsset>(eBundle::Font, LocalizationTable::DefaultFont(), sFileExtension::Font);
+    station.LoadAsset<FontAsset>(Bundle::Font, LocalizationTable::DefaultFont(),
+                                 FileExtension::Font);
     EnsureDefaultFont();
 
     const std::string title = TextOr(table, texts.titleId, texts.titleFallback);

@@ -43,7 +43,7 @@ void GameSystem::Start() {
 void GameSystem::OnDestroy() {
     startRoutine_.Dispose();
     DpiSystem::UnRegisterIfAlive(this);
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
 }
 
 platform::Routine GameSystem::StartRoutine() {
@@ -111,9 +111,9 @@ void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
     if (CameraMain) CameraMain->SetOrthographicSize(dpiValue.CameraSize);
 }
 
-void GameSystem::OnCD(bool isCD, eCoolDownType type) {
-    if (type != eCoolDownType::SpeedUp) return;
-    MusicSystem::Instance().PlayBGM(isCD ? BGMName::SpeedUp : BGMName::Common, true);
+void GameSystem::OnRunningChange(bool isRunning, CoolDownType type) {
+    if (type != CoolDownType::SpeedUp) return;
+    MusicSystem::Instance().PlayBGM(isRunning ? BGMName::SpeedUp : BGMName::Common, true);
 }
 
 void GameSystem::Register(IInitialObserver* observer) {

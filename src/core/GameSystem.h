@@ -14,7 +14,7 @@
 #include "economy/Profit5XSystem.h"
 #include "economy/SpeedUpSystem.h"
 #include "platform/Routine.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Camera;
@@ -29,7 +29,7 @@ class PlaceGroup;
 class SellGroup;
 
 class GameSystem : public SceneSingleton<GameSystem>,
-                   public iUpdate,
+                   public IUpdate,
                    public IInitialSubject,
                    public IDpiObserver,
                    public ICoolDownObserver {
@@ -47,7 +47,7 @@ public:
     ::dino::SellGroup* SellGroup = nullptr;
     BackgroundSystem* Background = nullptr;
 
-    bool IsDragHouse = false;
+    bool IsDragDinosaur = false;
     std::vector<std::string> ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C",
                                             "5CFFF5", "259BFF", "4D5EFF", "CC00FF", "FE82FF"};
 
@@ -65,7 +65,7 @@ public:
     void UpdateDo() override;
     void UpdateDPI(const DpiValue& dpiValue) override;
     // The speed-up has its own music.
-    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
 
     void Register(IInitialObserver* observer) override;
     void NotifyEnd() override;

@@ -18,12 +18,12 @@ void UpdateSystem::OnDestroy() {
     updates.clear();
 }
 
-void UpdateSystem::AddToList(iUpdate* u) {
+void UpdateSystem::AddToList(IUpdate* u) {
     if (!u || Contains(u)) return;
     updates.push_back(u);
 }
 
-void UpdateSystem::RemoveFormList(iUpdate* u) {
+void UpdateSystem::RemoveFromList(IUpdate* u) {
     auto it = std::find(updates.begin(), updates.end(), u);
     if (it == updates.end()) return;
     if (ticking_) {
@@ -35,19 +35,20 @@ void UpdateSystem::RemoveFormList(iUpdate* u) {
     }
 }
 
-bool UpdateSystem::Contains(const iUpdate* u) const {
+bool UpdateSystem::Contains(const IUpdate* u) const {
     return u && std::find(updates.begin(), updates.end(), u) != updates.end();
 }
 
 size_t UpdateSystem::Count() const {
-    return static_cast<size_t>(std::count_if(updates.begin(), updates.end(), [](const iUpdate* u) { return u; }));
+    return static_cast<size_t>(
+        std::count_if(updates.begin(), updates.end(), [](const IUpdate* u) { return u; }));
 }
 
 void UpdateSystem::UpdateDo() {
     ticking_ = true;
     // Objects added during the walk wait for the next frame.
     for (size_t i = updates.size(); i-- > 0;) {
-        iUpdate* u = updates[i];
+        IUpdate* u = updates[i];
         if (u && u->IsActive() && u->IsEnable()) u->UpdateDo();
     }
     ticking_ = false;

@@ -7,9 +7,9 @@
 
 namespace dino {
 
-class iUpdate {
+class IUpdate {
 public:
-    virtual ~iUpdate() = default;
+    virtual ~IUpdate() = default;
     virtual bool IsEnable() const = 0;
     virtual bool IsActive() const = 0;
     virtual void UpdateDo() = 0;
@@ -21,14 +21,14 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void AddToList(iUpdate* u);
-    void RemoveFormList(iUpdate* u);
-    bool Contains(const iUpdate* u) const;
+    void AddToList(IUpdate* u);
+    void RemoveFromList(IUpdate* u);
+    bool Contains(const IUpdate* u) const;
     size_t Count() const;
     void UpdateDo();
 
 private:
-    std::vector<iUpdate*> updates;
+    std::vector<IUpdate*> updates;
     platform::Disposable subscription_;
     bool ticking_ = false;
     bool removedDuringTick_ = false;

@@ -15,8 +15,8 @@ DinosaurData DinosaurData::Read(RecordReader& reader) {
     d.ProfitAmount = reader.Money("Profit", d.Profit);
     d.Photo = reader.String("Photo");
     d.Sound = reader.Int("Sound");
-    if (d.Sound < static_cast<int>(eDinosaurSound::None) ||
-        d.Sound > static_cast<int>(eDinosaurSound::ExtraLarge)) {
+    if (d.Sound < static_cast<int>(DinosaurSound::None) ||
+        d.Sound > static_cast<int>(DinosaurSound::ExtraLarge)) {
         reader.Reject("Sound", "is not a voice size from 0 to 4; using 0");
         d.Sound = 0;
     }
@@ -68,9 +68,9 @@ const std::string& DinosaurTable::Photo(std::string_view id) const {
     return d ? d->Photo : Empty().Photo;
 }
 
-eDinosaurSound DinosaurTable::Sound(std::string_view id) const {
+DinosaurSound DinosaurTable::Sound(std::string_view id) const {
     const auto* d = Find(id);
-    return static_cast<eDinosaurSound>(d ? d->Sound : 0);
+    return static_cast<DinosaurSound>(d ? d->Sound : 0);
 }
 
 std::optional<std::string> DinosaurTable::GetStage1stDinosaur(int stage) const {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/BigNumber.h"
+#include "data/DinosaurSound.h"
 #include "data/TableBase.h"
-#include "data/eDinosaurSound.h"
 
 namespace dino {
 
@@ -53,7 +53,7 @@ public:
     // 0 for an id the table lacks or a text that is not a number.
     const BigNumber& Profit(std::string_view id) const;
     const std::string& Photo(std::string_view id) const;
-    eDinosaurSound Sound(std::string_view id) const;
+    DinosaurSound Sound(std::string_view id) const;
 
     std::optional<std::string> GetStage1stDinosaur(int stage) const;
     std::optional<std::string> Stage2ndDinosaur(int stage) const;

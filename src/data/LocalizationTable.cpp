@@ -15,29 +15,33 @@ std::string LocalizationTable::LocalizationText(std::string_view id) const {
 }
 
 const std::string& LocalizationTable::TextEN(std::string_view id) const {
-    return Text(id, eLanguage::EN);
+    return Text(id, Language::EN);
 }
 
 const std::string& LocalizationTable::TextZH_TW(std::string_view id) const {
-    return Text(id, eLanguage::ZH_TW);
+    return Text(id, Language::ZH_TW);
 }
 
 const std::string& LocalizationTable::TextZH_CH(std::string_view id) const {
-    return Text(id, eLanguage::ZH_CH);
+    return Text(id, Language::ZH_CH);
 }
 
 const std::string& LocalizationTable::TextJA(std::string_view id) const {
-    return Text(id, eLanguage::JP);
+    return Text(id, Language::JP);
 }
 
-const std::string& LocalizationTable::Text(std::string_view id, eLanguage lang) const {
+const std::string& LocalizationTable::Text(std::string_view id, Language lang) const {
     const auto* d = Find(id);
     if (d == nullptr) d = &Empty();
     switch (lang) {
-        case eLanguage::ZH_TW: return d->ZH_TW;
-        case eLanguage::ZH_CH: return d->ZH_CH;
-        case eLanguage::JP: return d->JP;
-        case eLanguage::EN: break;
+        case Language::ZH_TW:
+            return d->ZH_TW;
+        case Language::ZH_CH:
+            return d->ZH_CH;
+        case Language::JP:
+            return d->JP;
+        case Language::EN:
+            break;
     }
     // Any other value reads English.
     return d->EN;
@@ -45,10 +49,13 @@ const std::string& LocalizationTable::Text(std::string_view id, eLanguage lang) 
 
 std::string_view LocalizationTable::DefaultFont() {
     switch (language) {
-        case eLanguage::ZH_TW:
-        case eLanguage::JP: return "GenJyuuGothic-P-Bold";
-        case eLanguage::ZH_CH: return "FZHei";
-        case eLanguage::EN: break;
+        case Language::ZH_TW:
+        case Language::JP:
+            return "GenJyuuGothic-P-Bold";
+        case Language::ZH_CH:
+            return "FZHei";
+        case Language::EN:
+            break;
     }
     return FontNum;
 }

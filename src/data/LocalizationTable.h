@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/Language.h"
 #include "data/TableBase.h"
-#include "data/eLanguage.h"
 #include "platform/Log.h"
 
 namespace dino {
@@ -32,7 +32,7 @@ public:
 
     // The language of every lookup. Whoever builds the table sets it from the stored
     // language first (the table itself does not read preferences).
-    static inline eLanguage language = eLanguage::EN;
+    static inline Language language = Language::EN;
 
     LocalizationTable() = default;
     explicit LocalizationTable(std::string_view content) : TableBase(ClassName, content) {}
@@ -61,7 +61,7 @@ public:
     const std::string& TextZH_TW(std::string_view id) const;
     const std::string& TextZH_CH(std::string_view id) const;
     const std::string& TextJA(std::string_view id) const;
-    const std::string& Text(std::string_view id, eLanguage lang) const;
+    const std::string& Text(std::string_view id, Language lang) const;
 
     // Font of plain labels in the current language.
     static std::string_view DefaultFont();

@@ -23,11 +23,11 @@ void DinosaurStateIdle::StateStart() { Dinosaur.ChangeSpriteAlpha(0); }
 
 void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
     GameSystem& game = GameSystem::Instance();
-    if (game.IsDragHouse) return;
+    if (game.IsDragDinosaur) return;
     Dinosaur.MathMouseSpacing(e);
     Dinosaur.ChangeSpriteAlpha(0.5f);
-    game.IsDragHouse = true;
-    Dinosaur.SetState(eDinosaurState::Drag);
+    game.IsDragDinosaur = true;
+    Dinosaur.SetState(DinosaurState::Drag);
 }
 
 // ---- CheckPlace ----
@@ -40,9 +40,9 @@ bool DinosaurStateCheckPlace::CheckToRun() {
     const platform::Vec3 drop = Dinosaur.TransformDinosaurAnimate->position();
     DinosaurRunSaveState pose;
     pose.Pos = {drop.x, drop.y};
-    pose.State = eDinosaurRunState::Ready;
-    PlayerDataSystem::Instance().SetPlaceStataRun(Dinosaur.Place->PlaceID, Dinosaur.ID, pose, true);
-    Dinosaur.SetState(eDinosaurState::StartRun);
+    pose.State = DinosaurRunState::Ready;
+    PlayerDataSystem::Instance().SetPlaceStateRun(Dinosaur.Place->PlaceID, Dinosaur.ID, pose, true);
+    Dinosaur.SetState(DinosaurState::StartRun);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool DinosaurStateCheckPlace::CheckSell() {
     SellGroup* sell = Sell();
     if (sell == nullptr || !sell->IsOnSell(*Dinosaur.BoxCollider2DCheckRange)) return false;
     if (Dinosaur.IsMaxDinosaur()) return false;
-    Dinosaur.SetState(eDinosaurState::Sell);
+    Dinosaur.SetState(DinosaurState::Sell);
     return true;
 }
 
@@ -62,14 +62,14 @@ void DinosaurStateCheckPlace::CheckPlace() {
                                   Dinosaur.TransformDinosaurAnimate->position())
               : nullptr;
     if (target == nullptr || target == own || own == nullptr) {
-        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
     } else if (target->HasBox()) {
-        Dinosaur.SetState(eDinosaurState::CheckBox, *target);
+        Dinosaur.SetState(DinosaurState::CheckBox, *target);
     } else if (target->HasDinosaur()) {
-        Dinosaur.SetState(eDinosaurState::CheckDinosaur, *target);
+        Dinosaur.SetState(DinosaurState::CheckDinosaur, *target);
     } else {
         target->DinosaurMoveEmpty(*own);
-        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
     }
 }
 
@@ -79,12 +79,12 @@ void DinosaurStateCheckBox::StateStart() {
     ::dino::Box* box = Place.Box;
     ::dino::Place* own = Dinosaur.Place;
     if (box == nullptr || own == nullptr) {
-        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
         return;
     }
     Place.Swap_Dinosaur_Box(*own);
-    Dinosaur.SetState(eDinosaurState::MoveToPlace);
-    box->SetState(eBoxState::MoveToPlace);
+    Dinosaur.SetState(DinosaurState::MoveToPlace);
+    box->SetState(BoxState::MoveToPlace);
 }
 
 // ---- Sell ----

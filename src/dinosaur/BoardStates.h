@@ -5,10 +5,10 @@
 
 namespace dino {
 
-class DinosaurStateIdle final : public ADinosaurState {
+class DinosaurStateIdle final : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
-    eDinosaurState State() const override { return eDinosaurState::Idle; }
+    using IDinosaurState::IDinosaurState;
+    DinosaurState State() const override { return DinosaurState::Idle; }
     void StateStart() override;
     void OnPointerDown(platform::PointerEventData& e) override;
 };
@@ -16,26 +16,26 @@ public:
 class DinosaurStateDrag final : public CommonDrag {
 public:
     using CommonDrag::CommonDrag;
-    eDinosaurState State() const override { return eDinosaurState::Drag; }
+    DinosaurState State() const override { return DinosaurState::Drag; }
 
 protected:
-    eDinosaurState ReleaseState() const override { return eDinosaurState::CheckPlace; }
+    DinosaurState ReleaseState() const override { return DinosaurState::CheckPlace; }
 };
 
 class DinosaurStateCheckPlace final : public CommonCheckPlace {
 public:
     using CommonCheckPlace::CommonCheckPlace;
-    eDinosaurState State() const override { return eDinosaurState::CheckPlace; }
+    DinosaurState State() const override { return DinosaurState::CheckPlace; }
     bool CheckToRun() override;
     bool CheckSell() override;
     void CheckPlace() override;
 };
 
-class DinosaurStateCheckBox final : public ADinosaurState {
+class DinosaurStateCheckBox final : public IDinosaurState {
 public:
     DinosaurStateCheckBox(::dino::Dinosaur& dinosaur, ::dino::Place& place)
-        : ADinosaurState(dinosaur), Place(place) {}
-    eDinosaurState State() const override { return eDinosaurState::CheckBox; }
+        : IDinosaurState(dinosaur), Place(place) {}
+    DinosaurState State() const override { return DinosaurState::CheckBox; }
     void StateStart() override;
 
 private:
@@ -45,32 +45,32 @@ private:
 class DinosaurStateCheckDinosaur final : public CommonCheckDinosaur {
 public:
     using CommonCheckDinosaur::CommonCheckDinosaur;
-    eDinosaurState State() const override { return eDinosaurState::CheckDinosaur; }
+    DinosaurState State() const override { return DinosaurState::CheckDinosaur; }
 
 protected:
-    eDinosaurState IdleState() const override { return eDinosaurState::Idle; }
-    eDinosaurState MoveState() const override { return eDinosaurState::MoveToPlace; }
-    eDinosaurState MergeState() const override { return eDinosaurState::Merging; }
+    DinosaurState IdleState() const override { return DinosaurState::Idle; }
+    DinosaurState MoveState() const override { return DinosaurState::MoveToPlace; }
+    DinosaurState MergeState() const override { return DinosaurState::Merging; }
 };
 
 class DinosaurStateMoveToPlace final : public CommonMoveToPlace {
 public:
     using CommonMoveToPlace::CommonMoveToPlace;
-    eDinosaurState State() const override { return eDinosaurState::MoveToPlace; }
-    void StateStart() override { SetMovement(eDinosaurState::Idle); }
+    DinosaurState State() const override { return DinosaurState::MoveToPlace; }
+    void StateStart() override { SetMovement(DinosaurState::Idle); }
 };
 
 class DinosaurStateMerging final : public CommonMerging {
 public:
     using CommonMerging::CommonMerging;
-    eDinosaurState State() const override { return eDinosaurState::Merging; }
-    eDinosaurState NextState() const override { return eDinosaurState::Idle; }
+    DinosaurState State() const override { return DinosaurState::Merging; }
+    DinosaurState NextState() const override { return DinosaurState::Idle; }
 };
 
-class DinosaurStateSell final : public ADinosaurState {
+class DinosaurStateSell final : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
-    eDinosaurState State() const override { return eDinosaurState::Sell; }
+    using IDinosaurState::IDinosaurState;
+    DinosaurState State() const override { return DinosaurState::Sell; }
     void StateStart() override { Sell(Dinosaur); }
     // Pays the base shop price, empties the place (saved) and leaves the game.
     static void Sell(::dino::Dinosaur& dinosaur);

@@ -1,8 +1,8 @@
 #include "dinosaur/CommonStates.h"
 
+#include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
@@ -44,8 +44,8 @@ std::string_view NextKind(std::string_view id) {
     return next == DinosaurTable::NoNext ? std::string_view() : std::string_view(next);
 }
 
-bool IsRunning(eDinosaurState state) {
-    return state == eDinosaurState::Running || state == eDinosaurState::TutorialRunning;
+bool IsRunning(DinosaurState state) {
+    return state == DinosaurState::Running || state == DinosaurState::TutorialRunning;
 }
 
 // Off the track, if it runs.
@@ -58,8 +58,8 @@ void TakeRunnerOff(::dino::Dinosaur& dinosaur) {
 }  // namespace
 
 void dinosaur_scene::PlayParticle(std::string_view name, Vec3 position) {
-    platform::GameObject* effect =
-        PoolSystem::Instance().GetInstance(eBundle::Particle, name, sFileExtension::Template, nullptr);
+    platform::GameObject* effect = PoolSystem::Instance().GetInstance(
+        Bundle::Particle, name, FileExtension::Template, nullptr);
     if (effect) effect->transform().SetPosition(position);
 }
 
@@ -86,7 +86,7 @@ void CommonDrag::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState(Re
 void CommonDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragHouse = false;
+    GameSystem::Instance().IsDragDinosaur = false;
     if (SellFeedback())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }
@@ -101,7 +101,7 @@ void CommonCheckPlace::StateStart() {
 
 // ---- CommonCheckDinosaur ----
 
-void CommonCheckDinosaur::Check(eDinosaurState idleState) {
+void CommonCheckDinosaur::Check(DinosaurState idleState) {
     ::dino::Dinosaur* other = Place.Dinosaur;
     if (other == nullptr || Dinosaur.Place == nullptr) {
         Dinosaur.SetState(MoveState());
@@ -114,9 +114,9 @@ void CommonCheckDinosaur::Check(eDinosaurState idleState) {
             Dinosaur.SetState(MoveState());
         return;
     }
-    const eDinosaurState otherState = other->GetNowState();
+    const DinosaurState otherState = other->GetNowState();
     if (!NextKind(Dinosaur.ID).empty() &&
-        (otherState == eDinosaurState::Idle || IsRunning(otherState)))
+        (otherState == DinosaurState::Idle || IsRunning(otherState)))
         Dinosaur.SetState(MergeState(), Place);
     else
         Dinosaur.SetState(MoveState());
@@ -130,7 +130,7 @@ void CommonCheckDinosaur::SwapDinosaur(::dino::Dinosaur& other, ::dino::Place& p
 
 // ---- CommonMoveToPlace ----
 
-void CommonMoveToPlace::SetMovement(eDinosaurState nextState) {
+void CommonMoveToPlace::SetMovement(DinosaurState nextState) {
     platform::Transform& figure = *Dinosaur.TransformDinosaurAnimate;
     const Vec3 dropped = figure.position();
     Dinosaur.TransformRoot->SetLocalPosition({});
@@ -141,23 +141,23 @@ void CommonMoveToPlace::SetMovement(eDinosaurState nextState) {
                  .OnComplete([this, nextState] { Arrive(nextState); });
 }
 
-void CommonMoveToPlace::Arrive(eDinosaurState nextState) {
+void CommonMoveToPlace::Arrive(DinosaurState nextState) {
     ::dino::Dinosaur& dinosaur = Dinosaur;
     dinosaur.SetState(nextState);
     if (dinosaur.Place) dinosaur.Place->ShowLevel();
 }
 
-void CommonRunMoveToPlace::Arrive(eDinosaurState nextState) {
+void CommonRunMoveToPlace::Arrive(DinosaurState nextState) {
     Dinosaur.ShowAnimate(false);
     Dinosaur.SetState(nextState);
 }
 
-// ---- AMergeState ----
+// ---- MergeStateBase ----
 
-void AMergeState::DiscoverNextDinosaur() {
+void MergeStateBase::DiscoverNextDinosaur() {
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     if (NextID.empty() || data.HaveDinosaur(NextID)) return;
-    UIStation::Instance().AddToLine(eUI::NewDinosaur,
+    UIStation::Instance().AddToLine(UI::NewDinosaur,
                                     {&PopupNewDinosaur::PopShow, {PopupArg{NextID}}});
     data.AddDinosaurHave(NextID);
     data.SetMaxDinosaur(NextID);
@@ -171,7 +171,7 @@ void AMergeState::DiscoverNextDinosaur() {
         bottom->RefreshMinLvCost();
 }
 
-void AMergeState::MergeingDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {
+void MergeStateBase::MergeDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {
     if (IsRunning(other.GetNowState())) {
         other.ShowAnimate(true);
         other.TransformDinosaurAnimate->SetLocalPosition({});
@@ -193,7 +193,7 @@ void AMergeState::MergeingDinosaur(::dino::Dinosaur& other, ::dino::Place& place
         Scheduler::Get().Start(RunMerge(NextState()), "Dinosaur.Merge", &Dinosaur.gameObject());
 }
 
-platform::Routine AMergeState::RunMerge(eDinosaurState nextState) {
+platform::Routine MergeStateBase::RunMerge(DinosaurState nextState) {
     ::dino::Dinosaur& dinosaur = Dinosaur;
     platform::Transform& left = *dinosaur.TransformSpriteDinosaurL;
     platform::Transform& right = *dinosaur.TransformSpriteDinosaurR;
@@ -235,12 +235,12 @@ void CommonMerging::Perform() {
     ::dino::Place* placeOld = Dinosaur.Place;
     NextID = std::string(NextKind(Dinosaur.ID));
     if (other == nullptr || placeOld == nullptr || NextID.empty()) {
-        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
         return;
     }
     DiscoverNextDinosaur();
     TutorialSystem::Instance().CheckNewDinosaurTip(NextID);
-    MergeingDinosaur(*other, *placeOld);
+    MergeDinosaur(*other, *placeOld);
 }
 
 void CommonRunMerging::Perform() {
@@ -248,13 +248,13 @@ void CommonRunMerging::Perform() {
     ::dino::Place* placeOld = Dinosaur.Place;
     NextID = std::string(NextKind(Dinosaur.ID));
     if (other == nullptr || placeOld == nullptr || NextID.empty()) {
-        Dinosaur.SetState(eDinosaurState::RunMoveToPlace);
+        Dinosaur.SetState(DinosaurState::RunMoveToPlace);
         return;
     }
     Dinosaur.ShowAnimate(false);
     TakeRunnerOff(Dinosaur);
     CheckNewDinosaur();
-    MergeingDinosaur(*other, *placeOld);
+    MergeDinosaur(*other, *placeOld);
 }
 
 // ---- CommonStartRun ----
@@ -270,7 +270,7 @@ void CommonStartRun::TakeRunner(::dino::DinosaurRun* runner) {
         platform::Log::Error("Place {0}: no runner could be made for {1}; it stays on its place",
                              Dinosaur.Place ? Dinosaur.Place->PlaceID : -1, Dinosaur.ID);
         Dinosaur.ShowAnimate(true);
-        Dinosaur.SetState(eDinosaurState::MoveToPlace);
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
         return;
     }
     Dinosaur.DinosaurRun = runner;
@@ -307,7 +307,7 @@ void CommonRunDrag::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState
 void CommonRunDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragHouse = false;
+    GameSystem::Instance().IsDragDinosaur = false;
     if (!Dinosaur.IsMaxDinosaur())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }
@@ -318,7 +318,7 @@ void CommonRunCheckPlace::CheckPlace() {
     const platform::BoxCollider2D& range = *Dinosaur.BoxCollider2DCheckRange;
     SellGroup* sell = Sell();
     if (sell && sell->IsOnSell(range) && !Dinosaur.IsMaxDinosaur()) {
-        Dinosaur.SetState(eDinosaurState::RunSell);
+        Dinosaur.SetState(DinosaurState::RunSell);
         return;
     }
     PlaceGroup* board = Board();
@@ -330,8 +330,8 @@ void CommonRunCheckPlace::CheckPlace() {
         Dinosaur.SetState(MoveState());
 }
 
-bool CommonRunCheckDinosaur::CanMerge(eDinosaurState other) const {
-    return other == eDinosaurState::Idle || IsRunning(other);
+bool CommonRunCheckDinosaur::CanMerge(DinosaurState other) const {
+    return other == DinosaurState::Idle || IsRunning(other);
 }
 
 void CommonRunCheckDinosaur::Check() {

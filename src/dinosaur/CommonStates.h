@@ -4,7 +4,7 @@
 // tests apply).
 #include <string>
 
-#include "dinosaur/ADinosaurState.h"
+#include "dinosaur/IDinosaurState.h"
 #include "platform/Routine.h"
 #include "platform/Tween.h"
 
@@ -15,9 +15,9 @@ class Place;
 
 // Picked up: the figure follows the finger, the places of the same kind light up and
 // the sell area answers, until the finger is lifted.
-class CommonDrag : public ADinosaurState {
+class CommonDrag : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
     void StateStart() override;
     void OnDrag(platform::PointerEventData& e) override;
     void OnPointerUp(platform::PointerEventData& e) override;
@@ -25,16 +25,16 @@ public:
 
 protected:
     // The drop test that follows the release.
-    virtual eDinosaurState ReleaseState() const = 0;
+    virtual DinosaurState ReleaseState() const = 0;
     // Whether the sell area shows its drag feedback.
     virtual bool SellFeedback() const;
 };
 
 // The drop test: the track, then the sell area, then the places; the first that takes
 // the dinosaur decides.
-class CommonCheckPlace : public ADinosaurState {
+class CommonCheckPlace : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
     void StateStart() override;
     virtual bool CheckToRun() = 0;
     virtual bool CheckSell() = 0;
@@ -42,35 +42,35 @@ public:
 };
 
 // Dropped on a place that holds a dinosaur: swap, merge or fly home.
-class CommonCheckDinosaur : public ADinosaurState {
+class CommonCheckDinosaur : public IDinosaurState {
 public:
     CommonCheckDinosaur(::dino::Dinosaur& dinosaur, ::dino::Place& place)
-        : ADinosaurState(dinosaur), Place(place) {}
+        : IDinosaurState(dinosaur), Place(place) {}
     void StateStart() override { Check(IdleState()); }
     // idleState: the state in which the other dinosaur can be swapped with.
-    virtual void Check(eDinosaurState idleState);
+    virtual void Check(DinosaurState idleState);
     virtual void SwapDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld);
 
 protected:
-    virtual eDinosaurState IdleState() const = 0;
-    virtual eDinosaurState MoveState() const = 0;
-    virtual eDinosaurState MergeState() const = 0;
+    virtual DinosaurState IdleState() const = 0;
+    virtual DinosaurState MoveState() const = 0;
+    virtual DinosaurState MergeState() const = 0;
 
     ::dino::Place& Place;
 };
 
 // Flies the figure from where it was dropped to its (possibly new) place.
-class CommonMoveToPlace : public ADinosaurState {
+class CommonMoveToPlace : public IDinosaurState {
 public:
     static constexpr float MoveTime = 0.25f;
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
     void StateEnd() override { tween_.Kill(); }
 
 protected:
-    void SetMovement(eDinosaurState nextState);
+    void SetMovement(DinosaurState nextState);
     // At the end of the flight: the state switch (the board move also refreshes the
     // place's badge).
-    virtual void Arrive(eDinosaurState nextState);
+    virtual void Arrive(DinosaurState nextState);
 
 private:
     platform::TweenRef tween_;
@@ -79,19 +79,19 @@ private:
 // The merge mechanics shared by the board merge and the merge dragged from the track:
 // the other dinosaur leaves, the product belongs to the target place, the experience
 // is paid and the fuse animation plays.
-class AMergeState : public ADinosaurState {
+class MergeStateBase : public IDinosaurState {
 public:
     static constexpr float FuseTweenTime = 0.15f;
-    AMergeState(::dino::Dinosaur& dinosaur, ::dino::Place& place)
-        : ADinosaurState(dinosaur), Place(place) {}
+    MergeStateBase(::dino::Dinosaur& dinosaur, ::dino::Place& place)
+        : IDinosaurState(dinosaur), Place(place) {}
     void StateEnd() override { mergeRoutine_.Dispose(); }
-    virtual void MergeingDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld);
-    virtual eDinosaurState NextState() const = 0;
+    virtual void MergeDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld);
+    virtual DinosaurState NextState() const = 0;
 
 protected:
     // A kind never owned before is recorded as discovered and as the highest one.
     void DiscoverNextDinosaur();
-    platform::Routine RunMerge(eDinosaurState nextState);
+    platform::Routine RunMerge(DinosaurState nextState);
 
     ::dino::Place& Place;
     std::string NextID;
@@ -100,20 +100,20 @@ private:
     platform::Disposable mergeRoutine_;
 };
 
-class CommonMerging : public AMergeState {
+class CommonMerging : public MergeStateBase {
 public:
-    using AMergeState::AMergeState;
+    using MergeStateBase::MergeStateBase;
     void StateStart() override { Perform(); }
     virtual void Perform();
 };
 
 // Hidden figure, half-transparent picture on the place; the runner is asked for and
 // the state moves on once it exists.
-class CommonStartRun : public ADinosaurState {
+class CommonStartRun : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
     void StateStart() override;
-    virtual eDinosaurState NextState() const = 0;
+    virtual DinosaurState NextState() const = 0;
     virtual void SetDinosaurRun() = 0;
 
 protected:
@@ -121,54 +121,54 @@ protected:
     void TakeRunner(::dino::DinosaurRun* runner);
 };
 
-class CommonRunning : public ADinosaurState {
+class CommonRunning : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
     void StateStart() override;
     void OnPointerUp(platform::PointerEventData& e) override;
     void OnBeginDrag(platform::PointerEventData& e) override;
-    virtual eDinosaurState NextState() const = 0;
+    virtual DinosaurState NextState() const = 0;
 
 protected:
-    virtual eDinosaurState DragState() const = 0;
+    virtual DinosaurState DragState() const = 0;
 };
 
 // The picture dragged off a running dinosaur's place; the runner keeps running.
-class CommonRunDrag : public ADinosaurState {
+class CommonRunDrag : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
     void StateStart() override;
     void OnDrag(platform::PointerEventData& e) override;
     void OnPointerUp(platform::PointerEventData& e) override;
     void StateEnd() override;
 
 protected:
-    virtual eDinosaurState ReleaseState() const = 0;
+    virtual DinosaurState ReleaseState() const = 0;
 };
 
-class CommonRunCheckPlace : public ADinosaurState {
+class CommonRunCheckPlace : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
     void StateStart() override { CheckPlace(); }
     virtual void CheckPlace();
 
 protected:
-    virtual eDinosaurState CheckDinosaurState() const = 0;
-    virtual eDinosaurState MoveState() const = 0;
+    virtual DinosaurState CheckDinosaurState() const = 0;
+    virtual DinosaurState MoveState() const = 0;
 };
 
-class CommonRunCheckDinosaur : public ADinosaurState {
+class CommonRunCheckDinosaur : public IDinosaurState {
 public:
     CommonRunCheckDinosaur(::dino::Dinosaur& dinosaur, ::dino::Place& place)
-        : ADinosaurState(dinosaur), Place(place) {}
+        : IDinosaurState(dinosaur), Place(place) {}
     void StateStart() override { Check(); }
     virtual void Check();
 
 protected:
     // Whether the other dinosaur is in a state a merge can take.
-    virtual bool CanMerge(eDinosaurState other) const;
-    virtual eDinosaurState MoveState() const = 0;
-    virtual eDinosaurState MergeState() const = 0;
+    virtual bool CanMerge(DinosaurState other) const;
+    virtual DinosaurState MoveState() const = 0;
+    virtual DinosaurState MergeState() const = 0;
 
     ::dino::Place& Place;
 };
@@ -177,29 +177,29 @@ class CommonRunMoveToPlace : public CommonMoveToPlace {
 public:
     using CommonMoveToPlace::CommonMoveToPlace;
     void StateStart() override { SetMovement(NextState()); }
-    virtual eDinosaurState NextState() const = 0;
+    virtual DinosaurState NextState() const = 0;
 
 protected:
     // Back on the place the figure hides again: the runner is still out there.
-    void Arrive(eDinosaurState nextState) override;
+    void Arrive(DinosaurState nextState) override;
 };
 
-class CommonRunMerging : public AMergeState {
+class CommonRunMerging : public MergeStateBase {
 public:
-    using AMergeState::AMergeState;
+    using MergeStateBase::MergeStateBase;
     void StateStart() override { Perform(); }
     virtual void Perform();
     virtual void CheckNewDinosaur() { DiscoverNextDinosaur(); }
 };
 
 // Tapped while running: the runner leaves the track and the figure jumps home.
-class CommonEndRun : public ADinosaurState {
+class CommonEndRun : public IDinosaurState {
 public:
     static constexpr float MoveTime = 0.1f;
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
     void StateStart() override;
     void StateEnd() override;
-    virtual eDinosaurState NextState() const = 0;
+    virtual DinosaurState NextState() const = 0;
 
 private:
     platform::TweenRef tween_;

@@ -1,9 +1,9 @@
 #include "dinosaur/Dinosaur.h"
 
 #include "assets/AtlasStation.h"
+#include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "board/Place.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
@@ -26,12 +26,13 @@ using platform::Vec3;
 void Dinosaur::Awake() { GameSystem::SpeedUpSystem().RegisterCD(this); }
 
 void Dinosaur::OnDestroy() {
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
     if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
 }
 
-void Dinosaur::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp && AnimatorDinosaur) AnimatorDinosaur->SetSpeed(isCD ? 2.0f : 1.0f);
+void Dinosaur::OnRunningChange(bool isRunning, CoolDownType type) {
+    if (type == CoolDownType::SpeedUp && AnimatorDinosaur)
+        AnimatorDinosaur->SetSpeed(isRunning ? 2.0f : 1.0f);
 }
 
 bool Dinosaur::IsActive() const {
@@ -41,24 +42,24 @@ bool Dinosaur::IsActive() const {
 // ---- touches ----
 
 void Dinosaur::OnPointerDown(PointerEventData& e) {
-    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnPointerDown(e);
+    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnPointerDown(e);
     TutorialSystem::Instance().DisposeDragTip();
 }
 
 void Dinosaur::OnBeginDrag(PointerEventData& e) {
-    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnBeginDrag(e);
+    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnBeginDrag(e);
 }
 
 void Dinosaur::OnDrag(PointerEventData& e) {
-    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnDrag(e);
+    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnDrag(e);
 }
 
 void Dinosaur::OnEndDrag(PointerEventData& e) {
-    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnEndDrag(e);
+    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnEndDrag(e);
 }
 
 void Dinosaur::OnPointerUp(PointerEventData& e) {
-    if (ADinosaurState* state = DinosaurStateContext.DinosaurState()) state->OnPointerUp(e);
+    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnPointerUp(e);
 }
 
 // ---- set-up ----
@@ -74,7 +75,7 @@ void Dinosaur::SetData(std::string_view id, bool isRun) {
     TakeId(id);
     if (Place) Place->SetDinosaur(this, true);
     SetSprite(ID);
-    SetState(isRun ? eDinosaurState::RecoverRun : eDinosaurState::Idle);
+    SetState(isRun ? DinosaurState::RecoverRun : DinosaurState::Idle);
 }
 
 void Dinosaur::TutorialSetData(std::string_view id, bool isRun) {
@@ -83,13 +84,13 @@ void Dinosaur::TutorialSetData(std::string_view id, bool isRun) {
     SetSprite(ID);
     if (const auto* bottom = platform::World::Get().FindObjectOfType<CanvasBottom>())
         TransformDinosaurAnimate->SetPosition(bottom->BuyButtonPos());
-    SetState(isRun ? eDinosaurState::TutorialRecoverRun : eDinosaurState::TutorialMoveToPlace);
+    SetState(isRun ? DinosaurState::TutorialRecoverRun : DinosaurState::TutorialMoveToPlace);
 }
 
 void Dinosaur::SetDataBuyMin(std::string_view id) {
     TakeId(id);
     SetSprite(ID);
-    SetState(eDinosaurState::MoveToPlace);
+    SetState(DinosaurState::MoveToPlace);
 }
 
 void Dinosaur::SetSprite(std::string_view id) {
@@ -105,16 +106,17 @@ void Dinosaur::SetSprite(std::string_view id) {
         platform::Log::Error("Dinosaur: the kind \"{}\" has no record; it has no picture", id);
         return;
     }
-    const platform::Sprite* still = AtlasStation::Instance().GetSprite(eBundle::DinosaurSpriteAtlas, asset);
+    const platform::Sprite* still =
+        AtlasStation::Instance().GetSprite(Bundle::DinosaurSpriteAtlas, asset);
     SpriteRendererDinosaurL->SetSprite(still);
     SpriteRendererDinosaurR->SetSprite(still);
     TransformDinosaurAnimate->SetLocalPosition({});
     AnimatorDinosaur = PoolSystem::Instance().Get<platform::Animator>(
-        eBundle::DinosaurAnimate, asset, sFileExtension::Template, TransformAnimateParent);
+        Bundle::DinosaurAnimate, asset, FileExtension::Template, TransformAnimateParent);
     if (AnimatorDinosaur == nullptr) return;
     AnimatorDinosaur->transform().SetLocalPosition({});
     AnimatorDinosaur->transform().SetLocalScale({1, 1, 1});
-    OnCD(GameSystem::SpeedUpSystem().IsCD(), eCoolDownType::SpeedUp);
+    OnRunningChange(GameSystem::SpeedUpSystem().IsRunning(), CoolDownType::SpeedUp);
 }
 
 // ---- shared by the states ----
@@ -148,7 +150,7 @@ bool Dinosaur::IsOverlapTrigger(const platform::BoxCollider2D& collider) const {
 bool Dinosaur::IsMaxDinosaur() const { return PlayerDataSystem::Instance().IsMaxDinosaur(ID); }
 
 void Dinosaur::MoveOut() {
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
     PoolSystem::Instance().Recover(&gameObject());
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/UpdateSystem.h"
+#include "dinosaur/DinosaurState.h"
 #include "dinosaur/DinosaurStateContext.h"
-#include "dinosaur/eDinosaurState.h"
 #include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -27,7 +27,7 @@ class Place;
 
 class Dinosaur : public platform::Behaviour,
                  public platform::IPointerHandler,
-                 public iUpdate,
+                 public IUpdate,
                  public ICoolDownObserver {
 public:
     // Set by the template.
@@ -51,7 +51,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // The speed-up: the figure animates at double speed while it runs.
-    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
 
     // ---- frame tick ----
     bool IsEnable() const override { return enabled(); }
@@ -66,9 +66,11 @@ public:
     void OnPointerUp(platform::PointerEventData& e) override;
 
     // ---- states ----
-    void SetState(eDinosaurState id) { DinosaurStateContext.SetState(id); }
-    void SetState(eDinosaurState id, ::dino::Place& place) { DinosaurStateContext.SetState(id, place); }
-    eDinosaurState GetNowState() const { return DinosaurStateContext.GetNowState(); }
+    void SetState(DinosaurState id) { DinosaurStateContext.SetState(id); }
+    void SetState(DinosaurState id, ::dino::Place& place) {
+        DinosaurStateContext.SetState(id, place);
+    }
+    DinosaurState GetNowState() const { return DinosaurStateContext.GetNowState(); }
 
     // ---- set-up (each joins the frame tick) ----
     // Idle on its place, or back on the track with its saved pose when isRun.

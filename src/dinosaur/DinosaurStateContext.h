@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "dinosaur/ADinosaurState.h"
+#include "dinosaur/IDinosaurState.h"
 
 namespace dino {
 
@@ -16,26 +16,26 @@ class DinosaurStateContext {
 public:
     explicit DinosaurStateContext(::dino::Dinosaur& dinosaur);
 
-    void SetState(eDinosaurState id);
+    void SetState(DinosaurState id);
     // For the ids that take a target place; any other id builds the do-nothing state.
-    void SetState(eDinosaurState id, Place& place);
-    eDinosaurState GetNowState() const;
-    ADinosaurState* DinosaurState() const { return current_.get(); }
+    void SetState(DinosaurState id, Place& place);
+    DinosaurState GetNowState() const;
+    IDinosaurState* Current() const { return current_.get(); }
 
     // The frame tick: frees retired states, then runs the current state's update.
     void StateUpdate();
 
     // Which ids take a target place.
-    static bool TakesPlace(eDinosaurState id);
+    static bool TakesPlace(DinosaurState id);
 
 private:
-    void Switch(std::unique_ptr<ADinosaurState> next);
-    std::unique_ptr<ADinosaurState> Build(eDinosaurState id);
-    std::unique_ptr<ADinosaurState> Build(eDinosaurState id, Place& place);
+    void Switch(std::unique_ptr<IDinosaurState> next);
+    std::unique_ptr<IDinosaurState> Build(DinosaurState id);
+    std::unique_ptr<IDinosaurState> Build(DinosaurState id, Place& place);
 
     ::dino::Dinosaur& dinosaur_;
-    std::unique_ptr<ADinosaurState> current_;
-    std::vector<std::unique_ptr<ADinosaurState>> retired_;
+    std::unique_ptr<IDinosaurState> current_;
+    std::vector<std::unique_ptr<IDinosaurState>> retired_;
 };
 
 }  // namespace dino

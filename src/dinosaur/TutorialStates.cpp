@@ -34,16 +34,16 @@ bool IsLastOfLine(std::string_view id) {
 
 void TutorialIdle::StateStart() {
     Dinosaur.ChangeSpriteAlpha(0);
-    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutoriaIdleDinosaur(Dinosaur);
+    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutorialIdleDinosaur(Dinosaur);
 }
 
 void TutorialIdle::OnPointerDown(platform::PointerEventData& e) {
     GameSystem& game = GameSystem::Instance();
-    if (game.IsDragHouse) return;
+    if (game.IsDragDinosaur) return;
     Dinosaur.MathMouseSpacing(e);
     Dinosaur.ChangeSpriteAlpha(0.5f);
-    game.IsDragHouse = true;
-    Dinosaur.SetState(eDinosaurState::TutorialDrag);
+    game.IsDragDinosaur = true;
+    Dinosaur.SetState(DinosaurState::TutorialDrag);
 }
 
 // ---- TutorialCheckPlace ----
@@ -52,10 +52,10 @@ bool TutorialCheckPlace::CheckToRun() {
     DinosaurRunGroup* runners = Runners();
     if (runners == nullptr || Dinosaur.Place == nullptr) return false;
     if (!runners->IsOnPlace(*Dinosaur.BoxCollider2DCheckRange) || runners->IsFull()) return false;
-    if (!Tutorial().HadTip(eFeatureTip::DragToMerge1)) return false;
+    if (!Tutorial().HadTip(FeatureTip::DragToMerge1)) return false;
     PlayerDataSystem::Instance().SetPlaceStateForDinosaur(Dinosaur.Place->PlaceID, Dinosaur.ID,
                                                           true, true);
-    Dinosaur.SetState(eDinosaurState::TutorialStartRun);
+    Dinosaur.SetState(DinosaurState::TutorialStartRun);
     return true;
 }
 
@@ -63,8 +63,8 @@ bool TutorialCheckPlace::CheckSell() {
     SellGroup* sell = Sell();
     if (sell == nullptr || !sell->IsOnSell(*Dinosaur.BoxCollider2DCheckRange)) return false;
     if (Dinosaur.IsMaxDinosaur()) return false;
-    Dinosaur.SetState(eDinosaurState::Sell);
-    Tutorial().TouchTip(eFeatureTip::Sale);
+    Dinosaur.SetState(DinosaurState::Sell);
+    Tutorial().TouchTip(FeatureTip::Sale);
     return true;
 }
 
@@ -74,23 +74,23 @@ void TutorialCheckPlace::CheckPlace() {
                                                       Dinosaur.TransformDinosaurAnimate->position())
                                   : nullptr;
     if (target && target->HasDinosaur())
-        Dinosaur.SetState(eDinosaurState::TutorialCheckDinosaur, *target);
+        Dinosaur.SetState(DinosaurState::TutorialCheckDinosaur, *target);
     else
-        Dinosaur.SetState(eDinosaurState::TutorialMoveToPlace);
+        Dinosaur.SetState(DinosaurState::TutorialMoveToPlace);
 }
 
 // ---- TutorialCheckDinosaur ----
 
-void TutorialCheckDinosaur::Check(eDinosaurState idleState) {
+void TutorialCheckDinosaur::Check(DinosaurState idleState) {
     ::dino::Dinosaur* other = Place.Dinosaur;
     if (other == nullptr || Dinosaur.Place == nullptr) {
         Dinosaur.SetState(MoveState());
         return;
     }
-    const eDinosaurState otherState = other->GetNowState();
+    const DinosaurState otherState = other->GetNowState();
     if (other->ID == Dinosaur.ID) {
-        const bool canMerge = otherState == eDinosaurState::TutorialIdle ||
-                              otherState == eDinosaurState::TutorialRunning;
+        const bool canMerge = otherState == DinosaurState::TutorialIdle ||
+                              otherState == DinosaurState::TutorialRunning;
         if (canMerge && !IsLastOfLine(Dinosaur.ID))
             Dinosaur.SetState(MergeState(), Place);
         else
@@ -106,14 +106,14 @@ void TutorialCheckDinosaur::Check(eDinosaurState idleState) {
 
 void TutorialMerging::Perform() {
     if (Place.Dinosaur == nullptr || Dinosaur.Place == nullptr || IsLastOfLine(Dinosaur.ID)) {
-        Dinosaur.SetState(eDinosaurState::TutorialMoveToPlace);
+        Dinosaur.SetState(DinosaurState::TutorialMoveToPlace);
         return;
     }
     if (auto* collider = Dinosaur.gameObject().GetComponent<platform::BoxCollider2D>())
         collider->SetEnabled(true);
     CommonMerging::Perform();
-    Tutorial().TouchCurrTip(eFeatureTip::DragToMerge1);
-    Tutorial().TouchCurrTip(eFeatureTip::DragToMerge2);
+    Tutorial().TouchCurrTip(FeatureTip::DragToMerge1);
+    Tutorial().TouchCurrTip(FeatureTip::DragToMerge2);
 }
 
 // ---- TutorialStartRun, TutorialRunning ----
@@ -122,38 +122,38 @@ void TutorialStartRun::StateStart() {
     DinosaurStateStartRun::StateStart();
     // No runner could be made: the dinosaur went home and nothing was taught.
     if (Dinosaur.DinosaurRun == nullptr) return;
-    Tutorial().TouchCurrTip(eFeatureTip::DragToTrack1);
-    Tutorial().TouchCurrTip(eFeatureTip::DragToTrack2);
+    Tutorial().TouchCurrTip(FeatureTip::DragToTrack1);
+    Tutorial().TouchCurrTip(FeatureTip::DragToTrack2);
 }
 
 void TutorialRunning::StateStart() {
     CommonRunning::StateStart();
-    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutoriaIdleDinosaur(Dinosaur);
+    if (Tutorial().IsTeachingSale()) Tutorial().ResetTutorialIdleDinosaur(Dinosaur);
 }
 
 void TutorialRunning::OnPointerUp(platform::PointerEventData& e) {
-    if (Tutorial().HadTip(eFeatureTip::NewBox)) CommonRunning::OnPointerUp(e);
+    if (Tutorial().HadTip(FeatureTip::NewBox)) CommonRunning::OnPointerUp(e);
 }
 
 // ---- the track side ----
 
-bool TutorialRunCheckDinosaur::CanMerge(eDinosaurState other) const {
-    return other == eDinosaurState::TutorialIdle || CommonRunCheckDinosaur::CanMerge(other);
+bool TutorialRunCheckDinosaur::CanMerge(DinosaurState other) const {
+    return other == DinosaurState::TutorialIdle || CommonRunCheckDinosaur::CanMerge(other);
 }
 
 void TutorialRunMerging::Perform() {
     if (Place.Dinosaur == nullptr || Dinosaur.Place == nullptr || IsLastOfLine(Dinosaur.ID)) {
-        Dinosaur.SetState(eDinosaurState::TutorialRunMoveToPlace);
+        Dinosaur.SetState(DinosaurState::TutorialRunMoveToPlace);
         return;
     }
     CommonRunMerging::Perform();
-    Tutorial().TouchCurrTip(eFeatureTip::DragToMerge2);
+    Tutorial().TouchCurrTip(FeatureTip::DragToMerge2);
 }
 
-eDinosaurState TutorialEndRun::NextState() const {
-    if (Tutorial().IsTeachingSale()) return eDinosaurState::TutorialIdle;
-    return Tutorial().HadTip(eFeatureTip::DragToTrack2) ? eDinosaurState::Idle
-                                                        : eDinosaurState::TutorialIdle;
+DinosaurState TutorialEndRun::NextState() const {
+    if (Tutorial().IsTeachingSale()) return DinosaurState::TutorialIdle;
+    return Tutorial().HadTip(FeatureTip::DragToTrack2) ? DinosaurState::Idle
+                                                       : DinosaurState::TutorialIdle;
 }
 
 }  // namespace dino

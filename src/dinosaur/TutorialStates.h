@@ -4,14 +4,14 @@
 // before the first merge), keep the dinosaur in tutorial states, and complete the tips
 // when the taught move succeeds.
 #include "dinosaur/CommonStates.h"
-#include "dinosaur/TrackStates.h"
+#include "dinosaur/OnTrackStates.h"
 
 namespace dino {
 
-class TutorialIdle final : public ADinosaurState {
+class TutorialIdle final : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
-    eDinosaurState State() const override { return eDinosaurState::TutorialIdle; }
+    using IDinosaurState::IDinosaurState;
+    DinosaurState State() const override { return DinosaurState::TutorialIdle; }
     void StateStart() override;
     void OnPointerDown(platform::PointerEventData& e) override;
 };
@@ -19,10 +19,10 @@ public:
 class TutorialDrag final : public CommonDrag {
 public:
     using CommonDrag::CommonDrag;
-    eDinosaurState State() const override { return eDinosaurState::TutorialDrag; }
+    DinosaurState State() const override { return DinosaurState::TutorialDrag; }
 
 protected:
-    eDinosaurState ReleaseState() const override { return eDinosaurState::TutorialCheckPlace; }
+    DinosaurState ReleaseState() const override { return DinosaurState::TutorialCheckPlace; }
     // The bin stays quiet: selling is not taught by dragging.
     bool SellFeedback() const override { return false; }
 };
@@ -30,7 +30,7 @@ protected:
 class TutorialCheckPlace final : public CommonCheckPlace {
 public:
     using CommonCheckPlace::CommonCheckPlace;
-    eDinosaurState State() const override { return eDinosaurState::TutorialCheckPlace; }
+    DinosaurState State() const override { return DinosaurState::TutorialCheckPlace; }
     // Only once the first merge is done; the place keeps the pose it had.
     bool CheckToRun() override;
     bool CheckSell() override;
@@ -41,114 +41,114 @@ public:
 class TutorialCheckDinosaur final : public CommonCheckDinosaur {
 public:
     using CommonCheckDinosaur::CommonCheckDinosaur;
-    eDinosaurState State() const override { return eDinosaurState::TutorialCheckDinosaur; }
+    DinosaurState State() const override { return DinosaurState::TutorialCheckDinosaur; }
     // Decided at once; two of the last kind of a line fly home like any other miss.
-    void Check(eDinosaurState idleState) override;
+    void Check(DinosaurState idleState) override;
 
 protected:
-    eDinosaurState IdleState() const override { return eDinosaurState::TutorialIdle; }
-    eDinosaurState MoveState() const override { return eDinosaurState::TutorialMoveToPlace; }
-    eDinosaurState MergeState() const override { return eDinosaurState::TutorialMerging; }
+    DinosaurState IdleState() const override { return DinosaurState::TutorialIdle; }
+    DinosaurState MoveState() const override { return DinosaurState::TutorialMoveToPlace; }
+    DinosaurState MergeState() const override { return DinosaurState::TutorialMerging; }
 };
 
 class TutorialMoveToPlace final : public CommonMoveToPlace {
 public:
     using CommonMoveToPlace::CommonMoveToPlace;
-    eDinosaurState State() const override { return eDinosaurState::TutorialMoveToPlace; }
-    void StateStart() override { SetMovement(eDinosaurState::TutorialIdle); }
+    DinosaurState State() const override { return DinosaurState::TutorialMoveToPlace; }
+    void StateStart() override { SetMovement(DinosaurState::TutorialIdle); }
 };
 
 class TutorialMerging final : public CommonMerging {
 public:
     using CommonMerging::CommonMerging;
-    eDinosaurState State() const override { return eDinosaurState::TutorialMerging; }
-    eDinosaurState NextState() const override { return eDinosaurState::TutorialIdle; }
+    DinosaurState State() const override { return DinosaurState::TutorialMerging; }
+    DinosaurState NextState() const override { return DinosaurState::TutorialIdle; }
     void Perform() override;
 };
 
 class TutorialStartRun final : public DinosaurStateStartRun {
 public:
     using DinosaurStateStartRun::DinosaurStateStartRun;
-    eDinosaurState State() const override { return eDinosaurState::TutorialStartRun; }
-    eDinosaurState NextState() const override { return eDinosaurState::TutorialRunning; }
+    DinosaurState State() const override { return DinosaurState::TutorialStartRun; }
+    DinosaurState NextState() const override { return DinosaurState::TutorialRunning; }
     void StateStart() override;
 };
 
 class TutorialRecoverRun final : public DinosaurStateRecoverRun {
 public:
     using DinosaurStateRecoverRun::DinosaurStateRecoverRun;
-    eDinosaurState State() const override { return eDinosaurState::TutorialRecoverRun; }
-    eDinosaurState NextState() const override { return eDinosaurState::TutorialRunning; }
+    DinosaurState State() const override { return DinosaurState::TutorialRecoverRun; }
+    DinosaurState NextState() const override { return DinosaurState::TutorialRunning; }
 };
 
 class TutorialRunning final : public CommonRunning {
 public:
     using CommonRunning::CommonRunning;
-    eDinosaurState State() const override { return eDinosaurState::TutorialRunning; }
-    eDinosaurState NextState() const override { return eDinosaurState::TutorialEndRun; }
+    DinosaurState State() const override { return DinosaurState::TutorialRunning; }
+    DinosaurState NextState() const override { return DinosaurState::TutorialEndRun; }
     void StateStart() override;
     // The runner is called back only once the gift box has come.
     void OnPointerUp(platform::PointerEventData& e) override;
 
 protected:
-    eDinosaurState DragState() const override { return eDinosaurState::TutorialRunDrag; }
+    DinosaurState DragState() const override { return DinosaurState::TutorialRunDrag; }
 };
 
 class TutorialRunDrag final : public CommonRunDrag {
 public:
     using CommonRunDrag::CommonRunDrag;
-    eDinosaurState State() const override { return eDinosaurState::TutorialRunDrag; }
+    DinosaurState State() const override { return DinosaurState::TutorialRunDrag; }
 
 protected:
-    eDinosaurState ReleaseState() const override { return eDinosaurState::TutorialRunCheckPlace; }
+    DinosaurState ReleaseState() const override { return DinosaurState::TutorialRunCheckPlace; }
 };
 
 class TutorialRunCheckPlace final : public CommonRunCheckPlace {
 public:
     using CommonRunCheckPlace::CommonRunCheckPlace;
-    eDinosaurState State() const override { return eDinosaurState::TutorialRunCheckPlace; }
+    DinosaurState State() const override { return DinosaurState::TutorialRunCheckPlace; }
 
 protected:
-    eDinosaurState CheckDinosaurState() const override {
-        return eDinosaurState::TutorialRunCheckDinosaur;
+    DinosaurState CheckDinosaurState() const override {
+        return DinosaurState::TutorialRunCheckDinosaur;
     }
-    eDinosaurState MoveState() const override { return eDinosaurState::TutorialRunMoveToPlace; }
+    DinosaurState MoveState() const override { return DinosaurState::TutorialRunMoveToPlace; }
 };
 
 class TutorialRunCheckDinosaur final : public CommonRunCheckDinosaur {
 public:
     using CommonRunCheckDinosaur::CommonRunCheckDinosaur;
-    eDinosaurState State() const override { return eDinosaurState::TutorialRunCheckDinosaur; }
+    DinosaurState State() const override { return DinosaurState::TutorialRunCheckDinosaur; }
 
 protected:
-    bool CanMerge(eDinosaurState other) const override;
-    eDinosaurState MoveState() const override { return eDinosaurState::TutorialRunMoveToPlace; }
-    eDinosaurState MergeState() const override { return eDinosaurState::TutorialRunMerging; }
+    bool CanMerge(DinosaurState other) const override;
+    DinosaurState MoveState() const override { return DinosaurState::TutorialRunMoveToPlace; }
+    DinosaurState MergeState() const override { return DinosaurState::TutorialRunMerging; }
 };
 
 class TutorialRunMoveToPlace final : public CommonRunMoveToPlace {
 public:
     using CommonRunMoveToPlace::CommonRunMoveToPlace;
-    eDinosaurState State() const override { return eDinosaurState::TutorialRunMoveToPlace; }
-    eDinosaurState NextState() const override { return eDinosaurState::TutorialRunning; }
+    DinosaurState State() const override { return DinosaurState::TutorialRunMoveToPlace; }
+    DinosaurState NextState() const override { return DinosaurState::TutorialRunning; }
 };
 
 // Its discovery step is the common one: the level milestones are not checked here.
 class TutorialRunMerging final : public CommonRunMerging {
 public:
     using CommonRunMerging::CommonRunMerging;
-    eDinosaurState State() const override { return eDinosaurState::TutorialRunMerging; }
-    eDinosaurState NextState() const override { return eDinosaurState::TutorialIdle; }
+    DinosaurState State() const override { return DinosaurState::TutorialRunMerging; }
+    DinosaurState NextState() const override { return DinosaurState::TutorialIdle; }
     void Perform() override;
 };
 
 class TutorialEndRun final : public CommonEndRun {
 public:
     using CommonEndRun::CommonEndRun;
-    eDinosaurState State() const override { return eDinosaurState::TutorialEndRun; }
+    DinosaurState State() const override { return DinosaurState::TutorialEndRun; }
     // Back into the tutorial while it still runs or teaches selling; a normal dinosaur
     // once the tutorial is over.
-    eDinosaurState NextState() const override;
+    DinosaurState NextState() const override;
 };
 
 }  // namespace dino

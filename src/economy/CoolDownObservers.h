@@ -4,20 +4,20 @@
 // of both boosts which one is speaking.
 namespace dino {
 
-enum class eCoolDownStateNow : int { Idle = 0, CD = 1 };
+enum class CoolDownStateNow : int { Idle = 0, Running = 1 };
 
-enum class eCoolDownType : int { SpeedUp = 0, Profit5X = 1 };
+enum class CoolDownType : int { SpeedUp = 0, Profit5X = 1 };
 
 class ICoolDownObserver {
 public:
     virtual ~ICoolDownObserver() = default;
-    virtual void OnCD(bool isCD, eCoolDownType type) = 0;
+    virtual void OnRunningChange(bool isRunning, CoolDownType type) = 0;
 };
 
 class ICoolDownTimeObserver {
 public:
     virtual ~ICoolDownTimeObserver() = default;
-    virtual void OnCDTime(double second, eCoolDownType type) = 0;
+    virtual void OnCDTime(double second, CoolDownType type) = 0;
 };
 
 class ICoolDownSubject {
@@ -25,7 +25,7 @@ public:
     virtual ~ICoolDownSubject() = default;
     virtual void RegisterCD(ICoolDownObserver* observer) = 0;
     virtual void UnRegisterCD(ICoolDownObserver* observer) = 0;
-    virtual void NotifyCDChange(bool isCD) = 0;
+    virtual void NotifyRunningChange(bool isRunning) = 0;
 };
 
 class ICoolDownTimeSubject {

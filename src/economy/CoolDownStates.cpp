@@ -6,35 +6,37 @@
 
 namespace dino {
 
-double ICDState::CDSecondMath() const {
+double ICoolDownState::CDSecondMath() const {
     return owner_.EndTime().SecondsSince(Common::Now());
 }
 
-CDStateIdle::CDStateIdle(CoolDownSystem& owner) : ICDState(owner) {
-    owner.SetStateNow(eCoolDownStateNow::Idle);
+CoolDownStateIdle::CoolDownStateIdle(CoolDownSystem& owner) : ICoolDownState(owner) {
+    owner.SetStateNow(CoolDownStateNow::Idle);
 }
 
-void CDStateIdle::StateStart() { owner_.NotifyCDChange(false); }
-
-CDStateCD::CDStateCD(CoolDownSystem& owner) : ICDState(owner) {
-    owner.SetStateNow(eCoolDownStateNow::CD);
+void CoolDownStateIdle::StateStart() {
+    owner_.NotifyRunningChange(false);
 }
 
-void CDStateCD::StateStart() {
-    owner_.NotifyCDChange(true);
+CoolDownStateRunning::CoolDownStateRunning(CoolDownSystem& owner) : ICoolDownState(owner) {
+    owner.SetStateNow(CoolDownStateNow::Running);
+}
+
+void CoolDownStateRunning::StateStart() {
+    owner_.NotifyRunningChange(true);
     RunCD();
 }
 
-void CDStateCD::RunCD() {
+void CoolDownStateRunning::RunCD() {
     CDSecond = CDSecondMath();
     runCD_ = platform::Scheduler::Get().EveryUpdate([this] { Tick(); });
 }
 
-void CDStateCD::Tick() {
+void CoolDownStateRunning::Tick() {
     if (CDSecond <= 0) {
         owner_.NotifyCDTimeChange(0);
         // Ends this state, which stops the routine; the state object outlives the call.
-        owner_.SetState(eCoolDownStateNow::Idle);
+        owner_.SetState(CoolDownStateNow::Idle);
         return;
     }
     CDSecond -= platform::Time::deltaTime();

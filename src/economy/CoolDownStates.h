@@ -1,6 +1,6 @@
 #pragma once
 // The two states of a boost. Idle only tells the observers that the boost is off;
-// CD tells them it is on and counts the seconds left down on frame time, bringing
+// Running tells them it is on and counts the seconds left down on frame time, bringing
 // the count back to the clock whenever it reaches zero or UpdateCD is called.
 #include "board/StateSlot.h"
 #include "core/Recycled.h"
@@ -11,11 +11,11 @@ namespace dino {
 
 class CoolDownSystem;
 
-class ICDState : public Recycled {
+class ICoolDownState : public Recycled {
 public:
-    explicit ICDState(CoolDownSystem& owner) : owner_(owner) {}
-    virtual ~ICDState() = default;
-    virtual eCoolDownStateNow State() const = 0;
+    explicit ICoolDownState(CoolDownSystem& owner) : owner_(owner) {}
+    virtual ~ICoolDownState() = default;
+    virtual CoolDownStateNow State() const = 0;
     virtual void StateStart() {}
     virtual void StateEnd() {}
     virtual void UpdateCD() { CDSecond = CDSecondMath(); }
@@ -28,17 +28,17 @@ protected:
     CoolDownSystem& owner_;
 };
 
-class CDStateIdle : public ICDState {
+class CoolDownStateIdle : public ICoolDownState {
 public:
-    explicit CDStateIdle(CoolDownSystem& owner);
-    eCoolDownStateNow State() const override { return eCoolDownStateNow::Idle; }
+    explicit CoolDownStateIdle(CoolDownSystem& owner);
+    CoolDownStateNow State() const override { return CoolDownStateNow::Idle; }
     void StateStart() override;
 };
 
-class CDStateCD : public ICDState {
+class CoolDownStateRunning : public ICoolDownState {
 public:
-    explicit CDStateCD(CoolDownSystem& owner);
-    eCoolDownStateNow State() const override { return eCoolDownStateNow::CD; }
+    explicit CoolDownStateRunning(CoolDownSystem& owner);
+    CoolDownStateNow State() const override { return CoolDownStateNow::Running; }
     void StateStart() override;
     void StateEnd() override { runCD_.Dispose(); }
 
@@ -49,19 +49,19 @@ private:
     platform::Disposable runCD_;
 };
 
-class CDStateContext {
+class CoolDownStateContext {
 public:
-    ICDState* CDState() const { return slot_.Current(); }
+    ICoolDownState* Current() const { return slot_.Current(); }
     template <class Build>
     void SetState(Build&& build) {
         slot_.Switch(std::forward<Build>(build));
     }
     void UpdateCD() {
-        if (ICDState* state = slot_.Current()) state->UpdateCD();
+        if (ICoolDownState* state = slot_.Current()) state->UpdateCD();
     }
 
 private:
-    StateSlot<ICDState> slot_;
+    StateSlot<ICoolDownState> slot_;
 };
 
 }  // namespace dino

@@ -16,28 +16,28 @@ namespace dino {
 CoolDownSystem::~CoolDownSystem() {
     // A count-down still running is ended without telling anyone.
     if (platform::Scheduler::Exists())
-        if (auto* cd = dynamic_cast<CDStateCD*>(CDStateContext_.CDState())) cd->StateEnd();
+        if (auto* cd = dynamic_cast<CoolDownStateRunning*>(stateContext_.Current())) cd->StateEnd();
 }
 
 double CoolDownSystem::CDSecond() const {
-    const ICDState* state = CDStateContext_.CDState();
-    return state != nullptr && stateNow_ == eCoolDownStateNow::CD ? state->CDSecond : 0.0;
+    const ICoolDownState* state = stateContext_.Current();
+    return state != nullptr && stateNow_ == CoolDownStateNow::Running ? state->CDSecond : 0.0;
 }
 
 // Strictly before the end: a new game's end times are its creation time, and its
 // boosts start idle even on a clock that has not moved since.
-bool CoolDownSystem::IsCD() const {
+bool CoolDownSystem::IsRunning() const {
     return Common::Now() < EndTime();
 }
 
 void CoolDownSystem::Init() {
     KeepEndWithinReach();
-    SetState(IsCD() ? eCoolDownStateNow::CD : eCoolDownStateNow::Idle);
+    SetState(IsRunning() ? CoolDownStateNow::Running : CoolDownStateNow::Idle);
 }
 
 void CoolDownSystem::UpdateCD() {
     KeepEndWithinReach();
-    CDStateContext_.UpdateCD();
+    stateContext_.UpdateCD();
 }
 
 std::optional<double> CoolDownSystem::MostSecondsAhead() const {
@@ -58,18 +58,19 @@ void CoolDownSystem::KeepEndWithinReach() {
     platform::Log::Warning(
         "{} boost: the end time {} is {:.0f} s ahead, more than a day of rewards reaches "
         "({:.0f} s); the clock was set back or the save was altered: it ends at {}",
-        type_ == eCoolDownType::SpeedUp ? "Speed-up" : "Profit 5X", end.ToIso8601(), ahead, *most,
+        type_ == CoolDownType::SpeedUp ? "Speed-up" : "Profit 5X", end.ToIso8601(), ahead, *most,
         kept.ToIso8601());
     SetEndTime(kept);
 }
 
-void CoolDownSystem::SetState(eCoolDownStateNow state) {
+void CoolDownSystem::SetState(CoolDownStateNow state) {
     switch (state) {
-        case eCoolDownStateNow::Idle:
-            CDStateContext_.SetState([this] { return std::make_unique<CDStateIdle>(*this); });
+        case CoolDownStateNow::Idle:
+            stateContext_.SetState([this] { return std::make_unique<CoolDownStateIdle>(*this); });
             break;
-        case eCoolDownStateNow::CD:
-            CDStateContext_.SetState([this] { return std::make_unique<CDStateCD>(*this); });
+        case CoolDownStateNow::Running:
+            stateContext_.SetState(
+                [this] { return std::make_unique<CoolDownStateRunning>(*this); });
             break;
     }
 }
@@ -90,7 +91,7 @@ void CoolDownSystem::AdsCDCallBack() {
     const std::optional<int> add = AddTime();
     if (!add) return;
     const platform::DateTime now = Common::Now();
-    if (stateNow_ == eCoolDownStateNow::Idle) {
+    if (stateNow_ == CoolDownStateNow::Idle) {
         SetEndTime(now.AddSeconds(*add));
         StartFromIdle();
     } else {
@@ -105,8 +106,9 @@ void CoolDownSystem::AdsCDCallBack() {
     AfterReward();
 }
 
-void CoolDownSystem::NotifyCDChange(bool isCD) {
-    coolDownObservers_.Notify([isCD, type = type_](ICoolDownObserver& o) { o.OnCD(isCD, type); });
+void CoolDownSystem::NotifyRunningChange(bool isRunning) {
+    coolDownObservers_.Notify(
+        [isRunning, type = type_](ICoolDownObserver& o) { o.OnRunningChange(isRunning, type); });
 }
 
 void CoolDownSystem::NotifyCDTimeChange(double second) {

@@ -17,20 +17,20 @@ public:
     // 86400 / 15 rewards, which bounds how far ahead a boost can end.
     static constexpr int ShortestVideoSeconds = 15;
 
-    explicit CoolDownSystem(eCoolDownType type) : type_(type) {}
+    explicit CoolDownSystem(CoolDownType type) : type_(type) {}
     ~CoolDownSystem() override;
     CoolDownSystem(const CoolDownSystem&) = delete;
     CoolDownSystem& operator=(const CoolDownSystem&) = delete;
 
-    eCoolDownType Type() const { return type_; }
-    eCoolDownStateNow StateNow() const { return stateNow_; }
+    CoolDownType Type() const { return type_; }
+    CoolDownStateNow StateNow() const { return stateNow_; }
     // Set by the constructor of the state being entered.
-    void SetStateNow(eCoolDownStateNow state) { stateNow_ = state; }
+    void SetStateNow(CoolDownStateNow state) { stateNow_ = state; }
     // Seconds left as the count-down has them; 0 while idle or before Init.
     double CDSecond() const;
 
     // Follows the clock, not the state machine: every effect of a boost asks this.
-    bool IsCD() const;
+    bool IsRunning() const;
     // Enters the state the clock calls for, which tells every observer once.
     void Init();
     // Brings the count-down back to the clock (resume, focus, an extending reward).
@@ -38,8 +38,8 @@ public:
     // The furthest from now that rewards can carry the end time; empty when the value
     // table is unavailable.
     std::optional<double> MostSecondsAhead() const;
-    // Idle or CD; any other value does nothing.
-    void SetState(eCoolDownStateNow state);
+    // Idle or Running; any other value does nothing.
+    void SetState(CoolDownStateNow state);
     // Reports the watch and asks for a rewarded video whose reward is AdsCDCallBack.
     void DoCD();
     // The reward of a watched video.
@@ -51,7 +51,7 @@ public:
 
     void RegisterCD(ICoolDownObserver* o) override { coolDownObservers_.Add(o); }
     void UnRegisterCD(ICoolDownObserver* o) override { coolDownObservers_.Remove(o); }
-    void NotifyCDChange(bool isCD) override;
+    void NotifyRunningChange(bool isRunning) override;
     void RegisterCDTime(ICoolDownTimeObserver* o) override { coolDownTimeObservers_.Add(o); }
     void UnRegisterCDTime(ICoolDownTimeObserver* o) override { coolDownTimeObservers_.Remove(o); }
     void NotifyCDTimeChange(double second) override;
@@ -71,9 +71,9 @@ private:
     // crafted save: it is brought within reach, logged.
     void KeepEndWithinReach();
 
-    eCoolDownType type_;
-    eCoolDownStateNow stateNow_ = eCoolDownStateNow::Idle;
-    CDStateContext CDStateContext_;
+    CoolDownType type_;
+    CoolDownStateNow stateNow_ = CoolDownStateNow::Idle;
+    CoolDownStateContext stateContext_;
     ObserverList<ICoolDownObserver> coolDownObservers_;
     ObserverList<ICoolDownTimeObserver> coolDownTimeObservers_;
 };

@@ -82,7 +82,7 @@ void OfflineSystem::ShowOffline(int totalMin) {
     amount = std::move(amount).Round();
     ValueSystem::Instance().AddMoney(amount);
     PlayerDataSystem::Instance().SaveSoon();
-    UIStation::Instance().AddToLine(eUI::Offline, {PopupOffline::PopShow, {amount, totalMin}});
+    UIStation::Instance().AddToLine(UI::Offline, {PopupOffline::PopShow, {amount, totalMin}});
 }
 
 void OfflineSystem::OfflineBox() {
@@ -94,7 +94,7 @@ void OfflineSystem::OfflineBox() {
     int free = 0;
     for (int id = 0; id < PlaceCount(); ++id) {
         const PlaceSaveState& place = data.GetPlaceState(id);
-        if (place.DinosaurID.value_or("").empty() && place.BoxType == eBoxType::None) ++free;
+        if (place.DinosaurID.value_or("").empty() && place.BoxType == BoxType::None) ++free;
     }
     boxes = std::min(boxes, free);
     if (boxes <= 0) return;
@@ -115,7 +115,7 @@ void OfflineSystem::OfflineBox() {
     for (int i = 0; i < boxes; ++i) {
         const int level = Common::CheckValid_Int(platform::Random::Range(min, max + 1), min, max);
         if (const auto id = dinosaurs->LevelToID(data.NowScene(), level))
-            cloner->CloneBox(eBoxType::Common, *id);
+            cloner->CloneBox(BoxType::Common, *id);
         else
             Log::Error("OfflineSystem: stage {0} has no dinosaur of level {1}", data.NowScene(), level);
     }

@@ -29,7 +29,7 @@ void Profit5XSystem::ReportFinish() { AnalyticsSystem::FinishAds_Profit5X(); }
 
 void Profit5XSystem::AfterReward() {
     UIStation& station = UIStation::Instance();
-    if (!station.IsOpen(eUI::AdsProfit5X)) return;
+    if (!station.IsOpen(UI::AdsProfit5X)) return;
     if (auto* popup = station.Canvas<PopupAdsProfit5X>()) popup->Hide();
 }
 

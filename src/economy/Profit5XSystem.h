@@ -7,7 +7,7 @@ namespace dino {
 
 class Profit5XSystem : public CoolDownSystem {
 public:
-    Profit5XSystem() : CoolDownSystem(eCoolDownType::Profit5X) {}
+    Profit5XSystem() : CoolDownSystem(CoolDownType::Profit5X) {}
 
     platform::DateTime EndTime() const override;
     std::optional<int> AddTime() const override;
@@ -16,7 +16,7 @@ protected:
     void SetEndTime(const platform::DateTime& end) override;
     void ReportWatch() override;
     void ReportFinish() override;
-    void StartFromIdle() override { SetState(eCoolDownStateNow::CD); }
+    void StartFromIdle() override { SetState(CoolDownStateNow::Running); }
     void AfterReward() override;
 };
 

@@ -28,8 +28,8 @@ void SpeedUpSystem::ReportWatch() { AnalyticsSystem::WatchAds_SpeedUp(); }
 void SpeedUpSystem::ReportFinish() { AnalyticsSystem::FinishAds_SpeedUp(); }
 
 void SpeedUpSystem::StartFromIdle() {
-    UIStation::Instance().AddToLine(eUI::SpeedUp, {PopupSpeedUp::PopShow, {}});
-    SetState(eCoolDownStateNow::CD);
+    UIStation::Instance().AddToLine(UI::SpeedUp, {PopupSpeedUp::PopShow, {}});
+    SetState(CoolDownStateNow::Running);
 }
 
 }  // namespace dino

@@ -7,7 +7,7 @@ namespace dino {
 
 class SpeedUpSystem : public CoolDownSystem {
 public:
-    SpeedUpSystem() : CoolDownSystem(eCoolDownType::SpeedUp) {}
+    SpeedUpSystem() : CoolDownSystem(CoolDownType::SpeedUp) {}
 
     platform::DateTime EndTime() const override;
     std::optional<int> AddTime() const override;

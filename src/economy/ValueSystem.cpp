@@ -144,7 +144,7 @@ void ValueSystem::AddExp(int exp) {
         // The queue opens a new-dinosaur popup of the same merge (a lower id) first.
         Scheduler::Get().Timer(LevelUpPopupDelay, [level = level_, reward] {
             UIStation::Instance().AddToLine(
-                eUI::LevelUp, {&PopupLevelUp::PopShow, {PopupArg{level}, PopupArg{reward}}});
+                UI::LevelUp, {&PopupLevelUp::PopShow, {PopupArg{level}, PopupArg{reward}}});
         });
         Scheduler::Get().Timer(AddPlaceDelay, [] {
             if (!GameSystem::HasInstance()) return;

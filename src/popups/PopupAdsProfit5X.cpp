@@ -32,7 +32,7 @@ void PopupAdsProfit5X::Close() {
 }
 
 void PopupAdsProfit5X::Hide() {
-    UIStation::Instance().RemoveAction(eUI::AdsProfit5X);
+    UIStation::Instance().RemoveAction(UI::AdsProfit5X);
     GUIBase::Hide();
 }
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "assets/FileExtension.h"
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
-#include "assets/sFileExtension.h"
 #include "core/Common.h"
 #include "economy/ValueSystem.h"
 #include "platform/Animator.h"
@@ -29,7 +29,7 @@ void PopupLevelUp::PopShow(const PopupArgs& parameters) {
     if (!level || !reward) {
         // Nothing to show: release the queue rather than hold it for ever.
         Log::Error("PopupLevelUp.PopShow: expected a level and a reward");
-        UIStation::Instance().RemoveAction(eUI::LevelUp);
+        UIStation::Instance().RemoveAction(UI::LevelUp);
         return;
     }
     if (auto* popup = UIStation::Instance().Canvas<PopupLevelUp>()) popup->Show(*level, *reward);
@@ -67,8 +67,8 @@ void PopupLevelUp::Show(int level, const BigNumber& levelUpProfit) {
     MusicSystem::Instance().PlaySound(SoundName::LevelUp);
     SetLevelScreen();
     if (!ParticleStar) {
-        ParticleStar = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleStar",
-                                                          sFileExtension::Template, &transform());
+        ParticleStar = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleStar",
+                                                          FileExtension::Template, &transform());
         if (ParticleStar) ParticleStar->transform().SetLocalPosition({0, 84, 0});
     }
 }
@@ -82,7 +82,7 @@ void PopupLevelUp::SetLevelScreen() {
     IsPlaying = true;
     SetButtons(false);
     if (AnimatorLevelUp) AnimatorLevelUp->Play(std::string(State_Wait));
-    if (AnimatorLVObejct) AnimatorLVObejct->Play(std::string(State_Wait));
+    if (AnimatorLVObject) AnimatorLVObject->Play(std::string(State_Wait));
     opening_.Dispose();
     opening_ = platform::Scheduler::Get().Start(Opening(), "PopupLevelUp.Opening", &gameObject());
 }
@@ -90,7 +90,7 @@ void PopupLevelUp::SetLevelScreen() {
 platform::Routine PopupLevelUp::Opening() {
     if (AnimatorLevelUp) AnimatorLevelUp->Play(std::string(State_Show));
     co_await platform::WaitSeconds(0.5);
-    if (AnimatorLVObejct) AnimatorLVObejct->Play(std::string(LevelState(Level)));
+    if (AnimatorLVObject) AnimatorLVObject->Play(std::string(LevelState(Level)));
     co_await platform::WaitSeconds(0.8);
     IsPlaying = false;
     SetButtons(true);
@@ -120,7 +120,7 @@ void PopupLevelUp::Ads2XCallBack() {
 
 platform::Routine PopupLevelUp::CountUp(BigNumber target) {
     co_await platform::WaitSeconds(0.1);
-    if (AnimatorLVObejct) AnimatorLVObejct->Play(std::string(State_X3));
+    if (AnimatorLVObject) AnimatorLVObject->Play(std::string(State_X3));
     const BigNumber difference = target - profit;
     const BigNumber step = difference > BigNumber(SpaceCount) ? (difference / SpaceCount).Round() : BigNumber(1);
     co_await platform::NextFrame();
@@ -145,7 +145,7 @@ void PopupLevelUp::Hide() {
     opening_.Dispose();
     countUp_.Dispose();
     closeTimer_.Dispose();
-    UIStation::Instance().RemoveAction(eUI::LevelUp);
+    UIStation::Instance().RemoveAction(UI::LevelUp);
     if (ParticleStar) {
         PoolSystem::Instance().Recover(ParticleStar);
         ParticleStar = nullptr;

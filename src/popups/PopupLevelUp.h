@@ -37,7 +37,7 @@ public:
     platform::RichText* TextAddMoney = nullptr;
     platform::Text* TextLevel = nullptr;
     platform::Animator* AnimatorLevelUp = nullptr;
-    platform::Animator* AnimatorLVObejct = nullptr;
+    platform::Animator* AnimatorLVObject = nullptr;
     platform::GameObject* ParticleStar = nullptr;
 
     int Level = 0;

@@ -30,7 +30,7 @@ void PopupNewDinosaur::PopShow(const PopupArgs& parameters) {
     const std::string* id = parameters.empty() ? nullptr : std::get_if<std::string>(&parameters[0]);
     if (!id) {
         Log::Error("PopupNewDinosaur.PopShow: expected a dinosaur id");
-        UIStation::Instance().RemoveAction(eUI::NewDinosaur);
+        UIStation::Instance().RemoveAction(UI::NewDinosaur);
         return;
     }
     if (auto* popup = UIStation::Instance().Canvas<PopupNewDinosaur>()) popup->Show(*id);
@@ -69,7 +69,7 @@ void PopupNewDinosaur::SetScreen() {
     RecoverAnimate();
     const std::string& asset = dinosaurTable_->Asset(ID);
     if (platform::GameObject* animate = PoolSystem::Instance().GetInstance(
-            eBundle::DinosaurAnimate, asset, sFileExtension::Template, nullptr)) {
+            Bundle::DinosaurAnimate, asset, FileExtension::Template, nullptr)) {
         TransformDinosaurAnimate = &animate->transform();
         if (RectTransformDinosaurParent)
             TransformDinosaurAnimate->SetParent(&RectTransformDinosaurParent->transform(), false);
@@ -79,13 +79,14 @@ void PopupNewDinosaur::SetScreen() {
     }
     AtlasStation& atlas = AtlasStation::Instance();
     if (ImageNew) {
-        ImageNew->SetSprite(atlas.GetSprite(eBundle::DinosaurSpriteAtlas, asset));
+        ImageNew->SetSprite(atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset));
         ImageNew->gameObject().SetActive(false);
     }
     const int previousLevel = dinosaurTable_->Level(ID) - 1;
     const auto oldId = dinosaurTable_->LevelToID(GameSystem::Instance().NowStage(), previousLevel);
     const platform::Sprite* old =
-        oldId ? atlas.GetSprite(eBundle::DinosaurSpriteAtlas, dinosaurTable_->Asset(*oldId)) : nullptr;
+        oldId ? atlas.GetSprite(Bundle::DinosaurSpriteAtlas, dinosaurTable_->Asset(*oldId))
+              : nullptr;
     if (ImageOldL) ImageOldL->SetSprite(old);
     if (ImageOldR) ImageOldR->SetSprite(old);
     if (TextDinosaurName)
@@ -129,7 +130,8 @@ platform::Routine PopupNewDinosaur::Fusion() {
     for (platform::Image* image : images)
         if (image) image->gameObject().SetActive(false);
     if (RectTransformDinosaurParent)
-        PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleSmokeNewDinosaur", sFileExtension::Template,
+        PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleSmokeNewDinosaur",
+                                           FileExtension::Template,
                                            &RectTransformDinosaurParent->transform());
     // An animated dinosaur drawn by the UI shows itself; a world-sprite one cannot be
     // drawn on the canvas, so the still picture stands in for it.
@@ -163,7 +165,7 @@ void PopupNewDinosaur::Hide() {
     fusion_.Dispose();
     RecoverAnimate();
     GUIBase::Hide();
-    UIStation::Instance().RemoveAction(eUI::NewDinosaur);
+    UIStation::Instance().RemoveAction(UI::NewDinosaur);
     CloseFollowUps();
     TutorialSystem::Instance().CloseNewDinosaurCheck();
 }

@@ -20,7 +20,7 @@ void PopupNoSpace::Show() {
 void PopupNoSpace::Hide() {
     // Raised from inside the shop it holds no entry: the shop's entry must stay.
     UIStation& station = UIStation::Instance();
-    if (!station.IsOpen(eUI::Shop)) station.RemoveAction(eUI::NoSpace);
+    if (!station.IsOpen(UI::Shop)) station.RemoveAction(UI::NoSpace);
     GUIBase::Hide();
 }
 

@@ -50,7 +50,7 @@ void PopupOffline::PopShow(const PopupArgs& parameters) {
     if (!amount || !minutes) {
         // Nothing to show: release the queue rather than hold it for ever.
         Log::Error("PopupOffline.PopShow: expected an amount and the minutes");
-        UIStation::Instance().RemoveAction(eUI::Offline);
+        UIStation::Instance().RemoveAction(UI::Offline);
         return;
     }
     if (auto* popup = UIStation::Instance().Canvas<PopupOffline>()) popup->Show(*amount, *minutes);
@@ -157,7 +157,7 @@ void PopupOffline::Get() {
 
 void PopupOffline::Hide() {
     StopDoubling();
-    UIStation::Instance().RemoveAction(eUI::Offline);
+    UIStation::Instance().RemoveAction(UI::Offline);
     GUIBase::Hide();
 }
 

@@ -18,7 +18,7 @@ void PopupSpeedUp::Show() {
 void PopupSpeedUp::Hide() {
     hideTimer_.Dispose();
     GUIBase::Hide();
-    UIStation::Instance().RemoveAction(eUI::SpeedUp);
+    UIStation::Instance().RemoveAction(UI::SpeedUp);
 }
 
 }  // namespace dino

@@ -24,7 +24,8 @@ platform::Routine Capture(std::filesystem::path pathName, std::string fileName, 
     co_await platform::NextFrame();
     if (after) after();
     co_await platform::NextFrame();
-    for (float waited = 0; waited < ShareControl::WAITTING_TIME; waited += platform::Time::unscaledDeltaTime()) {
+    for (float waited = 0; waited < ShareControl::WAITING_TIME;
+         waited += platform::Time::unscaledDeltaTime()) {
         if (std::filesystem::exists(file, ec)) {
             if (sheet) sheet(file);
             else Log::Info("Share {0}", file.string());

@@ -13,7 +13,7 @@ namespace dino {
 class ShareControl {
 public:
     static constexpr const char* SHARE_PHOTO_NAME = "ScreenShot.png";
-    static constexpr float WAITTING_TIME = 1;
+    static constexpr float WAITING_TIME = 1;
     using Step = platform::Action<void()>;
     // The platform's share sheet; without one the shared file is only logged.
     using ShareSheet = std::function<void(const std::filesystem::path& file)>;

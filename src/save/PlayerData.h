@@ -19,14 +19,14 @@ using NullableString = std::optional<std::string>;
 struct DinosaurRunSaveState {
     platform::Vec2 Pos;
     platform::Vec3 Angle;
-    eDinosaurRunState State = eDinosaurRunState::None;
+    DinosaurRunState State = DinosaurRunState::None;
 
     bool operator==(const DinosaurRunSaveState&) const = default;
 };
 
 struct PlaceSaveState {
     NullableString DinosaurID = std::string();
-    eBoxType BoxType = eBoxType::None;
+    ::dino::BoxType BoxType = ::dino::BoxType::None;
     bool IsRun = false;
     ::dino::DinosaurRunSaveState DinosaurRunSaveState;
 
@@ -64,9 +64,9 @@ struct PlayerData {
 
     NullableString AppVersion = std::string();
     platform::DateTime CloseAppTime;
-    eTutorialStep TutorialStep = eTutorialStep::None;
-    eFeatureTip FeatureTip = eFeatureTip::None;
-    eFeatureDeco FeatureDeco = eFeatureDeco::None;
+    ::dino::TutorialStep TutorialStep = ::dino::TutorialStep::None;
+    ::dino::FeatureTip FeatureTip = ::dino::FeatureTip::None;
+    ::dino::FeatureDeco FeatureDeco = ::dino::FeatureDeco::None;
     std::map<int, SceneData> SceneDatas;
 
     bool operator==(const PlayerData&) const = default;

@@ -318,7 +318,7 @@ public:
     }
     // Bits that name no decoration are dropped: the background and the album count
     // the unlocked decorations.
-    static eFeatureDeco KnownDecorations(eFeatureDeco bits) {
+    static FeatureDeco KnownDecorations(FeatureDeco bits) {
         const int unknown = static_cast<int>(bits) & ~static_cast<int>(KnownFeatureDecos);
         if (unknown == 0) return bits;
         platform::Log::Warning("Load: FeatureDeco {} holds the unknown bits {}; they are dropped",

@@ -13,7 +13,7 @@ namespace dino {
 
 using platform::Log;
 
-iPlayerDataObserver::~iPlayerDataObserver() {
+IPlayerDataObserver::~IPlayerDataObserver() {
     if (PlayerDataSystem::HasInstance()) PlayerDataSystem::Instance().UnRegister(this);
 }
 
@@ -21,7 +21,7 @@ iPlayerDataObserver::~iPlayerDataObserver() {
 
 void PlayerDataSystem::Init() {
     Load();
-    NotifyEach([this](iPlayerDataObserver& observer) { observer.OnLoaded(data_); });
+    NotifyEach([this](IPlayerDataObserver& observer) { observer.OnLoaded(data_); });
 }
 
 void PlayerDataSystem::Load() {
@@ -214,13 +214,13 @@ void PlayerDataSystem::SetPlaceStateForDinosaur(int placeId, NullableString dino
                                                 bool doSave) {
     PlaceSaveState& place = GetPlaceState(placeId);
     place.DinosaurID = std::move(dinosaurID);
-    place.BoxType = eBoxType::None;
+    place.BoxType = BoxType::None;
     place.IsRun = isRun;
     MarkChanged();
     if (doSave) Save();
 }
 
-void PlayerDataSystem::SetPlaceStateForBox(int placeId, eBoxType boxType, NullableString dinosaurID,
+void PlayerDataSystem::SetPlaceStateForBox(int placeId, BoxType boxType, NullableString dinosaurID,
                                            bool doSave) {
     PlaceSaveState& place = GetPlaceState(placeId);
     place.DinosaurID = std::move(dinosaurID);
@@ -234,19 +234,19 @@ void PlayerDataSystem::SetPlaceStateForBox(int placeId, eBoxType boxType, Nullab
 void PlayerDataSystem::SetPlaceStateEmpty(int placeId, bool doSave) {
     PlaceSaveState& place = GetPlaceState(placeId);
     place.DinosaurID = std::string();
-    place.BoxType = eBoxType::None;
+    place.BoxType = BoxType::None;
     place.IsRun = false;
     place.DinosaurRunSaveState = {};
     MarkChanged();
     if (doSave) Save();
 }
 
-void PlayerDataSystem::SetPlaceStataRun(int placeId, NullableString dinosaurID,
+void PlayerDataSystem::SetPlaceStateRun(int placeId, NullableString dinosaurID,
                                         const DinosaurRunSaveState& dinosaurRunSaveState,
                                         bool doSave) {
     PlaceSaveState& place = GetPlaceState(placeId);
     place.DinosaurID = std::move(dinosaurID);
-    place.BoxType = eBoxType::None;
+    place.BoxType = BoxType::None;
     place.IsRun = true;
     place.DinosaurRunSaveState = dinosaurRunSaveState;
     MarkChanged();
@@ -255,13 +255,13 @@ void PlayerDataSystem::SetPlaceStataRun(int placeId, NullableString dinosaurID,
 
 // ---- tips and decorations ----
 
-void PlayerDataSystem::SetTip(eFeatureTip tip) {
+void PlayerDataSystem::SetTip(::dino::FeatureTip tip) {
     data_.FeatureTip = tip;
     if (tipReporter_) tipReporter_(tip);
     Save();
 }
 
-void PlayerDataSystem::SetFeatureDeco(eFeatureDeco deco) {
+void PlayerDataSystem::SetFeatureDeco(::dino::FeatureDeco deco) {
     data_.FeatureDeco = deco;
     Save();
     NotifyChange();
@@ -269,25 +269,25 @@ void PlayerDataSystem::SetFeatureDeco(eFeatureDeco deco) {
 
 // ---- observers ----
 
-void PlayerDataSystem::Register(iPlayerDataObserver* observer) {
+void PlayerDataSystem::Register(IPlayerDataObserver* observer) {
     if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
         observers_.push_back(observer);
 }
 
-void PlayerDataSystem::UnRegister(iPlayerDataObserver* observer) {
+void PlayerDataSystem::UnRegister(IPlayerDataObserver* observer) {
     std::erase(observers_, observer);
 }
 
-void PlayerDataSystem::NotifyEach(const std::function<void(iPlayerDataObserver&)>& call) {
-    const std::vector<iPlayerDataObserver*> snapshot(observers_.rbegin(), observers_.rend());
-    for (iPlayerDataObserver* observer : snapshot) {
+void PlayerDataSystem::NotifyEach(const std::function<void(IPlayerDataObserver&)>& call) {
+    const std::vector<IPlayerDataObserver*> snapshot(observers_.rbegin(), observers_.rend());
+    for (IPlayerDataObserver* observer : snapshot) {
         if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
             call(*observer);
     }
 }
 
 void PlayerDataSystem::NotifyChange() {
-    NotifyEach([](iPlayerDataObserver& observer) { observer.OnChange(); });
+    NotifyEach([](IPlayerDataObserver& observer) { observer.OnChange(); });
 }
 
 }  // namespace dino

@@ -14,13 +14,13 @@
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
 #include "data/ITableBase.h"
+#include "save/IPlayerDataObserver.h"
 #include "save/PlayerData.h"
 #include "save/SLMaster.h"
-#include "save/iPlayerDataObserver.h"
 
 namespace dino {
 
-class PlayerDataSystem : public Singleton<PlayerDataSystem>, public iPlayerDataSubject {
+class PlayerDataSystem : public Singleton<PlayerDataSystem>, public IPlayerDataSubject {
 public:
     // Price growth per purchase, single precision as the prices are computed.
     static constexpr float LEVEL1_COST_GCN = 1.07f;
@@ -30,7 +30,7 @@ public:
     // catalogue installs it; tests give fixtures. Null when the table is unavailable.
     using TableSource = std::function<const ITableBase*(std::string_view className)>;
     // Receives every stored tip set (analytics).
-    using TipReporter = std::function<void(eFeatureTip)>;
+    using TipReporter = std::function<void(::dino::FeatureTip)>;
 
     PlayerDataSystem() = default;
     ~PlayerDataSystem() override = default;
@@ -54,9 +54,9 @@ public:
     void SaveSoon() { unsaved_ = saveSoon_ = true; }
     bool SaveSoonRequested() const { return saveSoon_; }
 
-    eLoadOutcome LoadOutcome() const { return loadOutcome_; }
+    ::dino::LoadOutcome LoadOutcome() const { return loadOutcome_; }
     // Neither slot could be read: the start-up shows an error instead of the game.
-    bool IsUnreadable() const { return loadOutcome_ == eLoadOutcome::Unreadable; }
+    bool IsUnreadable() const { return loadOutcome_ == ::dino::LoadOutcome::Unreadable; }
     const std::vector<std::string>& DataLocations() const { return dataLocations_; }
     // The saved game cannot be written (a read-only or full disk): known at the load,
     // or the last save was refused. The game plays on from what it has; every save is
@@ -140,23 +140,23 @@ public:
     PlaceSaveState& GetPlaceState(int placeId);
     // The stored run pose stays as it was.
     void SetPlaceStateForDinosaur(int placeId, NullableString dinosaurID, bool isRun, bool doSave);
-    void SetPlaceStateForBox(int placeId, eBoxType boxType, NullableString dinosaurID, bool doSave);
+    void SetPlaceStateForBox(int placeId, BoxType boxType, NullableString dinosaurID, bool doSave);
     void SetPlaceStateEmpty(int placeId, bool doSave);
-    void SetPlaceStataRun(int placeId, NullableString dinosaurID,
+    void SetPlaceStateRun(int placeId, NullableString dinosaurID,
                           const DinosaurRunSaveState& dinosaurRunSaveState, bool doSave);
 
     // ---- tutorial tips and decorations ----
-    eFeatureTip FeatureTip() const { return data_.FeatureTip; }
+    ::dino::FeatureTip FeatureTip() const { return data_.FeatureTip; }
     // Stores tip as the whole set, reports it, saves.
-    void SetTip(eFeatureTip tip);
-    eFeatureDeco FeatureDeco() const { return data_.FeatureDeco; }
-    void AddFeatureDeco(eFeatureDeco deco) { SetFeatureDeco(data_.FeatureDeco | deco); }
+    void SetTip(::dino::FeatureTip tip);
+    ::dino::FeatureDeco FeatureDeco() const { return data_.FeatureDeco; }
+    void AddFeatureDeco(::dino::FeatureDeco deco) { SetFeatureDeco(data_.FeatureDeco | deco); }
     // Stores the set, saves, then notifies the observers.
-    void SetFeatureDeco(eFeatureDeco deco);
+    void SetFeatureDeco(::dino::FeatureDeco deco);
 
     // ---- observers (notified from the last registered to the first) ----
-    void Register(iPlayerDataObserver* observer) override;
-    void UnRegister(iPlayerDataObserver* observer) override;
+    void Register(IPlayerDataObserver* observer) override;
+    void UnRegister(IPlayerDataObserver* observer) override;
     void NotifyChange() override;
 
 private:
@@ -166,7 +166,7 @@ private:
     void MarkChanged() { unsaved_ = true; }
     // Last registered first, over a snapshot so that observers may register or leave
     // while being told; one that left before its turn is skipped.
-    void NotifyEach(const std::function<void(iPlayerDataObserver&)>& call);
+    void NotifyEach(const std::function<void(IPlayerDataObserver&)>& call);
 
     struct KnownPrice {
         int MoneyTimes = 0;
@@ -176,14 +176,14 @@ private:
     PlayerData data_;
     std::map<std::string, KnownPrice, std::less<>> prices_;
     std::unique_ptr<SLMaster> master_;
-    eLoadOutcome loadOutcome_ = eLoadOutcome::NewGame;
+    ::dino::LoadOutcome loadOutcome_ = ::dino::LoadOutcome::NewGame;
     bool loaded_ = false;
     bool saveBlocked_ = false;
     bool unsaved_ = false;
     bool saveSoon_ = false;
     std::vector<std::string> dataLocations_;
     int nowScene_ = 1;  // the game scene's build index: the game's one stage
-    std::vector<iPlayerDataObserver*> observers_;
+    std::vector<IPlayerDataObserver*> observers_;
     TableSource tables_;
     TipReporter tipReporter_;
 };

@@ -15,8 +15,8 @@ using platform::Log;
 
 namespace {
 
-std::optional<eLanguage>& DeviceLanguageOverride() {
-    static std::optional<eLanguage> language;
+std::optional<Language>& DeviceLanguageOverride() {
+    static std::optional<Language> language;
     return language;
 }
 
@@ -66,22 +66,23 @@ bool PreferenceSystem::IsRate() {
 void PreferenceSystem::SetIsRate(bool value) {
     SetFlag(KeyIsRate, value);
 }
-bool PreferenceSystem::IsClickTarvoAds() {
-    return GetFlag(KeyIsClickTarvoAds);
+bool PreferenceSystem::IsClickCrossPromoAds() {
+    if (Store().HasKey(KeyIsClickCrossPromoAds)) return GetFlag(KeyIsClickCrossPromoAds);
+    return GetFlag(KeyIsClickCrossPromoAdsBefore);
 }
-void PreferenceSystem::SetIsClickTarvoAds(bool value) {
-    SetFlag(KeyIsClickTarvoAds, value);
+void PreferenceSystem::SetIsClickCrossPromoAds(bool value) {
+    SetFlag(KeyIsClickCrossPromoAds, value);
 }
 
-eLanguage PreferenceSystem::NowLanguage() {
-    const std::string name = Store().GetString(KeyNowLanguage, ToString(eLanguage::ZH_TW));
+Language PreferenceSystem::NowLanguage() {
+    const std::string name = Store().GetString(KeyNowLanguage, ToString(Language::ZH_TW));
     if (const auto language = ParseLanguage(name)) return *language;
     Log::Warning("Preferences: \"{}\" holds \"{}\", which names no language; using ZH_TW",
                  KeyNowLanguage, name);
-    return eLanguage::ZH_TW;
+    return Language::ZH_TW;
 }
 
-void PreferenceSystem::SetNowLanguage(eLanguage language) {
+void PreferenceSystem::SetNowLanguage(Language language) {
     Store().SetString(KeyNowLanguage, ToString(language));
 }
 
@@ -90,8 +91,9 @@ void PreferenceSystem::SwitchLanguage() {
 }
 
 void PreferenceSystem::DeleteAll() {
-    static constexpr std::array keys{KeyIsMuteBGM,   KeyIsMuteSound, KeyIsLoadBackupData,
-                                     KeyNowLanguage, KeyIsRate,      KeyIsClickTarvoAds};
+    static constexpr std::array keys{
+        KeyIsMuteBGM, KeyIsMuteSound,          KeyIsLoadBackupData,          KeyNowLanguage,
+        KeyIsRate,    KeyIsClickCrossPromoAds, KeyIsClickCrossPromoAdsBefore};
     std::array<platform::PreferenceWrite, keys.size()> changes;
     for (size_t i = 0; i < keys.size(); ++i)
         changes[i] = platform::PreferenceWrite::Delete(keys[i]);
@@ -100,11 +102,11 @@ void PreferenceSystem::DeleteAll() {
     Log::Info("Delete All Preferences");
 }
 
-void PreferenceSystem::SetDeviceLanguage(std::optional<eLanguage> language) {
+void PreferenceSystem::SetDeviceLanguage(std::optional<Language> language) {
     DeviceLanguageOverride() = language;
 }
 
-eLanguage PreferenceSystem::DeviceLanguage() {
+Language PreferenceSystem::DeviceLanguage() {
     if (DeviceLanguageOverride()) return *DeviceLanguageOverride();
     return LanguageFromLocale(DesktopLocale([](const char* name) { return std::getenv(name); }));
 }
@@ -118,7 +120,7 @@ std::string PreferenceSystem::DesktopLocale(
     return {};
 }
 
-eLanguage PreferenceSystem::LanguageFromLocale(std::string_view locale) {
+Language PreferenceSystem::LanguageFromLocale(std::string_view locale) {
     std::string text;
     for (char c : locale.substr(0, locale.find_first_of(".@")))
         text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -126,15 +128,15 @@ eLanguage PreferenceSystem::LanguageFromLocale(std::string_view locale) {
     const std::string_view language = view.substr(0, view.find_first_of("_-"));
     const std::string_view rest =
         language.size() < view.size() ? view.substr(language.size() + 1) : std::string_view();
-    if (language == "ja") return eLanguage::JP;
-    if (language != "zh") return eLanguage::EN;
+    if (language == "ja") return Language::JP;
+    if (language != "zh") return Language::EN;
     // Simplified by script or by the regions that write it; Chinese without either,
     // and every other region, is traditional.
-    if (rest.find("hans") != std::string_view::npos) return eLanguage::ZH_CH;
-    if (rest.find("hant") != std::string_view::npos) return eLanguage::ZH_TW;
+    if (rest.find("hans") != std::string_view::npos) return Language::ZH_CH;
+    if (rest.find("hant") != std::string_view::npos) return Language::ZH_TW;
     const std::string_view region = rest.substr(rest.find_last_of("_-") + 1);
-    if (region == "cn" || region == "sg" || region == "my") return eLanguage::ZH_CH;
-    return eLanguage::ZH_TW;
+    if (region == "cn" || region == "sg" || region == "my") return Language::ZH_CH;
+    return Language::ZH_TW;
 }
 
 void PreferenceSystem::ResetForTests() {

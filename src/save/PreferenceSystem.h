@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/eLanguage.h"
+#include "data/Language.h"
 #include "platform/PreferenceStore.h"
 
 namespace dino {
@@ -19,7 +19,10 @@ public:
     static constexpr const char* KeyIsLoadBackupData = "IsLoadBackupData";
     static constexpr const char* KeyNowLanguage = "NowLanguage";
     static constexpr const char* KeyIsRate = "IsRate";
-    static constexpr const char* KeyIsClickTarvoAds = "IsClickTarvoAds";
+    static constexpr const char* KeyIsClickCrossPromoAds = "IsClickCrossPromoAds";
+    // The key the cross-promotion flag had in earlier versions: read while the new key is
+    // absent, so that a player who clicked keeps the flag.
+    static constexpr const char* KeyIsClickCrossPromoAdsBefore = "IsClickTarvoAds";
 
     // Set when the saved game or all preferences are deleted; while set, the player
     // data service writes nothing. Not stored.
@@ -31,12 +34,12 @@ public:
     static void SetIsMuteSound(bool value);
     static bool IsLoadBackupData();
     static void SetIsLoadBackupData(bool value);
-    static eLanguage NowLanguage();
-    static void SetNowLanguage(eLanguage language);
+    static Language NowLanguage();
+    static void SetNowLanguage(Language language);
     static bool IsRate();
     static void SetIsRate(bool value);
-    static bool IsClickTarvoAds();
-    static void SetIsClickTarvoAds(bool value);
+    static bool IsClickCrossPromoAds();
+    static void SetIsClickCrossPromoAds(bool value);
 
     // NowLanguage follows the device language, on every start.
     static void SwitchLanguage();
@@ -45,13 +48,13 @@ public:
 
     // The device language: the one set here (the --lang option) when there is one,
     // else the desktop locale.
-    static void SetDeviceLanguage(std::optional<eLanguage> language);
-    static eLanguage DeviceLanguage();
+    static void SetDeviceLanguage(std::optional<Language> language);
+    static Language DeviceLanguage();
     // The locale that names the language of messages: LC_ALL, else LC_MESSAGES, else
     // LANG, the first that is set and not empty ("" when none is).
     static std::string DesktopLocale(const std::function<const char*(const char*)>& environment);
     // "zh_TW.UTF-8" -> ZH_TW, "zh_CN" -> ZH_CH, "zh" -> ZH_TW, "ja_JP" -> JP, else EN.
-    static eLanguage LanguageFromLocale(std::string_view locale);
+    static Language LanguageFromLocale(std::string_view locale);
 
     // The store in use; on first use without one installed, the database in the data
     // folder is opened.

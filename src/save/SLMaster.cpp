@@ -79,7 +79,7 @@ bool SLMaster::TryParse(std::string_view logName, std::string_view slot, const P
         Log::Error("Load {} {}: {}", logName, slot, error);
         return false;
     }
-    result.Outcome = eLoadOutcome::Loaded;
+    result.Outcome = LoadOutcome::Loaded;
     result.Data = std::move(*data);
     return true;
 }

@@ -12,7 +12,7 @@
 
 namespace dino {
 
-enum class eLoadOutcome {
+enum class LoadOutcome {
     Loaded,        // the primary slot
     LoadedBackup,  // the primary slot failed; the backup slot
     NewGame,       // neither slot exists: a first start
@@ -20,7 +20,7 @@ enum class eLoadOutcome {
 };
 
 struct LoadResult {
-    eLoadOutcome Outcome = eLoadOutcome::NewGame;
+    LoadOutcome Outcome = LoadOutcome::NewGame;
     PlayerData Data;
     // Where the slots live, to tell the player when they cannot be read.
     std::vector<std::string> Locations;
@@ -66,23 +66,23 @@ LoadResult SLMaster::LoadSlots(std::string_view logName, std::string_view primar
     if (first.status == platform::PreferenceRead::Status::Missing) {
         const platform::PreferenceRead second = read(backup);
         if (second.status == platform::PreferenceRead::Status::Missing) {
-            result.Outcome = eLoadOutcome::NewGame;
+            result.Outcome = LoadOutcome::NewGame;
             result.Data = NewData();
             return result;
         }
         if (TryParse(logName, primary, first, result)) return result;
         if (TryParse(std::string(logName) + " Backup", backup, second, result)) {
-            result.Outcome = eLoadOutcome::LoadedBackup;
+            result.Outcome = LoadOutcome::LoadedBackup;
             return result;
         }
     } else {
         if (TryParse(logName, primary, first, result)) return result;
         if (TryParse(std::string(logName) + " Backup", backup, read(backup), result)) {
-            result.Outcome = eLoadOutcome::LoadedBackup;
+            result.Outcome = LoadOutcome::LoadedBackup;
             return result;
         }
     }
-    result.Outcome = eLoadOutcome::Unreadable;
+    result.Outcome = LoadOutcome::Unreadable;
     result.Data = NewData();
     return result;
 }

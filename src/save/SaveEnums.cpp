@@ -5,23 +5,23 @@
 
 namespace dino {
 
-std::string ToString(eFeatureTip tips) {
-    static constexpr std::array<std::pair<eFeatureTip, const char*>, 15> names{{
-        {eFeatureTip::ClickBuy1st, "ClickBuy1st"},
-        {eFeatureTip::ClickBuy2nd, "ClickBuy2nd"},
-        {eFeatureTip::DragToMerge1, "DragToMerge1"},
-        {eFeatureTip::DragToTrack1, "DragToTrack1"},
-        {eFeatureTip::NewBox, "NewBox"},
-        {eFeatureTip::OpenBox, "OpenBox"},
-        {eFeatureTip::DragToMerge2, "DragToMerge2"},
-        {eFeatureTip::DragToTrack2, "DragToTrack2"},
-        {eFeatureTip::DinosaurLv4, "DinosaurLv4"},
-        {eFeatureTip::DinosaurLv5, "DinosaurLv5"},
-        {eFeatureTip::DinosaurLv6, "DinosaurLv6"},
-        {eFeatureTip::DinosaurLv7, "DinosaurLv7"},
-        {eFeatureTip::OpenShop, "OpenShop"},
-        {eFeatureTip::RunCountGE2, "RunCountGE2"},
-        {eFeatureTip::Sale, "Sale"},
+std::string ToString(FeatureTip tips) {
+    static constexpr std::array<std::pair<FeatureTip, const char*>, 15> names{{
+        {FeatureTip::ClickBuy1st, "ClickBuy1st"},
+        {FeatureTip::ClickBuy2nd, "ClickBuy2nd"},
+        {FeatureTip::DragToMerge1, "DragToMerge1"},
+        {FeatureTip::DragToTrack1, "DragToTrack1"},
+        {FeatureTip::NewBox, "NewBox"},
+        {FeatureTip::OpenBox, "OpenBox"},
+        {FeatureTip::DragToMerge2, "DragToMerge2"},
+        {FeatureTip::DragToTrack2, "DragToTrack2"},
+        {FeatureTip::DinosaurLv4, "DinosaurLv4"},
+        {FeatureTip::DinosaurLv5, "DinosaurLv5"},
+        {FeatureTip::DinosaurLv6, "DinosaurLv6"},
+        {FeatureTip::DinosaurLv7, "DinosaurLv7"},
+        {FeatureTip::OpenShop, "OpenShop"},
+        {FeatureTip::RunCountGE2, "RunCountGE2"},
+        {FeatureTip::Sale, "Sale"},
     }};
     const int value = static_cast<int>(tips);
     if (value == 0) return "None";

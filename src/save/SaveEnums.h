@@ -6,10 +6,10 @@
 
 namespace dino {
 
-enum class eTutorialStep : int { None = 0 };
+enum class TutorialStep : int { None = 0 };
 
 // A bit set of completed tips.
-enum class eFeatureTip : int {
+enum class FeatureTip : int {
     None = 0,
     ClickBuy1st = 1,
     ClickBuy2nd = 2,
@@ -29,7 +29,7 @@ enum class eFeatureTip : int {
 };
 
 // A bit set of unlocked background decorations.
-enum class eFeatureDeco : int {
+enum class FeatureDeco : int {
     None = 0,
     TrackLand = 1,
     Endline = 2,
@@ -41,9 +41,9 @@ enum class eFeatureDeco : int {
     Pool = 128,
 };
 
-enum class eBoxType : int { None = 0, Common = 1, AdsFree = 2, AdsUpgrade = 3, Tutorial = 4 };
+enum class BoxType : int { None = 0, Common = 1, AdsFree = 2, AdsUpgrade = 3, Tutorial = 4 };
 
-enum class eDinosaurRunState : int {
+enum class DinosaurRunState : int {
     None = 0,
     StraightUp = 1,
     UpperCircle = 2,
@@ -52,27 +52,27 @@ enum class eDinosaurRunState : int {
     Ready = 5,
 };
 
-constexpr eFeatureTip operator|(eFeatureTip a, eFeatureTip b) {
-    return static_cast<eFeatureTip>(static_cast<int>(a) | static_cast<int>(b));
+constexpr FeatureTip operator|(FeatureTip a, FeatureTip b) {
+    return static_cast<FeatureTip>(static_cast<int>(a) | static_cast<int>(b));
 }
-constexpr eFeatureTip operator&(eFeatureTip a, eFeatureTip b) {
-    return static_cast<eFeatureTip>(static_cast<int>(a) & static_cast<int>(b));
+constexpr FeatureTip operator&(FeatureTip a, FeatureTip b) {
+    return static_cast<FeatureTip>(static_cast<int>(a) & static_cast<int>(b));
 }
-constexpr eFeatureDeco operator|(eFeatureDeco a, eFeatureDeco b) {
-    return static_cast<eFeatureDeco>(static_cast<int>(a) | static_cast<int>(b));
+constexpr FeatureDeco operator|(FeatureDeco a, FeatureDeco b) {
+    return static_cast<FeatureDeco>(static_cast<int>(a) | static_cast<int>(b));
 }
-constexpr eFeatureDeco operator&(eFeatureDeco a, eFeatureDeco b) {
-    return static_cast<eFeatureDeco>(static_cast<int>(a) & static_cast<int>(b));
+constexpr FeatureDeco operator&(FeatureDeco a, FeatureDeco b) {
+    return static_cast<FeatureDeco>(static_cast<int>(a) & static_cast<int>(b));
 }
 
 // Every bit that names a decoration.
-inline constexpr eFeatureDeco KnownFeatureDecos =
-    eFeatureDeco::TrackLand | eFeatureDeco::Endline | eFeatureDeco::Shed | eFeatureDeco::Tree |
-    eFeatureDeco::Trilobite | eFeatureDeco::Egg | eFeatureDeco::Volcanic | eFeatureDeco::Pool;
+inline constexpr FeatureDeco KnownFeatureDecos =
+    FeatureDeco::TrackLand | FeatureDeco::Endline | FeatureDeco::Shed | FeatureDeco::Tree |
+    FeatureDeco::Trilobite | FeatureDeco::Egg | FeatureDeco::Volcanic | FeatureDeco::Pool;
 
 // The standard text of the tip set: the names of the set bits in ascending value
 // order joined by ", "; "None" for the empty set; the plain integer when a bit has no
 // name.
-std::string ToString(eFeatureTip tips);
+std::string ToString(FeatureTip tips);
 
 }  // namespace dino

@@ -7,6 +7,8 @@ namespace dino {
 
 void AdsLoadingOverlay::Show() { UIStation::Instance().Show<PopupLoading>(); }
 
-void AdsLoadingOverlay::Hide() { UIStation::Instance().Hide(eUI::Loading); }
+void AdsLoadingOverlay::Hide() {
+    UIStation::Instance().Hide(UI::Loading);
+}
 
 }  // namespace dino

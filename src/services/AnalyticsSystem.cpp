@@ -45,8 +45,8 @@ void AnalyticsSystem::SendAnalytics(const Send& send) {
 bool AnalyticsSystem::SecondaryInit() {
     AnalyticsSystem& self = Instance();
     if (self.IsSecondaryInit) return true;
-    const eDependencyStatus status = self.secondary_->CheckDependencies();
-    if (status != eDependencyStatus::Available) {
+    const DependencyStatus status = self.secondary_->CheckDependencies();
+    if (status != DependencyStatus::Available) {
         Log::Error("Could not resolve all analytics dependencies: {0}", ToString(status));
         return false;
     }
@@ -88,7 +88,7 @@ void AnalyticsSystem::ShareNewDinosaur(int dinosaurLevel) {
     });
 }
 
-void AnalyticsSystem::FinishTips(eFeatureTip featureTip) {
+void AnalyticsSystem::FinishTips(FeatureTip featureTip) {
     SendAnalytics([featureTip](IAnalyticsSink& sink) { sink.Send("FinishTips_" + ToString(featureTip), nullptr); });
 }
 
@@ -111,10 +111,10 @@ void AnalyticsSystem::FinishAds_LevelUp2X() { Named("FinishAds_LevelUp2X"); }
 void AnalyticsSystem::WatchAds_Offline2X() { Named("WatchAds_Offline2X"); }
 void AnalyticsSystem::FinishAds_Offline2X() { Named("FinishAds_Offline2X"); }
 
-void AnalyticsSystem::ClickOptionTarvoAds() {
+void AnalyticsSystem::ClickOptionCrossPromoAds() {
     // Sent even in the cheat mode.
     Init();
-    Instance().engine_->Send("ClickOptionTarvoAds", nullptr);
+    Instance().engine_->Send("ClickOptionCrossPromoAds", nullptr);
 }
 
 }  // namespace dino

@@ -49,7 +49,7 @@ public:
     static void NewDinosaur(int dinosaurLevel);
     static void NewDinosaurSecondary(int dinosaurLevel);
     static void ShareNewDinosaur(int dinosaurLevel);
-    static void FinishTips(eFeatureTip featureTip);
+    static void FinishTips(FeatureTip featureTip);
     static void Rate1(bool isRate);
     static void Rate2(bool isRate);
     static void Rate3(bool isRate);
@@ -67,7 +67,7 @@ public:
     static void FinishAds_LevelUp2X();
     static void WatchAds_Offline2X();
     static void FinishAds_Offline2X();
-    static void ClickOptionTarvoAds();
+    static void ClickOptionCrossPromoAds();
 
 private:
     static void Named(const char* name);

@@ -8,10 +8,10 @@
 
 namespace dino {
 
-enum class eDependencyStatus { Available, UnavailableOther };
+enum class DependencyStatus { Available, UnavailableOther };
 
-inline std::string_view ToString(eDependencyStatus status) {
-    return status == eDependencyStatus::Available ? "Available" : "UnavailableOther";
+inline std::string_view ToString(DependencyStatus status) {
+    return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
 }
 
 class IAnalyticsSink {
@@ -19,7 +19,7 @@ public:
     virtual ~IAnalyticsSink() = default;
     virtual void SetUserId(std::string userId) = 0;
     // Whether the back-end can take events now.
-    virtual eDependencyStatus CheckDependencies() = 0;
+    virtual DependencyStatus CheckDependencies() = 0;
     // parameters: a JSON object, or null for none. Failures are logged, never raised.
     virtual void Send(std::string_view name, const nlohmann::json& parameters) = 0;
 };

@@ -22,11 +22,11 @@ bool OpenForAppend(const std::filesystem::path& file, std::ofstream& out) {
 
 }  // namespace
 
-eDependencyStatus JsonLinesAnalyticsSink::CheckDependencies() {
+DependencyStatus JsonLinesAnalyticsSink::CheckDependencies() {
     std::ofstream out;
-    if (OpenForAppend(file_, out)) return eDependencyStatus::Available;
+    if (OpenForAppend(file_, out)) return DependencyStatus::Available;
     Log::Warning("Analytics {}: cannot write {}: {}", backend_, file_.string(), std::strerror(errno));
-    return eDependencyStatus::UnavailableOther;
+    return DependencyStatus::UnavailableOther;
 }
 
 void JsonLinesAnalyticsSink::Send(std::string_view name, const nlohmann::json& parameters) {

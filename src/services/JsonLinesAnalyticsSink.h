@@ -15,7 +15,7 @@ public:
 
     void SetUserId(std::string userId) override { userId_ = std::move(userId); }
     // Available when the file can be opened for appending.
-    eDependencyStatus CheckDependencies() override;
+    DependencyStatus CheckDependencies() override;
     void Send(std::string_view name, const nlohmann::json& parameters) override;
 
     const std::filesystem::path& file() const { return file_; }

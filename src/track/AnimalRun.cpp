@@ -34,29 +34,29 @@ void AnimalRun::RunDownCircle() {
     rootTrans->RotateAround(trackPlanner.SecondPoint(), {0, 0, 1}, Angle());
 }
 
-void AnimalRun::SetRunEndPosition(eAnimalRunState piece) {
+void AnimalRun::SetRunEndPosition(AnimalRunState piece) {
     switch (piece) {
-        case eAnimalRunState::StraightUp:
+        case AnimalRunState::StraightUp:
             rootTrans->SetPosition(trackPlanner.StraightUpEndPoint());
             break;
-        case eAnimalRunState::UpperCircle:
+        case AnimalRunState::UpperCircle:
             rootTrans->SetPosition(trackPlanner.UpperCircleEndPoint());
             rootTrans->SetRotation(TrackPlanner::UpperCircleEndRotation());
             break;
-        case eAnimalRunState::StraightDown:
+        case AnimalRunState::StraightDown:
             rootTrans->SetPosition(trackPlanner.StraightDownEndPoint());
             break;
-        case eAnimalRunState::DownCircle:
+        case AnimalRunState::DownCircle:
             rootTrans->SetPosition(trackPlanner.DownCircleEndPoint());
             rootTrans->SetRotation(TrackPlanner::DownCircleEndRotation());
             break;
-        case eAnimalRunState::None:
+        case AnimalRunState::None:
             break;
     }
 }
 
 void AnimalRun::MoveOut() {
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFormList(this);
+    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
     PoolSystem::Instance().Recover(&gameObject());
 }
 

@@ -9,7 +9,7 @@
 
 namespace dino {
 
-enum class eAnimalRunState : int {
+enum class AnimalRunState : int {
     None = 0,
     StraightUp = 1,
     UpperCircle = 2,
@@ -17,7 +17,7 @@ enum class eAnimalRunState : int {
     DownCircle = 4,
 };
 
-class AnimalRun : public platform::Behaviour, public iUpdate {
+class AnimalRun : public platform::Behaviour, public IUpdate {
 public:
     AnimalRun() = default;
 
@@ -44,7 +44,7 @@ public:
     virtual void RunUpperCircle();
     virtual void RunDownCircle();
     // Snaps onto the end of the piece being left; other values change nothing.
-    virtual void SetRunEndPosition(eAnimalRunState piece);
+    virtual void SetRunEndPosition(AnimalRunState piece);
     // Off the frame tick and back to the object pool.
     virtual void MoveOut();
 

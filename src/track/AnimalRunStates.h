@@ -6,11 +6,11 @@
 
 namespace dino {
 
-class aAnimalRunState {
+class IAnimalRunState {
 public:
-    explicit aAnimalRunState(AnimalRun& runner) : runner_(runner) {}
-    virtual ~aAnimalRunState() = default;
-    virtual eAnimalRunState State() const = 0;
+    explicit IAnimalRunState(AnimalRun& runner) : runner_(runner) {}
+    virtual ~IAnimalRunState() = default;
+    virtual AnimalRunState State() const = 0;
     virtual void StateStart() {}
     virtual void StateUpdate() {}
     virtual void StateEnd() {}
@@ -19,42 +19,42 @@ protected:
     AnimalRun& runner_;
 };
 
-class AnimalRunSate : public aAnimalRunState {
+class AnimalNoneRunState : public IAnimalRunState {
 public:
-    using aAnimalRunState::aAnimalRunState;
-    eAnimalRunState State() const override { return eAnimalRunState::None; }
+    using IAnimalRunState::IAnimalRunState;
+    AnimalRunState State() const override { return AnimalRunState::None; }
 };
 
-class AnimalStraightUpRunState : public aAnimalRunState {
+class AnimalStraightUpRunState : public IAnimalRunState {
 public:
-    using aAnimalRunState::aAnimalRunState;
-    eAnimalRunState State() const override { return eAnimalRunState::StraightUp; }
+    using IAnimalRunState::IAnimalRunState;
+    AnimalRunState State() const override { return AnimalRunState::StraightUp; }
     void StateUpdate() override { runner_.RunStraightUp(); }
-    void StateEnd() override { runner_.SetRunEndPosition(eAnimalRunState::StraightUp); }
+    void StateEnd() override { runner_.SetRunEndPosition(AnimalRunState::StraightUp); }
 };
 
-class AnimalUpperCircleRunState : public aAnimalRunState {
+class AnimalUpperCircleRunState : public IAnimalRunState {
 public:
-    using aAnimalRunState::aAnimalRunState;
-    eAnimalRunState State() const override { return eAnimalRunState::UpperCircle; }
+    using IAnimalRunState::IAnimalRunState;
+    AnimalRunState State() const override { return AnimalRunState::UpperCircle; }
     void StateUpdate() override { runner_.RunUpperCircle(); }
-    void StateEnd() override { runner_.SetRunEndPosition(eAnimalRunState::UpperCircle); }
+    void StateEnd() override { runner_.SetRunEndPosition(AnimalRunState::UpperCircle); }
 };
 
-class AnimalStraightDownRunState : public aAnimalRunState {
+class AnimalStraightDownRunState : public IAnimalRunState {
 public:
-    using aAnimalRunState::aAnimalRunState;
-    eAnimalRunState State() const override { return eAnimalRunState::StraightDown; }
+    using IAnimalRunState::IAnimalRunState;
+    AnimalRunState State() const override { return AnimalRunState::StraightDown; }
     void StateUpdate() override { runner_.RunStraightDown(); }
-    void StateEnd() override { runner_.SetRunEndPosition(eAnimalRunState::StraightDown); }
+    void StateEnd() override { runner_.SetRunEndPosition(AnimalRunState::StraightDown); }
 };
 
-class AnimalDownCircleRunState : public aAnimalRunState {
+class AnimalDownCircleRunState : public IAnimalRunState {
 public:
-    using aAnimalRunState::aAnimalRunState;
-    eAnimalRunState State() const override { return eAnimalRunState::DownCircle; }
+    using IAnimalRunState::IAnimalRunState;
+    AnimalRunState State() const override { return AnimalRunState::DownCircle; }
     void StateUpdate() override { runner_.RunDownCircle(); }
-    void StateEnd() override { runner_.SetRunEndPosition(eAnimalRunState::DownCircle); }
+    void StateEnd() override { runner_.SetRunEndPosition(AnimalRunState::DownCircle); }
 };
 
 }  // namespace dino

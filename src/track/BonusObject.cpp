@@ -1,9 +1,9 @@
 #include "track/BonusObject.h"
 
+#include "assets/FileExtension.h"
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
@@ -47,29 +47,29 @@ void BonusObject::UpdateDo() {
 void BonusObject::RunStraightUp() {
     AnimalRun::RunStraightUp();
     PositionUpper();
-    if (ArrivalStraightUpEndPoint()) SetState(eBonusObjectState::UpperCircle);
+    if (ArrivalStraightUpEndPoint()) SetState(BonusObjectState::UpperCircle);
 }
 
 void BonusObject::RunUpperCircle() {
     AnimalRun::RunUpperCircle();
     PositionUpper();
-    if (ArrivalUpperCircleEndPoint()) SetState(eBonusObjectState::StraightDown);
+    if (ArrivalUpperCircleEndPoint()) SetState(BonusObjectState::StraightDown);
 }
 
 void BonusObject::RunStraightDown() {
     AnimalRun::RunStraightDown();
     PositionUpper();
-    if (ArrivalStraightDownEndPoint()) SetState(eBonusObjectState::DownCircle);
+    if (ArrivalStraightDownEndPoint()) SetState(BonusObjectState::DownCircle);
 }
 
 void BonusObject::RunDownCircle() {
     AnimalRun::RunDownCircle();
     PositionUpper();
-    if (ArrivalDownCircleEndPoint()) SetState(eBonusObjectState::StraightUp);
+    if (ArrivalDownCircleEndPoint()) SetState(BonusObjectState::StraightUp);
 }
 
-void BonusObject::SetRunEndPosition(eBonusObjectState state) {
-    AnimalRun::SetRunEndPosition(static_cast<eAnimalRunState>(state));
+void BonusObject::SetRunEndPosition(BonusObjectState state) {
+    AnimalRun::SetRunEndPosition(static_cast<AnimalRunState>(state));
 }
 
 void BonusObject::PositionUpper() {
@@ -81,9 +81,9 @@ void BonusObject::KeepFigureUpright() {
     if (TransformFigure == nullptr) return;
     TransformFigure->SetEulerZ(0);
     if (SpriteRendererFigure == nullptr) return;
-    const eBonusObjectState state = GetState();
-    SpriteRendererFigure->SetFlipX(state == eBonusObjectState::UpperCircle ||
-                                   state == eBonusObjectState::StraightDown);
+    const BonusObjectState state = GetState();
+    SpriteRendererFigure->SetFlipX(state == BonusObjectState::UpperCircle ||
+                                   state == BonusObjectState::StraightDown);
 }
 
 void BonusObject::Show() {
@@ -103,12 +103,12 @@ void BonusObject::MoveOut() {
     ShowSmoke();
     DisappearTimer.Dispose();
     LastState = GetState();
-    SetState(eBonusObjectState::None);
+    SetState(BonusObjectState::None);
     AnimalRun::MoveOut();
 }
 
 void BonusObject::OnPointerDown(platform::PointerEventData&) {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
     RandomBonus();
 }
 
@@ -117,8 +117,8 @@ void BonusObject::RandomBonus() {
         RandomValue = platform::Random::Value();
         IsRandom = true;
     }
-    if (RandomValue < OfferChance && !GameSystem::Profit5XSystem().IsCD()) {
-        UIStation::Instance().AddToLine(eUI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
+    if (RandomValue < OfferChance && !GameSystem::Profit5XSystem().IsRunning()) {
+        UIStation::Instance().AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
         MoveOut();
         return;
     }
@@ -143,14 +143,14 @@ void BonusObject::AddMoney() {
     if (table == nullptr) return;
     // Profit of a dinosaur with no record reads 0.
     BigNumber amount = table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur());
-    if (GameSystem::SpeedUpSystem().IsCD()) amount *= SpeedUpFactor;
+    if (GameSystem::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
     amount *= ProfitMagnification;
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();
     ValueSystem::Instance().AddMoney(amount);
     PlayerDataSystem::Instance().SaveSoon();
     if (auto* money = PoolSystem::Instance().Get<MoneyEarn>(
-            eBundle::Game, "MoneyEarn", sFileExtension::Template, EffectParent()))
+            Bundle::Game, "MoneyEarn", FileExtension::Template, EffectParent()))
         money->Show(rootTrans->position(), amount);
 }
 
@@ -160,13 +160,13 @@ platform::Transform* BonusObject::EffectParent() const {
 
 void BonusObject::ShowSmoke() {
     if (auto* smoke = PoolSystem::Instance().Get<platform::ParticleSystem>(
-            eBundle::Particle, "ParticleSmoke", sFileExtension::Template, EffectParent()))
+            Bundle::Particle, "ParticleSmoke", FileExtension::Template, EffectParent()))
         smoke->transform().SetPosition(rootTrans->position());
 }
 
 void BonusObject::ShowBonusMoney() {
     if (auto* coins = PoolSystem::Instance().Get<platform::ParticleSystem>(
-            eBundle::Particle, "ParticleEarn", sFileExtension::Template, EffectParent()))
+            Bundle::Particle, "ParticleEarn", FileExtension::Template, EffectParent()))
         coins->transform().SetPosition(rootTrans->position());
 }
 

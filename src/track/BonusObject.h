@@ -34,7 +34,7 @@ public:
 
     float BonusObjectSpeed = 1.0f;
     ::dino::BonusObjectStateContext BonusObjectStateContext;
-    eBonusObjectState LastState = eBonusObjectState::StraightUp;
+    BonusObjectState LastState = BonusObjectState::StraightUp;
     platform::Disposable DisappearTimer;
     bool IsRandom = false;
     float RandomValue = 0;
@@ -50,10 +50,10 @@ public:
     void RunUpperCircle() override;
     void RunStraightDown() override;
     void RunDownCircle() override;
-    void SetRunEndPosition(eBonusObjectState state);
+    void SetRunEndPosition(BonusObjectState state);
     using AnimalRun::SetRunEndPosition;
-    void SetState(eBonusObjectState state) { BonusObjectStateContext.SetState(state); }
-    eBonusObjectState GetState() const { return BonusObjectStateContext.GetState(); }
+    void SetState(BonusObjectState state) { BonusObjectStateContext.SetState(state); }
+    BonusObjectState GetState() const { return BonusObjectStateContext.GetState(); }
 
     // Onto the track from where it last left, for one appearance.
     void Show();

@@ -8,28 +8,28 @@ void BonusObjectStraightUp::StateUpdate() {
     bonus_.RunStraightUp();
 }
 void BonusObjectStraightUp::StateEnd() {
-    bonus_.SetRunEndPosition(eBonusObjectState::StraightUp);
+    bonus_.SetRunEndPosition(BonusObjectState::StraightUp);
 }
 void BonusObjectUpperCircle::StateUpdate() {
     bonus_.RunUpperCircle();
 }
 void BonusObjectUpperCircle::StateEnd() {
-    bonus_.SetRunEndPosition(eBonusObjectState::UpperCircle);
+    bonus_.SetRunEndPosition(BonusObjectState::UpperCircle);
 }
 void BonusObjectStraightDown::StateUpdate() {
     bonus_.RunStraightDown();
 }
 void BonusObjectStraightDown::StateEnd() {
-    bonus_.SetRunEndPosition(eBonusObjectState::StraightDown);
+    bonus_.SetRunEndPosition(BonusObjectState::StraightDown);
 }
 void BonusObjectDownCircle::StateUpdate() {
     bonus_.RunDownCircle();
 }
 void BonusObjectDownCircle::StateEnd() {
-    bonus_.SetRunEndPosition(eBonusObjectState::DownCircle);
+    bonus_.SetRunEndPosition(BonusObjectState::DownCircle);
 }
 
-void BonusObjectStateContext::SetState(eBonusObjectState state) {
+void BonusObjectStateContext::SetState(BonusObjectState state) {
     if (current_ != nullptr) current_->StateEnd();
     Slot& slot = slots_[next_];
     next_ ^= 1;
@@ -37,28 +37,28 @@ void BonusObjectStateContext::SetState(eBonusObjectState state) {
     current_->StateStart();
 }
 
-ABonusObjectState& BonusObjectStateContext::Build(Slot& slot, eBonusObjectState state) {
+IBonusObjectState& BonusObjectStateContext::Build(Slot& slot, BonusObjectState state) {
     switch (state) {
-        case eBonusObjectState::StraightUp:
+        case BonusObjectState::StraightUp:
             return slot.emplace<BonusObjectStraightUp>(owner_);
-        case eBonusObjectState::UpperCircle:
+        case BonusObjectState::UpperCircle:
             return slot.emplace<BonusObjectUpperCircle>(owner_);
-        case eBonusObjectState::StraightDown:
+        case BonusObjectState::StraightDown:
             return slot.emplace<BonusObjectStraightDown>(owner_);
-        case eBonusObjectState::DownCircle:
+        case BonusObjectState::DownCircle:
             return slot.emplace<BonusObjectDownCircle>(owner_);
-        case eBonusObjectState::None:
+        case BonusObjectState::None:
             break;
     }
-    return slot.emplace<BonusObjectState>(owner_);
+    return slot.emplace<BonusObjectNone>(owner_);
 }
 
 void BonusObjectStateContext::StateUpdate() {
     if (current_ != nullptr) current_->StateUpdate();
 }
 
-eBonusObjectState BonusObjectStateContext::GetState() const {
-    return current_ != nullptr ? current_->State() : eBonusObjectState::None;
+BonusObjectState BonusObjectStateContext::GetState() const {
+    return current_ != nullptr ? current_->State() : BonusObjectState::None;
 }
 
 }  // namespace dino

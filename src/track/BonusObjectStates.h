@@ -8,7 +8,7 @@ namespace dino {
 
 class BonusObject;
 
-enum class eBonusObjectState : int {
+enum class BonusObjectState : int {
     None = 0,
     StraightUp = 1,
     UpperCircle = 2,
@@ -16,11 +16,11 @@ enum class eBonusObjectState : int {
     DownCircle = 4,
 };
 
-class ABonusObjectState {
+class IBonusObjectState {
 public:
-    explicit ABonusObjectState(BonusObject& bonus) : bonus_(bonus) {}
-    virtual ~ABonusObjectState() = default;
-    virtual eBonusObjectState State() const = 0;
+    explicit IBonusObjectState(BonusObject& bonus) : bonus_(bonus) {}
+    virtual ~IBonusObjectState() = default;
+    virtual BonusObjectState State() const = 0;
     virtual void StateStart() {}
     virtual void StateUpdate() {}
     virtual void StateEnd() {}
@@ -29,40 +29,40 @@ protected:
     BonusObject& bonus_;
 };
 
-class BonusObjectState : public ABonusObjectState {
+class BonusObjectNone : public IBonusObjectState {
 public:
-    using ABonusObjectState::ABonusObjectState;
-    eBonusObjectState State() const override { return eBonusObjectState::None; }
+    using IBonusObjectState::IBonusObjectState;
+    BonusObjectState State() const override { return BonusObjectState::None; }
 };
 
-class BonusObjectStraightUp : public ABonusObjectState {
+class BonusObjectStraightUp : public IBonusObjectState {
 public:
-    using ABonusObjectState::ABonusObjectState;
-    eBonusObjectState State() const override { return eBonusObjectState::StraightUp; }
+    using IBonusObjectState::IBonusObjectState;
+    BonusObjectState State() const override { return BonusObjectState::StraightUp; }
     void StateUpdate() override;
     void StateEnd() override;
 };
 
-class BonusObjectUpperCircle : public ABonusObjectState {
+class BonusObjectUpperCircle : public IBonusObjectState {
 public:
-    using ABonusObjectState::ABonusObjectState;
-    eBonusObjectState State() const override { return eBonusObjectState::UpperCircle; }
+    using IBonusObjectState::IBonusObjectState;
+    BonusObjectState State() const override { return BonusObjectState::UpperCircle; }
     void StateUpdate() override;
     void StateEnd() override;
 };
 
-class BonusObjectStraightDown : public ABonusObjectState {
+class BonusObjectStraightDown : public IBonusObjectState {
 public:
-    using ABonusObjectState::ABonusObjectState;
-    eBonusObjectState State() const override { return eBonusObjectState::StraightDown; }
+    using IBonusObjectState::IBonusObjectState;
+    BonusObjectState State() const override { return BonusObjectState::StraightDown; }
     void StateUpdate() override;
     void StateEnd() override;
 };
 
-class BonusObjectDownCircle : public ABonusObjectState {
+class BonusObjectDownCircle : public IBonusObjectState {
 public:
-    using ABonusObjectState::ABonusObjectState;
-    eBonusObjectState State() const override { return eBonusObjectState::DownCircle; }
+    using IBonusObjectState::IBonusObjectState;
+    BonusObjectState State() const override { return BonusObjectState::DownCircle; }
     void StateUpdate() override;
     void StateEnd() override;
 };
@@ -76,21 +76,21 @@ public:
     BonusObjectStateContext& operator=(const BonusObjectStateContext&) = delete;
 
     // Values outside the enumeration give the neutral state.
-    void SetState(eBonusObjectState state);
+    void SetState(BonusObjectState state);
     void StateUpdate();
     // None when the context holds no state.
-    eBonusObjectState GetState() const;
+    BonusObjectState GetState() const;
 
 private:
     using Slot =
-        std::variant<std::monostate, BonusObjectState, BonusObjectStraightUp,
-                     BonusObjectUpperCircle, BonusObjectStraightDown, BonusObjectDownCircle>;
-    ABonusObjectState& Build(Slot& slot, eBonusObjectState state);
+        std::variant<std::monostate, BonusObjectNone, BonusObjectStraightUp, BonusObjectUpperCircle,
+                     BonusObjectStraightDown, BonusObjectDownCircle>;
+    IBonusObjectState& Build(Slot& slot, BonusObjectState state);
 
     BonusObject& owner_;
     Slot slots_[2];
     int next_ = 0;
-    ABonusObjectState* current_ = nullptr;
+    IBonusObjectState* current_ = nullptr;
 };
 
 }  // namespace dino

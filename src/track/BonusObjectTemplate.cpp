@@ -33,8 +33,8 @@ GameObject& BuildBonusObject(Transform* parent) {
     auto& renderer = figure.AddComponent<SpriteRenderer>();
     renderer.SetSortingLayer(SortingLayer::Bonus);
     AtlasStation& atlas = AtlasStation::Instance();
-    const Sprite* first = atlas.GetSprite(eBundle::PropsAtlas, "BonusObject_Run1");
-    const Sprite* second = atlas.GetSprite(eBundle::PropsAtlas, "BonusObject_Run2");
+    const Sprite* first = atlas.GetSprite(Bundle::PropsAtlas, "BonusObject_Run1");
+    const Sprite* second = atlas.GetSprite(Bundle::PropsAtlas, "BonusObject_Run2");
     renderer.SetSprite(first);
     auto& animator = figure.AddComponent<Animator>();
     AnimationClips::AddDinosaurRun(animator, first, second);
@@ -49,7 +49,7 @@ GameObject& BuildBonusObject(Transform* parent) {
 }  // namespace
 
 void RegisterBonusObjectTemplate(ResourceStation& station) {
-    station.RegisterTemplate(eBundle::Game, "BonusObject", BuildBonusObject);
+    station.RegisterTemplate(Bundle::Game, "BonusObject", BuildBonusObject);
 }
 
 }  // namespace dino

@@ -1,9 +1,9 @@
 #include "track/DinosaurRun.h"
 
+#include "assets/FileExtension.h"
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
@@ -32,7 +32,7 @@ void DinosaurRun::OnDestroy() {
 }
 
 bool DinosaurRun::IsSpeedUp() {
-    return GameSystem::SpeedUpSystem().IsCD();
+    return GameSystem::SpeedUpSystem().IsRunning();
 }
 
 Vec3 DinosaurRun::Translation() const {
@@ -53,32 +53,32 @@ void DinosaurRun::KeepFigureUpright() {
     if (TransformAnimateDinosaurRun == nullptr) return;
     TransformAnimateDinosaurRun->SetEulerZ(0);
     if (figureRenderer_ == nullptr) return;
-    const eDinosaurRunState state = GetState();
-    const bool left = state == eDinosaurRunState::UpperCircle ||
-                      state == eDinosaurRunState::StraightDown ||
-                      (state == eDinosaurRunState::Ready &&
+    const DinosaurRunState state = GetState();
+    const bool left = state == DinosaurRunState::UpperCircle ||
+                      state == DinosaurRunState::StraightDown ||
+                      (state == DinosaurRunState::Ready &&
                        trackPlanner.StraightUpEndPoint().x < rootTrans->position().x);
     figureRenderer_->SetFlipX(left);
 }
 
 void DinosaurRun::RunStraightUp() {
     AnimalRun::RunStraightUp();
-    if (ArrivalStraightUpEndPoint()) SetState(eDinosaurRunState::UpperCircle);
+    if (ArrivalStraightUpEndPoint()) SetState(DinosaurRunState::UpperCircle);
 }
 
 void DinosaurRun::RunUpperCircle() {
     AnimalRun::RunUpperCircle();
-    if (ArrivalUpperCircleEndPoint()) SetState(eDinosaurRunState::StraightDown);
+    if (ArrivalUpperCircleEndPoint()) SetState(DinosaurRunState::StraightDown);
 }
 
 void DinosaurRun::RunStraightDown() {
     AnimalRun::RunStraightDown();
-    if (ArrivalStraightDownEndPoint()) SetState(eDinosaurRunState::DownCircle);
+    if (ArrivalStraightDownEndPoint()) SetState(DinosaurRunState::DownCircle);
 }
 
 void DinosaurRun::RunDownCircle() {
     AnimalRun::RunDownCircle();
-    if (ArrivalDownCircleEndPoint()) SetState(eDinosaurRunState::StraightUp);
+    if (ArrivalDownCircleEndPoint()) SetState(DinosaurRunState::StraightUp);
 }
 
 void DinosaurRun::RunToStart() {
@@ -97,18 +97,18 @@ void DinosaurRun::RunToStart() {
         position + direction * (MoveStartSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * dt));
 
     if (rootTrans->position().y >= trackPlanner.UpperPoint().y)
-        SetState(eDinosaurRunState::UpperCircle);
+        SetState(DinosaurRunState::UpperCircle);
 }
 
-void DinosaurRun::SetRunEndPosition(eDinosaurRunState state) {
-    if (state == eDinosaurRunState::Ready) {
+void DinosaurRun::SetRunEndPosition(DinosaurRunState state) {
+    if (state == DinosaurRunState::Ready) {
         rootTrans->SetPosition(trackPlanner.StraightUpEndPoint());
         return;
     }
-    AnimalRun::SetRunEndPosition(static_cast<eAnimalRunState>(state));
+    AnimalRun::SetRunEndPosition(static_cast<AnimalRunState>(state));
 }
 
-void DinosaurRun::SetData(const std::string& id, eDinosaurRunState state) {
+void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
     ClickSpeedUp = 1;
     ID = id;
     // A runner from the pool may still be in a burst of its last run.
@@ -147,7 +147,7 @@ void DinosaurRun::SetSprite(const std::string& id) {
     const std::string& asset = table->Asset(id);
     if (asset.empty()) return;
     platform::GameObject* figure =
-        pool.GetInstance(eBundle::DinosaurRunAnimate, asset + "_Run", sFileExtension::Template,
+        pool.GetInstance(Bundle::DinosaurRunAnimate, asset + "_Run", FileExtension::Template,
                          TransformAnimateDinosaurRun);
     if (figure == nullptr) return;
     figure->transform().SetLocalPosition({0, 0, 0});
@@ -158,14 +158,14 @@ void DinosaurRun::SetSprite(const std::string& id) {
     KeepFigureUpright();
 }
 
-void DinosaurRun::SetSpeedUp(bool isCD) {
-    ShowTrail(isCD);
-    SpeedUpPower = isCD ? 2.0f : 1.0f;
+void DinosaurRun::SetSpeedUp(bool isRunning) {
+    ShowTrail(isRunning);
+    SpeedUpPower = isRunning ? 2.0f : 1.0f;
     if (figureAnimator_ != nullptr) figureAnimator_->SetSpeed(SpeedUpPower);
 }
 
-void DinosaurRun::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp) SetSpeedUp(isCD);
+void DinosaurRun::OnRunningChange(bool isRunning, CoolDownType type) {
+    if (type == CoolDownType::SpeedUp) SetSpeedUp(isRunning);
 }
 
 void DinosaurRun::ShowTrail(bool show) {
@@ -207,7 +207,7 @@ void DinosaurRun::GetProfit() {
     const bool isBonusProfit = group_ != nullptr && group_->IsBonusProfit();
     const float decoFactor = group_ != nullptr ? group_->Deco_Magnification() : 1.0f;
     const BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor,
-                                                    GameSystem::Profit5XSystem().IsCD());
+                                                    GameSystem::Profit5XSystem().IsRunning());
     ValueSystem::Instance().AddMoney(amount);
     if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
     platform::Scheduler::Get().Timer(
@@ -215,7 +215,7 @@ void DinosaurRun::GetProfit() {
 }
 
 void DinosaurRun::MoveOut() {
-    SetState(eDinosaurRunState::None);
+    SetState(DinosaurRunState::None);
     clickBurst_.Dispose();
     ClickSpeedUp = 1;
     // An empty colour pool hands out black; black is not a colour of the pool.

@@ -10,7 +10,7 @@
 #include "platform/Routine.h"
 #include "save/SaveEnums.h"
 #include "track/AnimalRun.h"
-#include "track/TrackStates.h"
+#include "track/DinosaurRunStates.h"
 
 namespace dino::platform {
 class Animator;
@@ -59,18 +59,18 @@ public:
     // The walk of Ready, straight towards the top of the right straight.
     void RunToStart();
     // Ready snaps onto the top of the right straight; the pieces as the base runner.
-    void SetRunEndPosition(eDinosaurRunState state);
+    void SetRunEndPosition(DinosaurRunState state);
     using AnimalRun::SetRunEndPosition;
 
     // Readies a runner taken from the pool for the kind id, starting in state.
-    void SetData(const std::string& id, eDinosaurRunState state);
+    void SetData(const std::string& id, DinosaurRunState state);
     void SetSprite(const std::string& id);
-    void SetState(eDinosaurRunState state) { stateContext_.SetState(state); }
-    eDinosaurRunState GetState() const { return stateContext_.GetState(); }
+    void SetState(DinosaurRunState state) { stateContext_.SetState(state); }
+    DinosaurRunState GetState() const { return stateContext_.GetState(); }
 
     // The speed-up boost: double speed and the trail while it runs.
-    void OnCD(bool isCD, eCoolDownType type) override;
-    void SetSpeedUp(bool isCD);
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
+    void SetSpeedUp(bool isRunning);
 
     void OnPointerDown(platform::PointerEventData& e) override;
     void OnTriggerEnter2D(platform::BoxCollider2D& other) override;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "board/BackgroundSystem.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
@@ -25,9 +25,9 @@ using platform::Color;
 using platform::Vec3;
 
 namespace {
-constexpr std::array<eFeatureDeco, 8> Decorations = {
-    eFeatureDeco::TrackLand, eFeatureDeco::Endline, eFeatureDeco::Shed,     eFeatureDeco::Tree,
-    eFeatureDeco::Trilobite, eFeatureDeco::Egg,     eFeatureDeco::Volcanic, eFeatureDeco::Pool,
+constexpr std::array<FeatureDeco, 8> Decorations = {
+    FeatureDeco::TrackLand, FeatureDeco::Endline, FeatureDeco::Shed,     FeatureDeco::Tree,
+    FeatureDeco::Trilobite, FeatureDeco::Egg,     FeatureDeco::Volcanic, FeatureDeco::Pool,
 };
 }  // namespace
 
@@ -40,8 +40,8 @@ void DinosaurRunGroup::Awake() {
     constexpr int Arrivals = MaxRunPlaceLevel + 1;
     transform().ReserveChildren(4 * Arrivals);
     PoolSystem& pool = PoolSystem::Instance();
-    pool.Prewarm(eBundle::Particle, "ParticleEarn", Arrivals);
-    pool.Prewarm(eBundle::Game, "MoneyEarn", Arrivals);
+    pool.Prewarm(Bundle::Particle, "ParticleEarn", Arrivals);
+    pool.Prewarm(Bundle::Game, "MoneyEarn", Arrivals);
 }
 
 void DinosaurRunGroup::OnDestroy() {
@@ -52,7 +52,7 @@ void DinosaurRunGroup::OnDestroy() {
     if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
 }
 
-void DinosaurRunGroup::OnCD(bool, eCoolDownType) {
+void DinosaurRunGroup::OnRunningChange(bool, CoolDownType) {
     UpdateMoneyPer();
 }
 
@@ -76,7 +76,7 @@ void DinosaurRunGroup::SetNowRunPlaceCount(int count) {
 
 DinosaurRun* DinosaurRunGroup::TakeRunner(Vec3 position, float angleZ) {
     DinosaurRun* runner = PoolSystem::Instance().Get<DinosaurRun>(
-        eBundle::Game, "DinosaurRun", sFileExtension::Template, &transform());
+        Bundle::Game, "DinosaurRun", FileExtension::Template, &transform());
     if (runner == nullptr) return nullptr;
     runner->SetGroup(this);
     runner->transform().SetPosition(position);
@@ -87,7 +87,7 @@ DinosaurRun* DinosaurRunGroup::TakeRunner(Vec3 position, float angleZ) {
 DinosaurRun* DinosaurRunGroup::MoveInDinosaur(const std::string& id, Vec3 spawnPos) {
     DinosaurRun* runner = TakeRunner(spawnPos, 0);
     if (runner == nullptr) return nullptr;
-    runner->SetData(id, eDinosaurRunState::Ready);
+    runner->SetData(id, DinosaurRunState::Ready);
     Joined(*runner);
     return runner;
 }
@@ -151,11 +151,11 @@ void DinosaurRunGroup::ShowLapMoney(float runnerX, const BigNumber& amount) {
     PoolSystem& pool = PoolSystem::Instance();
     const Vec3 goal = GoalPos();
     // The coins play as the pooled effect becomes active.
-    if (auto* coins = pool.Get<platform::ParticleSystem>(eBundle::Particle, "ParticleEarn",
-                                                         sFileExtension::Template, &transform()))
+    if (auto* coins = pool.Get<platform::ParticleSystem>(Bundle::Particle, "ParticleEarn",
+                                                         FileExtension::Template, &transform()))
         coins->transform().SetPosition(goal);
     if (auto* money =
-            pool.Get<MoneyEarn>(eBundle::Game, "MoneyEarn", sFileExtension::Template, &transform()))
+            pool.Get<MoneyEarn>(Bundle::Game, "MoneyEarn", FileExtension::Template, &transform()))
         money->Show({runnerX, goal.y, 0}, amount);
 }
 
@@ -170,9 +170,9 @@ void DinosaurRunGroup::UpdateMoneyPer() {
     BigNumber sum;
     for (const DinosaurRun* runner : DinosaurRuns)
         sum += LapEarnings::ProfitPerSecond(table->Profit(runner->ID), table->Speed(runner->ID));
-    values.SetMoneyPer(
-        LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), GameSystem::SpeedUpSystem().IsCD(),
-                                    GameSystem::Profit5XSystem().IsCD(), Deco_Magnification()));
+    values.SetMoneyPer(LapEarnings::MoneyPerSecond(
+        sum, IsBonusProfit(), GameSystem::SpeedUpSystem().IsRunning(),
+        GameSystem::Profit5XSystem().IsRunning(), Deco_Magnification()));
 }
 
 void DinosaurRunGroup::NotifyHaveDinosaurRun() {
@@ -182,9 +182,8 @@ void DinosaurRunGroup::NotifyHaveDinosaurRun() {
 }
 
 void DinosaurRunGroup::ChangeSpritesState() {
-    const auto& sprites = BackgroundSystem::HadFurniture(eFeatureDeco::TrackLand)
-                              ? SpritesRunPlace2
-                              : SpritesRunPlace1;
+    const auto& sprites = BackgroundSystem::HadFurniture(FeatureDeco::TrackLand) ? SpritesRunPlace2
+                                                                                 : SpritesRunPlace1;
     for (int i = 0; i < MaxRunPlaceLevel; ++i) {
         platform::SpriteRenderer* marker = SpriteRenderersRunPlace[static_cast<size_t>(i)];
         if (marker == nullptr) continue;

@@ -50,7 +50,7 @@ public:
 
     void OnLevelChange(int level) override;
     // Either boost changes the money per second.
-    void OnCD(bool isCD, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
     int CanRunPlaceCount() const { return canRunPlaceCount; }
     void SetCanRunPlaceCount(int count);
     int NowRunPlaceCount() const { return nowRunPlaceCount; }

@@ -4,7 +4,7 @@
 
 namespace dino {
 
-void TrackPlanner::SetData(float centerY, float /*housePosY*/) {
+void TrackPlanner::SetData(float centerY, float /*homePosY*/) {
     const float jitter = Common::GetRandom(-JitterRange, JitterRange, 2);
     centerPoint_ = {jitter, centerY, 0};
     upperPoint_ = {jitter, centerY + LINEAR_ECC, 0};

@@ -13,9 +13,9 @@ public:
     static constexpr float MINOR_AXIS = 4.4f;
     static constexpr float JitterRange = 0.15f;
 
-    // Draws a new jitter and lays the oval around (jitter, centerY). housePosY does not
+    // Draws a new jitter and lays the oval around (jitter, centerY). homePosY does not
     // shape the pieces.
-    void SetData(float centerY, float housePosY);
+    void SetData(float centerY, float homePosY);
 
     platform::Vec3 CenterPoint() const { return centerPoint_; }
     platform::Vec3 UpperPoint() const { return upperPoint_; }

@@ -7,12 +7,12 @@ namespace dino {
 
 void MainBtmTutorialState::Buying() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
-    if (!tutorial.HadTip(eFeatureTip::ClickBuy1st)) {
+    if (!tutorial.HadTip(FeatureTip::ClickBuy1st)) {
         canvasBottom.BuyLvMinTutorial(1);
-        tutorial.TouchTip(eFeatureTip::ClickBuy1st);
-    } else if (!tutorial.HadTip(eFeatureTip::ClickBuy2nd)) {
+        tutorial.TouchTip(FeatureTip::ClickBuy1st);
+    } else if (!tutorial.HadTip(FeatureTip::ClickBuy2nd)) {
         canvasBottom.BuyLvMinTutorial(2);
-        tutorial.TouchTip(eFeatureTip::ClickBuy2nd);
+        tutorial.TouchTip(FeatureTip::ClickBuy2nd);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "assets/FileExtension.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
@@ -32,14 +32,14 @@ using platform::Vec3;
 namespace {
 
 constexpr std::array SequenceTips{
-    eFeatureTip::ClickBuy1st,  eFeatureTip::ClickBuy2nd,  eFeatureTip::DragToMerge1,
-    eFeatureTip::DragToTrack1, eFeatureTip::NewBox,       eFeatureTip::OpenBox,
-    eFeatureTip::DragToMerge2, eFeatureTip::DragToTrack2,
+    FeatureTip::ClickBuy1st,  FeatureTip::ClickBuy2nd,  FeatureTip::DragToMerge1,
+    FeatureTip::DragToTrack1, FeatureTip::NewBox,       FeatureTip::OpenBox,
+    FeatureTip::DragToMerge2, FeatureTip::DragToTrack2,
 };
-constexpr std::array PolledTips{eFeatureTip::OpenShop, eFeatureTip::RunCountGE2, eFeatureTip::Sale};
+constexpr std::array PolledTips{FeatureTip::OpenShop, FeatureTip::RunCountGE2, FeatureTip::Sale};
 
-std::string StepName(eTutorialStep step) {
-    return step == eTutorialStep::None ? "None" : std::to_string(static_cast<int>(step));
+std::string StepName(TutorialStep step) {
+    return step == TutorialStep::None ? "None" : std::to_string(static_cast<int>(step));
 }
 
 // Where the finger waits while it is not needed.
@@ -87,16 +87,16 @@ void TutorialSystem::Initialize(const PlayerData& playerData) {
     tiroStep = playerData.TutorialStep;
     featureTip = playerData.FeatureTip;
     ResetTips();
-    SetPolling(eFeatureTip::RunCountGE2, [this] { CheckCountDownIdleToTip(); });
-    SetPolling(eFeatureTip::Sale, [this] { CheckTipSale(); });
+    SetPolling(FeatureTip::RunCountGE2, [this] { CheckCountDownIdleToTip(); });
+    SetPolling(FeatureTip::Sale, [this] { CheckTipSale(); });
     RemoveHadTipAction();
 }
 
 void TutorialSystem::ResetTips() {
     tipSequence.clear();
     pollingTips.clear();
-    for (eFeatureTip tip : SequenceTips) tipSequence[tip];
-    for (eFeatureTip tip : PolledTips) pollingTips[tip];
+    for (FeatureTip tip : SequenceTips) tipSequence[tip];
+    for (FeatureTip tip : PolledTips) pollingTips[tip];
 }
 
 void TutorialSystem::RemoveHadTipAction() {
@@ -106,42 +106,42 @@ void TutorialSystem::RemoveHadTipAction() {
 
 // ---- tips ----
 
-bool TutorialSystem::HadTip(eFeatureTip tip) const {
+bool TutorialSystem::HadTip(FeatureTip tip) const {
     return Common::IsFlagTrue(featureTip, tip);
 }
 
-eFeatureTip TutorialSystem::CurrentTip() const {
-    return tipSequence.empty() ? eFeatureTip::None : tipSequence.begin()->first;
+FeatureTip TutorialSystem::CurrentTip() const {
+    return tipSequence.empty() ? FeatureTip::None : tipSequence.begin()->first;
 }
 
 bool TutorialSystem::CanBuyDinosaur() const {
-    if (!HadTip(eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd)) return true;
-    return HadTip(eFeatureTip::DragToTrack1);
+    if (!HadTip(FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd)) return true;
+    return HadTip(FeatureTip::DragToTrack1);
 }
 
-void TutorialSystem::SetAction(eFeatureTip tip, TipAction action) {
+void TutorialSystem::SetAction(FeatureTip tip, TipAction action) {
     auto entry = tipSequence.find(tip);
     if (entry != tipSequence.end() && action) entry->second.push_back(std::move(action));
 }
 
-void TutorialSystem::SetPolling(eFeatureTip tip, TipAction action) {
+void TutorialSystem::SetPolling(FeatureTip tip, TipAction action) {
     auto entry = pollingTips.find(tip);
     if (entry != pollingTips.end() && action) entry->second.push_back(std::move(action));
 }
 
 void TutorialSystem::ActiveTipTask() {
     if (tipSequence.empty()) return;
-    const eFeatureTip tip = tipSequence.begin()->first;
+    const FeatureTip tip = tipSequence.begin()->first;
     // An action may complete its tip and start the next one: run a copy.
     const std::vector<TipAction> actions = tipSequence.begin()->second;
     for (const TipAction& action : actions) action();
     switch (tip) {
-        case eFeatureTip::DragToMerge1:
-        case eFeatureTip::DragToMerge2:
+        case FeatureTip::DragToMerge1:
+        case FeatureTip::DragToMerge2:
             FingerMove(tip);
             break;
-        case eFeatureTip::DragToTrack1:
-        case eFeatureTip::DragToTrack2:
+        case FeatureTip::DragToTrack1:
+        case FeatureTip::DragToTrack2:
             FingerMoveToTrack(tip);
             break;
         default:
@@ -156,7 +156,7 @@ void TutorialSystem::ActivePollingTask() {
     for (const TipAction& action : actions) action();
 }
 
-void TutorialSystem::TouchTip(eFeatureTip tip) {
+void TutorialSystem::TouchTip(FeatureTip tip) {
     if (HadTip(tip)) return;
     featureTip = featureTip | tip;
     Log::Error("TouchTip({0}) : {1}", ToString(tip), ToString(featureTip));
@@ -165,35 +165,35 @@ void TutorialSystem::TouchTip(eFeatureTip tip) {
     pollingTips.erase(tip);
 
     switch (tip) {
-        case eFeatureTip::ClickBuy1st:
-        case eFeatureTip::NewBox:
-        case eFeatureTip::OpenBox:
+        case FeatureTip::ClickBuy1st:
+        case FeatureTip::NewBox:
+        case FeatureTip::OpenBox:
             SetFinger(false, std::nullopt);
             ActiveTipTask();
             break;
-        case eFeatureTip::ClickBuy2nd:
+        case FeatureTip::ClickBuy2nd:
             SetFinger(false, std::nullopt);
             RefreshMainButtons();
             ActiveTipTask();
             break;
-        case eFeatureTip::DragToMerge1:
-        case eFeatureTip::DragToTrack1:
-        case eFeatureTip::OpenShop:
+        case FeatureTip::DragToMerge1:
+        case FeatureTip::DragToTrack1:
+        case FeatureTip::OpenShop:
             SetFinger(false, std::nullopt);
             break;
-        case eFeatureTip::DragToMerge2:
+        case FeatureTip::DragToMerge2:
             SetFinger(false, std::nullopt);
             // The options button shows from this tip on.
             RefreshMainButtons();
             break;
-        case eFeatureTip::DragToTrack2:
+        case FeatureTip::DragToTrack2:
             if (Root() && Root()->DinosaurCloner)
-                Root()->DinosaurCloner->SetState(eDinosaurClonerState::Wait);
+                Root()->DinosaurCloner->SetState(DinosaurClonerState::Wait);
             RefreshMainButtons();
             break;
-        case eFeatureTip::Sale:
+        case FeatureTip::Sale:
             SetFinger(false, std::nullopt);
-            dinosaurToBeSlaughtered_ = nullptr;
+            dinosaurToSell_ = nullptr;
             saleAnimation_.Dispose();
             if (PlaceGroup* board = Board()) board->UndoAllDinosaurState();
             if (SellGroup* sell = Sell()) sell->SellAnimator(false);
@@ -203,8 +203,8 @@ void TutorialSystem::TouchTip(eFeatureTip tip) {
     }
 }
 
-void TutorialSystem::TouchCurrTip(eFeatureTip tip) {
-    if (CurrentTip() == tip && tip != eFeatureTip::None) TouchTip(tip);
+void TutorialSystem::TouchCurrTip(FeatureTip tip) {
+    if (CurrentTip() == tip && tip != FeatureTip::None) TouchTip(tip);
 }
 
 void TutorialSystem::CheckNewDinosaurTip(std::string_view id) {
@@ -212,16 +212,16 @@ void TutorialSystem::CheckNewDinosaurTip(std::string_view id) {
     if (table == nullptr) return;
     switch (table->Level(id)) {
         case 4:
-            TouchTip(eFeatureTip::DinosaurLv4);
+            TouchTip(FeatureTip::DinosaurLv4);
             break;
         case 5:
-            TouchTip(eFeatureTip::DinosaurLv5);
+            TouchTip(FeatureTip::DinosaurLv5);
             break;
         case 6:
-            TouchTip(eFeatureTip::DinosaurLv6);
+            TouchTip(FeatureTip::DinosaurLv6);
             break;
         case 7:
-            TouchTip(eFeatureTip::DinosaurLv7);
+            TouchTip(FeatureTip::DinosaurLv7);
             break;
         default:
             break;
@@ -235,12 +235,12 @@ void TutorialSystem::CloseNewDinosaurCheck() {
 }
 
 void TutorialSystem::CheckTipReward() {
-    if (HadTip(eFeatureTip::DinosaurLv7)) {
+    if (HadTip(FeatureTip::DinosaurLv7)) {
         RefreshMainButtons();
-    } else if (HadTip(eFeatureTip::DinosaurLv6)) {
+    } else if (HadTip(FeatureTip::DinosaurLv6)) {
         RefreshMainButtons();
         ActiveTipTask();
-    } else if (HadTip(eFeatureTip::DinosaurLv5) || HadTip(eFeatureTip::DinosaurLv4)) {
+    } else if (HadTip(FeatureTip::DinosaurLv5) || HadTip(FeatureTip::DinosaurLv4)) {
         RefreshMainButtons();
     }
 }
@@ -251,7 +251,7 @@ void TutorialSystem::RefreshMainButtons() {
 
 // ---- the finger ----
 
-void TutorialSystem::ShowTip(eFeatureTip tip, std::optional<Vec3> pos, TipAction action,
+void TutorialSystem::ShowTip(FeatureTip tip, std::optional<Vec3> pos, TipAction action,
                              bool /*isNormalScale*/) {
     if (HadTip(tip)) return;
     SetFinger(true, pos);
@@ -282,8 +282,8 @@ void TutorialSystem::SetFinger(bool show, std::optional<Vec3> pos) {
 
 void TutorialSystem::CheckFinger() {
     if (finger_) return;
-    finger_ = ResourceStation::Instance().Load<FingerClick>(eBundle::Tutorial, "FingerClick",
-                                                            sFileExtension::Template, nullptr);
+    finger_ = ResourceStation::Instance().Load<FingerClick>(Bundle::Tutorial, "FingerClick",
+                                                            FileExtension::Template, nullptr);
     if (finger_ == nullptr) {
         Log::Error("The tutorial finger \"FingerClick\" could not be loaded; no tip is pointed at");
         return;
@@ -304,7 +304,7 @@ void TutorialSystem::StopDragAnimations() {
     mergeAnimation_.Dispose();
 }
 
-void TutorialSystem::FingerMove(eFeatureTip tip) {
+void TutorialSystem::FingerMove(FeatureTip tip) {
     StopDragAnimations();
     PlaceGroup* board = Board();
     if (board == nullptr || static_cast<int>(board->Places.size()) <= PLACE_1st_IDX) return;
@@ -313,7 +313,7 @@ void TutorialSystem::FingerMove(eFeatureTip tip) {
     mergeAnimation_ = StartFingerMoving(start, end, tip, SPEED_MERGE, "Tutorial.FingerMove");
 }
 
-void TutorialSystem::FingerMoveToTrack(eFeatureTip tip) {
+void TutorialSystem::FingerMoveToTrack(FeatureTip tip) {
     StopDragAnimations();
     PlaceGroup* board = Board();
     if (board == nullptr) return;
@@ -322,7 +322,7 @@ void TutorialSystem::FingerMoveToTrack(eFeatureTip tip) {
         StartFingerMoving(start, TrackFingerPos(), tip, SPEED_WHEEL, "Tutorial.FingerMoveToTrack");
 }
 
-void TutorialSystem::FingerMoveToWheel(eFeatureTip tip, Vec3 from) {
+void TutorialSystem::FingerMoveToWheel(FeatureTip tip, Vec3 from) {
     if (wheelAnimation_.IsActive()) return;
     wheelAnimation_ =
         StartFingerMoving(from, TrackFingerPos(), tip, SPEED_WHEEL, "Tutorial.FingerMoveToWheel");
@@ -331,11 +331,11 @@ void TutorialSystem::FingerMoveToWheel(eFeatureTip tip, Vec3 from) {
 void TutorialSystem::StartSaleAnimation(Vec3 from) {
     SellGroup* sell = Sell();
     if (sell == nullptr) return;
-    saleAnimation_ = StartFingerMoving(from, sell->SellPos(), eFeatureTip::Sale, SPEED_SALE,
+    saleAnimation_ = StartFingerMoving(from, sell->SellPos(), FeatureTip::Sale, SPEED_SALE,
                                        "Tutorial.FingerSale");
 }
 
-platform::Disposable TutorialSystem::StartFingerMoving(Vec3 start, Vec3 end, eFeatureTip tip,
+platform::Disposable TutorialSystem::StartFingerMoving(Vec3 start, Vec3 end, FeatureTip tip,
                                                        float speed, const char* name) {
     CheckFinger();
     if (finger_ == nullptr) return {};
@@ -343,7 +343,7 @@ platform::Disposable TutorialSystem::StartFingerMoving(Vec3 start, Vec3 end, eFe
                                             &finger_->gameObject());
 }
 
-platform::Routine TutorialSystem::FingerMoving(Vec3 start, Vec3 end, eFeatureTip tip, float speed) {
+platform::Routine TutorialSystem::FingerMoving(Vec3 start, Vec3 end, FeatureTip tip, float speed) {
     FingerClick& finger = *finger_;
     finger.SetPosition(start);
     dragStartPos = start;
@@ -382,13 +382,13 @@ void TutorialSystem::CheckCountDownIdleToTip() {
 platform::Routine TutorialSystem::CountDownIdle() {
     while (true) {
         co_await platform::NextFixedStep();
-        if (HadTip(eFeatureTip::RunCountGE2)) co_return;
+        if (HadTip(FeatureTip::RunCountGE2)) co_return;
         cdIng -= platform::Time::fixedDeltaTime();
         if (cdIng > 0) continue;
         PlaceGroup* board = Board();
         if (board && board->HasAnyIdleDinosaur())
-            FingerMoveToWheel(eFeatureTip::RunCountGE2,
-                              board->MaxrDinosaurFinger_Position() + FingerOffset);
+            FingerMoveToWheel(FeatureTip::RunCountGE2,
+                              board->MaxDinosaurFinger_Position() + FingerOffset);
         cdIng = IDLE_CD;
     }
 }
@@ -398,7 +398,7 @@ platform::Routine TutorialSystem::CountDownIdle() {
 void TutorialSystem::CheckTipSale() {
     PlaceGroup* board = Board();
     if (board == nullptr) return;
-    if (HadTip(eFeatureTip::Sale)) {
+    if (HadTip(FeatureTip::Sale)) {
         if (board->IsAllDifferent())
             if (SellGroup* sell = Sell()) sell->SellAnimator(true);
         return;
@@ -416,18 +416,17 @@ void TutorialSystem::CheckTipSale() {
     board->ChangeAllDinosaurState();
     StartSaleAnimation(place->Finger_Position());
     if (sell) sell->SellAnimator(true);
-    dinosaurToBeSlaughtered_ = place->Dinosaur;
-    if (dinosaurToBeSlaughtered_ &&
-        dinosaurToBeSlaughtered_->GetNowState() == eDinosaurState::TutorialRunning)
-        dinosaurToBeSlaughtered_->SetState(eDinosaurState::TutorialEndRun);
+    dinosaurToSell_ = place->Dinosaur;
+    if (dinosaurToSell_ && dinosaurToSell_->GetNowState() == DinosaurState::TutorialRunning)
+        dinosaurToSell_->SetState(DinosaurState::TutorialEndRun);
 }
 
-void TutorialSystem::ResetTutoriaIdleDinosaur(Dinosaur& dinosaur) {
+void TutorialSystem::ResetTutorialIdleDinosaur(Dinosaur& dinosaur) {
     PlaceGroup* board = Board();
     Place* place = board ? board->GetPlaceWithMinimumIdleDinosaur() : nullptr;
     if (place == nullptr) return;
-    if (dinosaurToBeSlaughtered_ == &dinosaur && place == dinosaur.Place) return;
-    dinosaurToBeSlaughtered_ = place->Dinosaur;
+    if (dinosaurToSell_ == &dinosaur && place == dinosaur.Place) return;
+    dinosaurToSell_ = place->Dinosaur;
     dragStartPos = place->Finger_Position();
     saleAnimation_.Dispose();
     StartSaleAnimation(dragStartPos);

@@ -12,15 +12,15 @@
 #include "core/Singleton.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "save/IPlayerDataObserver.h"
 #include "save/SaveEnums.h"
-#include "save/iPlayerDataObserver.h"
 
 namespace dino {
 
 class Dinosaur;
 class FingerClick;
 
-class TutorialSystem : public Singleton<TutorialSystem>, public iPlayerDataObserver {
+class TutorialSystem : public Singleton<TutorialSystem>, public IPlayerDataObserver {
 public:
     using TipAction = std::function<void()>;
 
@@ -43,21 +43,21 @@ public:
     void Initialize(const PlayerData& playerData);
 
     // ---- tips ----
-    bool HadTip(eFeatureTip tip) const;
+    bool HadTip(FeatureTip tip) const;
     // The sequence tip being taught; None once the sequence is done.
-    eFeatureTip CurrentTip() const;
-    void SetAction(eFeatureTip tip, TipAction action);
-    void SetPolling(eFeatureTip tip, TipAction action);
+    FeatureTip CurrentTip() const;
+    void SetAction(FeatureTip tip, TipAction action);
+    void SetPolling(FeatureTip tip, TipAction action);
     void ActiveTipTask();
     void ActivePollingTask();
-    void TouchTip(eFeatureTip tip);
-    void TouchCurrTip(eFeatureTip tip);
+    void TouchTip(FeatureTip tip);
+    void TouchCurrTip(FeatureTip tip);
     void CheckNewDinosaurTip(std::string_view id);
     void CloseNewDinosaurCheck();
     void CheckTipReward();
 
     // ---- the finger ----
-    void ShowTip(eFeatureTip tip, std::optional<platform::Vec3> pos, TipAction action,
+    void ShowTip(FeatureTip tip, std::optional<platform::Vec3> pos, TipAction action,
                  bool isNormalScale);
     void SetFinger(bool show, std::optional<platform::Vec3> pos);
     void CheckFinger();
@@ -67,37 +67,37 @@ public:
 
     // ---- the sale lesson ----
     void CheckTipSale();
-    void ResetTutoriaIdleDinosaur(Dinosaur& dinosaur);
+    void ResetTutorialIdleDinosaur(Dinosaur& dinosaur);
     bool IsTeachingSale() const { return saleAnimation_.IsActive(); }
-    Dinosaur* DinosaurToBeSlaughtered() const { return dinosaurToBeSlaughtered_; }
+    Dinosaur* DinosaurToSell() const { return dinosaurToSell_; }
 
     // ---- queries ----
-    bool CanDrag() const { return HadTip(eFeatureTip::ClickBuy2nd); }
+    bool CanDrag() const { return HadTip(FeatureTip::ClickBuy2nd); }
     bool CanBuyDinosaur() const;
-    bool HasOffline() const { return HadTip(eFeatureTip::DragToTrack2); }
+    bool HasOffline() const { return HadTip(FeatureTip::DragToTrack2); }
 
 private:
-    using TipMap = std::map<eFeatureTip, std::vector<TipAction>>;
+    using TipMap = std::map<FeatureTip, std::vector<TipAction>>;
 
     void ResetTips();
     void RemoveHadTipAction();
     void CheckCountDownIdleToTip();
     platform::Routine CountDownIdle();
 
-    void FingerMove(eFeatureTip tip);
-    void FingerMoveToTrack(eFeatureTip tip);
-    void FingerMoveToWheel(eFeatureTip tip, platform::Vec3 from);
+    void FingerMove(FeatureTip tip);
+    void FingerMoveToTrack(FeatureTip tip);
+    void FingerMoveToWheel(FeatureTip tip, platform::Vec3 from);
     void StartSaleAnimation(platform::Vec3 from);
     // Stops the running track and merge animations.
     void StopDragAnimations();
-    platform::Disposable StartFingerMoving(platform::Vec3 start, platform::Vec3 end,
-                                           eFeatureTip tip, float speed, const char* name);
-    platform::Routine FingerMoving(platform::Vec3 start, platform::Vec3 end, eFeatureTip tip,
+    platform::Disposable StartFingerMoving(platform::Vec3 start, platform::Vec3 end, FeatureTip tip,
+                                           float speed, const char* name);
+    platform::Routine FingerMoving(platform::Vec3 start, platform::Vec3 end, FeatureTip tip,
                                    float speed);
     void RefreshMainButtons();
 
-    eTutorialStep tiroStep = eTutorialStep::None;
-    eFeatureTip featureTip = eFeatureTip::None;
+    TutorialStep tiroStep = TutorialStep::None;
+    FeatureTip featureTip = FeatureTip::None;
     TipMap tipSequence;
     TipMap pollingTips;
 
@@ -111,7 +111,7 @@ private:
 
     float cdIng = IDLE_CD;
     platform::Vec3 dragStartPos{};
-    Dinosaur* dinosaurToBeSlaughtered_ = nullptr;
+    Dinosaur* dinosaurToSell_ = nullptr;
 };
 
 }  // namespace dino

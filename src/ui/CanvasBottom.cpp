@@ -37,7 +37,7 @@ void CanvasBottom::Start() {
     if (ButtonBuyLvMin) ButtonBuyLvMin->AddListener([this] { BuyClick(); });
     if (ButtonShop) ButtonShop->AddListener([this] { Shop(); });
     ShowTip(false);
-    SetTutroial();
+    SetTutorial();
 }
 
 void CanvasBottom::OnDestroy() {
@@ -50,12 +50,12 @@ void CanvasBottom::UpdateDPI(const DpiValue& v) {
     SetAnchoredY(RectTransformShop, v.BottomButtonY);
 }
 
-void CanvasBottom::SetTutroial() {
+void CanvasBottom::SetTutorial() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
-    if (tutorial.HadTip(eFeatureTip::DragToTrack2)) {
+    if (tutorial.HadTip(FeatureTip::DragToTrack2)) {
         SetState(std::make_unique<MainBtmNormalState>(*this));
     } else {
-        for (const eFeatureTip tip : {eFeatureTip::ClickBuy1st, eFeatureTip::ClickBuy2nd})
+        for (const FeatureTip tip : {FeatureTip::ClickBuy1st, FeatureTip::ClickBuy2nd})
             tutorial.SetAction(tip, [this, tip] {
                 const platform::Vec2 button = BuyButtonPos();
                 const platform::Vec3 at{button.x + 1.5f, button.y - 1};
@@ -63,16 +63,16 @@ void CanvasBottom::SetTutroial() {
             });
         SetState(std::make_unique<MainBtmTutorialState>(*this));
     }
-    tutorial.SetPolling(eFeatureTip::OpenShop, [this] { FingerShop(); });
+    tutorial.SetPolling(FeatureTip::OpenShop, [this] { FingerShop(); });
 }
 
 void CanvasBottom::FingerShop() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
-    if (!tutorial.HadTip(eFeatureTip::DinosaurLv6) || RectTransformShop == nullptr) return;
+    if (!tutorial.HadTip(FeatureTip::DinosaurLv6) || RectTransformShop == nullptr) return;
     // The button may not be shown yet, and a hidden button has no place on the screen.
     ActiveButtons();
     const platform::Vec2 shop = WorldPos(RectTransformShop->gameObject());
-    tutorial.ShowTip(eFeatureTip::OpenShop, platform::Vec3{shop.x + 1, shop.y - 1}, nullptr, true);
+    tutorial.ShowTip(FeatureTip::OpenShop, platform::Vec3{shop.x + 1, shop.y - 1}, nullptr, true);
 }
 
 void CanvasBottom::Init() {
@@ -85,7 +85,7 @@ void CanvasBottom::OnMoneyChange(const BigNumber&) {
     if (state_) state_->RefreshCanBuy();
 }
 
-std::optional<std::string> CanvasBottom::DEFAULT_BUY_HORSE() const {
+std::optional<std::string> CanvasBottom::DEFAULT_BUY_DINOSAUR() const {
     ResourceStation& station = ResourceStation::Instance();
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
     const auto* clones = station.LoadJson<CloneTable>();
@@ -96,7 +96,7 @@ std::optional<std::string> CanvasBottom::DEFAULT_BUY_HORSE() const {
 }
 
 void CanvasBottom::RefreshMinLvCost() {
-    const auto id = DEFAULT_BUY_HORSE();
+    const auto id = DEFAULT_BUY_DINOSAUR();
     if (!id) return;
     const auto cost = PlayerDataSystem::Instance().GetNewCost(*id);
     if (!cost) return;
@@ -109,10 +109,10 @@ void CanvasBottom::RefreshCanBuy() {
 }
 
 void CanvasBottom::BuyClick() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
     const auto* board = platform::World::Get().FindObjectOfType<PlaceGroup>();
     if (board && board->IsFull()) {
-        UIStation::Instance().AddToLine(eUI::NoSpace, {&PopupNoSpace::PopShow, {}});
+        UIStation::Instance().AddToLine(UI::NoSpace, {&PopupNoSpace::PopShow, {}});
         return;
     }
     if (state_) state_->Buying();
@@ -120,13 +120,13 @@ void CanvasBottom::BuyClick() {
 
 void CanvasBottom::BuyLvMin() {
     if (ValueSystem::Instance().Money() < MinLvCost) return;
-    const auto id = DEFAULT_BUY_HORSE();
+    const auto id = DEFAULT_BUY_DINOSAUR();
     if (!id) return;
     auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
     if (!cloner) return;
     if (TransformButtonBuyLvMin)
-        if (auto* effect = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleBuyEffect",
-                                                              sFileExtension::Template, nullptr))
+        if (auto* effect = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleBuyEffect",
+                                                              FileExtension::Template, nullptr))
             effect->transform().SetPosition(BuyButtonPos());
     cloner->BuyLvMinDinosaur();
     PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
@@ -136,13 +136,13 @@ void CanvasBottom::BuyLvMin() {
 
 void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
     if (ValueSystem::Instance().Money() < MinLvCost) return;
-    const auto id = DEFAULT_BUY_HORSE();
+    const auto id = DEFAULT_BUY_DINOSAUR();
     if (!id) return;
     auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
     if (!cloner) return;
     if (TransformButtonBuyLvMin)
-        if (auto* effect = PoolSystem::Instance().GetInstance(eBundle::Particle, "ParticleBuyEffect",
-                                                              sFileExtension::Template, nullptr))
+        if (auto* effect = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleBuyEffect",
+                                                              FileExtension::Template, nullptr))
             effect->transform().SetPosition(BuyButtonPos());
     cloner->TutorialCloneDinosaur(*id, placeIndex);
     PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
@@ -151,7 +151,7 @@ void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
 }
 
 void CanvasBottom::Shop() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
     ShowTip(false);
 }
 
@@ -177,8 +177,8 @@ platform::Vec2 CanvasBottom::WorldPos(const platform::GameObject& button) {
 void CanvasBottom::ActiveButtons() {
     const TutorialSystem& tutorial = TutorialSystem::Instance();
     if (RectTransformShop)
-        RectTransformShop->gameObject().SetActive(tutorial.HadTip(eFeatureTip::DinosaurLv6));
-    if (tutorial.HadTip(eFeatureTip::DragToTrack2))
+        RectTransformShop->gameObject().SetActive(tutorial.HadTip(FeatureTip::DinosaurLv6));
+    if (tutorial.HadTip(FeatureTip::DragToTrack2))
         SetState(std::make_unique<MainBtmNormalState>(*this));
 }
 

@@ -9,7 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "ui/CanvasBottomState.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Button;
@@ -41,10 +41,10 @@ public:
     void OnMoneyChange(const BigNumber& money) override;
 
     void Init();
-    void SetTutroial();
+    void SetTutorial();
     void ActiveButtons();
     // The dinosaur that the buy button buys; none when the tables cannot say.
-    std::optional<std::string> DEFAULT_BUY_HORSE() const;
+    std::optional<std::string> DEFAULT_BUY_DINOSAUR() const;
     void RefreshMinLvCost();
     void RefreshCanBuy();
     void BuyClick();

@@ -33,28 +33,29 @@ void CanvasBottomLeft::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransform
 
 void CanvasBottomLeft::ActiveButtons() {
     if (RectTransformSpeedUp)
-        RectTransformSpeedUp->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DinosaurLv4));
+        RectTransformSpeedUp->gameObject().SetActive(
+            TutorialSystem::Instance().HadTip(FeatureTip::DinosaurLv4));
 }
 
-void CanvasBottomLeft::OnSpeedUp(bool isCD) {
-    if (TextSpeedUpTime) TextSpeedUpTime->gameObject().SetActive(isCD);
-    if (AnimatorSpeedUp) AnimatorSpeedUp->Play(isCD ? "Loop" : "Tips");
+void CanvasBottomLeft::OnSpeedUp(bool isRunning) {
+    if (TextSpeedUpTime) TextSpeedUpTime->gameObject().SetActive(isRunning);
+    if (AnimatorSpeedUp) AnimatorSpeedUp->Play(isRunning ? "Loop" : "Tips");
 }
 
 void CanvasBottomLeft::OnSpeedUpTime(int second) {
     timeLeft_.Show(TextSpeedUpTime, second);
 }
 
-void CanvasBottomLeft::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp) OnSpeedUp(isCD);
+void CanvasBottomLeft::OnRunningChange(bool isRunning, CoolDownType type) {
+    if (type == CoolDownType::SpeedUp) OnSpeedUp(isRunning);
 }
 
-void CanvasBottomLeft::OnCDTime(double second, eCoolDownType type) {
-    if (type == eCoolDownType::SpeedUp) OnSpeedUpTime(Common::ClampToInt(second));
+void CanvasBottomLeft::OnCDTime(double second, CoolDownType type) {
+    if (type == CoolDownType::SpeedUp) OnSpeedUpTime(Common::ClampToInt(second));
 }
 
 void CanvasBottomLeft::SpeedUp() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     GameSystem::SpeedUpSystem().DoCD();
 }

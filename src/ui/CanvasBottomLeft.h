@@ -3,7 +3,7 @@
 #include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
 #include "ui/CountDownText.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;
@@ -30,10 +30,10 @@ public:
     void UpdateDPI(const DpiValue& dpiValue) override;
     void ActiveButtons();
     // The speed-up boost started (true) or ended; its seconds left.
-    void OnSpeedUp(bool isCD);
+    void OnSpeedUp(bool isRunning);
     void OnSpeedUpTime(int second);
-    void OnCD(bool isCD, eCoolDownType type) override;
-    void OnCDTime(double second, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
+    void OnCDTime(double second, CoolDownType type) override;
     // The speed-up button: a rewarded video for the boost.
     void SpeedUp();
 

@@ -32,23 +32,24 @@ void CanvasBottomRight::UpdateDPI(const DpiValue& v) {
 
 void CanvasBottomRight::ActiveButtons() {
     if (RectTransformAlbum)
-        RectTransformAlbum->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2));
+        RectTransformAlbum->gameObject().SetActive(
+            TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2));
 }
 
 void CanvasBottomRight::Album() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {
-    static constexpr std::array<std::pair<eFeatureDeco, int>, 8> Gifts{{
-        {eFeatureDeco::TrackLand, 4},
-        {eFeatureDeco::Endline, 8},
-        {eFeatureDeco::Shed, 12},
-        {eFeatureDeco::Tree, 16},
-        {eFeatureDeco::Trilobite, 20},
-        {eFeatureDeco::Egg, 24},
-        {eFeatureDeco::Volcanic, 28},
-        {eFeatureDeco::Pool, 32},
+    static constexpr std::array<std::pair<FeatureDeco, int>, 8> Gifts{{
+        {FeatureDeco::TrackLand, 4},
+        {FeatureDeco::Endline, 8},
+        {FeatureDeco::Shed, 12},
+        {FeatureDeco::Tree, 16},
+        {FeatureDeco::Trilobite, 20},
+        {FeatureDeco::Egg, 24},
+        {FeatureDeco::Volcanic, 28},
+        {FeatureDeco::Pool, 32},
     }};
     const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (!table) return false;

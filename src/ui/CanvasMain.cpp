@@ -26,7 +26,7 @@ void CanvasMain::ActiveButtons() {
     if (CanvasBottomLeft) CanvasBottomLeft->ActiveButtons();
     if (CanvasBottomRight) CanvasBottomRight->ActiveButtons();
     TutorialSystem& tutorial = TutorialSystem::Instance();
-    if (!tutorial.HadTip(eFeatureTip::DragToTrack2)) return;
+    if (!tutorial.HadTip(FeatureTip::DragToTrack2)) return;
     if (GameSystem::HasInstance() && GameSystem::Instance().SellGroup)
         GameSystem::Instance().SellGroup->ActiveRemove();
     tutorial.CheckTipSale();

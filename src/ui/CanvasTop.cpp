@@ -58,39 +58,39 @@ void CanvasTop::OnMoneyPerChange(const BigNumber& moneyPer) {
     const std::string second = table ? table->LocalizationText("Second") : "s";
     const std::string amount = Common::BigNumberString(moneyPer);
     switch (DpiSystem::Instance().NowDPI()) {
-        case eDPI::DPI_4_3:
-        case eDPI::DPI_16_10:
-        case eDPI::DPI_16_9:
+        case Dpi::DPI_4_3:
+        case Dpi::DPI_16_10:
+        case Dpi::DPI_16_9:
             TextMoneyPer->SetFontSize(50);
             TextMoneyPer->SetText(fmt::format("{0}{1}/{2}", SpriteIconString, amount, second));
             break;
-        case eDPI::DPI_18_9:
-        case eDPI::DPI_195_90:
-        case eDPI::DPI_21_9:
+        case Dpi::DPI_18_9:
+        case Dpi::DPI_195_90:
+        case Dpi::DPI_21_9:
             TextMoneyPer->SetFontSize(53);
             TextMoneyPer->SetText(fmt::format("{0}/{1}", amount, second));
             break;
     }
 }
 
-void CanvasTop::OnCD(bool isCD, eCoolDownType type) {
-    if (type == eCoolDownType::Profit5X) OnProfit5X(isCD);
+void CanvasTop::OnRunningChange(bool isRunning, CoolDownType type) {
+    if (type == CoolDownType::Profit5X) OnProfit5X(isRunning);
 }
 
-void CanvasTop::OnCDTime(double second, eCoolDownType type) {
-    if (type == eCoolDownType::Profit5X) OnProfit5XTime(Common::ClampToInt(second));
+void CanvasTop::OnCDTime(double second, CoolDownType type) {
+    if (type == CoolDownType::Profit5X) OnProfit5XTime(Common::ClampToInt(second));
 }
 
 void CanvasTop::OnProfit5XTime(int second) {
     timeLeft_.Show(TextProfit5XTime, second);
 }
 
-void CanvasTop::OnProfit5X(bool isCD) {
-    if (Badge5X) Badge5X->SetActive(isCD);
+void CanvasTop::OnProfit5X(bool isRunning) {
+    if (Badge5X) Badge5X->SetActive(isRunning);
     if (ParticleMain5X == nullptr) return;
-    ParticleMain5X->SetActive(isCD);
+    ParticleMain5X->SetActive(isRunning);
     if (auto* particles = ParticleMain5X->GetComponent<platform::ParticleSystem>()) {
-        if (isCD)
+        if (isRunning)
             particles->Play();
         else
             particles->Stop();

@@ -7,7 +7,7 @@
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "ui/CountDownText.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class RichText;
@@ -40,10 +40,10 @@ public:
     void OnShowMoneyChange(const BigNumber& showmoney) override;
     void OnMoneyPerChange(const BigNumber& moneyPer) override;
     // The five-fold profit boost started (true) or ended.
-    void OnProfit5X(bool isCD);
+    void OnProfit5X(bool isRunning);
     void OnProfit5XTime(int second);
-    void OnCD(bool isCD, eCoolDownType type) override;
-    void OnCDTime(double second, eCoolDownType type) override;
+    void OnRunningChange(bool isRunning, CoolDownType type) override;
+    void OnCDTime(double second, CoolDownType type) override;
 
 private:
     std::string moneyText_;

@@ -3,7 +3,7 @@
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;

@@ -19,11 +19,12 @@ void CanvasTopRight::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformOp
 
 void CanvasTopRight::ActiveButtons() {
     if (RectTransformOption)
-        RectTransformOption->gameObject().SetActive(TutorialSystem::Instance().HadTip(eFeatureTip::DragToMerge2));
+        RectTransformOption->gameObject().SetActive(
+            TutorialSystem::Instance().HadTip(FeatureTip::DragToMerge2));
 }
 
 void CanvasTopRight::Option() {
-    if (GameSystem::Instance().IsDragHouse) return;
+    if (GameSystem::Instance().IsDragDinosaur) return;
 }
 
 }  // namespace dino

@@ -11,14 +11,20 @@ namespace dino {
 
 using platform::Log;
 
-std::string_view ToString(eDPI dpi) {
+std::string_view ToString(Dpi dpi) {
     switch (dpi) {
-        case eDPI::DPI_4_3: return "DPI_4_3";
-        case eDPI::DPI_16_10: return "DPI_16_10";
-        case eDPI::DPI_16_9: return "DPI_16_9";
-        case eDPI::DPI_18_9: return "DPI_18_9";
-        case eDPI::DPI_195_90: return "DPI_195_90";
-        case eDPI::DPI_21_9: return "DPI_21_9";
+        case Dpi::DPI_4_3:
+            return "DPI_4_3";
+        case Dpi::DPI_16_10:
+            return "DPI_16_10";
+        case Dpi::DPI_16_9:
+            return "DPI_16_9";
+        case Dpi::DPI_18_9:
+            return "DPI_18_9";
+        case Dpi::DPI_195_90:
+            return "DPI_195_90";
+        case Dpi::DPI_21_9:
+            return "DPI_21_9";
     }
     return "DPI_16_9";
 }
@@ -30,26 +36,28 @@ DpiSystem::DpiSystem() {
     DpiValue wide = phone;
     wide.Resolutions = {1200, 1920};
     DpiValues = {
-        {eDPI::DPI_4_3, tablet},
-        {eDPI::DPI_16_10, wide},
-        {eDPI::DPI_16_9, phone},
-        {eDPI::DPI_18_9, {11.5f, {1150, 2300}, 620, -170, -89, 150, 150, -90, -89, -84, -10.35f}},
-        {eDPI::DPI_195_90, {11.7f, {1080, 2340}, 640, -220, -150, 200, 200, -150, -150, -145, -10.1f}},
-        {eDPI::DPI_21_9, {13.43f, {1150, 2686}, 810, -220, -150, 200, 200, -150, -150, -145, -11.8f}},
+        {Dpi::DPI_4_3, tablet},
+        {Dpi::DPI_16_10, wide},
+        {Dpi::DPI_16_9, phone},
+        {Dpi::DPI_18_9, {11.5f, {1150, 2300}, 620, -170, -89, 150, 150, -90, -89, -84, -10.35f}},
+        {Dpi::DPI_195_90,
+         {11.7f, {1080, 2340}, 640, -220, -150, 200, 200, -150, -150, -145, -10.1f}},
+        {Dpi::DPI_21_9,
+         {13.43f, {1150, 2686}, 810, -220, -150, 200, 200, -150, -150, -145, -11.8f}},
     };
 }
 
-eDPI DpiSystem::Bucket(platform::Vec2 screen) {
-    if (screen.x <= 0 || screen.y <= 0) return eDPI::DPI_16_9;
+Dpi DpiSystem::Bucket(platform::Vec2 screen) {
+    if (screen.x <= 0 || screen.y <= 0) return Dpi::DPI_16_9;
     const float ratio = screen.y / screen.x;
     // Two decimals, halves to even (the default rounding mode), then times 100.
     const double x = std::nearbyint(static_cast<double>(ratio) * 100.0);
-    if (x <= 133) return eDPI::DPI_4_3;
-    if (x <= 160) return eDPI::DPI_16_10;
-    if (x <= 178) return eDPI::DPI_16_9;
-    if (x <= 200) return eDPI::DPI_18_9;
-    if (x < 233) return eDPI::DPI_195_90;
-    return eDPI::DPI_21_9;
+    if (x <= 133) return Dpi::DPI_4_3;
+    if (x <= 160) return Dpi::DPI_16_10;
+    if (x <= 178) return Dpi::DPI_16_9;
+    if (x <= 200) return Dpi::DPI_18_9;
+    if (x < 233) return Dpi::DPI_195_90;
+    return Dpi::DPI_21_9;
 }
 
 void DpiSystem::SetDPI() {

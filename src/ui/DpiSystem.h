@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "ui/eDPI.h"
+#include "ui/Dpi.h"
 
 namespace dino {
 
@@ -16,9 +16,9 @@ public:
     // Chooses the bucket of the current screen.
     void SetDPI();
     // The bucket of a screen of that size in pixels.
-    static eDPI Bucket(platform::Vec2 screen);
+    static Dpi Bucket(platform::Vec2 screen);
 
-    eDPI NowDPI() const { return nowDPI; }
+    Dpi NowDPI() const { return nowDPI; }
     const DpiValue& GetDpiValue() const { return DpiValues.at(nowDPI); }
 
     void Register(IDpiObserver* observer) override;
@@ -31,10 +31,10 @@ public:
         if (HasInstance()) Instance().UnRegister(observer);
     }
 
-    std::map<eDPI, DpiValue> DpiValues;
+    std::map<Dpi, DpiValue> DpiValues;
 
 private:
-    eDPI nowDPI = eDPI::DPI_16_9;
+    Dpi nowDPI = Dpi::DPI_16_9;
     std::vector<IDpiObserver*> DpiObservers;
 };
 

@@ -35,7 +35,7 @@ const platform::AnimationCurve* GUIBase::AnimationCurveScale() {
     if (!scaleCurveLooked_) {
         scaleCurveLooked_ = true;
         const auto* asset = ResourceStation::Instance().LoadAsset<PopupScaleAsset>(
-            eBundle::TuningAsset, "AnimationCurve", sFileExtension::TuningAsset);
+            Bundle::TuningAsset, "AnimationCurve", FileExtension::TuningAsset);
         scaleCurve_ = asset && !asset->PopupScale.empty() ? &asset->PopupScale : nullptr;
     }
     return scaleCurve_;

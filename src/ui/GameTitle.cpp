@@ -3,8 +3,8 @@
 #include <string>
 
 #include "assets/Asset.h"
+#include "assets/FileExtension.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 
@@ -17,7 +17,7 @@ void GameTitle::Refresh() {
     if (title.empty()) title = Fallback;
     // The loading screen shows it before the fonts are preloaded.
     const std::string_view font = LocalizationTable::DefaultFont();
-    station.LoadAsset<FontAsset>(eBundle::Font, font, sFileExtension::Font);
+    station.LoadAsset<FontAsset>(Bundle::Font, font, FileExtension::Font);
     for (platform::Text* text : {Title, Shadow}) {
         if (!text) continue;
         text->SetText(title);

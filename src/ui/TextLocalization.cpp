@@ -27,7 +27,8 @@ void RichTextLocalization::Start() {
 }
 
 void TextAppVersion::Start() {
-    if (auto* text = gameObject().GetComponent<platform::Text>()) text->SetText(UIStation::Instance().AppVertion);
+    if (auto* text = gameObject().GetComponent<platform::Text>())
+        text->SetText(UIStation::Instance().AppVersion);
 }
 
 }  // namespace dino

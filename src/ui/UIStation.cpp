@@ -23,15 +23,15 @@ void UIStation::UpdateDPI(const DpiValue& dpiValue) {
 }
 
 platform::GameObject* UIStation::LoadElement(std::string_view name, platform::Transform* parent) {
-    return ResourceStation::Instance().LoadInstance(eBundle::Element, name, parent);
+    return ResourceStation::Instance().LoadInstance(Bundle::Element, name, parent);
 }
 
-bool UIStation::IsOpen(eUI ui) const {
+bool UIStation::IsOpen(UI ui) const {
     auto it = collection.find(ui);
     return it != collection.end() && it->second->IsOpen();
 }
 
-void UIStation::Hide(eUI ui) {
+void UIStation::Hide(UI ui) {
     auto it = collection.find(ui);
     if (it != collection.end() && it->second->IsOpen()) it->second->Hide();
     else RemoveAction(ui);

@@ -13,10 +13,10 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "ui/Dpi.h"
 #include "ui/GUIBase.h"
+#include "ui/UIAttribute.h"
 #include "ui/UiLineUp.h"
-#include "ui/aUIAttribute.h"
-#include "ui/eDPI.h"
 
 namespace dino::platform {
 class CanvasScaler;
@@ -27,7 +27,7 @@ namespace dino {
 class UIStation : public SceneSingleton<UIStation>, public IDpiObserver {
 public:
     // The version text of the build.
-    std::string AppVertion = DINO_VERSION;
+    std::string AppVersion = DINO_VERSION;
 
     void Awake() override;
     void OnDestroy() override;
@@ -50,13 +50,13 @@ public:
         return o ? o->GetComponent<T>() : nullptr;
     }
 
-    bool IsExist(eUI ui) const { return collection.contains(ui); }
-    bool IsOpen(eUI ui) const;
-    void Hide(eUI ui);
+    bool IsExist(UI ui) const { return collection.contains(ui); }
+    bool IsOpen(UI ui) const;
+    void Hide(UI ui);
 
-    void AddToLine(eUI ui, LineUpEntry entry) { uiLineUp->AddToLine(ui, std::move(entry)); }
-    void RemoveAction(eUI ui) { uiLineUp->RemoveAction(ui); }
-    bool IsLiningUp(eUI ui) const { return uiLineUp->IsLiningUp(ui); }
+    void AddToLine(UI ui, LineUpEntry entry) { uiLineUp->AddToLine(ui, std::move(entry)); }
+    void RemoveAction(UI ui) { uiLineUp->RemoveAction(ui); }
+    bool IsLiningUp(UI ui) const { return uiLineUp->IsLiningUp(ui); }
     UiLineUp& lineUp() { return *uiLineUp; }
 
     // Closes the topmost open popup; false when none is open.
@@ -77,7 +77,7 @@ public:
 private:
     static platform::Transform* FindPath(platform::Transform* root, std::string_view path);
 
-    std::map<eUI, GUIBase*> collection;
+    std::map<UI, GUIBase*> collection;
     platform::RectTransform* enableCanvas = nullptr;
     platform::RectTransform* disableCanvas = nullptr;
     platform::CanvasScaler* canvasScaler = nullptr;
@@ -86,9 +86,9 @@ private:
 
 template <class T>
 T* UIStation::Canvas() {
-    const eUI ui = aUIAttribute::GetUIClassType(T::ClassName);
+    const UI ui = UIAttribute::GetUIClassType(T::ClassName);
     if (auto it = collection.find(ui); it != collection.end()) return static_cast<T*>(it->second);
-    const auto name = aUIAttribute::GetFileName(ui);
+    const auto name = UIAttribute::GetFileName(ui);
     if (!name) return nullptr;
     T* popup = Load<T>(*name);
     if (!popup) return nullptr;
@@ -100,7 +100,7 @@ T* UIStation::Canvas() {
 template <class T>
 T* UIStation::Load(std::string_view name) {
     platform::Transform* parent = enableCanvas ? &enableCanvas->transform() : &transform();
-    platform::GameObject* o = ResourceStation::Instance().LoadInstance(eBundle::UI, name, parent);
+    platform::GameObject* o = ResourceStation::Instance().LoadInstance(Bundle::UI, name, parent);
     if (!o) return nullptr;
     T* popup = o->GetComponent<T>();
     if (!popup) platform::Log::Error("Popup template {} has no {}", name, T::ClassName);

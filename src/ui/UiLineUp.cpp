@@ -2,7 +2,7 @@
 
 namespace dino {
 
-void UiLineUp::AddToLine(eUI ui, LineUpEntry entry) {
+void UiLineUp::AddToLine(UI ui, LineUpEntry entry) {
     // A second request for a queued id keeps the first one's function and arguments.
     actions.try_emplace(static_cast<int>(ui), std::move(entry));
     if (isLiningUp_) return;
@@ -24,7 +24,7 @@ void UiLineUp::ExecuteAction() {
     if (entry.open) entry.open(entry.args);
 }
 
-void UiLineUp::RemoveAction(eUI ui) {
+void UiLineUp::RemoveAction(UI ui) {
     actions.erase(static_cast<int>(ui));
     if (actions.empty()) {
         isLiningUp_ = false;

@@ -9,7 +9,7 @@
 
 #include "core/BigNumber.h"
 #include "platform/Routine.h"
-#include "ui/eUI.h"
+#include "ui/UI.h"
 
 namespace dino {
 
@@ -31,10 +31,10 @@ public:
     UiLineUp(const UiLineUp&) = delete;
     UiLineUp& operator=(const UiLineUp&) = delete;
 
-    void AddToLine(eUI ui, LineUpEntry entry);
+    void AddToLine(UI ui, LineUpEntry entry);
     void ExecuteAction();
-    void RemoveAction(eUI ui);
-    bool IsLiningUp(eUI ui) const { return actions.contains(static_cast<int>(ui)); }
+    void RemoveAction(UI ui);
+    bool IsLiningUp(UI ui) const { return actions.contains(static_cast<int>(ui)); }
 
     bool isLiningUp() const { return isLiningUp_; }
     size_t count() const { return actions.size(); }

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "assets/ResourceStation.h"
+#include "data/DinosaurSound.h"
 #include "data/DinosaurTable.h"
-#include "data/eDinosaurSound.h"
 #include "support/GameHarness.h"
 
 namespace dino::test {
@@ -70,9 +70,9 @@ TEST(AssetNamesTest, SpritesAskedForByNameExist) {
     EXPECT_EQ(Missing(scene,
                       [](const std::string& n) { return File(Assets / "sprites" / (n + ".svg")); }),
               "");
-    // GetSprite(eBundle::PropsAtlas, "Coin"): a sprite of the atlas named after the bundle.
+    // GetSprite(Bundle::PropsAtlas, "Coin"): a sprite of the atlas named after the bundle.
     const auto atlas =
-        Scan(std::regex(R"re(GetSprite\(\s*eBundle::(\w+),\s*"([A-Za-z0-9_]+)"\s*\))re"));
+        Scan(std::regex(R"re(GetSprite\(\s*Bundle::(\w+),\s*"([A-Za-z0-9_]+)"\s*\))re"));
     EXPECT_EQ(Missing(atlas,
                       [](const std::string& n) { return File(Assets / "atlases" / (n + ".svg")); }),
               "");
@@ -117,8 +117,8 @@ TEST(AssetNamesTest, EveryDinosaurHasItsPicturesAndEverySizeItsVoices) {
             need(Assets / "atlases/DinosaurSpriteAtlas" / (asset + suffix + ".svg"));
         need(Assets / "atlases/PhotoAtlas" / (table->Photo(id) + ".svg"));
     }
-    for (int size = 0; size <= static_cast<int>(eDinosaurSound::ExtraLarge); ++size) {
-        const std::string name(ToString(static_cast<eDinosaurSound>(size)));
+    for (int size = 0; size <= static_cast<int>(DinosaurSound::ExtraLarge); ++size) {
+        const std::string name(ToString(static_cast<DinosaurSound>(size)));
         need(Assets / "music/sound" / ("DinosaurDrag_" + name + "_1.wav"));
         need(Assets / "music/sound" / ("DinosaurDrag_" + name + "_2.wav"));
         need(Assets / "music/sound" / ("DinosaurTap_" + name + ".wav"));
@@ -132,14 +132,14 @@ TEST(AssetNamesTest, TemplatesAskedForByNameAreRegistered) {
     GameHarness game;
     ASSERT_TRUE(game.BootToGame());
     const auto uses = Scan(std::regex(
-        R"re(eBundle::(Game|UI|Element|Particle|Background|Tutorial|BoxAnimate),\s*"(\w+)")re"));
+        R"re(Bundle::(Game|UI|Element|Particle|Background|Tutorial|BoxAnimate),\s*"(\w+)")re"));
     EXPECT_GT(uses.size(), 5u);
     AssetLoader& loader = ResourceStation::Instance().loader();
     EXPECT_EQ(Missing(uses,
                       [&](const std::string& n) {
                           const size_t slash = n.find('/');
                           const auto bundle = n.substr(0, slash), name = n.substr(slash + 1);
-                          for (eBundle b : AllBundles)
+                          for (Bundle b : AllBundles)
                               if (BundleName(b) == bundle)
                                   return loader.Contains(std::string(BundleFolder(b)) + name +
                                                          ".template");

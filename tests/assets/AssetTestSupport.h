@@ -82,7 +82,7 @@ protected:
         for (int i = 0; i < n; ++i) engine->Frame(1.0f / 60.0f);
     }
     // A template whose instances carry a TestMarker; counts how often it ran.
-    void RegisterCounted(eBundle bundle, const std::string& name) {
+    void RegisterCounted(Bundle bundle, const std::string& name) {
         station().RegisterTemplate(
             bundle, name, [this, name](platform::Transform* parent) -> platform::GameObject& {
                 ++built;

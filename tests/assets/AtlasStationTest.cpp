@@ -78,8 +78,8 @@ class AtlasStationTest : public AssetFixture {};
 TEST_F(AtlasStationTest, SpritesAreRasterisedForTheScreenWithSizeAndPivot) {
     Start({540, 960});  // half the reference height
 
-    const auto* dino = AtlasStation::Instance().GetSprite(eBundle::DinosaurSpriteAtlas, "Dino01");
-    const auto* coin = AtlasStation::Instance().GetSprite(eBundle::PropsAtlas, "Coin");
+    const auto* dino = AtlasStation::Instance().GetSprite(Bundle::DinosaurSpriteAtlas, "Dino01");
+    const auto* coin = AtlasStation::Instance().GetSprite(Bundle::PropsAtlas, "Coin");
     const auto* logo = AtlasStation::Instance().GetSceneSprite("ui/Logo");
 
     ASSERT_NE(dino, nullptr);
@@ -95,9 +95,9 @@ TEST_F(AtlasStationTest, SpritesAreRasterisedForTheScreenWithSizeAndPivot) {
 }
 
 TEST_F(AtlasStationTest, MissingSpritesAndBadNamesGiveNoneWithALogLine) {
-    EXPECT_EQ(AtlasStation::Instance().GetSprite(eBundle::PropsAtlas, "Nope"), nullptr);
+    EXPECT_EQ(AtlasStation::Instance().GetSprite(Bundle::PropsAtlas, "Nope"), nullptr);
     EXPECT_TRUE(Log::Contains("Atlas PropsAtlas has no sprite Nope"));
-    EXPECT_EQ(AtlasStation::Instance().GetSprite(eBundle::Sound, "AddMoney"), nullptr);
+    EXPECT_EQ(AtlasStation::Instance().GetSprite(Bundle::Sound, "AddMoney"), nullptr);
     EXPECT_EQ(AtlasStation::Instance().GetSceneSprite("../ui/Logo"), nullptr);
     EXPECT_EQ(AtlasStation::Instance().GetSceneSprite("Logo"), nullptr);
     EXPECT_EQ(AtlasStation::Instance().GetSceneSprite("nogroup/Logo"), nullptr);
@@ -110,8 +110,8 @@ TEST_F(AtlasStationTest, AnUnreadableSpriteIsLeftOutAndTheRestOfTheAtlasLoads) {
     catalogue.Write("atlases/PropsAtlas/Garbled.svg", R"(<svg viewBox="0 0 big 64"></svg>)");
     UseRoot(catalogue.root());
 
-    EXPECT_NE(AtlasStation::Instance().GetSprite(eBundle::PropsAtlas, "Coin"), nullptr);
-    EXPECT_EQ(AtlasStation::Instance().GetSprite(eBundle::PropsAtlas, "Broken"), nullptr);
+    EXPECT_NE(AtlasStation::Instance().GetSprite(Bundle::PropsAtlas, "Coin"), nullptr);
+    EXPECT_EQ(AtlasStation::Instance().GetSprite(Bundle::PropsAtlas, "Broken"), nullptr);
     EXPECT_TRUE(Log::Contains("sprite Broken.svg skipped: the <svg> root element has no viewBox"));
     EXPECT_TRUE(Log::Contains("sprite Garbled.svg skipped: viewBox \"0 0 big 64\""));
 }

@@ -35,14 +35,14 @@ TEST_F(LoadJsonTest, ListIdKeepsDocumentOrder) {
 TEST_F(LoadJsonTest, LineMarkerBecomesALineBreakOnlyInTheCurrentLanguageText) {
     auto* texts = station().LoadJson<LocalizationTable>();
     ASSERT_NE(texts, nullptr);
-    LocalizationTable::language = eLanguage::EN;
+    LocalizationTable::language = Language::EN;
     EXPECT_EQ(texts->LocalizationText("Push_Leave1"), "Come back\nsoon");
     EXPECT_EQ(texts->TextEN("Push_Leave1"), "Come back[r]soon");
     EXPECT_EQ(texts->TextZH_TW("Push_Leave1"), "快回來[r]吧");
 }
 
 TEST_F(LoadJsonTest, SecondLoadIsTheStoredTableWithoutTheLoader) {
-    station().asyncPreLoadAllAsset<TextAsset>(eBundle::Table);
+    station().asyncPreLoadAllAsset<TextAsset>(Bundle::Table);
     const int requests = station().loader().requests();
 
     auto* first = station().LoadJson<ExpTable>();

@@ -120,7 +120,7 @@ TEST_F(MusicSystemTest, DinosaurVoicesFollowTheirSize) {
     ASSERT_NE(table, nullptr);
     std::string medium;
     for (const auto& id : table->GetListID())
-        if (table->Sound(id) == eDinosaurSound::Medium) medium = id;
+        if (table->Sound(id) == DinosaurSound::Medium) medium = id;
     ASSERT_FALSE(medium.empty()) << "the table has a medium-sized dinosaur";
     std::set<std::string> heard;
     for (int i = 0; i < 40; ++i) music().PlayRandomSound(medium);

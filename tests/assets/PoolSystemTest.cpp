@@ -12,12 +12,12 @@ class PoolSystemTest : public AssetFixture {
 protected:
     void SetUp() override {
         AssetFixture::SetUp();
-        RegisterCounted(eBundle::Game, "MoneyEarn");
+        RegisterCounted(Bundle::Game, "MoneyEarn");
         parent = &GameObject::Create("Track").transform();
     }
     GameObject* Take() {
-        return PoolSystem::Instance().GetInstance(eBundle::Game, "MoneyEarn",
-                                                  sFileExtension::Template, parent);
+        return PoolSystem::Instance().GetInstance(Bundle::Game, "MoneyEarn",
+                                                  FileExtension::Template, parent);
     }
     PoolSystem& pool() { return PoolSystem::Instance(); }
     platform::Transform* parent = nullptr;
@@ -38,7 +38,7 @@ TEST_F(PoolSystemTest, GivenBackInstancesAreReusedOldestFirst) {
     EXPECT_EQ(b->transform().parent(), &pool().transform());
 
     auto& other = GameObject::Create("Board").transform();
-    EXPECT_EQ(pool().GetInstance(eBundle::Game, "MoneyEarn", sFileExtension::Template, &other), a);
+    EXPECT_EQ(pool().GetInstance(Bundle::Game, "MoneyEarn", FileExtension::Template, &other), a);
     EXPECT_TRUE(a->activeSelf());
     EXPECT_EQ(a->transform().parent(), &other);
     EXPECT_EQ(Take(), b);
@@ -48,9 +48,9 @@ TEST_F(PoolSystemTest, GivenBackInstancesAreReusedOldestFirst) {
 
 TEST_F(PoolSystemTest, PrewarmCountsHandedOutInstancesAndLaterTakesBuildNothing) {
     GameObject* out = Take();
-    pool().Prewarm(eBundle::Game, "MoneyEarn", 3);
+    pool().Prewarm(Bundle::Game, "MoneyEarn", 3);
     EXPECT_EQ(built, 3);
-    pool().Prewarm(eBundle::Game, "MoneyEarn", 2);
+    pool().Prewarm(Bundle::Game, "MoneyEarn", 2);
     EXPECT_EQ(built, 3);
 
     GameObject* a = Take();
@@ -65,7 +65,7 @@ TEST_F(PoolSystemTest, PrewarmCountsHandedOutInstancesAndLaterTakesBuildNothing)
 
 TEST_F(PoolSystemTest, GetReturnsTheRequestedComponentAndTakeOutTheOldestParked) {
     TestMarker* marker =
-        pool().Get<TestMarker>(eBundle::Game, "MoneyEarn", sFileExtension::Template, parent);
+        pool().Get<TestMarker>(Bundle::Game, "MoneyEarn", FileExtension::Template, parent);
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(pool().TakeOut<TestMarker>("MoneyEarn", parent), nullptr);
     EXPECT_TRUE(Log::Contains("TakeOut: no parked MoneyEarn"));
@@ -96,26 +96,26 @@ TEST_F(PoolSystemTest, ObjectsThePoolDidNotHandOutAreOnlyDeactivated) {
 }
 
 TEST_F(PoolSystemTest, NameWithoutATemplateFailsTheRequest) {
-    EXPECT_EQ(pool().GetInstance(eBundle::Game, "Nope", sFileExtension::Template, parent), nullptr);
+    EXPECT_EQ(pool().GetInstance(Bundle::Game, "Nope", FileExtension::Template, parent), nullptr);
     EXPECT_TRUE(Log::Contains("no template at templates/game/Nope.template"));
 }
 
 TEST_F(PoolSystemTest, ParticleEffectGoesBackToThePoolWhenItStops) {
-    station().RegisterTemplate(eBundle::Particle, "ParticleEarn",
+    station().RegisterTemplate(Bundle::Particle, "ParticleEarn",
                                [](platform::Transform* p) -> GameObject& {
                                    auto& go = GameObject::Create("ParticleEarn", p);
                                    go.AddComponent<ParticleRunner>();
                                    return go;
                                });
-    auto* effect = pool().Get<ParticleRunner>(eBundle::Particle, "ParticleEarn",
-                                              sFileExtension::Template, parent);
+    auto* effect = pool().Get<ParticleRunner>(Bundle::Particle, "ParticleEarn",
+                                              FileExtension::Template, parent);
     ASSERT_NE(effect, nullptr);
 
     effect->OnParticleSystemStopped();
 
     EXPECT_FALSE(effect->gameObject().activeSelf());
-    EXPECT_EQ(pool().Get<ParticleRunner>(eBundle::Particle, "ParticleEarn",
-                                         sFileExtension::Template, parent),
+    EXPECT_EQ(pool().Get<ParticleRunner>(Bundle::Particle, "ParticleEarn", FileExtension::Template,
+                                         parent),
               effect);
 }
 

@@ -39,8 +39,8 @@ TEST_F(PreLoadSystemTest, EmptyCatalogueRepeatsLoggingTheCountsAndNeverFinishes)
 }
 
 TEST_F(PreLoadSystemTest, FillsEveryCacheOverSeveralFrames) {
-    RegisterCounted(eBundle::Game, "Place");
-    RegisterCounted(eBundle::Particle, "ParticleEarn");
+    RegisterCounted(Bundle::Game, "Place");
+    RegisterCounted(Bundle::Particle, "ParticleEarn");
     StartPreload();
     EXPECT_FALSE(PreLoadSystem::Preloaded());
 
@@ -75,7 +75,7 @@ TEST_F(PreLoadSystemTest, TableThatDoesNotLoadStopsTheStartUpInsteadOfRetrying) 
     TempCatalogue catalogue;
     catalogue.Write("tables/ShopTable.json", R"({ "Dinosaur1_1": { "Stage": 1, "Cost": 100 } })");
     UseRoot(catalogue.root());
-    RegisterCounted(eBundle::Game, "Place");
+    RegisterCounted(Bundle::Game, "Place");
     StartPreload();
 
     EXPECT_EQ(FramesUntilPreloaded(200), -1);
@@ -86,7 +86,7 @@ TEST_F(PreLoadSystemTest, TableThatDoesNotLoadStopsTheStartUpInsteadOfRetrying) 
 }
 
 TEST_F(PreLoadSystemTest, ResetForTheNextTestClearsTheFlag) {
-    RegisterCounted(eBundle::Game, "Place");
+    RegisterCounted(Bundle::Game, "Place");
     StartPreload();
     ASSERT_GT(FramesUntilPreloaded(120), 0);
 
@@ -99,7 +99,7 @@ TEST_F(PreLoadSystemTest, ResetForTheNextTestClearsTheFlag) {
 // renderer, every SVG is rasterised exactly once and every font key is served.
 TEST_F(PreLoadSystemTest, RealCatalogueLoadsCompletely) {
     UseRoot(DINO_SOURCE_ASSETS);
-    RegisterCounted(eBundle::Game, "Place");  // the scene builders' templates stand in here
+    RegisterCounted(Bundle::Game, "Place");  // the scene builders' templates stand in here
     StartPreload();
 
     ASSERT_GT(FramesUntilPreloaded(600), 0) << PreLoadSystem::Failure();
@@ -109,8 +109,8 @@ TEST_F(PreLoadSystemTest, RealCatalogueLoadsCompletely) {
         if (e.path().extension() == ".svg") ++svgs;
     EXPECT_EQ(TextureCount(), svgs);
     EXPECT_EQ(Log::Count("skipped"), 0);
-    for (eBundle atlas : {eBundle::DinosaurSpriteAtlas, eBundle::BackgroundIconAtlas,
-                          eBundle::PropsAtlas, eBundle::PhotoAtlas}) {
+    for (Bundle atlas : {Bundle::DinosaurSpriteAtlas, Bundle::BackgroundIconAtlas,
+                         Bundle::PropsAtlas, Bundle::PhotoAtlas}) {
         const auto* a =
             station().GetAssetFromPool<SpriteAtlas>(ResourceStation::Key(atlas, BundleName(atlas)));
         ASSERT_NE(a, nullptr) << BundleName(atlas);

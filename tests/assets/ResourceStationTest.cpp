@@ -11,26 +11,26 @@ using platform::Log;
 
 TEST(ResourceStationKeys, KeysAreBundleUnderscoreNameAndFoldersFollowTheLayout) {
     struct Case {
-        eBundle bundle;
+        Bundle bundle;
         const char* name;
         const char* key;
     } cases[] = {
-        {eBundle::Sound, "AddMoney", "Sound_AddMoney"},
-        {eBundle::Table, "DinosaurTable", "Table_DinosaurTable"},
-        {eBundle::DinosaurSpriteAtlas, "DinosaurSpriteAtlas",
+        {Bundle::Sound, "AddMoney", "Sound_AddMoney"},
+        {Bundle::Table, "DinosaurTable", "Table_DinosaurTable"},
+        {Bundle::DinosaurSpriteAtlas, "DinosaurSpriteAtlas",
          "DinosaurSpriteAtlas_DinosaurSpriteAtlas"},
-        {eBundle::DinosaurRunAnimate, "Dino01_Run", "DinosaurRunAnimate_Dino01_Run"},
+        {Bundle::DinosaurRunAnimate, "Dino01_Run", "DinosaurRunAnimate_Dino01_Run"},
     };
     for (const auto& c : cases) EXPECT_EQ(ResourceStation::Key(c.bundle, c.name), c.key);
 
     // Music and sound are two subfolders of one music folder.
-    EXPECT_EQ(ResourceStation::BundleFullPath(eBundle::BGM), "music/bgm/");
-    EXPECT_EQ(ResourceStation::BundleFullPath(eBundle::Sound), "music/sound/");
+    EXPECT_EQ(ResourceStation::BundleFullPath(Bundle::BGM), "music/bgm/");
+    EXPECT_EQ(ResourceStation::BundleFullPath(Bundle::Sound), "music/sound/");
     // The atlas bundles share one folder; the template bundles each have their own.
-    for (eBundle b : AllBundles) {
+    for (Bundle b : AllBundles) {
         EXPECT_EQ(IsAtlasBundle(b), ResourceStation::BundleFullPath(b) == "atlases/")
             << BundleName(b);
-        for (eBundle other : AllBundles) {
+        for (Bundle other : AllBundles) {
             if (b != other && !IsAtlasBundle(b)) {
                 EXPECT_NE(ResourceStation::BundleFullPath(b),
                           ResourceStation::BundleFullPath(other));
@@ -42,11 +42,11 @@ TEST(ResourceStationKeys, KeysAreBundleUnderscoreNameAndFoldersFollowTheLayout) 
 class ResourceStationTest : public AssetFixture {};
 
 TEST_F(ResourceStationTest, PreloadedClipIsServedWithoutTheLoader) {
-    station().asyncPreLoadAllAsset<AudioClip>(eBundle::Sound);
+    station().asyncPreLoadAllAsset<AudioClip>(Bundle::Sound);
     const int requests = station().loader().requests();
 
     const AudioClip* clip =
-        station().LoadAsset<AudioClip>(eBundle::Sound, "AddMoney", sFileExtension::Audio_wav);
+        station().LoadAsset<AudioClip>(Bundle::Sound, "AddMoney", FileExtension::Audio_wav);
 
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(station().loader().requests(), requests);
@@ -58,10 +58,10 @@ TEST_F(ResourceStationTest, PreloadedClipIsServedWithoutTheLoader) {
 
 TEST_F(ResourceStationTest, UncachedAssetIsLoggedThenLoadedOnceByItsAddress) {
     const AudioClip* first =
-        station().LoadAsset<AudioClip>(eBundle::BGM, "Common", sFileExtension::Audio_wav);
+        station().LoadAsset<AudioClip>(Bundle::BGM, "Common", FileExtension::Audio_wav);
     const int requests = station().loader().requests();
     const AudioClip* second =
-        station().LoadAsset<AudioClip>(eBundle::BGM, "Common", sFileExtension::Audio_wav);
+        station().LoadAsset<AudioClip>(Bundle::BGM, "Common", FileExtension::Audio_wav);
 
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
@@ -70,12 +70,12 @@ TEST_F(ResourceStationTest, UncachedAssetIsLoggedThenLoadedOnceByItsAddress) {
 }
 
 TEST_F(ResourceStationTest, AddressThatDoesNotExistFailsAndCachesNothing) {
-    EXPECT_EQ(station().LoadAsset<AudioClip>(eBundle::Sound, "Nope", sFileExtension::Audio_wav),
+    EXPECT_EQ(station().LoadAsset<AudioClip>(Bundle::Sound, "Nope", FileExtension::Audio_wav),
               nullptr);
     EXPECT_TRUE(Log::Contains("nothing at music/sound/Nope.wav"));
     EXPECT_EQ(station().assetCount(), 0u);
     // Asking for the wrong type of a real address fails too, and says so.
-    EXPECT_EQ(station().LoadAsset<AudioClip>(eBundle::Table, "ExpTable", sFileExtension::Json),
+    EXPECT_EQ(station().LoadAsset<AudioClip>(Bundle::Table, "ExpTable", FileExtension::Json),
               nullptr);
     EXPECT_TRUE(Log::Contains("tables/ExpTable.json did not load as the requested asset type"));
 }
@@ -83,21 +83,20 @@ TEST_F(ResourceStationTest, AddressThatDoesNotExistFailsAndCachesNothing) {
 TEST_F(ResourceStationTest, NamesThatAreNotPlainFileNamesNeverReachTheLoader) {
     for (const char* name : {"../tables/DinosaurTable", "sub/DinosaurTable", "..", "", "a\\b"}) {
         Log::StartCapture();
-        EXPECT_EQ(station().LoadAsset<TextAsset>(eBundle::Table, name, sFileExtension::Json),
-                  nullptr)
+        EXPECT_EQ(station().LoadAsset<TextAsset>(Bundle::Table, name, FileExtension::Json), nullptr)
             << name;
         EXPECT_TRUE(Log::Contains("is not a plain file name")) << name;
     }
-    EXPECT_EQ(station().LoadAsset<TextAsset>(eBundle::Table, "DinosaurTable", "/../x"), nullptr);
+    EXPECT_EQ(station().LoadAsset<TextAsset>(Bundle::Table, "DinosaurTable", "/../x"), nullptr);
     EXPECT_EQ(station().loader().requests(), 0);
 }
 
 TEST_F(ResourceStationTest, TwoInstancesOfOneCachedTemplate) {
-    RegisterCounted(eBundle::Game, "MoneyEarn");
+    RegisterCounted(Bundle::Game, "MoneyEarn");
     auto& parent = GameObject::Create("Parent");
 
-    GameObject* a = station().LoadInstance(eBundle::Game, "MoneyEarn", &parent.transform());
-    GameObject* b = station().LoadInstance(eBundle::Game, "MoneyEarn", &parent.transform());
+    GameObject* a = station().LoadInstance(Bundle::Game, "MoneyEarn", &parent.transform());
+    GameObject* b = station().LoadInstance(Bundle::Game, "MoneyEarn", &parent.transform());
 
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
@@ -107,19 +106,19 @@ TEST_F(ResourceStationTest, TwoInstancesOfOneCachedTemplate) {
     EXPECT_EQ(b->transform().parent(), &parent.transform());
     EXPECT_EQ(station().loader().requests(), 1);
     EXPECT_NE(station().GetTemplateFromPool("Game_MoneyEarn"), nullptr);
-    EXPECT_EQ(station().LoadInstance(eBundle::Game, "Unregistered", nullptr), nullptr);
+    EXPECT_EQ(station().LoadInstance(Bundle::Game, "Unregistered", nullptr), nullptr);
 }
 
 TEST_F(ResourceStationTest, LoadOfAComponentPlacesTheInstance) {
-    RegisterCounted(eBundle::UI, "PopupShop");
+    RegisterCounted(Bundle::UI, "PopupShop");
     auto& parent = GameObject::Create("Parent");
     parent.transform().SetPosition({3, 4, 0});
     parent.transform().SetEulerZ(30);
 
-    TestMarker* atOrigin = station().Load<TestMarker>(
-        eBundle::UI, "PopupShop", sFileExtension::Template, &parent.transform());
+    TestMarker* atOrigin = station().Load<TestMarker>(Bundle::UI, "PopupShop",
+                                                      FileExtension::Template, &parent.transform());
     TestMarker* placed =
-        station().Load<TestMarker>(eBundle::UI, "PopupShop", sFileExtension::Template,
+        station().Load<TestMarker>(Bundle::UI, "PopupShop", FileExtension::Template,
                                    &parent.transform(), {1, 2}, platform::Quat::FromZ(90));
 
     ASSERT_NE(atOrigin, nullptr);
@@ -134,12 +133,12 @@ TEST_F(ResourceStationTest, LoadOfAComponentPlacesTheInstance) {
 }
 
 TEST_F(ResourceStationTest, AtlasBundlesShareTheFolderAndRasteriseEachAtlasOnce) {
-    EXPECT_EQ(station().GetResourceLocations(eBundle::PropsAtlas),
+    EXPECT_EQ(station().GetResourceLocations(Bundle::PropsAtlas),
               (std::vector<std::string>{"atlases/DinosaurSpriteAtlas.spriteatlas",
                                         "atlases/PropsAtlas.spriteatlas"}));
 
-    station().asyncPreLoadAllAsset<SpriteAtlas>(eBundle::DinosaurSpriteAtlas);
-    station().asyncPreLoadAllAsset<SpriteAtlas>(eBundle::PropsAtlas);
+    station().asyncPreLoadAllAsset<SpriteAtlas>(Bundle::DinosaurSpriteAtlas);
+    station().asyncPreLoadAllAsset<SpriteAtlas>(Bundle::PropsAtlas);
 
     const auto* own =
         station().GetAssetFromPool<SpriteAtlas>("DinosaurSpriteAtlas_DinosaurSpriteAtlas");
@@ -151,10 +150,10 @@ TEST_F(ResourceStationTest, AtlasBundlesShareTheFolderAndRasteriseEachAtlasOnce)
 }
 
 TEST_F(ResourceStationTest, FontsResolveThroughTheirFallbacks) {
-    EXPECT_EQ(station().GetResourceLocations(eBundle::Font),
+    EXPECT_EQ(station().GetResourceLocations(Bundle::Font),
               (std::vector<std::string>{"fonts/Default.ttf", "fonts/FZHei.ttf"}));
 
-    station().asyncPreLoadAllAsset<FontAsset>(eBundle::Font);
+    station().asyncPreLoadAllAsset<FontAsset>(Bundle::Font);
 
     const auto* font = station().GetAssetFromPool<FontAsset>("Font_Default");
     ASSERT_NE(font, nullptr);
@@ -170,24 +169,23 @@ TEST_F(ResourceStationTest, CheckNeedsAssetsAndTemplatesAndLogsTheThreeCounts) {
     EXPECT_FALSE(station().Check());
     EXPECT_TRUE(Log::Contains("assets = 0, templates = 0, tables = 0"));
 
-    station().asyncPreLoadAllAsset<TextAsset>(eBundle::Table);
+    station().asyncPreLoadAllAsset<TextAsset>(Bundle::Table);
     EXPECT_FALSE(station().Check());
     EXPECT_TRUE(Log::Contains("assets = 7, templates = 0, tables = 0"));
 
-    RegisterCounted(eBundle::Game, "Place");
-    station().asyncPreLoadAllTemplates(eBundle::Game);
+    RegisterCounted(Bundle::Game, "Place");
+    station().asyncPreLoadAllTemplates(Bundle::Game);
     EXPECT_TRUE(station().Check());
 }
 
 TEST_F(ResourceStationTest, RegisteringAgainReplacesTheFactoryOfTheCachedTemplate) {
-    RegisterCounted(eBundle::Game, "Box");
-    station().asyncPreLoadAllTemplates(eBundle::Game);
-    station().RegisterTemplate(eBundle::Game, "Box",
-                               [](platform::Transform* parent) -> GameObject& {
-                                   return GameObject::Create("Box v2", parent);
-                               });
+    RegisterCounted(Bundle::Game, "Box");
+    station().asyncPreLoadAllTemplates(Bundle::Game);
+    station().RegisterTemplate(Bundle::Game, "Box", [](platform::Transform* parent) -> GameObject& {
+        return GameObject::Create("Box v2", parent);
+    });
 
-    GameObject* box = station().LoadInstance(eBundle::Game, "Box", nullptr);
+    GameObject* box = station().LoadInstance(Bundle::Game, "Box", nullptr);
 
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->name(), "Box v2");

@@ -20,7 +20,7 @@ namespace {
 
 using autoplay::AutoplayOptions;
 using autoplay::AutoplaySession;
-using autoplay::eBotAction;
+using autoplay::BotAction;
 
 struct TempFolder {
     TempFolder() {
@@ -59,11 +59,11 @@ TEST(Autoplay, ANewGameIsPlayedThroughTheTutorialAndOnWithEveryCheckHolding) {
 
     session.Play(AutoplaySession::FramesPerMinute * 4);
     ASSERT_NE(session.bot(), nullptr);
-    EXPECT_TRUE(TutorialSystem::Instance().HadTip(eFeatureTip::DragToTrack2))
+    EXPECT_TRUE(TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2))
         << "stuck at tip " << static_cast<int>(TutorialSystem::Instance().CurrentTip());
     const autoplay::BotBrain& brain = session.bot()->brain();
-    for (eBotAction used : {eBotAction::Buy, eBotAction::Merge, eBotAction::ToTrack, eBotAction::OpenBox,
-                            eBotAction::Popup})
+    for (BotAction used : {BotAction::Buy, BotAction::Merge, BotAction::ToTrack, BotAction::OpenBox,
+                           BotAction::Popup})
         EXPECT_GT(brain.count(used), 0) << autoplay::BotActionName(used);
 
     EXPECT_EQ(session.Run(), 0) << Broken(session);

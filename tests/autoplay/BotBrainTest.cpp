@@ -13,9 +13,9 @@
 namespace dino {
 namespace {
 
+using autoplay::BotAction;
 using autoplay::BotBrain;
 using autoplay::BotView;
-using autoplay::eBotAction;
 using autoplay::PlaceView;
 using platform::InputEvent;
 using platform::Vec2;
@@ -75,7 +75,7 @@ TEST_F(BotBrainTest, AnOpenPopupIsAnsweredBeforeAnythingElseAndAStuckOneGetsTheB
     Put(1, "A", 3);
     view->popupOpen = true;
     view->popupButton = {true, {300, 700}};
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::Popup);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::Popup);
     const auto tap = Gesture();
     ASSERT_EQ(tap.size(), 2u);
     EXPECT_EQ(tap[0].type, InputEvent::Type::PointerDown);
@@ -83,9 +83,9 @@ TEST_F(BotBrainTest, AnOpenPopupIsAnsweredBeforeAnythingElseAndAStuckOneGetsTheB
 
     view->popupButton = {};
     brain.Tick(BotBrain::StuckPopupFrames - 1);
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::None);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::None);
     brain.Tick(1);
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::Back);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::Back);
     const auto key = Gesture();
     ASSERT_EQ(key.size(), 2u);
     EXPECT_EQ(key[0].key, platform::Key::Escape);
@@ -96,7 +96,7 @@ TEST_F(BotBrainTest, TheHighestEqualPairMergesAndTheIdleOneIsDraggedOntoTheRunne
     Put(1, "A", 2);
     Put(2, "A", 2);
     Put(3, "B", 5);
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::Merge);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::Merge);
     const auto drag = Gesture();
     ASSERT_GE(drag.size(), 3u);
     EXPECT_EQ(drag.front().position, view->places[3].screen);
@@ -108,13 +108,13 @@ TEST_F(BotBrainTest, AFreeTrackPlaceTakesTheBestIdleDinosaurAndAFullTrackTradesU
     Put(0, "A", 2);
     Put(1, "C", 6);
     Put(2, "B", 4, true);
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::ToTrack);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::ToTrack);
     auto drag = Gesture();
     EXPECT_EQ(drag.front().position, view->places[1].screen);
     EXPECT_EQ(drag.back().position, view->trackScreen);
 
     Put(3, "D", 3, true);  // the track is full now: its weakest runner is called back
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::Recall);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::Recall);
     drag = Gesture();
     ASSERT_EQ(drag.size(), 2u);
     EXPECT_EQ(drag.front().position, view->places[3].screen);
@@ -127,35 +127,36 @@ TEST_F(BotBrainTest, AFullBoardWithNothingToDoSellsTheWeakestThatMayBeSold) {
     view->runnerSlots = 0;
     view->buy = {};
     view->tutorialDone = false;
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::None) << "no selling before the sell area opens";
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::None)
+        << "no selling before the sell area opens";
     view->tutorialDone = true;
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::Sell);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::Sell);
     const auto drag = Gesture();
     EXPECT_EQ(drag.front().position, view->places[1].screen);
     EXPECT_EQ(drag.back().position, view->sellScreen);
     // With a free place the next purchase comes first, and a sale waits its turn.
     Empty(2);
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::None);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::None);
 }
 
 TEST_F(BotBrainTest, AnActionThatChangedNothingRestsAndTheNextChoiceIsTaken) {
     Put(0, "A", 2);
     Empty(1);
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::ToTrack);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::ToTrack);
     Gesture();
-    brain.Rest(eBotAction::ToTrack);
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::Buy);
+    brain.Rest(BotAction::ToTrack);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::Buy);
     Gesture();
     brain.Tick(BotBrain::RestFrames);
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::ToTrack);
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::ToTrack);
 }
 
 TEST_F(BotBrainTest, TheBuyLessonIsFollowedEvenWhenAnotherMoveWouldBeBetter) {
     Put(0, "A", 2);
     Empty(1);
     view->tutorialDone = false;
-    view->lesson = eFeatureTip::ClickBuy2nd;
-    EXPECT_EQ(brain.Decide(*view, finger), eBotAction::Buy);
+    view->lesson = FeatureTip::ClickBuy2nd;
+    EXPECT_EQ(brain.Decide(*view, finger), BotAction::Buy);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ bool Names(const InvariantChecks& checks, const std::string& kind) {
 TEST(InvariantChecks, EachBrokenPromiseIsFoundAndASoundGamePasses) {
     test::SavedGame save;
     save.level = 3;
-    save.Dinosaur(0, "Dinosaur1_2").Box(1, eBoxType::Common, "Dinosaur1_1");
-    save.Runner(2, "Dinosaur1_3", {4.4f, 0}, eDinosaurRunState::StraightUp);
+    save.Dinosaur(0, "Dinosaur1_2").Box(1, BoxType::Common, "Dinosaur1_1");
+    save.Runner(2, "Dinosaur1_3", {4.4f, 0}, DinosaurRunState::StraightUp);
     test::DinosaurPlay play(save);
     ASSERT_TRUE(play.ready());
     play.game.Seconds(1);
@@ -92,7 +92,7 @@ TEST(InvariantChecks, AStoredGameTheBoardCannotShowIsRefused) {
     unknown.DinosaurID = "Dinosaur9_99";
     PlaceSaveState runningBox;
     runningBox.DinosaurID = "Dinosaur1_1";
-    runningBox.BoxType = eBoxType::Common;
+    runningBox.BoxType = BoxType::Common;
     runningBox.IsRun = true;
     PlaceSaveState emptyRunner;
     emptyRunner.IsRun = true;

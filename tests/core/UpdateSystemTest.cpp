@@ -13,7 +13,7 @@ namespace {
 using platform::GameObject;
 
 // A ticked object that can run an action during its tick and records its ticks.
-class Ticker : public platform::Behaviour, public iUpdate {
+class Ticker : public platform::Behaviour, public IUpdate {
 public:
     bool IsEnable() const override { return enabled(); }
     bool IsActive() const override { return gameObject().activeInHierarchy(); }
@@ -51,9 +51,9 @@ TEST_F(UpdateSystemTest, RemovingSelfOrOthersDuringTheTickSkipsNoOneAndRepeatsNo
     for (Ticker* t : {&a, &b, &c, &d}) sys.AddToList(t);
     // c removes itself and a (not yet ticked this frame) and d (already ticked).
     c.onTick = [&] {
-        sys.RemoveFormList(&c);
-        sys.RemoveFormList(&a);
-        sys.RemoveFormList(&d);
+        sys.RemoveFromList(&c);
+        sys.RemoveFromList(&a);
+        sys.RemoveFromList(&d);
     };
     Frames(1);
     EXPECT_EQ(ticks, (std::vector<std::string>{"d", "c", "b"}));

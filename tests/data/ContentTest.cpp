@@ -65,7 +65,7 @@ protected:
 
     static void ExpectFourTexts(const std::string& id) {
         EXPECT_TRUE(texts->ContainsKey(id)) << "missing text id " << id;
-        for (auto lang : {eLanguage::EN, eLanguage::ZH_TW, eLanguage::ZH_CH, eLanguage::JP})
+        for (auto lang : {Language::EN, Language::ZH_TW, Language::ZH_CH, Language::JP})
             EXPECT_FALSE(texts->Text(id, lang).empty()) << id << " has no " << ToString(lang);
     }
 
@@ -106,7 +106,7 @@ TEST_F(ContentTest, EveryDinosaurHasArtShopColourAndTexts) {
         EXPECT_EQ(dinos->Asset(id), asset);
         EXPECT_EQ(dinos->Photo(id), std::string(asset) + "_Photo");
         EXPECT_TRUE(assets.insert(dinos->Asset(id)).second);
-        EXPECT_NE(dinos->Sound(id), eDinosaurSound::None) << id;
+        EXPECT_NE(dinos->Sound(id), DinosaurSound::None) << id;
         EXPECT_TRUE(shop->ContainsKey(id)) << id;
         EXPECT_EQ(shop->Stage(id), 1);
         EXPECT_TRUE(colors->ContainsKey(std::to_string(level))) << level;
@@ -116,7 +116,7 @@ TEST_F(ContentTest, EveryDinosaurHasArtShopColourAndTexts) {
 }
 
 TEST_F(ContentTest, NamesAreDistinctInEveryLanguage) {
-    for (auto lang : {eLanguage::EN, eLanguage::ZH_TW, eLanguage::ZH_CH, eLanguage::JP}) {
+    for (auto lang : {Language::EN, Language::ZH_TW, Language::ZH_CH, Language::JP}) {
         std::set<std::string> names;
         for (const auto& id : dinos->GetListID())
             EXPECT_TRUE(names.insert(texts->Text(dinos->LocalName(id), lang)).second)
@@ -227,7 +227,7 @@ TEST_F(ContentTest, EveryListedTextIdHasFourTexts) {
     EXPECT_GT(ids, 100);
     for (int n = 1; n <= 6; ++n) ExpectFourTexts("Push_Leave" + std::to_string(n));
     EXPECT_EQ(texts->TextEN("AppName"), "Dino Laps");
-    for (auto lang : {eLanguage::EN, eLanguage::ZH_TW, eLanguage::ZH_CH, eLanguage::JP}) {
+    for (auto lang : {Language::EN, Language::ZH_TW, Language::ZH_CH, Language::JP}) {
         const std::string& away = texts->Text("Offline_MaxAway", lang);
         for (const char* mark : {"{0}", "{1}", "{2}"})
             EXPECT_NE(away.find(mark), std::string::npos) << ToString(lang) << " lacks " << mark;

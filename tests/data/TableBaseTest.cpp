@@ -126,7 +126,7 @@ TEST_F(TableBaseTest, WrongFieldValuesFallBackToTheirDefaults) {
     EXPECT_EQ(table.Level("D"), 0);
     EXPECT_EQ(table.Speed("D"), 0.0f);
     EXPECT_EQ(table.Profit("D"), 0);
-    EXPECT_EQ(table.Sound("D"), eDinosaurSound::None);
+    EXPECT_EQ(table.Sound("D"), DinosaurSound::None);
     EXPECT_EQ(table.Problems().size(), 4u);
 }
 

@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         Log::StopCapture();
         Log::SetQuiet(false);
-        LocalizationTable::language = eLanguage::EN;
+        LocalizationTable::language = Language::EN;
     }
 };
 
@@ -54,8 +54,8 @@ TEST_F(TablesTest, DinosaurFieldsAreReadAndParsed) {
     EXPECT_EQ(t.Profit("Dinosaur1_1"), 1500);
     EXPECT_EQ(t.Profit("Dinosaur1_2") * 2, 25);
     EXPECT_EQ(t.Photo("Dinosaur1_1"), "Dino01_Photo");
-    EXPECT_EQ(t.Sound("Dinosaur1_1"), eDinosaurSound::Small);
-    EXPECT_EQ(t.Sound("Dinosaur1_2"), eDinosaurSound::ExtraLarge);
+    EXPECT_EQ(t.Sound("Dinosaur1_1"), DinosaurSound::Small);
+    EXPECT_EQ(t.Sound("Dinosaur1_2"), DinosaurSound::ExtraLarge);
     EXPECT_EQ(ToString(t.Sound("Dinosaur1_2")), "ExtraLarge");
 }
 
@@ -67,7 +67,7 @@ TEST_F(TablesTest, DinosaurDefaultsForMissingId) {
     EXPECT_EQ(t.Stage("Nope"), 0);
     EXPECT_EQ(t.Speed("Nope"), 0.0f);
     EXPECT_EQ(t.Profit("Nope"), 0);
-    EXPECT_EQ(t.Sound("Nope"), eDinosaurSound::None);
+    EXPECT_EQ(t.Sound("Nope"), DinosaurSound::None);
     EXPECT_FALSE(Log::Contains("Not ContainsKey"));  // accessors give defaults quietly
 }
 
@@ -179,9 +179,9 @@ TEST_F(TablesTest, LocalizationReplacesLineMarkOnlyInCurrentLanguageText) {
     EXPECT_EQ(t.TextZH_TW("Two"), "你好[r]世界");
     EXPECT_EQ(t.TextZH_CH("Two"), "你好[r]世界");
     EXPECT_EQ(t.TextJA("Two"), "や[r]あ[r]");
-    LocalizationTable::language = eLanguage::JP;
+    LocalizationTable::language = Language::JP;
     EXPECT_EQ(t.LocalizationText("Two"), "や\nあ\n");
-    LocalizationTable::language = static_cast<eLanguage>(7);
+    LocalizationTable::language = static_cast<Language>(7);
     EXPECT_EQ(t.LocalizationText("Two"), "Hello\nworld");
     EXPECT_EQ(t.LocalizationText("Missing"), "");
     EXPECT_EQ(t.TextEN("Missing"), "");
@@ -191,17 +191,17 @@ TEST_F(TablesTest, LocalizationFormatFillsOrFallsBackToTheText) {
     LocalizationTable t(kTexts);
     EXPECT_EQ(t.LocalizationFormat("Away", "#2F7B03FF", "1.5", "18"),
               "<color=#2F7B03FF>1.5h</color> of 18h");
-    LocalizationTable::language = eLanguage::JP;
+    LocalizationTable::language = Language::JP;
     EXPECT_EQ(t.LocalizationFormat("Away", "#2F7B03FF", "1.5", "18"), "{3}");
     EXPECT_TRUE(Log::Contains("text \"Away\" cannot be filled"));
 }
 
 TEST_F(TablesTest, DefaultFontFollowsLanguage) {
-    const std::pair<eLanguage, std::string_view> cases[] = {
-        {eLanguage::EN, "VAG-Rundschrift-D_47301"},
-        {eLanguage::ZH_TW, "GenJyuuGothic-P-Bold"},
-        {eLanguage::ZH_CH, "FZHei"},
-        {eLanguage::JP, "GenJyuuGothic-P-Bold"},
+    const std::pair<Language, std::string_view> cases[] = {
+        {Language::EN, "VAG-Rundschrift-D_47301"},
+        {Language::ZH_TW, "GenJyuuGothic-P-Bold"},
+        {Language::ZH_CH, "FZHei"},
+        {Language::JP, "GenJyuuGothic-P-Bold"},
     };
     for (auto [language, font] : cases) {
         LocalizationTable::language = language;
@@ -211,7 +211,7 @@ TEST_F(TablesTest, DefaultFontFollowsLanguage) {
 }
 
 TEST_F(TablesTest, LanguageNamesRoundTrip) {
-    for (auto language : {eLanguage::EN, eLanguage::ZH_TW, eLanguage::ZH_CH, eLanguage::JP})
+    for (auto language : {Language::EN, Language::ZH_TW, Language::ZH_CH, Language::JP})
         EXPECT_EQ(ParseLanguage(ToString(language)), language);
     EXPECT_EQ(ParseLanguage("FR"), std::nullopt);
 }

@@ -16,18 +16,18 @@ TEST(DinosaurState, IdsThatTakeAPlaceAreBuiltOnlyByTheSwitchThatGivesOne) {
     DinosaurPlay play(save);
     ASSERT_TRUE(play.ready());
     Dinosaur& dinosaur = *play.Place(0).Dinosaur;
-    ASSERT_EQ(dinosaur.GetNowState(), eDinosaurState::Idle);
+    ASSERT_EQ(dinosaur.GetNowState(), DinosaurState::Idle);
 
-    for (eDinosaurState withPlace : {eDinosaurState::CheckBox, eDinosaurState::CheckDinosaur,
-                                     eDinosaurState::Merging, eDinosaurState::RunCheckDinosaur,
-                                     eDinosaurState::RunMerging}) {
+    for (DinosaurState withPlace :
+         {DinosaurState::CheckBox, DinosaurState::CheckDinosaur, DinosaurState::Merging,
+          DinosaurState::RunCheckDinosaur, DinosaurState::RunMerging}) {
         dinosaur.SetState(withPlace);
-        EXPECT_EQ(dinosaur.GetNowState(), eDinosaurState::None) << static_cast<int>(withPlace);
+        EXPECT_EQ(dinosaur.GetNowState(), DinosaurState::None) << static_cast<int>(withPlace);
     }
-    dinosaur.SetState(eDinosaurState::Idle, play.Place(1));
-    EXPECT_EQ(dinosaur.GetNowState(), eDinosaurState::None);
-    dinosaur.SetState(eDinosaurState::Idle);
-    EXPECT_EQ(dinosaur.GetNowState(), eDinosaurState::Idle);
+    dinosaur.SetState(DinosaurState::Idle, play.Place(1));
+    EXPECT_EQ(dinosaur.GetNowState(), DinosaurState::None);
+    dinosaur.SetState(DinosaurState::Idle);
+    EXPECT_EQ(dinosaur.GetNowState(), DinosaurState::Idle);
 }
 
 TEST(DinosaurState, OnlyAFullAlphaShowsBothStillPictures) {

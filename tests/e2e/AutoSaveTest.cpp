@@ -139,10 +139,10 @@ TEST(AutoSave, ASaleIsSavedAtOnce) {
 TEST(AutoSave, ABoostRewardIsSavedAtOnce) {
     DinosaurPlay play(test::SavedGame{}, test::WithoutBoosts());
     SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
-    ASSERT_FALSE(speedUp.IsCD());
+    ASSERT_FALSE(speedUp.IsRunning());
     play.game.Press(Main(play.game).CanvasBottomLeft->ButtonSpeedUp->gameObject());
     // The reward arrives a frame after the video closed.
-    ASSERT_TRUE(play.game.RunUntil([&] { return speedUp.IsCD(); }, 10));
+    ASSERT_TRUE(play.game.RunUntil([&] { return speedUp.IsRunning(); }, 10));
     const PlayerData stored = Stored();
     EXPECT_EQ(stored.SceneDatas.at(1).SpeedUpEndTime, speedUp.EndTime());
     ExpectStoreHoldsThePlay();
@@ -175,7 +175,7 @@ TEST(AutoSave, WritesNothingOnceSavingIsRefused) {
     play.game.Seconds(30);
     ASSERT_GT(ValueSystem::Instance().Money(), BigNumber(1000));
     play.game.Focus(false);
-    EXPECT_EQ(SLMaster::GetSLMaster()->Load().Outcome, eLoadOutcome::NewGame);
+    EXPECT_EQ(SLMaster::GetSLMaster()->Load().Outcome, LoadOutcome::NewGame);
 }
 
 TEST(AutoSave, AWriteTheStoreRefusesIsTriedAgainAfterTheIntervalNotEveryFrame) {

@@ -29,7 +29,7 @@ bool VideoReady() {
 
 bool QuitAsked() {
     UIStation& station = UIStation::Instance();
-    return station.IsOpen(eUI::Quit) || station.IsLiningUp(eUI::Quit);
+    return station.IsOpen(UI::Quit) || station.IsLiningUp(UI::Quit);
 }
 
 // The speed-up button asks for an advertisement.
@@ -53,13 +53,13 @@ TEST(BackKey, DuringTheRewardedBreakClosesTheBreakAndNeverAsksToQuit) {
     EXPECT_TRUE(platform::Log::Contains("OnClosed ("));
     game.Seconds(6);
     EXPECT_FALSE(QuitAsked());
-    EXPECT_FALSE(UIStation::Instance().IsExist(eUI::Quit));
-    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), eCoolDownStateNow::Idle)
+    EXPECT_FALSE(UIStation::Instance().IsExist(UI::Quit));
+    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle)
         << "closed early: no reward";
 
     // With nothing covering the game any more, Back asks again.
     game.Key(platform::Key::Escape);
-    EXPECT_TRUE(UIStation::Instance().IsOpen(eUI::Quit));
+    EXPECT_TRUE(UIStation::Instance().IsOpen(UI::Quit));
 }
 
 TEST(BackKey, UnderTheLoadingOverlayDoesNothing) {
@@ -69,19 +69,19 @@ TEST(BackKey, UnderTheLoadingOverlayDoesNothing) {
     PressSpeedUp(game);
     game.Frames(1);
     UIStation& station = UIStation::Instance();
-    ASSERT_TRUE(station.IsOpen(eUI::Loading));
+    ASSERT_TRUE(station.IsOpen(UI::Loading));
 
     // Even with a popup opened over the overlay meanwhile.
     station.Show<PopupNoSpace>();
     for (int i = 0; i < 3; ++i) game.Key(platform::Key::Escape);
-    EXPECT_TRUE(station.IsOpen(eUI::Loading));
-    EXPECT_TRUE(station.IsOpen(eUI::NoSpace));
+    EXPECT_TRUE(station.IsOpen(UI::Loading));
+    EXPECT_TRUE(station.IsOpen(UI::NoSpace));
     EXPECT_FALSE(QuitAsked());
 
     game.Seconds(5.5);
-    ASSERT_FALSE(station.IsOpen(eUI::Loading)) << "the wait gives up";
+    ASSERT_FALSE(station.IsOpen(UI::Loading)) << "the wait gives up";
     game.Key(platform::Key::Escape);
-    EXPECT_FALSE(station.IsOpen(eUI::NoSpace));
+    EXPECT_FALSE(station.IsOpen(UI::NoSpace));
     EXPECT_FALSE(QuitAsked());
 }
 
@@ -95,7 +95,7 @@ TEST(BackKey, UnderTheLoadingScreenDoesNothing) {
     game.Key(platform::Key::Escape);
     ASSERT_TRUE(game.BootToGame());
     game.Seconds(1);
-    EXPECT_FALSE(UIStation::Instance().IsExist(eUI::Quit));
+    EXPECT_FALSE(UIStation::Instance().IsExist(UI::Quit));
 }
 
 }  // namespace

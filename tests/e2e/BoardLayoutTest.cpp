@@ -36,16 +36,16 @@ constexpr float MinGapReference = 30;
 struct Shape {
     const char* name;
     Vec2 screen;
-    eDPI bucket;
+    Dpi bucket;
 };
 
 // The nominal shape of every bucket, and the far ends of the two shortest ones.
 const Shape Shapes[] = {
-    {"Tablet4x3", {1536, 2048}, eDPI::DPI_4_3},     {"Squarish", {1200, 1500}, eDPI::DPI_4_3},
-    {"Tablet16x10", {1200, 1920}, eDPI::DPI_16_10}, {"Short16x10", {1200, 1608}, eDPI::DPI_16_10},
-    {"Phone16x9", {1080, 1920}, eDPI::DPI_16_9},    {"Short16x9", {1080, 1739}, eDPI::DPI_16_9},
-    {"Phone18x9", {1080, 2160}, eDPI::DPI_18_9},    {"Phone195x90", {1080, 2340}, eDPI::DPI_195_90},
-    {"Phone21x9", {1440, 3360}, eDPI::DPI_21_9},
+    {"Tablet4x3", {1536, 2048}, Dpi::DPI_4_3},     {"Squarish", {1200, 1500}, Dpi::DPI_4_3},
+    {"Tablet16x10", {1200, 1920}, Dpi::DPI_16_10}, {"Short16x10", {1200, 1608}, Dpi::DPI_16_10},
+    {"Phone16x9", {1080, 1920}, Dpi::DPI_16_9},    {"Short16x9", {1080, 1739}, Dpi::DPI_16_9},
+    {"Phone18x9", {1080, 2160}, Dpi::DPI_18_9},    {"Phone195x90", {1080, 2340}, Dpi::DPI_195_90},
+    {"Phone21x9", {1440, 3360}, Dpi::DPI_21_9},
 };
 
 // Every board: level 1, each level from 2 to 7, each count from 8 to 12, and beyond.

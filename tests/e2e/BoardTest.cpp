@@ -112,18 +112,18 @@ TEST(Board, BuyingLandsOnTheOneFreePlaceAndAFullBoardTakesNothing) {
 
 TEST(Board, ATappedBoxOpensAndNeverComesBack) {
     test::SavedGame save;
-    save.Box(0, eBoxType::Common, "Dinosaur1_3").Box(1, eBoxType::AdsFree, "Dinosaur1_2");
+    save.Box(0, BoxType::Common, "Dinosaur1_3").Box(1, BoxType::AdsFree, "Dinosaur1_2");
     test::GameHarness game(test::BootWith(save));
     ASSERT_TRUE(game.BootToGame());
     ASSERT_TRUE(PlaceAt(0).HasBox());
-    EXPECT_EQ(PlaceAt(0).Box->StateNow(), eBoxState::Idle);
+    EXPECT_EQ(PlaceAt(0).Box->StateNow(), BoxState::Idle);
 
     game.Tap(PlaceAt(0).transform().position());
     game.Frames(2);
     ASSERT_FALSE(PlaceAt(0).HasBox());
     ASSERT_TRUE(PlaceAt(0).HasDinosaur());
     EXPECT_EQ(PlaceAt(0).Dinosaur->ID, "Dinosaur1_3");
-    EXPECT_EQ(Saved(0).BoxType, eBoxType::None);
+    EXPECT_EQ(Saved(0).BoxType, BoxType::None);
 
     game.Restart();
     ASSERT_TRUE(game.BootToGame());
@@ -131,7 +131,7 @@ TEST(Board, ATappedBoxOpensAndNeverComesBack) {
     ASSERT_TRUE(PlaceAt(0).HasDinosaur());
     EXPECT_EQ(PlaceAt(0).Dinosaur->ID, "Dinosaur1_3");
     ASSERT_TRUE(PlaceAt(1).HasBox()) << "the unopened box comes back";
-    EXPECT_EQ(PlaceAt(1).Box->BoxType, eBoxType::AdsFree);
+    EXPECT_EQ(PlaceAt(1).Box->BoxType, BoxType::AdsFree);
     EXPECT_EQ(PlaceAt(1).Box->DinosaurID, "Dinosaur1_2");
 }
 
@@ -166,14 +166,14 @@ TEST(Board, SavedPlacesTheGameCannotShowLeaveTheRestOfTheBoard) {
     unknownKind.DinosaurID = "Dinosaur9_99";
     PlaceSaveState unknownBox;
     unknownBox.DinosaurID = "Dinosaur1_2";
-    unknownBox.BoxType = static_cast<eBoxType>(9);
+    unknownBox.BoxType = static_cast<BoxType>(9);
     PlaceSaveState unknownInBox;
     unknownInBox.DinosaurID = "NoSuchDinosaur";
-    unknownInBox.BoxType = eBoxType::Common;
+    unknownInBox.BoxType = BoxType::Common;
     PlaceSaveState lostRunner;
     lostRunner.DinosaurID = "Dinosaur1_1";
     lostRunner.IsRun = true;
-    lostRunner.DinosaurRunSaveState.State = static_cast<eDinosaurRunState>(7);
+    lostRunner.DinosaurRunSaveState.State = static_cast<DinosaurRunState>(7);
     lostRunner.DinosaurRunSaveState.Pos = {1e9f, -3e8f};
     save.Raw(0, unknownKind).Raw(1, unknownBox).Raw(2, unknownInBox).Raw(3, lostRunner);
     save.Dinosaur(4, "Dinosaur1_2");
@@ -184,13 +184,13 @@ TEST(Board, SavedPlacesTheGameCannotShowLeaveTheRestOfTheBoard) {
     EXPECT_TRUE(PlaceAt(0).IsEmpty());
     EXPECT_TRUE(platform::Log::Contains("Place 0: unknown dinosaur \"Dinosaur9_99\""));
     ASSERT_TRUE(PlaceAt(1).HasBox());
-    EXPECT_EQ(PlaceAt(1).Box->BoxType, eBoxType::Common);
+    EXPECT_EQ(PlaceAt(1).Box->BoxType, BoxType::Common);
     EXPECT_TRUE(platform::Log::Contains("Place 1: unknown box type 9"));
     EXPECT_TRUE(PlaceAt(2).IsEmpty());
     EXPECT_TRUE(platform::Log::Contains("Place 2"));
     ASSERT_TRUE(PlaceAt(3).HasDinosaur());
     EXPECT_TRUE(platform::Log::Contains("Place 3: the saved runner"));
-    EXPECT_EQ(Saved(3).DinosaurRunSaveState.State, eDinosaurRunState::Ready);
+    EXPECT_EQ(Saved(3).DinosaurRunSaveState.State, DinosaurRunState::Ready);
     ASSERT_TRUE(PlaceAt(4).HasDinosaur());
     EXPECT_EQ(PlaceAt(4).Dinosaur->ID, "Dinosaur1_2");
 
@@ -227,9 +227,11 @@ TEST(Board, AllDifferentOnlyOnAFullBoardOfPairwiseDifferentDinosaurs) {
     };
     std::vector<Case> cases;
     cases.push_back({"Different", full().Dinosaur(3, "Dinosaur1_4"), true});
-    cases.push_back({"OneRunning", full().Runner(3, "Dinosaur1_4", {4.4f, 0}, eDinosaurRunState::StraightUp), true});
+    cases.push_back({"OneRunning",
+                     full().Runner(3, "Dinosaur1_4", {4.4f, 0}, DinosaurRunState::StraightUp),
+                     true});
     cases.push_back({"Empty", full(), false});
-    cases.push_back({"Box", full().Box(3, eBoxType::Common, "Dinosaur1_4"), false});
+    cases.push_back({"Box", full().Box(3, BoxType::Common, "Dinosaur1_4"), false});
     cases.push_back({"Pair", full().Dinosaur(3, "Dinosaur1_2"), false});
     for (const Case& c : cases) {
         test::GameHarness game(test::BootWith(c.save));

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
-#include "assets/sFileExtension.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
 #include "track/BonusObject.h"
@@ -16,8 +16,8 @@ namespace {
 TEST(BonusScreenshot, TheBonusRunnerOnTheTrack) {
     test::SavedGame save;
     save.level = 3;
-    save.Runner(0, "Dinosaur1_3", {4.4f, 0.6f}, eDinosaurRunState::StraightUp);
-    save.Runner(1, "Dinosaur1_2", {-4.4f, 1.0f}, eDinosaurRunState::StraightDown, 180);
+    save.Runner(0, "Dinosaur1_3", {4.4f, 0.6f}, DinosaurRunState::StraightUp);
+    save.Runner(1, "Dinosaur1_2", {-4.4f, 1.0f}, DinosaurRunState::StraightDown, 180);
     save.Dinosaur(2, "Dinosaur1_1");
     test::HarnessOptions options;
     options.software = true;
@@ -25,8 +25,8 @@ TEST(BonusScreenshot, TheBonusRunnerOnTheTrack) {
     test::GameHarness game(test::BootWith(save, options));
     ASSERT_TRUE(game.BootToGame());
 
-    auto* bonus = PoolSystem::Instance().Get<BonusObject>(eBundle::Game, "BonusObject", sFileExtension::Template,
-                                                          nullptr);
+    auto* bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
+                                                          FileExtension::Template, nullptr);
     ASSERT_NE(bonus, nullptr);
     bonus->Show();
     game.Seconds(1.2);  // past the smoke of its arrival

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "board/DinosaurCloner.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
@@ -40,8 +40,8 @@ struct BonusPlay {
     }
     // The bonus runner onto the track, as the cloner sends it.
     BonusObject& Show() {
-        bonus = PoolSystem::Instance().Get<BonusObject>(eBundle::Game, "BonusObject", sFileExtension::Template,
-                                                        nullptr);
+        bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
+                                                        FileExtension::Template, nullptr);
         EXPECT_NE(bonus, nullptr);
         bonus->Show();
         game.Frames(1);
@@ -71,18 +71,18 @@ bool IsMultiple(const BigNumber& paid, const BigNumber& base, int factor) {
 TEST(Bonus, ItRunsTheOvalInFrontOfTheRunners) {
     BonusPlay play;
     BonusObject& bonus = play.Show();
-    EXPECT_EQ(bonus.GetState(), eBonusObjectState::StraightUp);
+    EXPECT_EQ(bonus.GetState(), BonusObjectState::StraightUp);
     EXPECT_FLOAT_EQ(bonus.transform().position().z, BonusObject::DrawDepth);
-    std::vector<eBonusObjectState> pieces{bonus.GetState()};
+    std::vector<BonusObjectState> pieces{bonus.GetState()};
     for (int frame = 0; frame < 60 * 9; ++frame) {
         play.game.Frames(1);
         if (bonus.GetState() != pieces.back()) pieces.push_back(bonus.GetState());
     }
-    const std::vector<eBonusObjectState> lap{eBonusObjectState::StraightUp, eBonusObjectState::UpperCircle,
-                                             eBonusObjectState::StraightDown, eBonusObjectState::DownCircle,
-                                             eBonusObjectState::StraightUp};
+    const std::vector<BonusObjectState> lap{
+        BonusObjectState::StraightUp, BonusObjectState::UpperCircle, BonusObjectState::StraightDown,
+        BonusObjectState::DownCircle, BonusObjectState::StraightUp};
     ASSERT_GE(pieces.size(), lap.size());
-    EXPECT_EQ(std::vector<eBonusObjectState>(pieces.begin(), pieces.begin() + 5), lap);
+    EXPECT_EQ(std::vector<BonusObjectState>(pieces.begin(), pieces.begin() + 5), lap);
     EXPECT_TRUE(play.OnTrack());
 }
 
@@ -97,14 +97,14 @@ TEST(Bonus, FivePayingTapsPayFiveAmountsAndTheRunnerLeavesAtTheFifth) {
         EXPECT_EQ(play.OnTrack(), tap < 5) << "tap " << tap;
     }
     EXPECT_EQ(bonus.TouchTimes, 0);
-    EXPECT_FALSE(UIStation::Instance().IsLiningUp(eUI::AdsProfit5X));
+    EXPECT_FALSE(UIStation::Instance().IsLiningUp(UI::AdsProfit5X));
 }
 
 TEST(Bonus, TheChanceDrawnOnTheFirstTapHoldsForTheWholeAppearance) {
     BonusPlay play;
     Profit5XSystem& profit5X = GameSystem::Profit5XSystem();
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(60));
-    profit5X.SetState(eCoolDownStateNow::CD);
+    profit5X.SetState(CoolDownStateNow::Running);
 
     BonusObject& bonus = play.Show();
     EXPECT_FALSE(bonus.IsRandom);
@@ -115,12 +115,13 @@ TEST(Bonus, TheChanceDrawnOnTheFirstTapHoldsForTheWholeAppearance) {
     EXPECT_GT(play.Tap(), BigNumber(0));
     EXPECT_GT(play.Tap(), BigNumber(0));
     EXPECT_FLOAT_EQ(bonus.RandomValue, 0.2f);
-    EXPECT_FALSE(UIStation::Instance().IsLiningUp(eUI::AdsProfit5X));
+    EXPECT_FALSE(UIStation::Instance().IsLiningUp(UI::AdsProfit5X));
 
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(-1));
     EXPECT_EQ(play.Tap(), BigNumber(0));
     EXPECT_FALSE(play.OnTrack());
-    ASSERT_TRUE(play.game.RunUntil([] { return UIStation::Instance().IsOpen(eUI::AdsProfit5X); }, 60));
+    ASSERT_TRUE(
+        play.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::AdsProfit5X); }, 60));
 }
 
 TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
@@ -132,7 +133,7 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
     const BigNumber normal = play.Tap();
 
     PlayerDataSystem::Instance().SetSpeedUpEndTime(WallClock::Now().AddSeconds(60));
-    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::SpeedUpSystem().SetState(CoolDownStateNow::Running);
     platform::Random::InitState(7);
     const BigNumber fast = play.Tap();
     EXPECT_TRUE(IsMultiple(normal, BonusPlay::Base(), 1));
@@ -142,11 +143,11 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
 TEST(Bonus, TapsWhileADinosaurIsHeldDoNothing) {
     BonusPlay play;
     BonusObject& bonus = play.Show();
-    GameSystem::Instance().IsDragHouse = true;
+    GameSystem::Instance().IsDragDinosaur = true;
     EXPECT_EQ(play.Tap(), BigNumber(0));
     EXPECT_FALSE(bonus.IsRandom);
     EXPECT_EQ(bonus.TouchTimes, 0);
-    GameSystem::Instance().IsDragHouse = false;
+    GameSystem::Instance().IsDragDinosaur = false;
     bonus.IsRandom = true;
     bonus.RandomValue = 0.9f;
     EXPECT_GT(play.Tap(), BigNumber(0));
@@ -162,20 +163,20 @@ TEST(Bonus, UntouchedItLeavesAfterTenSecondsAndComesBackWhereItLeft) {
     EXPECT_TRUE(play.OnTrack());
     play.game.Seconds(0.6);
     ASSERT_FALSE(play.OnTrack());
-    const eBonusObjectState left = bonus.LastState;
+    const BonusObjectState left = bonus.LastState;
     const platform::Vec3 pose = bonus.transform().position();
-    EXPECT_NE(left, eBonusObjectState::None);
+    EXPECT_NE(left, BonusObjectState::None);
 
     // The cloner sends the same pooled runner again: it resumes there, and the tap of
     // the last appearance still counts towards the five.
-    GameSystem::Instance().DinosaurCloner->SetState(eDinosaurClonerState::Bonus);
+    GameSystem::Instance().DinosaurCloner->SetState(DinosaurClonerState::Bonus);
     EXPECT_TRUE(play.OnTrack());
     EXPECT_EQ(bonus.GetState(), left);
     EXPECT_NEAR(bonus.transform().position().x, pose.x, 1e-4);
     EXPECT_NEAR(bonus.transform().position().y, pose.y, 1e-4);
     EXPECT_FALSE(bonus.IsRandom);
     EXPECT_EQ(bonus.TouchTimes, 1);
-    EXPECT_EQ(GameSystem::Instance().DinosaurCloner->StateNow(), eDinosaurClonerState::Wait);
+    EXPECT_EQ(GameSystem::Instance().DinosaurCloner->StateNow(), DinosaurClonerState::Wait);
 }
 
 }  // namespace

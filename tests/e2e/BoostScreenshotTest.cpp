@@ -22,7 +22,8 @@ TEST(BoostScreenshot, TheSpeedUpRunningWithTrails) {
     save.level = 6;
     const char* kinds[] = {"Dinosaur1_5", "Dinosaur1_3", "Dinosaur1_6", "Dinosaur1_2"};
     for (int i = 0; i < 4; ++i)
-        save.Runner(i, kinds[i], {4.4f, -3.0f + 1.5f * static_cast<float>(i)}, eDinosaurRunState::StraightUp);
+        save.Runner(i, kinds[i], {4.4f, -3.0f + 1.5f * static_cast<float>(i)},
+                    DinosaurRunState::StraightUp);
     save.Dinosaur(4, "Dinosaur1_4").Dinosaur(5, "Dinosaur1_1");
     test::HarnessOptions options;
     options.software = true;
@@ -33,8 +34,8 @@ TEST(BoostScreenshot, TheSpeedUpRunningWithTrails) {
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(200));
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(100));
-    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::CD);
-    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::SpeedUpSystem().SetState(CoolDownStateNow::Running);
+    GameSystem::Profit5XSystem().SetState(CoolDownStateNow::Running);
     game.Seconds(1.5);
     for (DinosaurRun* runner : GameSystem::Instance().DinosaurRunGroup->DinosaurRuns) {
         EXPECT_EQ(runner->SpeedUpPower, 2);

@@ -41,8 +41,8 @@ struct Heard : ICoolDownObserver, ICoolDownTimeObserver {
             boost.UnRegisterCDTime(this);
         }
     }
-    void OnCD(bool isCD, eCoolDownType) override { states.push_back(isCD); }
-    void OnCDTime(double second, eCoolDownType) override {
+    void OnRunningChange(bool isRunning, CoolDownType) override { states.push_back(isRunning); }
+    void OnCDTime(double second, CoolDownType) override {
         if (second == 0) ++zeros;
         last = second;
     }
@@ -81,23 +81,23 @@ TEST(Boost, TwoSpeedUpRewardsInARowStackWithOneConfirmationAndOneStart) {
     SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
     Heard heard(speedUp);
     UIStation& station = UIStation::Instance();
-    ASSERT_FALSE(speedUp.IsCD());
+    ASSERT_FALSE(speedUp.IsRunning());
     EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::Common);
 
     play.WatchSpeedUpAd();
-    EXPECT_TRUE(speedUp.IsCD());
+    EXPECT_TRUE(speedUp.IsRunning());
     EXPECT_NEAR(SecondsLeft(speedUp), SpeedUpSecond(), 1e-6);
-    EXPECT_TRUE(station.IsOpen(eUI::SpeedUp));
+    EXPECT_TRUE(station.IsOpen(UI::SpeedUp));
     EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::SpeedUp);
     EXPECT_TRUE(play.left().TextSpeedUpTime->gameObject().activeSelf());
     // The confirmation closes by itself.
     play.game.Seconds(1.6);
-    EXPECT_FALSE(station.IsOpen(eUI::SpeedUp));
+    EXPECT_FALSE(station.IsOpen(UI::SpeedUp));
 
     play.WatchSpeedUpAd();
     EXPECT_NEAR(SecondsLeft(speedUp), 2 * SpeedUpSecond(), 1e-6);
-    EXPECT_FALSE(station.IsOpen(eUI::SpeedUp));
-    EXPECT_FALSE(station.IsLiningUp(eUI::SpeedUp));
+    EXPECT_FALSE(station.IsOpen(UI::SpeedUp));
+    EXPECT_FALSE(station.IsLiningUp(UI::SpeedUp));
     EXPECT_EQ(heard.states, std::vector<bool>{true});
     // The count-down has taken the new end at once.
     EXPECT_GT(speedUp.CDSecond(), 2 * SpeedUpSecond() - 5);
@@ -108,18 +108,18 @@ TEST(Boost, AVideoClosedWithoutTheRewardGrantsNothing) {
     play.game.ads()->script.show = ScriptedAdNetwork::ShowOutcome::ClosedEarly;
     play.WatchSpeedUpAd();
     play.game.Seconds(1);
-    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
-    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), eCoolDownStateNow::Idle);
-    EXPECT_FALSE(UIStation::Instance().IsOpen(eUI::SpeedUp));
+    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
+    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle);
+    EXPECT_FALSE(UIStation::Instance().IsOpen(UI::SpeedUp));
 }
 
 TEST(Boost, TheSpeedUpButtonIgnoresTapsWhileADinosaurIsHeld) {
     BoostPlay play;
-    GameSystem::Instance().IsDragHouse = true;
+    GameSystem::Instance().IsDragDinosaur = true;
     play.game.Press(play.left().ButtonSpeedUp->gameObject());
     play.game.Frames(5);
     EXPECT_EQ(play.game.ads()->showCount, 0);
-    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
+    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
 }
 
 // Closing with seconds left, then opening again later: the boost ran down meanwhile.
@@ -142,8 +142,8 @@ TEST_P(BoostClosed, ARestartFindsTheBoostRunDownByTheTimeAway) {
 
     SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
     CanvasBottomLeft& left = play.left();
-    EXPECT_EQ(speedUp.IsCD(), c.running);
-    EXPECT_EQ(speedUp.StateNow(), c.running ? eCoolDownStateNow::CD : eCoolDownStateNow::Idle);
+    EXPECT_EQ(speedUp.IsRunning(), c.running);
+    EXPECT_EQ(speedUp.StateNow(), c.running ? CoolDownStateNow::Running : CoolDownStateNow::Idle);
     EXPECT_EQ(left.TextSpeedUpTime->gameObject().activeSelf(), c.running);
     EXPECT_EQ(MusicSystem::Instance().NowBGM, c.running ? BGMName::SpeedUp : BGMName::Common);
     if (c.running) {
@@ -157,14 +157,14 @@ TEST_P(BoostClosed, TheFiveFoldRunsDownWhileClosedAndShowsWhatIsLeft) {
     const ClosedCase c = GetParam();
     BoostPlay play;
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(100));
-    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::Profit5XSystem().SetState(CoolDownStateNow::Running);
     play.game.Quit();
     WallClock::Advance(c.away);
     play.game.Restart();
     ASSERT_TRUE(play.game.BootToGame());
 
     CanvasTop& top = *Main(play.game).CanvasTop;
-    EXPECT_EQ(GameSystem::Profit5XSystem().IsCD(), c.running);
+    EXPECT_EQ(GameSystem::Profit5XSystem().IsRunning(), c.running);
     EXPECT_EQ(top.Badge5X->activeSelf(), c.running);
     EXPECT_EQ(top.TextProfit5XTime->gameObject().activeInHierarchy(), c.running);
     if (c.running) {
@@ -195,7 +195,7 @@ TEST(Boost, AfterALongPauseTheCountJumpsToTheClockAndEndsWithOneZero) {
     WallClock::Advance(SpeedUpSecond());
     play.game.Focus(true);
     play.game.Frames(3);
-    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::Idle);
+    EXPECT_EQ(speedUp.StateNow(), CoolDownStateNow::Idle);
     EXPECT_EQ(heard.states, std::vector<bool>{false});
     EXPECT_EQ(heard.zeros, 1);
     EXPECT_FALSE(play.left().TextSpeedUpTime->gameObject().activeSelf());
@@ -210,29 +210,29 @@ TEST(Boost, FrameTimeRunsTheCountDownAndTheClockHasTheLastWord) {
     // The frames use up the count while the clock stands still: the count is taken
     // from the clock again and the boost goes on.
     play.game.Seconds(SpeedUpSecond() + 1);
-    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::CD);
+    EXPECT_EQ(speedUp.StateNow(), CoolDownStateNow::Running);
     EXPECT_EQ(heard.zeros, 0);
     WallClock::Advance(SpeedUpSecond() + 1);
     play.game.Seconds(SpeedUpSecond());
-    EXPECT_EQ(speedUp.StateNow(), eCoolDownStateNow::Idle);
+    EXPECT_EQ(speedUp.StateNow(), CoolDownStateNow::Idle);
     EXPECT_EQ(heard.zeros, 1);
 }
 
 TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
     BoostPlay play;
     UIStation& station = UIStation::Instance();
-    station.AddToLine(eUI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
-    ASSERT_TRUE(play.game.RunUntil([&] { return station.IsOpen(eUI::AdsProfit5X); }, 120));
+    station.AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
+    ASSERT_TRUE(play.game.RunUntil([&] { return station.IsOpen(UI::AdsProfit5X); }, 120));
     auto* offer = station.Canvas<PopupAdsProfit5X>();
     play.game.Seconds(0.6);  // scaled in
     play.game.Press(offer->ButtonAds->gameObject());
     play.game.Frames(5);
 
     Profit5XSystem& profit = GameSystem::Profit5XSystem();
-    EXPECT_TRUE(profit.IsCD());
+    EXPECT_TRUE(profit.IsRunning());
     EXPECT_NEAR(SecondsLeft(profit), ValueTableProfit5XSecond(), 1e-6);
-    EXPECT_FALSE(station.IsOpen(eUI::AdsProfit5X));
-    EXPECT_FALSE(station.IsLiningUp(eUI::AdsProfit5X));
+    EXPECT_FALSE(station.IsOpen(UI::AdsProfit5X));
+    EXPECT_FALSE(station.IsLiningUp(UI::AdsProfit5X));
     CanvasTop& top = *Main(play.game).CanvasTop;
     EXPECT_TRUE(top.Badge5X->activeSelf());
     ASSERT_NE(top.ParticleMain5X, nullptr);
@@ -245,7 +245,7 @@ TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
               Common::TimeString(static_cast<int>(profit.CDSecond())));
     EXPECT_NE(top.TextProfit5XTime->text(), Common::TimeString(ValueTableProfit5XSecond()));
     // The speed-up knows nothing of it.
-    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
+    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
     EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::Common);
 }
 

@@ -57,8 +57,8 @@ test::SavedGame GoodGame() {
     save.exp = 20;
     save.Dinosaur(0, "Dinosaur1_8")
         .Dinosaur(1, "Dinosaur1_9")
-        .Box(3, eBoxType::Common, "Dinosaur1_5")
-        .Runner(4, "Dinosaur1_7", {4.4f, 0.0f}, eDinosaurRunState::StraightUp);
+        .Box(3, BoxType::Common, "Dinosaur1_5")
+        .Runner(4, "Dinosaur1_7", {4.4f, 0.0f}, DinosaurRunState::StraightUp);
     return save;
 }
 
@@ -97,13 +97,13 @@ TEST_P(CraftedSavedGame, StartsKeepsTheGoodPartsAndReadsBackWhatItSaves) {
     RecordProperty("boot_ms", std::to_string(static_cast<long long>(took.count())));
 
     PlayerDataSystem& data = PlayerDataSystem::Instance();
-    EXPECT_EQ(data.LoadOutcome(), eLoadOutcome::Loaded);
+    EXPECT_EQ(data.LoadOutcome(), LoadOutcome::Loaded);
     for (const std::string& fragment : c.logged) EXPECT_TRUE(Log::Contains(fragment)) << fragment;
     for (const platform::LogLine& line : Log::Captured())
         EXPECT_LE(line.text.size(), 8192u) << line.text.substr(0, 200);
     // The good parts of the slot are still there.
     EXPECT_EQ(data.GetPlaceState(0).DinosaurID, "Dinosaur1_8");
-    EXPECT_EQ(data.GetPlaceState(3).BoxType, eBoxType::Common);
+    EXPECT_EQ(data.GetPlaceState(3).BoxType, BoxType::Common);
     EXPECT_TRUE(data.GetPlaceState(4).IsRun);
     EXPECT_TRUE(data.HaveDinosaur("Dinosaur1_9"));
     c.check(game);
@@ -122,7 +122,7 @@ TEST_P(CraftedSavedGame, StartsKeepsTheGoodPartsAndReadsBackWhatItSaves) {
     Log::StartCapture();
     game.Restart();
     ASSERT_TRUE(game.BootToGame());
-    EXPECT_EQ(PlayerDataSystem::Instance().LoadOutcome(), eLoadOutcome::Loaded);
+    EXPECT_EQ(PlayerDataSystem::Instance().LoadOutcome(), LoadOutcome::Loaded);
     // Nothing left to repair: the second start reads exactly what the first wrote.
     for (const char* repair : {"Load: ", "Saved game: ", "boost: the end time"})
         EXPECT_FALSE(Log::Contains(repair)) << repair;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](test::GameHarness&) {
                         PlayerDataSystem& data = PlayerDataSystem::Instance();
                         EXPECT_EQ(data.GetSpeedUpEndTime().Year(), 2026);
-                        EXPECT_FALSE(GameSystem::SpeedUpSystem().IsCD());
+                        EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
                         EXPECT_EQ(data.GetLeaveStageTime().Year(), 2026);
                     }},
         CraftedCase{
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                 for (CoolDownSystem* boost :
                      {static_cast<CoolDownSystem*>(&GameSystem::SpeedUpSystem()),
                       static_cast<CoolDownSystem*>(&GameSystem::Profit5XSystem())}) {
-                    EXPECT_TRUE(boost->IsCD());
+                    EXPECT_TRUE(boost->IsRunning());
                     const double left = boost->EndTime().SecondsSince(platform::WallClock::Now());
                     EXPECT_NEAR(left, *boost->MostSecondsAhead(), 1.0);
                 }
@@ -236,14 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
                 PlayerDataSystem& data = PlayerDataSystem::Instance();
                 for (int place : {1, 2, 6}) {
                     EXPECT_EQ(data.GetPlaceState(place).DinosaurID, "") << place;
-                    EXPECT_EQ(data.GetPlaceState(place).BoxType, eBoxType::None);
+                    EXPECT_EQ(data.GetPlaceState(place).BoxType, BoxType::None);
                 }
                 EXPECT_FALSE(data.PlaceStates().contains(99));
                 EXPECT_FALSE(data.PlaceStates().contains(-1));
                 EXPECT_EQ(data.GetMaxDinosaur(), "Dinosaur1_9");
                 EXPECT_FALSE(data.HaveDinosaur("Dinosaur0_0"));
                 EXPECT_FALSE(data.Data().SceneDatas.at(1).DinosaurBuyStates.contains("Unicorn"));
-                EXPECT_EQ(data.FeatureDeco(), eFeatureDeco::TrackLand | eFeatureDeco::Shed);
+                EXPECT_EQ(data.FeatureDeco(), FeatureDeco::TrackLand | FeatureDeco::Shed);
             }},
         CraftedCase{"MillionDigitMoney",
                     [](Json& doc) { Stage(doc)["Money"] = "9" + std::string(1'000'000, '0'); },

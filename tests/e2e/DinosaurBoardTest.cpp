@@ -32,7 +32,7 @@ TEST(DinosaurBoard, DraggingOntoAnEqualKindMergesIntoTheNextKindAndSavesBothPlac
     EXPECT_EQ(play.Place(0).Dinosaur, nullptr);
     ASSERT_NE(play.Place(1).Dinosaur, nullptr);
     EXPECT_EQ(play.Place(1).Dinosaur->ID, "Dinosaur1_3");
-    EXPECT_EQ(play.Place(1).Dinosaur->GetNowState(), eDinosaurState::Idle);
+    EXPECT_EQ(play.Place(1).Dinosaur->GetNowState(), DinosaurState::Idle);
     EXPECT_EQ(play.Place(1).Dinosaur->Place, &play.Place(1));
     EXPECT_EQ(ValueSystem::Instance().Exp(), 1 + 2);  // a merge pays the merged level
     PlayerDataSystem& data = PlayerDataSystem::Instance();
@@ -66,7 +66,7 @@ TEST(DinosaurBoard, TwoIdleKindsSwapPlaces) {
     EXPECT_EQ(first->Place, &play.Place(1));
     EXPECT_EQ(second->Place, &play.Place(0));
     for (Dinosaur* d : {first, second}) {
-        EXPECT_EQ(d->GetNowState(), eDinosaurState::Idle);
+        EXPECT_EQ(d->GetNowState(), DinosaurState::Idle);
         EXPECT_EQ(d->TransformDinosaurAnimate->localPosition(), platform::Vec3{});
     }
     EXPECT_EQ(play.SavedId(0), "Dinosaur1_2");
@@ -85,7 +85,7 @@ TEST(DinosaurBoard, ADinosaurMovesToAnEmptyPlace) {
 
     EXPECT_EQ(play.Place(0).Dinosaur, nullptr);
     EXPECT_EQ(play.Place(3).Dinosaur, dinosaur);
-    EXPECT_EQ(dinosaur->GetNowState(), eDinosaurState::Idle);
+    EXPECT_EQ(dinosaur->GetNowState(), DinosaurState::Idle);
     EXPECT_EQ(dinosaur->TransformRoot->parent(), &play.Place(3).transform());
     EXPECT_EQ(play.SavedId(0), "");
     EXPECT_EQ(play.SavedId(3), "Dinosaur1_4");
@@ -93,7 +93,7 @@ TEST(DinosaurBoard, ADinosaurMovesToAnEmptyPlace) {
 
 TEST(DinosaurBoard, ADinosaurDroppedOnABoxTradesPlacesWithIt) {
     test::SavedGame save;
-    save.Dinosaur(0, "Dinosaur1_1").Box(1, eBoxType::Common, "Dinosaur1_3");
+    save.Dinosaur(0, "Dinosaur1_1").Box(1, BoxType::Common, "Dinosaur1_3");
     DinosaurPlay play(save);
     ASSERT_TRUE(play.ready());
     Dinosaur* dinosaur = play.Place(0).Dinosaur;
@@ -105,11 +105,11 @@ TEST(DinosaurBoard, ADinosaurDroppedOnABoxTradesPlacesWithIt) {
 
     EXPECT_EQ(play.Place(1).Dinosaur, dinosaur);
     EXPECT_EQ(play.Place(0).Box, box);
-    EXPECT_EQ(box->StateNow(), eBoxState::Idle);
-    EXPECT_EQ(dinosaur->GetNowState(), eDinosaurState::Idle);
-    EXPECT_EQ(play.Saved(0).BoxType, eBoxType::Common);
+    EXPECT_EQ(box->StateNow(), BoxState::Idle);
+    EXPECT_EQ(dinosaur->GetNowState(), DinosaurState::Idle);
+    EXPECT_EQ(play.Saved(0).BoxType, BoxType::Common);
     EXPECT_EQ(play.SavedId(0), "Dinosaur1_3");
-    EXPECT_EQ(play.Saved(1).BoxType, eBoxType::None);
+    EXPECT_EQ(play.Saved(1).BoxType, BoxType::None);
     EXPECT_EQ(play.SavedId(1), "Dinosaur1_1");
 }
 
@@ -121,12 +121,12 @@ TEST(DinosaurBoard, ADropThatMissesEveryTargetFliesHome) {
     Dinosaur* dinosaur = play.Place(0).Dinosaur;
 
     play.game.Drag(play.PlacePos(0), play.NowhereNear());
-    EXPECT_EQ(dinosaur->GetNowState(), eDinosaurState::MoveToPlace);
-    EXPECT_FALSE(GameSystem::Instance().IsDragHouse);
+    EXPECT_EQ(dinosaur->GetNowState(), DinosaurState::MoveToPlace);
+    EXPECT_FALSE(GameSystem::Instance().IsDragDinosaur);
     play.game.Seconds(0.5);
 
     EXPECT_EQ(play.Place(0).Dinosaur, dinosaur);
-    EXPECT_EQ(dinosaur->GetNowState(), eDinosaurState::Idle);
+    EXPECT_EQ(dinosaur->GetNowState(), DinosaurState::Idle);
     EXPECT_EQ(dinosaur->TransformDinosaurAnimate->localPosition(), platform::Vec3{});
     EXPECT_EQ(play.SavedId(0), "Dinosaur1_1");
     EXPECT_EQ(play.SavedId(1), "Dinosaur1_1");
@@ -169,7 +169,7 @@ TEST(DinosaurBoard, ADinosaurDroppedOnTheBinIsSoldForItsShopPriceButTheHighestKi
     play.game.Drag(play.PlacePos(1), sell.SellPos());
     play.game.Seconds(0.5);
     ASSERT_NE(play.Place(1).Dinosaur, nullptr);
-    EXPECT_EQ(play.Place(1).Dinosaur->GetNowState(), eDinosaurState::Idle);
+    EXPECT_EQ(play.Place(1).Dinosaur->GetNowState(), DinosaurState::Idle);
     EXPECT_EQ(ValueSystem::Instance().Money(), price);
 }
 
@@ -181,14 +181,14 @@ TEST(DinosaurBoard, WhileOneDinosaurIsHeldNoOtherCanBePickedUp) {
     Dinosaur* held = play.Place(0).Dinosaur;
     Dinosaur* other = play.Place(1).Dinosaur;
 
-    GameSystem::Instance().IsDragHouse = true;  // as while a finger holds a dinosaur
+    GameSystem::Instance().IsDragDinosaur = true;  // as while a finger holds a dinosaur
     play.game.Tap(play.PlacePos(1));
-    EXPECT_EQ(other->GetNowState(), eDinosaurState::Idle);
-    GameSystem::Instance().IsDragHouse = false;
+    EXPECT_EQ(other->GetNowState(), DinosaurState::Idle);
+    GameSystem::Instance().IsDragDinosaur = false;
 
     play.game.Tap(play.PlacePos(0));
-    EXPECT_EQ(held->GetNowState(), eDinosaurState::MoveToPlace);  // a tap drops it home
-    EXPECT_FALSE(GameSystem::Instance().IsDragHouse);
+    EXPECT_EQ(held->GetNowState(), DinosaurState::MoveToPlace);  // a tap drops it home
+    EXPECT_FALSE(GameSystem::Instance().IsDragDinosaur);
 }
 
 }  // namespace

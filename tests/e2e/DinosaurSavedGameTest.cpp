@@ -15,8 +15,8 @@ TEST(SavedGames, TheGameLoadsTheFixtureAndARestartKeepsLaterSaves) {
     save.level = 4;
     save.exp = 7;
     save.Dinosaur(0, "Dinosaur1_2")
-        .Box(1, eBoxType::Common, "Dinosaur1_3")
-        .Runner(2, "Dinosaur1_4", {4.4f, 1.5f}, eDinosaurRunState::StraightUp);
+        .Box(1, BoxType::Common, "Dinosaur1_3")
+        .Runner(2, "Dinosaur1_4", {4.4f, 1.5f}, DinosaurRunState::StraightUp);
     test::GameHarness game(test::BootWith(save));
     ASSERT_TRUE(game.BootToGame());
 
@@ -26,10 +26,10 @@ TEST(SavedGames, TheGameLoadsTheFixtureAndARestartKeepsLaterSaves) {
     EXPECT_EQ(data.GetExp(), 7);
     EXPECT_EQ(data.GetMaxDinosaur(), "Dinosaur1_4");
     EXPECT_TRUE(data.HaveDinosaur("Dinosaur1_3"));
-    EXPECT_EQ(data.GetPlaceState(1).BoxType, eBoxType::Common);
+    EXPECT_EQ(data.GetPlaceState(1).BoxType, BoxType::Common);
     const PlaceSaveState& runner = data.GetPlaceState(2);
     EXPECT_TRUE(runner.IsRun);
-    EXPECT_EQ(runner.DinosaurRunSaveState.State, eDinosaurRunState::StraightUp);
+    EXPECT_EQ(runner.DinosaurRunSaveState.State, DinosaurRunState::StraightUp);
     EXPECT_FLOAT_EQ(runner.DinosaurRunSaveState.Pos.y, 1.5f);
 
     data.SetExp(9);

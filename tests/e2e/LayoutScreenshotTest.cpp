@@ -64,7 +64,7 @@ TEST(LayoutScreenshot, TheSharedPictureCarriesTheLogo) {
     test::GameHarness game(test::BootWith(save, Window({540, 960})));
     ASSERT_TRUE(game.BootToGame());
     UIStation::Instance().AddToLine(
-        eUI::NewDinosaur, {&PopupNewDinosaur::PopShow, {PopupArg{std::string("Dinosaur1_5")}}});
+        UI::NewDinosaur, {&PopupNewDinosaur::PopShow, {PopupArg{std::string("Dinosaur1_5")}}});
     game.Seconds(2);
     auto* popup = UIStation::Instance().Canvas<PopupNewDinosaur>();
     ASSERT_TRUE(popup && popup->IsOpen());
@@ -93,9 +93,9 @@ test::SavedGame Board(const BoardShot& shot) {
         const std::string id = "Dinosaur1_" + std::to_string(shot.level + 8 + i % 9);
         if (i < shot.runners)
             save.Runner(i, id, {4.4f, -3.0f + 1.5f * static_cast<float>(i)},
-                        eDinosaurRunState::StraightUp);
+                        DinosaurRunState::StraightUp);
         else if (i == places - 1 && places == 15)
-            save.Box(i, eBoxType::Common, "Dinosaur1_9");
+            save.Box(i, BoxType::Common, "Dinosaur1_9");
         else
             save.Dinosaur(i, id);
     }

@@ -36,7 +36,7 @@ TEST_P(LevelUpScreenshot, ThePopupAfterTwoMerges) {
     play.DragPlaceToPlace(0, 1);
     play.game.Seconds(1);
     play.DragPlaceToPlace(2, 3);
-    ASSERT_TRUE(play.game.RunUntil([] { return UIStation::Instance().IsOpen(eUI::LevelUp); }, 120));
+    ASSERT_TRUE(play.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::LevelUp); }, 120));
     play.game.Seconds(1.6);  // the opening has shown the buttons
 
     const std::filesystem::path picture = std::filesystem::temp_directory_path() /

@@ -79,7 +79,7 @@ TEST(LevelUp, TwoMergesRaiseTheLevelAndThePopupOpensThroughTheQueueAMomentLater)
     play.game.Seconds(1);
     EXPECT_EQ(values.Level(), 1);
     EXPECT_EQ(values.Exp(), 2);
-    EXPECT_FALSE(Station().IsLiningUp(eUI::LevelUp));
+    EXPECT_FALSE(Station().IsLiningUp(UI::LevelUp));
 
     LevelWatch watch;
     play.DragPlaceToPlace(2, 3);
@@ -92,11 +92,11 @@ TEST(LevelUp, TwoMergesRaiseTheLevelAndThePopupOpensThroughTheQueueAMomentLater)
     EXPECT_EQ(Count(Events(play.game), "LevelUp_2"), 1);
 
     // Nothing is lined up before 0.45 s; then it opens at the queue's next physics step.
-    ASSERT_TRUE(play.game.RunUntil([] { return Station().IsLiningUp(eUI::LevelUp); }, 60));
+    ASSERT_TRUE(play.game.RunUntil([] { return Station().IsLiningUp(UI::LevelUp); }, 60));
     const double queuedAfter = platform::Time::time() - watch.at;
     EXPECT_GE(queuedAfter, ValueSystem::LevelUpPopupDelay - 1e-6);
     EXPECT_LT(queuedAfter, ValueSystem::LevelUpPopupDelay + 0.02);
-    ASSERT_TRUE(play.game.RunUntil([] { return Station().IsOpen(eUI::LevelUp); }, 5));
+    ASSERT_TRUE(play.game.RunUntil([] { return Station().IsOpen(UI::LevelUp); }, 5));
     EXPECT_LT(platform::Time::time() - watch.at, ValueSystem::LevelUpPopupDelay + 0.06);
     auto* popup = Station().Canvas<PopupLevelUp>();
     EXPECT_EQ(popup->Level, 2);
@@ -117,7 +117,7 @@ TEST(LevelUp, TwoMergesRaiseTheLevelAndThePopupOpensThroughTheQueueAMomentLater)
     // The shown reward counts up to twice the reward, then the popup closes by itself.
     play.game.Seconds(2.5);
     EXPECT_EQ(popup->Profit(), reward * 2);
-    EXPECT_FALSE(Station().IsOpen(eUI::LevelUp));
+    EXPECT_FALSE(Station().IsOpen(UI::LevelUp));
     EXPECT_EQ(Station().lineUp().count(), 0u);
     EXPECT_EQ(values.Money(), moneyBefore + reward * 2);
 }
@@ -128,7 +128,7 @@ TEST(LevelUp, AnAdvertisementClosedEarlyPaysNothingAndTheOfferStays) {
     play.DragPlaceToPlace(0, 1);
     play.game.Seconds(1);
     play.DragPlaceToPlace(2, 3);
-    ASSERT_TRUE(play.game.RunUntil([] { return Station().IsOpen(eUI::LevelUp); }, 120));
+    ASSERT_TRUE(play.game.RunUntil([] { return Station().IsOpen(UI::LevelUp); }, 120));
     const BigNumber paid = values.Money();
     auto* popup = Station().Canvas<PopupLevelUp>();
     play.game.Seconds(1.4);
@@ -137,12 +137,12 @@ TEST(LevelUp, AnAdvertisementClosedEarlyPaysNothingAndTheOfferStays) {
     play.game.Press(popup->ButtonAds3X->gameObject());
     play.game.Seconds(2);
     EXPECT_EQ(values.Money(), paid);
-    EXPECT_TRUE(Station().IsOpen(eUI::LevelUp));
+    EXPECT_TRUE(Station().IsOpen(UI::LevelUp));
     EXPECT_TRUE(popup->ButtonAds3X->gameObject().activeInHierarchy());
     EXPECT_EQ(Count(Events(play.game), "FinishAds_LevelUp2X"), 0);
 
     play.game.Press(popup->ButtonX->gameObject());
-    EXPECT_FALSE(Station().IsOpen(eUI::LevelUp));
+    EXPECT_FALSE(Station().IsOpen(UI::LevelUp));
     EXPECT_EQ(Station().lineUp().count(), 0u);
 }
 
@@ -156,17 +156,17 @@ TEST(LevelUp, AMergeThatFindsANewKindShowsItBeforeTheLevelUp) {
 
     play.DragPlaceToPlace(0, 1);
     ASSERT_TRUE(play.game.RunUntil([&] { return values.Level() == 3; }, 60));
-    EXPECT_TRUE(Station().IsLiningUp(eUI::NewDinosaur));
+    EXPECT_TRUE(Station().IsLiningUp(UI::NewDinosaur));
     play.game.Seconds(0.6);
     // Both are lined up; the new kind is on screen and the level-up waits behind it.
-    EXPECT_TRUE(Station().IsOpen(eUI::NewDinosaur));
-    EXPECT_TRUE(Station().IsLiningUp(eUI::LevelUp));
-    EXPECT_FALSE(Station().IsOpen(eUI::LevelUp));
+    EXPECT_TRUE(Station().IsOpen(UI::NewDinosaur));
+    EXPECT_TRUE(Station().IsLiningUp(UI::LevelUp));
+    EXPECT_FALSE(Station().IsOpen(UI::LevelUp));
 
     play.game.Seconds(1.5);
     play.game.Press(Station().Canvas<PopupNewDinosaur>()->ButtonX->gameObject());
-    EXPECT_FALSE(Station().IsOpen(eUI::NewDinosaur));
-    ASSERT_TRUE(Station().IsOpen(eUI::LevelUp));
+    EXPECT_FALSE(Station().IsOpen(UI::NewDinosaur));
+    ASSERT_TRUE(Station().IsOpen(UI::LevelUp));
     EXPECT_EQ(Station().Canvas<PopupLevelUp>()->Level, 3);
     EXPECT_EQ(Station().Canvas<PopupLevelUp>()->Profit(), values.GetProfit(3).Round());
     const std::vector<std::string> events = Events(play.game);

@@ -25,7 +25,7 @@ TEST_P(OfflineScreenshot, TheWelcomeBackPopup) {
     const ShotCase c = GetParam();
     test::SavedGame save;
     save.level = 4;
-    save.Runner(0, "Dinosaur1_5", {4.4f, -3}, eDinosaurRunState::StraightUp);
+    save.Runner(0, "Dinosaur1_5", {4.4f, -3}, DinosaurRunState::StraightUp);
     save.Dinosaur(1, "Dinosaur1_3").Dinosaur(2, "Dinosaur1_4");
     test::HarnessOptions options;
     options.software = true;
@@ -37,7 +37,7 @@ TEST_P(OfflineScreenshot, TheWelcomeBackPopup) {
     platform::WallClock::Advance(c.hours * 3600);
     game.Restart();
     ASSERT_TRUE(game.BootToGame());
-    ASSERT_TRUE(game.RunUntil([] { return UIStation::Instance().IsOpen(eUI::Offline); }, 60));
+    ASSERT_TRUE(game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Offline); }, 60));
     game.Seconds(0.8);
 
     const std::filesystem::path picture =

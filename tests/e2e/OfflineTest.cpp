@@ -28,12 +28,14 @@ constexpr double Minute = 60;
 constexpr double Hour = 3600;
 
 // Level 5 has 8 places: a runner, two dinosaurs and a box leave four free.
-test::SavedGame Level5(eFeatureTip tips = test::AllTips, bool runner = true) {
+test::SavedGame Level5(FeatureTip tips = test::AllTips, bool runner = true) {
     test::SavedGame save;
     save.level = 5;
     save.tips = tips;
-    if (runner) save.Runner(0, "Dinosaur1_3", {4.4f, -3}, eDinosaurRunState::StraightUp);
-    save.Dinosaur(1, "Dinosaur1_2").Dinosaur(2, "Dinosaur1_1").Box(3, eBoxType::Common, "Dinosaur1_1");
+    if (runner) save.Runner(0, "Dinosaur1_3", {4.4f, -3}, DinosaurRunState::StraightUp);
+    save.Dinosaur(1, "Dinosaur1_2")
+        .Dinosaur(2, "Dinosaur1_1")
+        .Box(3, BoxType::Common, "Dinosaur1_1");
     return save;
 }
 
@@ -66,8 +68,9 @@ struct OfflinePlay {
     BigNumber Paid() const { return ValueSystem::Instance().Money() - money; }
     PopupOffline* Popup() {
         UIStation& station = UIStation::Instance();
-        return game.RunUntil([&] { return station.IsOpen(eUI::Offline); }, 30) ? station.Canvas<PopupOffline>()
-                                                                               : nullptr;
+        return game.RunUntil([&] { return station.IsOpen(UI::Offline); }, 30)
+                   ? station.Canvas<PopupOffline>()
+                   : nullptr;
     }
 
     test::GameHarness game;
@@ -136,7 +139,7 @@ TEST(Offline, AReturnFromPauseAlsoPaysAndTheNextOneCountsFromThatPause) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->TextMaxAway->text(), "Away 0.5h (up to 18h)");
     popup->Get();
-    EXPECT_FALSE(UIStation::Instance().IsOpen(eUI::Offline));
+    EXPECT_FALSE(UIStation::Instance().IsOpen(UI::Offline));
 
     play.AwayPaused(2 * Minute);
     EXPECT_EQ(play.Paid(), BigNumber(0));
@@ -158,9 +161,9 @@ TEST(Offline, TheAdvertisementPaysTheAmountAgainAndThePopupClosesItself) {
     EXPECT_FALSE(popup->GroupOffer->activeSelf());
     play.game.Seconds(1);
     EXPECT_EQ(popup->Profit(), amount * 2);
-    EXPECT_TRUE(UIStation::Instance().IsOpen(eUI::Offline));
-    ASSERT_TRUE(play.game.RunUntil([] { return !UIStation::Instance().IsOpen(eUI::Offline); }, 90));
-    EXPECT_FALSE(UIStation::Instance().IsLiningUp(eUI::Offline));
+    EXPECT_TRUE(UIStation::Instance().IsOpen(UI::Offline));
+    ASSERT_TRUE(play.game.RunUntil([] { return !UIStation::Instance().IsOpen(UI::Offline); }, 90));
+    EXPECT_FALSE(UIStation::Instance().IsLiningUp(UI::Offline));
     EXPECT_EQ(play.Paid(), amount * 2);
 }
 
@@ -173,8 +176,9 @@ TEST(Offline, WithNoRunnerNoMoneyIsPaidButBoxesStillDrop) {
 }
 
 TEST(Offline, NothingHappensBeforeTheTutorialHasSentADinosaurOntoTheTrackTwice) {
-    const auto without = static_cast<int>(test::AllTips) & ~static_cast<int>(eFeatureTip::DragToTrack2);
-    const eFeatureTip tips = static_cast<eFeatureTip>(without);
+    const auto without =
+        static_cast<int>(test::AllTips) & ~static_cast<int>(FeatureTip::DragToTrack2);
+    const FeatureTip tips = static_cast<FeatureTip>(without);
     OfflinePlay play(Level5(tips));
     play.AwayClosed(10 * Hour);
     EXPECT_EQ(play.Paid(), BigNumber(0));

@@ -28,10 +28,12 @@ protected:
     }
     UIStation& station() { return UIStation::Instance(); }
     void LineUpLevelUp() {
-        station().AddToLine(eUI::LevelUp, {&PopupLevelUp::PopShow, {PopupArg{4}, PopupArg{BigNumber(250)}}});
+        station().AddToLine(UI::LevelUp,
+                            {&PopupLevelUp::PopShow, {PopupArg{4}, PopupArg{BigNumber(250)}}});
     }
     void LineUpNewDinosaur() {
-        station().AddToLine(eUI::NewDinosaur, {&PopupNewDinosaur::PopShow, {PopupArg{std::string("Dinosaur1_3")}}});
+        station().AddToLine(UI::NewDinosaur,
+                            {&PopupNewDinosaur::PopShow, {PopupArg{std::string("Dinosaur1_3")}}});
     }
     std::unique_ptr<test::GameHarness> game;
 };
@@ -40,36 +42,37 @@ TEST_F(PopupQueue, LevelUpAndNewDinosaurInOneFrameOpenTheNewDinosaurFirst) {
     LineUpLevelUp();
     LineUpNewDinosaur();
     // Nothing opens before the next physics step sorted the burst.
-    EXPECT_FALSE(station().IsOpen(eUI::LevelUp));
-    EXPECT_FALSE(station().IsOpen(eUI::NewDinosaur));
+    EXPECT_FALSE(station().IsOpen(UI::LevelUp));
+    EXPECT_FALSE(station().IsOpen(UI::NewDinosaur));
     game->Frames(2);
-    EXPECT_TRUE(station().IsOpen(eUI::NewDinosaur));
-    EXPECT_FALSE(station().IsExist(eUI::LevelUp));
+    EXPECT_TRUE(station().IsOpen(UI::NewDinosaur));
+    EXPECT_FALSE(station().IsExist(UI::LevelUp));
 
     // Its close button releases the queue and the level-up opens next.
     game->Seconds(1.5);
     auto* newDinosaur = station().Canvas<PopupNewDinosaur>();
     game->Press(newDinosaur->ButtonX->gameObject());
-    EXPECT_FALSE(station().IsOpen(eUI::NewDinosaur));
-    EXPECT_TRUE(station().IsOpen(eUI::LevelUp));
+    EXPECT_FALSE(station().IsOpen(UI::NewDinosaur));
+    EXPECT_TRUE(station().IsOpen(UI::LevelUp));
     auto* levelUp = station().Canvas<PopupLevelUp>();
     EXPECT_EQ(levelUp->Level, 4);
     EXPECT_EQ(levelUp->Profit(), BigNumber(250));
-    EXPECT_TRUE(station().IsLiningUp(eUI::LevelUp));
+    EXPECT_TRUE(station().IsLiningUp(UI::LevelUp));
 }
 
 TEST_F(PopupQueue, AnIdQueuedTwiceKeepsOneEntryWithTheFirstArguments) {
     LineUpLevelUp();
-    station().AddToLine(eUI::LevelUp, {&PopupLevelUp::PopShow, {PopupArg{9}, PopupArg{BigNumber(1)}}});
+    station().AddToLine(UI::LevelUp,
+                        {&PopupLevelUp::PopShow, {PopupArg{9}, PopupArg{BigNumber(1)}}});
     EXPECT_EQ(station().lineUp().count(), 1u);
     game->Frames(2);
     EXPECT_EQ(station().Canvas<PopupLevelUp>()->Level, 4);
     // The back key waits for the opening; after it, it closes the popup and empties the queue.
     game->Key(platform::Key::Escape);
-    EXPECT_TRUE(station().IsOpen(eUI::LevelUp));
+    EXPECT_TRUE(station().IsOpen(UI::LevelUp));
     game->Seconds(1.5);
     game->Key(platform::Key::Escape);
-    EXPECT_FALSE(station().IsOpen(eUI::LevelUp));
+    EXPECT_FALSE(station().IsOpen(UI::LevelUp));
     EXPECT_EQ(station().lineUp().count(), 0u);
     EXPECT_FALSE(station().lineUp().isLiningUp());
 }
@@ -80,18 +83,18 @@ TEST_F(PopupQueue, BackClosesOnlyTheTopPopupAndWithNoneOpenAsksToQuit) {
     station().Show<PopupNoSpace>();  // drawn last: on top
     game->Frames(1);
     game->Key(platform::Key::Escape);
-    EXPECT_FALSE(station().IsOpen(eUI::NoSpace));
-    EXPECT_TRUE(station().IsOpen(eUI::NewDinosaur));
+    EXPECT_FALSE(station().IsOpen(UI::NoSpace));
+    EXPECT_TRUE(station().IsOpen(UI::NewDinosaur));
 
     game->Key(platform::Key::Escape);
-    EXPECT_FALSE(station().IsOpen(eUI::NewDinosaur));
-    EXPECT_FALSE(station().IsExist(eUI::Quit));
+    EXPECT_FALSE(station().IsOpen(UI::NewDinosaur));
+    EXPECT_FALSE(station().IsExist(UI::Quit));
 
     game->Key(platform::Key::Escape);
-    EXPECT_TRUE(station().IsOpen(eUI::Quit));
-    EXPECT_FALSE(station().IsLiningUp(eUI::Quit));  // direct, not queued
+    EXPECT_TRUE(station().IsOpen(UI::Quit));
+    EXPECT_FALSE(station().IsLiningUp(UI::Quit));  // direct, not queued
     game->Key(platform::Key::Escape);
-    EXPECT_FALSE(station().IsOpen(eUI::Quit));
+    EXPECT_FALSE(station().IsOpen(UI::Quit));
     EXPECT_FALSE(game->engine().quitRequested());
 }
 

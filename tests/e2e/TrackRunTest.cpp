@@ -44,7 +44,7 @@ TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsP
     ASSERT_EQ(group.DinosaurRunTotalCount(), 1);
     DinosaurRun* runner = group.DinosaurRuns[0];
     EXPECT_EQ(runner->ID, "Dinosaur1_3");
-    EXPECT_EQ(runner->GetState(), eDinosaurRunState::Ready);
+    EXPECT_EQ(runner->GetState(), DinosaurRunState::Ready);
     EXPECT_EQ(play.Place(0).Dinosaur->DinosaurRun, runner);
     EXPECT_TRUE(play.Saved(0).IsRun);
     // 85 / (10 / 1.08) = 9.18 -> 9, times 8.
@@ -52,7 +52,7 @@ TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsP
 
     // It walks to the top of the right straight and joins the oval there.
     ASSERT_TRUE(play.game.RunUntil(
-        [&] { return runner->GetState() == eDinosaurRunState::UpperCircle; }, 600));
+        [&] { return runner->GetState() == DinosaurRunState::UpperCircle; }, 600));
 
     // The first lap pays at the goal: 85 x 8, the floating money over the goal line.
     ValueSystem& values = ValueSystem::Instance();
@@ -72,7 +72,7 @@ TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsP
     play.game.Tap(play.PlacePos(0));
     play.game.Seconds(0.5);
     EXPECT_EQ(group.DinosaurRunTotalCount(), 0);
-    EXPECT_EQ(play.Place(0).Dinosaur->GetNowState(), eDinosaurState::Idle);
+    EXPECT_EQ(play.Place(0).Dinosaur->GetNowState(), DinosaurState::Idle);
     EXPECT_EQ(play.Place(0).Dinosaur->DinosaurRun, nullptr);
     EXPECT_EQ(values.MoneyPer(), 0);
     EXPECT_EQ(GameSystem::Instance().ListTrailColor.size(), 10u);
@@ -81,10 +81,10 @@ TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsP
 TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
     test::SavedGame save;
     save.level = 2;
-    save.Runner(0, "Dinosaur1_2", {-4.4f, 0.5f}, eDinosaurRunState::StraightDown, 180)
-        .Runner(1, "Dinosaur1_1", {4.4f, -1}, eDinosaurRunState::StraightUp)
+    save.Runner(0, "Dinosaur1_2", {-4.4f, 0.5f}, DinosaurRunState::StraightDown, 180)
+        .Runner(1, "Dinosaur1_1", {4.4f, -1}, DinosaurRunState::StraightUp)
         .Runner(2, "Dinosaur1_1", {4.5f, -4.5f},
-                eDinosaurRunState::Ready)  // dropped on the straight
+                DinosaurRunState::Ready)  // dropped on the straight
         .Dinosaur(3, "Dinosaur1_4");
     DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
@@ -94,9 +94,9 @@ TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
     EXPECT_TRUE(group.IsFull());
     const auto runnerOf = [&](int place) { return play.Place(place).Dinosaur->DinosaurRun; };
     ASSERT_NE(runnerOf(0), nullptr);
-    EXPECT_EQ(runnerOf(0)->GetState(), eDinosaurRunState::StraightDown);
-    EXPECT_EQ(runnerOf(1)->GetState(), eDinosaurRunState::StraightUp);
-    EXPECT_EQ(runnerOf(2)->GetState(), eDinosaurRunState::Ready);
+    EXPECT_EQ(runnerOf(0)->GetState(), DinosaurRunState::StraightDown);
+    EXPECT_EQ(runnerOf(1)->GetState(), DinosaurRunState::StraightUp);
+    EXPECT_EQ(runnerOf(2)->GetState(), DinosaurRunState::Ready);
     EXPECT_EQ(play.Place(3).Dinosaur->DinosaurRun, nullptr);
     // Within the first frames each is where it was saved, heading the saved way.
     EXPECT_NEAR(runnerOf(0)->transform().position().x, -4.4f, 0.05f);
@@ -108,7 +108,7 @@ TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
     // Some laps later the game is closed; the poses it saved come back.
     play.game.Seconds(7.3);
     struct Pose {
-        eDinosaurRunState state;
+        DinosaurRunState state;
         Vec3 position;
         float angle;
     };
@@ -140,14 +140,14 @@ TEST(TrackRun, ImpossibleSavedRunnersStartAgainOnTheTrackAndTheRestOfTheBoardSta
     badState.DinosaurID = "Dinosaur1_2";
     badState.IsRun = true;
     badState.DinosaurRunSaveState.Pos = {4.4f, 0};
-    badState.DinosaurRunSaveState.State = static_cast<eDinosaurRunState>(9);
+    badState.DinosaurRunSaveState.State = static_cast<DinosaurRunState>(9);
     PlaceSaveState farAway = badState;
     farAway.DinosaurRunSaveState.Pos = {-250000, 1e7f};
-    farAway.DinosaurRunSaveState.State = eDinosaurRunState::UpperCircle;
+    farAway.DinosaurRunSaveState.State = DinosaurRunState::UpperCircle;
     save.Raw(0, badState)
         .Raw(1, farAway)
         .Dinosaur(2, "Dinosaur1_1")
-        .Box(3, eBoxType::Common, "Dinosaur1_1");
+        .Box(3, BoxType::Common, "Dinosaur1_1");
     DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
 
@@ -157,7 +157,7 @@ TEST(TrackRun, ImpossibleSavedRunnersStartAgainOnTheTrackAndTheRestOfTheBoardSta
     // Both find the oval and run laps on it.
     for (DinosaurRun* runner : group.DinosaurRuns) {
         ASSERT_TRUE(play.game.RunUntil(
-            [&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 20));
+            [&] { return runner->GetState() == DinosaurRunState::StraightDown; }, 60 * 20));
         const Vec3 p = runner->transform().position();
         EXPECT_LT(std::abs(p.x), 5.0f);
         EXPECT_LT(std::abs(p.y), 8.0f);
@@ -166,16 +166,16 @@ TEST(TrackRun, ImpossibleSavedRunnersStartAgainOnTheTrackAndTheRestOfTheBoardSta
     play.game.Tap(play.PlacePos(1));
     play.game.Seconds(0.5);
     EXPECT_EQ(group.DinosaurRunTotalCount(), 1);
-    EXPECT_EQ(play.Place(1).Dinosaur->GetNowState(), eDinosaurState::Idle);
+    EXPECT_EQ(play.Place(1).Dinosaur->GetNowState(), DinosaurState::Idle);
 }
 
 TEST(TrackRun, ATapRunsTwiceAsFastWithATrailUntilASecondAfterTheLastTap) {
     test::SavedGame save;
-    save.Runner(0, "Dinosaur1_1", {4.4f, -3}, eDinosaurRunState::StraightUp);
+    save.Runner(0, "Dinosaur1_1", {4.4f, -3}, DinosaurRunState::StraightUp);
     DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRun* runner = play.Runners().DinosaurRuns.at(0);
     ASSERT_TRUE(play.game.RunUntil(
-        [&] { return runner->GetState() == eDinosaurRunState::StraightDown; }, 60 * 10));
+        [&] { return runner->GetState() == DinosaurRunState::StraightDown; }, 60 * 10));
     play.game.Seconds(0.3);
     platform::TrailRenderer* trail = runner->TrailRendererSpeed;
     EXPECT_FALSE(trail->enabled());
@@ -207,7 +207,7 @@ namespace {
 
 TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultipliesBoth) {
     test::SavedGame save;
-    save.Runner(0, "Dinosaur1_3", {4.4f, -3}, eDinosaurRunState::StraightUp);
+    save.Runner(0, "Dinosaur1_3", {4.4f, -3}, DinosaurRunState::StraightUp);
     DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRun* runner = play.Runners().DinosaurRuns.at(0);
     ValueSystem& values = ValueSystem::Instance();
@@ -220,7 +220,7 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     };
 
     data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(60));
-    GameSystem::SpeedUpSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::SpeedUpSystem().SetState(CoolDownStateNow::Running);
     EXPECT_EQ(runner->SpeedUpPower, 2);
     EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
     EXPECT_EQ(values.MoneyPer(), 144);
@@ -234,7 +234,7 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
 
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(60));
-    GameSystem::Profit5XSystem().SetState(eCoolDownStateNow::CD);
+    GameSystem::Profit5XSystem().SetState(CoolDownStateNow::Running);
     EXPECT_EQ(values.MoneyPer(), 720);
     EXPECT_EQ(lap(), 3400);
 

@@ -22,10 +22,10 @@ TEST(TrackScreenshot, MidGameBoardWithRunnersTrailsAndFloatingMoney) {
                            "Dinosaur1_4"};
     for (int i = 0; i < 5; ++i)
         save.Runner(i, kinds[i], {4.4f, -3.0f + 1.4f * static_cast<float>(i)},
-                    eDinosaurRunState::StraightUp);
+                    DinosaurRunState::StraightUp);
     save.Dinosaur(5, "Dinosaur1_1")
         .Dinosaur(6, "Dinosaur1_2")
-        .Box(7, eBoxType::Common, "Dinosaur1_1");
+        .Box(7, BoxType::Common, "Dinosaur1_1");
     save.Dinosaur(8, "Dinosaur1_3").Dinosaur(9, "Dinosaur1_7");
     test::HarnessOptions options;
     options.software = true;

@@ -44,9 +44,9 @@ TEST(TutorialScreenshot, TheFingerAtTheFirstPurchaseAndTheFirstMerge) {
 
 TEST(TutorialScreenshot, TheFingerOfTheSaleLesson) {
     test::SavedGame save;
-    save.tips = eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 |
-                eFeatureTip::DragToTrack1 | eFeatureTip::NewBox | eFeatureTip::OpenBox |
-                eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2;
+    save.tips = FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
+                FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox |
+                FeatureTip::DragToMerge2 | FeatureTip::DragToTrack2;
     save.Dinosaur(0, "Dinosaur1_2").Dinosaur(1, "Dinosaur1_1").Dinosaur(2, "Dinosaur1_3");
     save.Dinosaur(3, "Dinosaur1_4");
     TutorialPlay play(save, Software());

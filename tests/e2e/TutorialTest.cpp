@@ -28,23 +28,23 @@ using test::TutorialPlay;
 
 using platform::RectTransform;
 
-eFeatureTip Sequence() {
-    return eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 |
-           eFeatureTip::DragToTrack1 | eFeatureTip::NewBox | eFeatureTip::OpenBox |
-           eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2;
+FeatureTip Sequence() {
+    return FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
+           FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox |
+           FeatureTip::DragToMerge2 | FeatureTip::DragToTrack2;
 }
 
 float Distance(Vec3 a, Vec3 b) {
     return (a - b).Length();
 }
 
-eFeatureTip Saved() {
+FeatureTip Saved() {
     return PlayerDataSystem::Instance().FeatureTip();
 }
 DinosaurRunGroup& Runners() {
     return *GameSystem::Instance().DinosaurRunGroup;
 }
-eDinosaurClonerState Cloner() {
+DinosaurClonerState Cloner() {
     return GameSystem::Instance().DinosaurCloner->StateNow();
 }
 bool OptionsShown() {
@@ -70,8 +70,8 @@ bool PointsAtPlace(TutorialPlay& play, Vec3 tip, int place) {
 
 // Tips completed so far, checked against the saved game and the log one by one.
 struct TipLedger {
-    eFeatureTip done = eFeatureTip::None;
-    void ExpectDone(eFeatureTip tip) {
+    FeatureTip done = FeatureTip::None;
+    void ExpectDone(FeatureTip tip) {
         SCOPED_TRACE(ToString(tip));
         done = done | tip;
         EXPECT_EQ(Saved(), done);
@@ -83,9 +83,9 @@ struct TipLedger {
 TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     TutorialPlay play;
     TutorialSystem& tutorial = play.tutorial();
-    ASSERT_EQ(Saved(), eFeatureTip::None);
-    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::ClickBuy1st);
-    EXPECT_EQ(Cloner(), eDinosaurClonerState::Tutorial);
+    ASSERT_EQ(Saved(), FeatureTip::None);
+    EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::ClickBuy1st);
+    EXPECT_EQ(Cloner(), DinosaurClonerState::Tutorial);
     EXPECT_TRUE(BuysTheTutorialWay(play));
     EXPECT_FALSE(OptionsShown());
     EXPECT_FALSE(AlbumShown());
@@ -97,18 +97,18 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     ASSERT_TRUE(play.WaitForTapTip(tip));
     EXPECT_LT(Distance(tip, Vec3(play.bottom().BuyButtonPos())), 1.0f);
     play.TapTheFinger(tip);
-    tips.ExpectDone(eFeatureTip::ClickBuy1st);
+    tips.ExpectDone(FeatureTip::ClickBuy1st);
     EXPECT_LT(ValueSystem::Instance().Money(), startMoney);
     play.game().Seconds(0.5);
     ASSERT_NE(play.DinosaurAt(2), nullptr);
-    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
 
     ASSERT_TRUE(play.WaitForTapTip(tip));
     play.TapTheFinger(tip);
-    tips.ExpectDone(eFeatureTip::ClickBuy2nd);
+    tips.ExpectDone(FeatureTip::ClickBuy2nd);
     play.game().Seconds(0.5);
     ASSERT_NE(play.DinosaurAt(1), nullptr);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialIdle);
     EXPECT_EQ(play.DinosaurAt(1)->ID, play.DinosaurAt(2)->ID);
     for (int empty : {0, 3}) EXPECT_TRUE(play.Place(empty).IsEmpty());
     // A third press buys nothing: the tutorial holds the button until it ends.
@@ -122,35 +122,35 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_TRUE(PointsAtPlace(play, path.to, 1));
     const std::string first = play.DinosaurAt(1)->ID;
     play.DragAlong(path);
-    tips.ExpectDone(eFeatureTip::DragToMerge1);
+    tips.ExpectDone(FeatureTip::DragToMerge1);
     EXPECT_FALSE(play.FingerShown());
     play.game().Seconds(1);
     EXPECT_TRUE(play.Place(2).IsEmpty());
     ASSERT_NE(play.DinosaurAt(1), nullptr);
     EXPECT_NE(play.DinosaurAt(1)->ID, first);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialIdle);
     ASSERT_TRUE(play.CloseNewDinosaurPopup());
 
     // The run: the finger drags the product onto the track.
     ASSERT_TRUE(play.WaitForDragPath(path));
     EXPECT_TRUE(PointsAtPlace(play, path.from, 1));
     play.DragAlong(path);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
-    tips.ExpectDone(eFeatureTip::DragToTrack1);
-    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::NewBox);
+    tips.ExpectDone(FeatureTip::DragToTrack1);
+    EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::NewBox);
 
     // A lap later the tutorial box drops on the free place 2; the finger points at it.
     ASSERT_TRUE(play.game().RunUntil([&] { return play.Place(2).HasBox(); }, 60 * 40));
-    EXPECT_EQ(play.Place(2).Box->BoxType, eBoxType::Tutorial);
-    EXPECT_TRUE(tutorial.HadTip(eFeatureTip::NewBox));
-    tips.ExpectDone(eFeatureTip::NewBox);
+    EXPECT_EQ(play.Place(2).Box->BoxType, BoxType::Tutorial);
+    EXPECT_TRUE(tutorial.HadTip(FeatureTip::NewBox));
+    tips.ExpectDone(FeatureTip::NewBox);
     ASSERT_TRUE(play.WaitForTapTip(tip));
     EXPECT_TRUE(PointsAtPlace(play, tip, 2));
     play.TapTheFinger(tip);
-    tips.ExpectDone(eFeatureTip::OpenBox);
+    tips.ExpectDone(FeatureTip::OpenBox);
     ASSERT_NE(play.DinosaurAt(2), nullptr);
-    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
     EXPECT_EQ(play.DinosaurAt(2)->ID, play.DinosaurAt(1)->ID);
     EXPECT_EQ(play.SavedGameId(2), play.DinosaurAt(2)->ID);
 
@@ -161,7 +161,7 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_TRUE(PointsAtPlace(play, path.to, 1));
     const std::string second = play.DinosaurAt(1)->ID;
     play.DragAlong(path);
-    tips.ExpectDone(eFeatureTip::DragToMerge2);
+    tips.ExpectDone(FeatureTip::DragToMerge2);
     EXPECT_TRUE(OptionsShown());
     EXPECT_FALSE(AlbumShown());
     play.game().Seconds(1);
@@ -172,34 +172,34 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     ASSERT_TRUE(play.CloseNewDinosaurPopup());
 
     // The second run ends the tutorial: normal buying, the album, the cloner's timer.
-    EXPECT_EQ(Cloner(), eDinosaurClonerState::Tutorial);
+    EXPECT_EQ(Cloner(), DinosaurClonerState::Tutorial);
     ASSERT_TRUE(play.WaitForDragPath(path));
     EXPECT_TRUE(PointsAtPlace(play, path.from, 1));
     play.DragAlong(path);
-    tips.ExpectDone(eFeatureTip::DragToTrack2);
+    tips.ExpectDone(FeatureTip::DragToTrack2);
     EXPECT_EQ(Saved(), Sequence());
     EXPECT_EQ(Log::Count("TouchTip("), 8);
-    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::None);
-    EXPECT_EQ(Cloner(), eDinosaurClonerState::Wait);
+    EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::None);
+    EXPECT_EQ(Cloner(), DinosaurClonerState::Wait);
     EXPECT_FALSE(BuysTheTutorialWay(play));
     EXPECT_TRUE(OptionsShown());
     EXPECT_TRUE(AlbumShown());
     // The runner still belongs to the tutorial until its run ends; then it is a normal one.
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
     play.game().Tap(play.PlacePos(1));
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::Idle);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::Idle);
 }
 
 // ---- the edge cases of the tutorial states ----
 
 // Tips as a player has them after the given part of the sequence.
-eFeatureTip TipsUpTo(eFeatureTip last) {
-    eFeatureTip tips = eFeatureTip::None;
-    for (eFeatureTip tip :
-         {eFeatureTip::ClickBuy1st, eFeatureTip::ClickBuy2nd, eFeatureTip::DragToMerge1,
-          eFeatureTip::DragToTrack1, eFeatureTip::NewBox, eFeatureTip::OpenBox,
-          eFeatureTip::DragToMerge2, eFeatureTip::DragToTrack2}) {
+FeatureTip TipsUpTo(FeatureTip last) {
+    FeatureTip tips = FeatureTip::None;
+    for (FeatureTip tip :
+         {FeatureTip::ClickBuy1st, FeatureTip::ClickBuy2nd, FeatureTip::DragToMerge1,
+          FeatureTip::DragToTrack1, FeatureTip::NewBox, FeatureTip::OpenBox,
+          FeatureTip::DragToMerge2, FeatureTip::DragToTrack2}) {
         tips = tips | tip;
         if (tip == last) break;
     }
@@ -221,21 +221,21 @@ TEST(TutorialStates, BeforeTheFirstMergeADinosaurDroppedOnTheTrackFliesHome) {
     play.game().Drag(play.PlacePos(2), TrackDrop(), 20);
     play.game().Seconds(0.5);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
-    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
     EXPECT_EQ(play.DinosaurAt(2)->TransformDinosaurAnimate->localPosition(), Vec3{});
     EXPECT_FALSE(play.SavedGameRun(2));
-    EXPECT_EQ(play.tutorial().CurrentTip(), eFeatureTip::DragToMerge1);
+    EXPECT_EQ(play.tutorial().CurrentTip(), FeatureTip::DragToMerge1);
 }
 
 TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
     test::SavedGame save;
-    save.tips = TipsUpTo(eFeatureTip::ClickBuy2nd);
+    save.tips = TipsUpTo(FeatureTip::ClickBuy2nd);
     save.Dinosaur(2, "Dinosaur1_1")
         .Dinosaur(1, "Dinosaur1_2")
-        .Box(0, eBoxType::Common, "Dinosaur1_1");
+        .Box(0, BoxType::Common, "Dinosaur1_1");
     TutorialPlay play(save);
     play.game().Seconds(0.5);
-    ASSERT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    ASSERT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
     Dinosaur* dragged = play.DinosaurAt(2);
 
     struct Drop {
@@ -247,7 +247,7 @@ TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
         play.game().Drag(play.PlacePos(2), play.PlacePos(drop.target), 20);
         play.game().Seconds(0.5);
         EXPECT_EQ(play.DinosaurAt(2), dragged);
-        EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+        EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
         EXPECT_EQ(play.SavedGameId(2), "Dinosaur1_1");
     }
     EXPECT_TRUE(play.Place(3).IsEmpty());
@@ -260,8 +260,8 @@ TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
     play.game().Seconds(0.5);
     EXPECT_EQ(play.DinosaurAt(1), dragged);
     EXPECT_EQ(play.DinosaurAt(2), other);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
-    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
 }
 
 // A new game played up to its first run: two purchases, the merge, the run.
@@ -277,8 +277,8 @@ void PlayToTheFirstRun(TutorialPlay& play) {
     ASSERT_TRUE(play.CloseNewDinosaurPopup());
     ASSERT_TRUE(play.WaitForDragPath(path));
     play.DragAlong(path);
-    ASSERT_EQ(play.tutorial().CurrentTip(), eFeatureTip::NewBox);
-    ASSERT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    ASSERT_EQ(play.tutorial().CurrentTip(), FeatureTip::NewBox);
+    ASSERT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
 }
 
 TEST(TutorialStates, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCanBeDragged) {
@@ -287,23 +287,23 @@ TEST(TutorialStates, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCan
 
     play.game().Tap(play.PlacePos(1));
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
 
     // Dragged onto an empty place it flies back, and the runner keeps running.
     play.game().Drag(play.PlacePos(1), play.PlacePos(3), 20);
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
     EXPECT_TRUE(play.Place(3).IsEmpty());
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
-    EXPECT_FALSE(play.tutorial().HadTip(eFeatureTip::NewBox));
+    EXPECT_FALSE(play.tutorial().HadTip(FeatureTip::NewBox));
 
     // A lap pays, the box comes; now a tap calls the runner back into the tutorial.
     ASSERT_TRUE(
-        play.game().RunUntil([&] { return play.tutorial().HadTip(eFeatureTip::NewBox); }, 60 * 40));
+        play.game().RunUntil([&] { return play.tutorial().HadTip(FeatureTip::NewBox); }, 60 * 40));
     play.game().Tap(play.PlacePos(1));
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialIdle);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialIdle);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
 }
 
@@ -316,27 +316,27 @@ TEST(TutorialStates, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurI
     play.game().Restart();
     ASSERT_TRUE(play.game().BootToGame());
     TutorialSystem& tutorial = play.tutorial();
-    EXPECT_EQ(Cloner(), eDinosaurClonerState::Tutorial);
+    EXPECT_EQ(Cloner(), DinosaurClonerState::Tutorial);
     EXPECT_TRUE(BuysTheTutorialWay(play));
     ASSERT_NE(play.DinosaurAt(1), nullptr);
     EXPECT_EQ(play.DinosaurAt(1)->ID, runner);
-    EXPECT_EQ(play.StateAt(1), eDinosaurState::TutorialRunning);
+    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
     // The start-up runs the waiting tip at once: the box is there and the finger points.
-    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::OpenBox);
+    EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::OpenBox);
     ASSERT_TRUE(play.Place(2).HasBox());
     Vec3 tip;
     ASSERT_TRUE(play.WaitForTapTip(tip));
     EXPECT_TRUE(PointsAtPlace(play, tip, 2));
     play.TapTheFinger(tip);
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(2), eDinosaurState::TutorialIdle);
-    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::DragToMerge2);
+    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
+    EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::DragToMerge2);
 }
 
 TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBackToNormal) {
     test::SavedGame save;
-    save.tips = TipsUpTo(eFeatureTip::DragToTrack2);
+    save.tips = TipsUpTo(FeatureTip::DragToTrack2);
     save.Dinosaur(0, "Dinosaur1_2")
         .Dinosaur(1, "Dinosaur1_1")
         .Dinosaur(2, "Dinosaur1_3")
@@ -346,17 +346,17 @@ TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBa
     // A board of different kinds: the lesson points from the lowest kind to the bin.
     ASSERT_TRUE(play.game().RunUntil([&] { return play.FingerDragging(); }));
     EXPECT_TRUE(tutorial.IsTeachingSale());
-    EXPECT_EQ(tutorial.DinosaurToBeSlaughtered(), play.DinosaurAt(1));
+    EXPECT_EQ(tutorial.DinosaurToSell(), play.DinosaurAt(1));
     for (int place = 0; place < 4; ++place)
-        EXPECT_EQ(play.StateAt(place), eDinosaurState::TutorialIdle);
+        EXPECT_EQ(play.StateAt(place), DinosaurState::TutorialIdle);
     SellGroup& bin = *GameSystem::Instance().SellGroup;
     EXPECT_TRUE(bin.AnimatorSell->IsInState("Loop"));
 
     const BigNumber before = ValueSystem::Instance().Money();
     play.game().Drag(play.PlacePos(1), bin.SellPos(), 20);
     play.game().Seconds(0.5);
-    EXPECT_TRUE(tutorial.HadTip(eFeatureTip::Sale));
-    EXPECT_TRUE(Common::IsFlagTrue(Saved(), eFeatureTip::Sale));
+    EXPECT_TRUE(tutorial.HadTip(FeatureTip::Sale));
+    EXPECT_TRUE(Common::IsFlagTrue(Saved(), FeatureTip::Sale));
     EXPECT_TRUE(Log::Contains("TouchTip(Sale) : "));
     EXPECT_TRUE(play.Place(1).IsEmpty());
     EXPECT_EQ(play.SavedGameId(1), "");
@@ -364,7 +364,7 @@ TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBa
     EXPECT_FALSE(tutorial.IsTeachingSale());
     EXPECT_FALSE(play.FingerShown());
     EXPECT_FALSE(bin.AnimatorSell->IsInState("Loop"));
-    for (int place : {0, 2, 3}) EXPECT_EQ(play.StateAt(place), eDinosaurState::Idle);
+    for (int place : {0, 2, 3}) EXPECT_EQ(play.StateAt(place), DinosaurState::Idle);
 }
 
 // ---- milestones and the polled tips ----
@@ -372,17 +372,17 @@ TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBa
 TEST(TutorialMilestones, ALevel6MergeUnlocksTheShopAndItsHintWhenTheNewDinosaurPopupCloses) {
     test::SavedGame save;
     save.level = 5;
-    save.tips = Sequence() | eFeatureTip::DinosaurLv4 | eFeatureTip::DinosaurLv5 |
-                eFeatureTip::RunCountGE2 | eFeatureTip::Sale;
+    save.tips = Sequence() | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
+                FeatureTip::RunCountGE2 | FeatureTip::Sale;
     save.Dinosaur(0, "Dinosaur1_5").Dinosaur(1, "Dinosaur1_5");
     TutorialPlay play(save);
     RectTransform& shop = *play.bottom().RectTransformShop;
     ASSERT_FALSE(shop.gameObject().activeSelf());
 
     play.game().Drag(play.PlacePos(0), play.PlacePos(1), 20);
-    EXPECT_TRUE(play.tutorial().HadTip(eFeatureTip::DinosaurLv6));
+    EXPECT_TRUE(play.tutorial().HadTip(FeatureTip::DinosaurLv6));
     EXPECT_TRUE(Log::Contains("TouchTip(DinosaurLv6) : "));
-    EXPECT_FALSE(play.tutorial().HadTip(eFeatureTip::DinosaurLv7));
+    EXPECT_FALSE(play.tutorial().HadTip(FeatureTip::DinosaurLv7));
     ASSERT_TRUE(play.CloseNewDinosaurPopup());
 
     EXPECT_TRUE(shop.gameObject().activeSelf());
@@ -397,7 +397,7 @@ TEST_P(TwoRunnersHint, AnIdleBoardPointsAtTheTrackAfterEightSecondsFromLevel2On)
     const int level = GetParam();
     test::SavedGame save;
     save.level = level;
-    save.tips = Sequence() | eFeatureTip::Sale;
+    save.tips = Sequence() | FeatureTip::Sale;
     save.Dinosaur(0, "Dinosaur1_2");
     TutorialPlay play(save);
 

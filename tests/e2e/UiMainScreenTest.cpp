@@ -64,13 +64,13 @@ TEST(UiMainScreen, AFullBoardQueuesTheNoSpacePopupAndSpendsNothing) {
     CanvasBottom& bottom = Bottom(game);
     game.Press(bottom.ButtonBuyLvMin->gameObject());
     game.Frames(2);
-    EXPECT_TRUE(UIStation::Instance().IsOpen(eUI::NoSpace));
+    EXPECT_TRUE(UIStation::Instance().IsOpen(UI::NoSpace));
     EXPECT_EQ(ValueSystem::Instance().Money(), BigNumber(1000000));
     EXPECT_EQ(DinosaursOnBoard(), 4);
     // Its close button releases the queue.
     game.Seconds(0.6);
     game.Press(UIStation::Instance().Canvas<PopupNoSpace>()->ButtonX->gameObject());
-    EXPECT_FALSE(UIStation::Instance().IsOpen(eUI::NoSpace));
+    EXPECT_FALSE(UIStation::Instance().IsOpen(UI::NoSpace));
     EXPECT_FALSE(UIStation::Instance().lineUp().isLiningUp());
 }
 

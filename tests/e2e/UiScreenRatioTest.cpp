@@ -19,7 +19,7 @@ namespace {
 struct ScreenCase {
     const char* name;
     platform::Vec2 screen;
-    eDPI bucket;
+    Dpi bucket;
 };
 
 class UiScreenRatio : public ::testing::TestWithParam<ScreenCase> {};
@@ -42,21 +42,20 @@ TEST_P(UiScreenRatio, TheBucketSetsCameraCanvasesAndPositions) {
 
     // Tall screens drop the coin from the money per second and use a bigger size.
     const platform::RichText& perSecond = *main->CanvasTop->TextMoneyPer;
-    const bool tall = static_cast<int>(c.bucket) >= static_cast<int>(eDPI::DPI_18_9);
+    const bool tall = static_cast<int>(c.bucket) >= static_cast<int>(Dpi::DPI_18_9);
     EXPECT_EQ(perSecond.text().starts_with("<sprite=0>"), !tall) << perSecond.text();
     EXPECT_FLOAT_EQ(perSecond.fontSize(), tall ? 53.0f : 50.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, UiScreenRatio,
-    ::testing::Values(ScreenCase{"Phone16x9", {1080, 1920}, eDPI::DPI_16_9},
-                      ScreenCase{"Phone18x9", {1080, 2160}, eDPI::DPI_18_9},
-                      ScreenCase{"Phone195x90", {1080, 2340}, eDPI::DPI_195_90},
-                      ScreenCase{"Phone20x9", {1080, 2400}, eDPI::DPI_195_90},
-                      ScreenCase{"Phone21x9", {1440, 3360}, eDPI::DPI_21_9},
-                      ScreenCase{"Tablet", {1536, 2048}, eDPI::DPI_4_3},
-                      ScreenCase{"Landscape", {1920, 1080}, eDPI::DPI_4_3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, UiScreenRatio,
+                         ::testing::Values(ScreenCase{"Phone16x9", {1080, 1920}, Dpi::DPI_16_9},
+                                           ScreenCase{"Phone18x9", {1080, 2160}, Dpi::DPI_18_9},
+                                           ScreenCase{"Phone195x90", {1080, 2340}, Dpi::DPI_195_90},
+                                           ScreenCase{"Phone20x9", {1080, 2400}, Dpi::DPI_195_90},
+                                           ScreenCase{"Phone21x9", {1440, 3360}, Dpi::DPI_21_9},
+                                           ScreenCase{"Tablet", {1536, 2048}, Dpi::DPI_4_3},
+                                           ScreenCase{"Landscape", {1920, 1080}, Dpi::DPI_4_3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dino

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "assets/FileExtension.h"
 #include "assets/ParticleEffects.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "assets/sFileExtension.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -123,7 +123,7 @@ TEST_F(ParticleSystemTest, EveryEffectPlaysAndTheOneShotsReturnToThePool) {
     for (std::string_view name : ParticleEffects::Names) {
         SCOPED_TRACE(std::string(name));
         GameObject* o = PoolSystem::Instance().GetInstance(
-            eBundle::Particle, name, sFileExtension::Template, &holder.transform());
+            Bundle::Particle, name, FileExtension::Template, &holder.transform());
         ASSERT_NE(o, nullptr);
         auto* ps = o->GetComponent<ParticleSystem>();
         ASSERT_NE(ps, nullptr);

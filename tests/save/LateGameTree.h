@@ -11,8 +11,8 @@ inline PlayerData LateGameTree(int variant) {
     PlayerData data;
     data.AppVersion = "0.1.0";
     data.CloseAppTime = platform::DateTime::FromCivil(2026, 5, 1, 10, 0, 0, 120, variant);
-    data.FeatureTip = static_cast<eFeatureTip>(0x1FFFF & (variant * 977));
-    data.FeatureDeco = static_cast<eFeatureDeco>(variant & 0xFF);
+    data.FeatureTip = static_cast<FeatureTip>(0x1FFFF & (variant * 977));
+    data.FeatureDeco = static_cast<FeatureDeco>(variant & 0xFF);
     SceneData& scene = data.SceneDatas[1];
     scene.Money = std::to_string(variant) + "123456789012345678901234";
     scene.MoneyPer = std::to_string(variant % 1000) + "98765432109876.5";
@@ -35,9 +35,9 @@ inline PlayerData LateGameTree(int variant) {
             state.IsRun = true;
             state.DinosaurRunSaveState = {{-2.3f + 0.01f * t, 4.1f - 0.003f * t},
                                           {0, 0, t},
-                                          static_cast<eDinosaurRunState>(1 + place % 4)};
+                                          static_cast<DinosaurRunState>(1 + place % 4)};
         } else if (place == 12) {
-            state.BoxType = eBoxType::Common;
+            state.BoxType = BoxType::Common;
         }
     }
     return data;

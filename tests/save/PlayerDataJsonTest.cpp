@@ -35,7 +35,7 @@ TEST_F(PlayerDataJsonTest, WritesTheDocumentFormExactly) {
     PlayerData data;
     data.AppVersion = std::nullopt;
     data.CloseAppTime = DateTime::FromCivil(2026, 3, 14, 15, 9, 26, 60, 5358979);
-    data.FeatureTip = eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd;
+    data.FeatureTip = FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd;
     SceneData& scene = data.SceneDatas[1];
     scene.LeaveStageTime = DateTime::FromCivil(2026, 3, 14, 15, 9, 26, -330, 5000000);
     scene.SpeedUpEndTime = DateTime::FromCivil(2026, 3, 14, 15, 9, 26, 0);
@@ -44,7 +44,7 @@ TEST_F(PlayerDataJsonTest, WritesTheDocumentFormExactly) {
     PlaceSaveState& place = scene.PlaceState[2];
     place.DinosaurID = "Dinosaur1_1";
     place.IsRun = true;
-    place.DinosaurRunSaveState = {{1.5f, 0.1f}, {0, 0, 90}, eDinosaurRunState::Ready};
+    place.DinosaurRunSaveState = {{1.5f, 0.1f}, {0, 0, 90}, DinosaurRunState::Ready};
     scene.PlaceState[10].DinosaurID = std::nullopt;
     scene.DinosaurBuyStates["Dinosaur1_1"] = {3, false};
 

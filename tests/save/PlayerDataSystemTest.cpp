@@ -45,7 +45,7 @@ protected:
     ShopTable shop_{kShop};
 };
 
-class RecordingObserver : public iPlayerDataObserver {
+class RecordingObserver : public IPlayerDataObserver {
 public:
     explicit RecordingObserver(std::vector<std::string>& calls, std::string name)
         : calls_(calls), name_(std::move(name)) {}
@@ -63,7 +63,7 @@ private:
 
 TEST_F(PlayerDataSystemTest, AFirstStartIsANewGameOfTheCreationMoment) {
     System().Init();
-    EXPECT_EQ(System().LoadOutcome(), eLoadOutcome::NewGame);
+    EXPECT_EQ(System().LoadOutcome(), LoadOutcome::NewGame);
     EXPECT_EQ(System().GetMoney(), 2000);
     EXPECT_EQ(System().GetMoneyPer(), 0);
     EXPECT_EQ(System().GetLevel(), 1);
@@ -85,7 +85,7 @@ TEST_F(PlayerDataSystemTest, ObserversHearTheLoadAndDecorationsLastRegisteredFir
     System().Register(&background);
     System().Register(&tutorial);  // a duplicate is ignored
     System().Init();
-    System().AddFeatureDeco(eFeatureDeco::Shed);
+    System().AddFeatureDeco(FeatureDeco::Shed);
     EXPECT_EQ(calls, (std::vector<std::string>{"background loaded", "tutorial loaded", "background",
                                                "tutorial"}));
 }
@@ -94,7 +94,7 @@ TEST_F(PlayerDataSystemTest, AnObserverThatLeavesDuringANotificationIsSafe) {
     std::vector<std::string> calls;
     struct Leaver : RecordingObserver {
         using RecordingObserver::RecordingObserver;
-        iPlayerDataObserver* other = nullptr;
+        IPlayerDataObserver* other = nullptr;
         void OnChange() override {
             RecordingObserver::OnChange();
             PlayerDataSystem::Instance().UnRegister(other);
@@ -118,13 +118,13 @@ TEST_F(PlayerDataSystemTest, AddingADecorationAlreadyOwnedStillSavesAndNotifies)
     std::vector<std::string> calls;
     RecordingObserver background(calls, "background");
     System().Init();
-    System().AddFeatureDeco(eFeatureDeco::Egg);
+    System().AddFeatureDeco(FeatureDeco::Egg);
     System().Register(&background);
     const bool flagBefore = PreferenceSystem::IsLoadBackupData();
-    System().AddFeatureDeco(eFeatureDeco::Egg);
+    System().AddFeatureDeco(FeatureDeco::Egg);
     EXPECT_EQ(PreferenceSystem::IsLoadBackupData(), !flagBefore);  // one more save
     EXPECT_EQ(calls, std::vector<std::string>{"background"});
-    EXPECT_EQ(System().FeatureDeco(), eFeatureDeco::Egg);
+    EXPECT_EQ(System().FeatureDeco(), FeatureDeco::Egg);
 }
 
 struct PriceCase {
@@ -226,13 +226,13 @@ TEST_F(PlayerDataSystemTest, PurchaseRecordsSaveAndDiscoveriesDoNot) {
 
 TEST_F(PlayerDataSystemTest, PlaceSettersKeepOrClearTheRunPose) {
     System().Init();
-    const DinosaurRunSaveState pose{{1.25f, -2}, {0, 0, 45}, eDinosaurRunState::StraightDown};
-    System().SetPlaceStataRun(4, std::string("Dinosaur1_2"), pose, false);
+    const DinosaurRunSaveState pose{{1.25f, -2}, {0, 0, 45}, DinosaurRunState::StraightDown};
+    System().SetPlaceStateRun(4, std::string("Dinosaur1_2"), pose, false);
     System().SetPlaceStateForDinosaur(4, std::string("Dinosaur1_3"), false, false);
     EXPECT_EQ(System().GetPlaceState(4).DinosaurRunSaveState, pose);
     EXPECT_FALSE(System().GetPlaceState(4).IsRun);
-    System().SetPlaceStateForBox(5, eBoxType::AdsFree, std::string("Dinosaur1_1"), false);
-    EXPECT_EQ(System().GetPlaceState(5).BoxType, eBoxType::AdsFree);
+    System().SetPlaceStateForBox(5, BoxType::AdsFree, std::string("Dinosaur1_1"), false);
+    EXPECT_EQ(System().GetPlaceState(5).BoxType, BoxType::AdsFree);
     System().SetPlaceStateEmpty(4, true);
     EXPECT_EQ(System().GetPlaceState(4), PlaceSaveState{});
     EXPECT_EQ(System().GetPlaceStateCount(), 2);
@@ -244,12 +244,12 @@ TEST_F(PlayerDataSystemTest, PlaceSettersKeepOrClearTheRunPose) {
 }
 
 TEST_F(PlayerDataSystemTest, SetTipStoresTheWholeSetReportsAndSaves) {
-    std::vector<eFeatureTip> reported;
-    System().SetTipReporter([&reported](eFeatureTip tip) { reported.push_back(tip); });
+    std::vector<FeatureTip> reported;
+    System().SetTipReporter([&reported](FeatureTip tip) { reported.push_back(tip); });
     System().Init();
-    const eFeatureTip tips = eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd;
+    const FeatureTip tips = FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd;
     System().SetTip(tips);
-    EXPECT_EQ(reported, std::vector<eFeatureTip>{tips});
+    EXPECT_EQ(reported, std::vector<FeatureTip>{tips});
     EXPECT_EQ(ToString(tips), "ClickBuy1st, ClickBuy2nd");
     EXPECT_NE(Slot(RootMaster::SaveKey1).find("\"FeatureTip\":3"), std::string::npos);
 }
@@ -264,7 +264,7 @@ TEST_F(PlayerDataSystemTest, NothingIsWrittenAfterDeleteSave) {
     System().SetCloseAppTime(platform::WallClock::Now());
     System().SetLeaveStageTime(platform::WallClock::Now());
     EXPECT_FALSE(System().Save());
-    System().SetTip(eFeatureTip::ClickBuy1st);
+    System().SetTip(FeatureTip::ClickBuy1st);
     EXPECT_FALSE(Store().HasKey(RootMaster::SaveKey1));
     EXPECT_FALSE(Store().HasKey(RootMaster::SaveKey2));
 }
@@ -272,7 +272,7 @@ TEST_F(PlayerDataSystemTest, NothingIsWrittenAfterDeleteSave) {
 TEST_F(PlayerDataSystemTest, NothingIsSavedBeforeTheLoad) {
     ASSERT_TRUE(Store().SetString(RootMaster::SaveKey1, "{\"SceneDatas\":{\"1\":{\"Level\":30}}}"));
     EXPECT_FALSE(System().Save());
-    System().SetTip(eFeatureTip::ClickBuy1st);
+    System().SetTip(FeatureTip::ClickBuy1st);
     EXPECT_EQ(Slot(RootMaster::SaveKey1), "{\"SceneDatas\":{\"1\":{\"Level\":30}}}");
 }
 
@@ -289,8 +289,8 @@ TEST_F(PlayerDataSystemTest, AnUnreadableSaveIsReportedAndNeverWrittenOver) {
     EXPECT_FALSE(System().Save());
     System().AddDinosaurBuyStateTimes("Dinosaur1_1");
     System().SetPlaceStateEmpty(0, true);
-    System().SetTip(eFeatureTip::ClickBuy1st);
-    System().AddFeatureDeco(eFeatureDeco::Pool);
+    System().SetTip(FeatureTip::ClickBuy1st);
+    System().AddFeatureDeco(FeatureDeco::Pool);
     System().Delete();
     EXPECT_EQ(Slot(RootMaster::SaveKey1), "{\"SceneDatas\":{\"1\":{\"Level\":");
     EXPECT_EQ(Slot(RootMaster::SaveKey2), "\x01garbage");

@@ -20,8 +20,8 @@ TEST_F(PreferenceSystemTest, AnEmptyStoreReadsTheDefaults) {
     EXPECT_FALSE(PreferenceSystem::IsMuteSound());
     EXPECT_FALSE(PreferenceSystem::IsLoadBackupData());
     EXPECT_FALSE(PreferenceSystem::IsRate());
-    EXPECT_FALSE(PreferenceSystem::IsClickTarvoAds());
-    EXPECT_EQ(PreferenceSystem::NowLanguage(), eLanguage::ZH_TW);
+    EXPECT_FALSE(PreferenceSystem::IsClickCrossPromoAds());
+    EXPECT_EQ(PreferenceSystem::NowLanguage(), Language::ZH_TW);
 }
 
 TEST_F(PreferenceSystemTest, FlagsAreStoredAsZeroAndOneAndAnyNonZeroIsTrue) {
@@ -37,17 +37,17 @@ TEST_F(PreferenceSystemTest, FlagsAreStoredAsZeroAndOneAndAnyNonZeroIsTrue) {
 }
 
 TEST_F(PreferenceSystemTest, TheStoredLanguageIsItsNameAndAnUnknownNameReadsAsTheDefault) {
-    PreferenceSystem::SetNowLanguage(eLanguage::JP);
+    PreferenceSystem::SetNowLanguage(Language::JP);
     EXPECT_EQ(Store().GetString("NowLanguage", ""), "JP");
-    EXPECT_EQ(PreferenceSystem::NowLanguage(), eLanguage::JP);
+    EXPECT_EQ(PreferenceSystem::NowLanguage(), Language::JP);
     Store().SetString("NowLanguage", "Klingon");
-    EXPECT_EQ(PreferenceSystem::NowLanguage(), eLanguage::ZH_TW);
+    EXPECT_EQ(PreferenceSystem::NowLanguage(), Language::ZH_TW);
     EXPECT_TRUE(Log::Contains("Klingon"));
 }
 
 TEST_F(PreferenceSystemTest, SwitchLanguageFollowsTheDeviceWhateverWasStored) {
-    PreferenceSystem::SetNowLanguage(eLanguage::JP);
-    PreferenceSystem::SetDeviceLanguage(eLanguage::ZH_CH);
+    PreferenceSystem::SetNowLanguage(Language::JP);
+    PreferenceSystem::SetDeviceLanguage(Language::ZH_CH);
     PreferenceSystem::SwitchLanguage();
     EXPECT_EQ(Store().GetString("NowLanguage", ""), "ZH_CH");
 }
@@ -70,24 +70,37 @@ TEST_F(PreferenceSystemTest, TheDesktopLocaleTakesLcAllThenLcMessagesThenLang) {
 }
 
 TEST_F(PreferenceSystemTest, LocalesMapToTheFourLanguages) {
-    const std::pair<const char*, eLanguage> cases[] = {
-        {"zh_TW.UTF-8", eLanguage::ZH_TW},
-        {"zh_HK", eLanguage::ZH_TW},
-        {"zh", eLanguage::ZH_TW},
-        {"zh_Hant_CN", eLanguage::ZH_TW},
-        {"zh_CN.UTF-8", eLanguage::ZH_CH},
-        {"zh_SG", eLanguage::ZH_CH},
-        {"zh-Hans", eLanguage::ZH_CH},
-        {"ja_JP.eucJP", eLanguage::JP},
-        {"ja", eLanguage::JP},
-        {"en_US.UTF-8", eLanguage::EN},
-        {"de_DE@euro", eLanguage::EN},
-        {"C", eLanguage::EN},
-        {"", eLanguage::EN},
-        {"jav_ID", eLanguage::EN},
+    const std::pair<const char*, Language> cases[] = {
+        {"zh_TW.UTF-8", Language::ZH_TW},
+        {"zh_HK", Language::ZH_TW},
+        {"zh", Language::ZH_TW},
+        {"zh_Hant_CN", Language::ZH_TW},
+        {"zh_CN.UTF-8", Language::ZH_CH},
+        {"zh_SG", Language::ZH_CH},
+        {"zh-Hans", Language::ZH_CH},
+        {"ja_JP.eucJP", Language::JP},
+        {"ja", Language::JP},
+        {"en_US.UTF-8", Language::EN},
+        {"de_DE@euro", Language::EN},
+        {"C", Language::EN},
+        {"", Language::EN},
+        {"jav_ID", Language::EN},
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(PreferenceSystem::LanguageFromLocale(locale), language) << locale;
+}
+
+// Earlier versions stored the cross-promotion click under another key.
+TEST_F(PreferenceSystemTest, TheCrossPromotionClickStoredUnderTheEarlierKeyIsKept) {
+    Store().SetInt("IsClickTarvoAds", 1);
+    OpenStore();
+    EXPECT_TRUE(PreferenceSystem::IsClickCrossPromoAds());
+    PreferenceSystem::SetIsClickCrossPromoAds(false);  // the new key wins once written
+    EXPECT_FALSE(PreferenceSystem::IsClickCrossPromoAds());
+    EXPECT_EQ(Store().GetInt("IsClickCrossPromoAds", -1), 0);
+    PreferenceSystem::DeleteAll();  // and no earlier value comes back after a reset
+    EXPECT_FALSE(Store().HasKey("IsClickTarvoAds"));
+    EXPECT_FALSE(PreferenceSystem::IsClickCrossPromoAds());
 }
 
 TEST_F(PreferenceSystemTest, DeleteAllClearsTheKeysKeepsTheSlotsAndStopsSaving) {
@@ -96,7 +109,7 @@ TEST_F(PreferenceSystemTest, DeleteAllClearsTheKeysKeepsTheSlotsAndStopsSaving) 
     const std::string slot = Store().GetString(RootMaster::SaveKey1, "");
     PreferenceSystem::SetIsMuteBGM(true);
     PreferenceSystem::SetIsMuteSound(true);
-    PreferenceSystem::SetNowLanguage(eLanguage::EN);
+    PreferenceSystem::SetNowLanguage(Language::EN);
     PreferenceSystem::DeleteAll();
     EXPECT_FALSE(PreferenceSystem::IsMuteBGM());
     EXPECT_FALSE(PreferenceSystem::IsMuteSound());

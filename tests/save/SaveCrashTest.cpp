@@ -88,10 +88,10 @@ TEST_P(SaveCrashTest, EveryRestartLoadsOneOfTheLastTwoSaves) {
         const int variant = result.Data.SceneDatas.empty() ? 0 : result.Data.SceneDatas.at(1).Exp;
         SCOPED_TRACE(testing::Message() << "kill " << round << ", last started " << lastStarted);
         if (variant == 0) {
-            ASSERT_EQ(result.Outcome, eLoadOutcome::NewGame);
+            ASSERT_EQ(result.Outcome, LoadOutcome::NewGame);
             ASSERT_EQ(loaded, 0) << "a new game after a completed save";
         } else {
-            ASSERT_EQ(result.Outcome, eLoadOutcome::Loaded);
+            ASSERT_EQ(result.Outcome, LoadOutcome::Loaded);
             ASSERT_EQ(result.Data, testing_save::LateGameTree(variant));
         }
         ASSERT_TRUE(variant == lastStarted || variant == lastStarted - 1) << "loaded " << variant;
@@ -236,7 +236,7 @@ protected:
         const LoadResult stored = SLMaster::GetSLMaster()->Load();
         platform::PreferenceStore::ResetCurrent();
         SingletonRegistry::ResetAll();
-        EXPECT_EQ(stored.Outcome, eLoadOutcome::Loaded);
+        EXPECT_EQ(stored.Outcome, LoadOutcome::Loaded);
         const BigNumber money = BigNumber::ParseOr(stored.Data.SceneDatas.at(1).Money.value_or(""),
                                                    BigNumber(), "stored money");
         const Moment& last = game.played.back();

@@ -123,10 +123,10 @@ TEST_F(SaveFuzzTest, AGarbledSlotFallsBackAndIsHealedNotCopied) {
         ASSERT_FALSE(system.IsUnreadable()) << garbled;
         if (garbleThePrimary && !garbledTree) {
             ++fellBack;
-            ASSERT_EQ(system.LoadOutcome(), eLoadOutcome::LoadedBackup);
+            ASSERT_EQ(system.LoadOutcome(), LoadOutcome::LoadedBackup);
             ASSERT_EQ(system.Data(), good);
         } else {
-            ASSERT_EQ(system.LoadOutcome(), eLoadOutcome::Loaded);
+            ASSERT_EQ(system.LoadOutcome(), LoadOutcome::Loaded);
             ASSERT_EQ(system.Data(), garbleThePrimary ? *garbledTree : good);
         }
         // The next save writes the loaded tree, readable, into both slots.

@@ -33,9 +33,9 @@ inline PlayerData RichTree() {
     PlayerData data;
     data.AppVersion = "1.2.3 \"beta\" \xE6\x81\x90\xE9\xBE\x8D\n";
     data.CloseAppTime = DateTime::FromCivil(2025, 12, 31, 23, 59, 59, 330, 1234567);
-    data.TutorialStep = eTutorialStep::None;
-    data.FeatureTip = eFeatureTip::ClickBuy1st | eFeatureTip::Sale;
-    data.FeatureDeco = eFeatureDeco::Shed | eFeatureDeco::Pool;
+    data.TutorialStep = TutorialStep::None;
+    data.FeatureTip = FeatureTip::ClickBuy1st | FeatureTip::Sale;
+    data.FeatureDeco = FeatureDeco::Shed | FeatureDeco::Pool;
     SceneData& scene = data.SceneDatas[1];
     scene.Money = "123456789012345678901234567890.5";
     scene.MoneyPer = "42";
@@ -52,10 +52,10 @@ inline PlayerData RichTree() {
     runner.IsRun = true;
     runner.DinosaurRunSaveState.Pos = {0.1f, -3.4028235e38f};
     runner.DinosaurRunSaveState.Angle = {1e-45f, -0.0f, 359.99997f};
-    runner.DinosaurRunSaveState.State = eDinosaurRunState::UpperCircle;
+    runner.DinosaurRunSaveState.State = DinosaurRunState::UpperCircle;
     PlaceSaveState& box = scene.PlaceState[3];
     box.DinosaurID = "Dinosaur1_4";
-    box.BoxType = eBoxType::AdsUpgrade;
+    box.BoxType = BoxType::AdsUpgrade;
     scene.DinosaurBuyStates["Dinosaur1_1"] = {12, true};
     scene.DinosaurBuyStates["Dinosaur1_10"] = {0, false};
     data.SceneDatas[7];  // a second stage with its defaults

@@ -71,7 +71,7 @@ TEST_P(SlotsTest, SaveThenLoadAfterARestartGivesAnEqualTree) {
     EXPECT_EQ(Slot(1), Slot(2));
     OpenStore();
     const LoadResult loaded = Master()->Load();
-    EXPECT_EQ(loaded.Outcome, eLoadOutcome::Loaded);
+    EXPECT_EQ(loaded.Outcome, LoadOutcome::Loaded);
     EXPECT_EQ(loaded.Data, saved);
 }
 
@@ -97,7 +97,7 @@ TEST_P(SlotsTest, ACorruptPrimarySlotIsReplacedByTheBackup) {
         PutSlot(primary, Slot(primary)->substr(0, 100));
         Log::StartCapture();
         const LoadResult loaded = Master()->Load();
-        EXPECT_EQ(loaded.Outcome, eLoadOutcome::LoadedBackup);
+        EXPECT_EQ(loaded.Outcome, LoadOutcome::LoadedBackup);
         EXPECT_EQ(loaded.Data, saved);
         EXPECT_TRUE(Log::Contains("Load " + LogName() + " Backup " + SlotName(backup)));
         EXPECT_TRUE(Log::Contains("not valid JSON"));
@@ -113,13 +113,13 @@ TEST_P(SlotsTest, AMissingPrimarySlotIsReplacedByTheBackup) {
     ASSERT_TRUE(Master()->Save(saved));
     RemoveSlot(1);
     const LoadResult loaded = Master()->Load();
-    EXPECT_EQ(loaded.Outcome, eLoadOutcome::LoadedBackup);
+    EXPECT_EQ(loaded.Outcome, LoadOutcome::LoadedBackup);
     EXPECT_EQ(loaded.Data, saved);
 }
 
 TEST_P(SlotsTest, NoSlotAtAllIsAFirstStart) {
     const LoadResult loaded = Master()->Load();
-    EXPECT_EQ(loaded.Outcome, eLoadOutcome::NewGame);
+    EXPECT_EQ(loaded.Outcome, LoadOutcome::NewGame);
     EXPECT_EQ(loaded.Data, SLMaster::NewData());
 }
 
@@ -127,7 +127,7 @@ TEST_P(SlotsTest, TwoBadSlotsAreUnreadableAndNamed) {
     PutSlot(1, "{\"SceneDatas\":");
     PutSlot(2, "");
     const LoadResult loaded = Master()->Load();
-    EXPECT_EQ(loaded.Outcome, eLoadOutcome::Unreadable);
+    EXPECT_EQ(loaded.Outcome, LoadOutcome::Unreadable);
     ASSERT_EQ(loaded.Locations.size(), 2u);
     const std::string where = loaded.Locations[0] + loaded.Locations[1];
     EXPECT_NE(where.find(GetParam() == Strategy::Root ? "GameSave2" : "GameSave2.dat"),

@@ -72,9 +72,11 @@ TEST_F(AnalyticsTest, EveryEventHasItsNameAndParameters) {
         {"LevelUp_7", [] { AnalyticsSystem::LevelUp(7); }, json::object()},
         {"NewDinosaur_3", [] { AnalyticsSystem::NewDinosaur(3); }, json::object()},
         {"ShareNewDinosaur_10", [] { AnalyticsSystem::ShareNewDinosaur(10); }, json::object()},
-        {"FinishTips_ClickBuy1st", [] { AnalyticsSystem::FinishTips(eFeatureTip::ClickBuy1st); }, json::object()},
+        {"FinishTips_ClickBuy1st", [] { AnalyticsSystem::FinishTips(FeatureTip::ClickBuy1st); },
+         json::object()},
         {"FinishTips_ClickBuy1st, ClickBuy2nd",
-         [] { AnalyticsSystem::FinishTips(eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd); }, json::object()},
+         [] { AnalyticsSystem::FinishTips(FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd); },
+         json::object()},
         {"Rate1", [] { AnalyticsSystem::Rate1(true); }, {{"IsRate", true}}},
         {"Rate2", [] { AnalyticsSystem::Rate2(false); }, {{"IsRate", false}}},
         {"Rate3", [] { AnalyticsSystem::Rate3(true); }, {{"IsRate", true}}},
@@ -92,7 +94,7 @@ TEST_F(AnalyticsTest, EveryEventHasItsNameAndParameters) {
         {"FinishAds_LevelUp2X", AnalyticsSystem::FinishAds_LevelUp2X, json::object()},
         {"WatchAds_Offline2X", AnalyticsSystem::WatchAds_Offline2X, json::object()},
         {"FinishAds_Offline2X", AnalyticsSystem::FinishAds_Offline2X, json::object()},
-        {"ClickOptionTarvoAds", AnalyticsSystem::ClickOptionTarvoAds, json::object()},
+        {"ClickOptionCrossPromoAds", AnalyticsSystem::ClickOptionCrossPromoAds, json::object()},
     };
     for (const EventCase& c : cases) c.send();
 
@@ -139,8 +141,9 @@ TEST_F(AnalyticsTest, CheatModeSendsOnlyTheCrossPromotionClick) {
     AnalyticsSystem::NewDinosaurSecondary(2);
     AnalyticsSystem::Rate1(true);
     AnalyticsSystem::WatchAds_Free();
-    AnalyticsSystem::ClickOptionTarvoAds();
-    EXPECT_EQ(Names(AnalyticsSystem::EngineFileName), (std::vector<std::string>{"ClickOptionTarvoAds"}));
+    AnalyticsSystem::ClickOptionCrossPromoAds();
+    EXPECT_EQ(Names(AnalyticsSystem::EngineFileName),
+              (std::vector<std::string>{"ClickOptionCrossPromoAds"}));
     EXPECT_FALSE(fs::exists(folder / AnalyticsSystem::SecondaryFileName));
 }
 

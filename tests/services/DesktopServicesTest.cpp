@@ -104,11 +104,11 @@ TEST(DesktopAdsTest, WithoutAVideoTheLoadingOverlayClosesAfterFiveSeconds) {
     Rewards rewards;
     rewards.Request();
     game.Frames(1);
-    EXPECT_TRUE(UIStation::Instance().IsOpen(eUI::Loading));
+    EXPECT_TRUE(UIStation::Instance().IsOpen(UI::Loading));
     game.Seconds(4.8);
-    EXPECT_TRUE(UIStation::Instance().IsOpen(eUI::Loading));
+    EXPECT_TRUE(UIStation::Instance().IsOpen(UI::Loading));
     game.Seconds(0.4);
-    EXPECT_FALSE(UIStation::Instance().IsOpen(eUI::Loading));
+    EXPECT_FALSE(UIStation::Instance().IsOpen(UI::Loading));
     EXPECT_EQ(network.showCount, 0);
     EXPECT_EQ(rewards.count, 0);
 }
@@ -162,8 +162,8 @@ namespace {
 TEST(AnalyticsWiringTest, EveryStoredTipSetIsReportedWithItsGrowingName) {
     test::GameHarness game;
     ASSERT_TRUE(game.BootToGame());
-    PlayerDataSystem::Instance().SetTip(eFeatureTip::ClickBuy1st);
-    PlayerDataSystem::Instance().SetTip(eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd);
+    PlayerDataSystem::Instance().SetTip(FeatureTip::ClickBuy1st);
+    PlayerDataSystem::Instance().SetTip(FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd);
     std::ifstream in(game.dataDir() / AnalyticsSystem::EngineFileName);
     std::vector<std::string> tips;
     for (std::string line; std::getline(in, line);) {

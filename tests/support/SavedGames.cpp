@@ -49,7 +49,7 @@ SavedGame& SavedGame::Dinosaur(int place, std::string id) {
     return *this;
 }
 
-SavedGame& SavedGame::Box(int place, eBoxType type, std::string id) {
+SavedGame& SavedGame::Box(int place, BoxType type, std::string id) {
     rawPlaces.erase(place);
     PlaceSaveState& state = places[place];
     state = {};
@@ -59,7 +59,7 @@ SavedGame& SavedGame::Box(int place, eBoxType type, std::string id) {
 }
 
 SavedGame& SavedGame::Runner(int place, std::string id, platform::Vec2 pos,
-                             eDinosaurRunState runState, float angleZ) {
+                             DinosaurRunState runState, float angleZ) {
     rawPlaces.erase(place);
     PlaceSaveState& state = places[place];
     state = {};
@@ -89,10 +89,10 @@ void WriteSavedGame(const std::filesystem::path& dataDir, const SavedGame& game)
     for (const auto& [place, state] : game.places) {
         const std::string id = state.DinosaurID.value_or("");
         if (!id.empty()) data.AddDinosaurHave(id);
-        if (state.BoxType != eBoxType::None)
+        if (state.BoxType != BoxType::None)
             data.SetPlaceStateForBox(place, state.BoxType, state.DinosaurID, false);
         else if (state.IsRun)
-            data.SetPlaceStataRun(place, state.DinosaurID, state.DinosaurRunSaveState, false);
+            data.SetPlaceStateRun(place, state.DinosaurID, state.DinosaurRunSaveState, false);
         else if (!id.empty())
             data.SetPlaceStateForDinosaur(place, state.DinosaurID, false, false);
         else
@@ -116,7 +116,7 @@ HarnessOptions BootWith(SavedGame game, HarnessOptions options) {
                           earlier = std::move(earlier)](const std::filesystem::path& dataDir) {
         UseDataFolder(dataDir);
         PlayerDataSystem::Instance().Load();
-        const bool fresh = PlayerDataSystem::Instance().LoadOutcome() == eLoadOutcome::NewGame;
+        const bool fresh = PlayerDataSystem::Instance().LoadOutcome() == LoadOutcome::NewGame;
         SingletonRegistry::ResetAll();
         if (fresh) WriteSavedGame(dataDir, game);
         platform::PreferenceStore::ResetCurrent();

@@ -5,8 +5,8 @@
 //
 //   test::SavedGame save;
 //   save.level = 3;
-//   save.Dinosaur(0, "Dinosaur1_2").Box(1, eBoxType::Common, "Dinosaur1_1")
-//       .Runner(2, "Dinosaur1_3", {4.4f, 0.0f}, eDinosaurRunState::StraightUp);
+//   save.Dinosaur(0, "Dinosaur1_2").Box(1, BoxType::Common, "Dinosaur1_1")
+//       .Runner(2, "Dinosaur1_3", {4.4f, 0.0f}, DinosaurRunState::StraightUp);
 //   test::GameHarness game(test::BootWith(save));
 #include <filesystem>
 #include <map>
@@ -20,19 +20,19 @@
 namespace dino::test {
 
 // Every tip of the tutorial, its milestones and its polled tips.
-inline constexpr eFeatureTip AllTips =
-    eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd | eFeatureTip::DragToMerge1 |
-    eFeatureTip::DragToTrack1 | eFeatureTip::NewBox | eFeatureTip::OpenBox |
-    eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2 | eFeatureTip::DinosaurLv4 |
-    eFeatureTip::DinosaurLv5 | eFeatureTip::DinosaurLv6 | eFeatureTip::DinosaurLv7 |
-    eFeatureTip::OpenShop | eFeatureTip::RunCountGE2 | eFeatureTip::Sale;
+inline constexpr FeatureTip AllTips =
+    FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
+    FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox | FeatureTip::DragToMerge2 |
+    FeatureTip::DragToTrack2 | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
+    FeatureTip::DinosaurLv6 | FeatureTip::DinosaurLv7 | FeatureTip::OpenShop |
+    FeatureTip::RunCountGE2 | FeatureTip::Sale;
 
 struct SavedGame {
     std::string money = "2000";
     int level = 1;
     int exp = 0;
-    eFeatureTip tips = AllTips;
-    eFeatureDeco decos = eFeatureDeco::None;
+    FeatureTip tips = AllTips;
+    FeatureDeco decos = FeatureDeco::None;
     // Empty: the highest kind among the placed dinosaurs and boxes (by id number).
     std::string maxDinosaur;
     // Discovered kinds besides those placed (placed ones are always discovered).
@@ -41,9 +41,9 @@ struct SavedGame {
     std::map<int, PlaceSaveState> rawPlaces;  // written as they stand
 
     SavedGame& Dinosaur(int place, std::string id);
-    SavedGame& Box(int place, eBoxType type, std::string id);
+    SavedGame& Box(int place, BoxType type, std::string id);
     // A dinosaur running on the track with its saved pose.
-    SavedGame& Runner(int place, std::string id, platform::Vec2 pos, eDinosaurRunState state,
+    SavedGame& Runner(int place, std::string id, platform::Vec2 pos, DinosaurRunState state,
                       float angleZ = 0.0f);
     // A place record exactly as given, for saves the game would never write.
     SavedGame& Raw(int place, PlaceSaveState state);

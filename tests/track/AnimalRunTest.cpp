@@ -21,50 +21,50 @@ using platform::Vec3;
 // A runner of the base family: one piece after the other, as the concrete runners do.
 class LapRunner : public AnimalRun {
 public:
-    void SetState(eAnimalRunState piece) {
+    void SetState(AnimalRunState piece) {
         if (state_) state_->StateEnd();
         switch (piece) {
-            case eAnimalRunState::StraightUp:
+            case AnimalRunState::StraightUp:
                 state_ = std::make_unique<AnimalStraightUpRunState>(*this);
                 break;
-            case eAnimalRunState::UpperCircle:
+            case AnimalRunState::UpperCircle:
                 state_ = std::make_unique<AnimalUpperCircleRunState>(*this);
                 break;
-            case eAnimalRunState::StraightDown:
+            case AnimalRunState::StraightDown:
                 state_ = std::make_unique<AnimalStraightDownRunState>(*this);
                 break;
-            case eAnimalRunState::DownCircle:
+            case AnimalRunState::DownCircle:
                 state_ = std::make_unique<AnimalDownCircleRunState>(*this);
                 break;
-            case eAnimalRunState::None:
-                state_ = std::make_unique<AnimalRunSate>(*this);
+            case AnimalRunState::None:
+                state_ = std::make_unique<AnimalNoneRunState>(*this);
                 break;
         }
         state_->StateStart();
         ++switches;
     }
-    eAnimalRunState State() const { return state_ ? state_->State() : eAnimalRunState::None; }
+    AnimalRunState State() const { return state_ ? state_->State() : AnimalRunState::None; }
     void UpdateDo() override { state_->StateUpdate(); }
     void RunStraightUp() override {
         AnimalRun::RunStraightUp();
-        if (ArrivalStraightUpEndPoint()) SetState(eAnimalRunState::UpperCircle);
+        if (ArrivalStraightUpEndPoint()) SetState(AnimalRunState::UpperCircle);
     }
     void RunUpperCircle() override {
         AnimalRun::RunUpperCircle();
-        if (ArrivalUpperCircleEndPoint()) SetState(eAnimalRunState::StraightDown);
+        if (ArrivalUpperCircleEndPoint()) SetState(AnimalRunState::StraightDown);
     }
     void RunStraightDown() override {
         AnimalRun::RunStraightDown();
-        if (ArrivalStraightDownEndPoint()) SetState(eAnimalRunState::DownCircle);
+        if (ArrivalStraightDownEndPoint()) SetState(AnimalRunState::DownCircle);
     }
     void RunDownCircle() override {
         AnimalRun::RunDownCircle();
-        if (ArrivalDownCircleEndPoint()) SetState(eAnimalRunState::StraightUp);
+        if (ArrivalDownCircleEndPoint()) SetState(AnimalRunState::StraightUp);
     }
     int switches = 0;
 
 private:
-    std::unique_ptr<aAnimalRunState> state_;
+    std::unique_ptr<IAnimalRunState> state_;
 };
 
 class AnimalRunTest : public EngineFixture {
@@ -78,12 +78,12 @@ protected:
         runner->trackPlanner.SetData(0, 0);
         jitter = runner->trackPlanner.CenterPoint().x;
         o.transform().SetPosition({TrackPlanner::MINOR_AXIS + jitter, -3, 0});
-        runner->SetState(eAnimalRunState::StraightUp);
+        runner->SetState(AnimalRunState::StraightUp);
         UpdateSystem::Instance().AddToList(runner);
         Frames(1);  // the tick joins the frame loop on its first frame
     }
     // Frames until the runner is on the piece, at most maxFrames; the frames taken.
-    int FramesUntil(eAnimalRunState piece, int maxFrames = 2000) {
+    int FramesUntil(AnimalRunState piece, int maxFrames = 2000) {
         for (int i = 1; i <= maxFrames; ++i) {
             Frames(1);
             if (runner->State() == piece) return i;
@@ -129,7 +129,7 @@ TEST_F(AnimalRunTest, ArrivalTestsCompareTheHeightOnly) {
 
 TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
     // Up the right straight: 6 units at 3 per second.
-    const int up = FramesUntil(eAnimalRunState::UpperCircle);
+    const int up = FramesUntil(AnimalRunState::UpperCircle);
     EXPECT_NEAR(up / 60.0, 2.0, 2.0 / 60);
     EXPECT_EQ(Position(), (Vec3{4.4f + jitter, 3, 0}));
     EXPECT_EQ(runner->rootTrans->eulerZ(), 0);
@@ -137,7 +137,7 @@ TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
     // Over the top: 180 degrees at 40 per second; the first step turns it upwards.
     Frames(1);
     EXPECT_GT(Position().y, 3);
-    const int top = FramesUntil(eAnimalRunState::StraightDown);
+    const int top = FramesUntil(AnimalRunState::StraightDown);
     EXPECT_NEAR((top + 1) / 60.0, 4.5, 2.0 / 60);
     EXPECT_EQ(Position(), (Vec3{-4.4f + jitter, 3, 0}));
     EXPECT_NEAR(std::abs(runner->rootTrans->eulerZ()), 180, 1e-4);
@@ -146,10 +146,10 @@ TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
     Frames(1);
     EXPECT_LT(Position().y, 3);
     EXPECT_NEAR(Position().x, -4.4f + jitter, 1e-4);
-    FramesUntil(eAnimalRunState::DownCircle);
+    FramesUntil(AnimalRunState::DownCircle);
     EXPECT_EQ(Position(), (Vec3{-4.4f + jitter, -3, 0}));
 
-    FramesUntil(eAnimalRunState::StraightUp);
+    FramesUntil(AnimalRunState::StraightUp);
     EXPECT_EQ(Position(), (Vec3{4.4f + jitter, -3, 0}));
     EXPECT_EQ(runner->rootTrans->eulerZ(), 0);
     EXPECT_EQ(runner->switches, 5);  // the start and four pieces: one lap
@@ -158,19 +158,19 @@ TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
 TEST_F(AnimalRunTest, AHugeStepEndsOnePieceAndDropsTheOvershoot) {
     runner->moveSpeed = 1000;  // 16 units in one frame
     Frames(1);
-    EXPECT_EQ(runner->State(), eAnimalRunState::UpperCircle);
+    EXPECT_EQ(runner->State(), AnimalRunState::UpperCircle);
     EXPECT_EQ(Position(), (Vec3{4.4f + jitter, 3, 0}));
     runner->turnSpeed = 100000;  // many turns in one frame: still only this piece ends
     Frames(1);
-    EXPECT_EQ(runner->State(), eAnimalRunState::StraightDown);
+    EXPECT_EQ(runner->State(), AnimalRunState::StraightDown);
     EXPECT_EQ(runner->switches, 3);
 }
 
 TEST_F(AnimalRunTest, EndPositionOfNoPieceLeavesTheRunnerAlone) {
     runner->rootTrans->SetPosition({1, 2, 0});
     runner->rootTrans->SetEulerZ(33);
-    runner->SetRunEndPosition(eAnimalRunState::None);
-    runner->SetRunEndPosition(static_cast<eAnimalRunState>(7));
+    runner->SetRunEndPosition(AnimalRunState::None);
+    runner->SetRunEndPosition(static_cast<AnimalRunState>(7));
     EXPECT_EQ(Position(), (Vec3{1, 2, 0}));
     EXPECT_FLOAT_EQ(runner->rootTrans->eulerZ(), 33);
 }

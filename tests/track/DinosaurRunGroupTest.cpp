@@ -23,13 +23,13 @@ using platform::Color;
 using platform::Vec3;
 using test::DinosaurPlay;
 
-test::SavedGame Runners(int level, int runners, eFeatureDeco decos = eFeatureDeco::None) {
+test::SavedGame Runners(int level, int runners, FeatureDeco decos = FeatureDeco::None) {
     test::SavedGame save;
     save.level = level;
     save.decos = decos;
     for (int i = 0; i < runners; ++i)
         save.Runner(i, "Dinosaur1_3", {4.4f, -2.0f + 0.5f * static_cast<float>(i)},
-                    eDinosaurRunState::StraightUp);
+                    DinosaurRunState::StraightUp);
     return save;
 }
 
@@ -81,7 +81,7 @@ TEST(DinosaurRunGroup, ThreeRunnersOnThreePlacesEarnTheBonusUntilOneLeaves) {
 }
 
 TEST(DinosaurRunGroup, EveryDecorationRaisesWhatALapPaysAndTheTrackLandChangesTheMarkers) {
-    const eFeatureDeco all = static_cast<eFeatureDeco>(255);
+    const FeatureDeco all = static_cast<FeatureDeco>(255);
     DinosaurPlay play(Runners(12, 1, all), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
     EXPECT_EQ(group.CanRunPlaceCount(), 10);
@@ -105,8 +105,8 @@ TEST(DinosaurRunGroup, TheTrackLandAddedInPlaySwitchesTheMarkersAtOnce) {
     ASSERT_NE(group.SpritesRunPlace1[0], group.SpritesRunPlace2[0]);
 
     // The unlock saves and tells the player data observers, the background among them.
-    PlayerDataSystem::Instance().AddFeatureDeco(eFeatureDeco::TrackLand);
-    EXPECT_TRUE(GameSystem::Instance().Background->decorations.contains(eFeatureDeco::TrackLand));
+    PlayerDataSystem::Instance().AddFeatureDeco(FeatureDeco::TrackLand);
+    EXPECT_TRUE(GameSystem::Instance().Background->decorations.contains(FeatureDeco::TrackLand));
     EXPECT_EQ(group.SpriteRenderersRunPlace[0]->sprite(), group.SpritesRunPlace2[0]);
     EXPECT_EQ(group.SpriteRenderersRunPlace[1]->sprite(), group.SpritesRunPlace2[1]);
     EXPECT_EQ(WhiteMarkers(group), 3);

@@ -23,7 +23,7 @@ inline SavedGame RunnersOnAFullBoard() {
     const char* kinds[] = {"Dinosaur1_3", "Dinosaur1_4", "Dinosaur1_5"};
     for (int i = 0; i < 3; ++i)
         save.Runner(i, kinds[i], {4.4f, -3.0f + 1.5f * static_cast<float>(i)},
-                    eDinosaurRunState::StraightUp);
+                    DinosaurRunState::StraightUp);
     save.Dinosaur(3, "Dinosaur1_1").Dinosaur(4, "Dinosaur1_2").Dinosaur(5, "Dinosaur1_6");
     return save;
 }

@@ -45,8 +45,8 @@ public:
     ::dino::Place& Place(int id) { return *board().Places.at(static_cast<size_t>(id)); }
     platform::Vec3 PlacePos(int id) { return Place(id).transform().position(); }
     ::dino::Dinosaur* DinosaurAt(int id) { return Place(id).Dinosaur; }
-    eDinosaurState StateAt(int id) {
-        return DinosaurAt(id) ? DinosaurAt(id)->GetNowState() : eDinosaurState::None;
+    DinosaurState StateAt(int id) {
+        return DinosaurAt(id) ? DinosaurAt(id)->GetNowState() : DinosaurState::None;
     }
     std::string SavedGameId(int id) {
         return PlayerDataSystem::Instance().GetPlaceState(id).DinosaurID.value_or("");
@@ -93,10 +93,10 @@ public:
     // The new-dinosaur popup of a merge, closed with its button once it has shown.
     bool CloseNewDinosaurPopup() {
         UIStation& station = UIStation::Instance();
-        if (!game().RunUntil([&] { return station.IsOpen(eUI::NewDinosaur); }, 120)) return false;
+        if (!game().RunUntil([&] { return station.IsOpen(UI::NewDinosaur); }, 120)) return false;
         game().Seconds(1.5);
         game().Press(station.Canvas<PopupNewDinosaur>()->ButtonX->gameObject());
-        return !station.IsOpen(eUI::NewDinosaur);
+        return !station.IsOpen(UI::NewDinosaur);
     }
 
 private:

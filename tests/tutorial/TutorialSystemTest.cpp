@@ -15,10 +15,10 @@ namespace {
 
 using platform::Log;
 
-constexpr eFeatureTip BothBuys = eFeatureTip::ClickBuy1st | eFeatureTip::ClickBuy2nd;
-constexpr eFeatureTip Sequence = BothBuys | eFeatureTip::DragToMerge1 | eFeatureTip::DragToTrack1 |
-                                 eFeatureTip::NewBox | eFeatureTip::OpenBox |
-                                 eFeatureTip::DragToMerge2 | eFeatureTip::DragToTrack2;
+constexpr FeatureTip BothBuys = FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd;
+constexpr FeatureTip Sequence = BothBuys | FeatureTip::DragToMerge1 | FeatureTip::DragToTrack1 |
+                                FeatureTip::NewBox | FeatureTip::OpenBox |
+                                FeatureTip::DragToMerge2 | FeatureTip::DragToTrack2;
 
 // No game scene: the tips' effects on the board and the screen have nothing to act on.
 class TutorialTips : public test::EngineFixture {
@@ -26,86 +26,85 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PlayerDataSystem::Instance().SetTipReporter(
-            [this](eFeatureTip tips) { saved.push_back(tips); });
+            [this](FeatureTip tips) { saved.push_back(tips); });
     }
-    TutorialSystem& Load(eFeatureTip tips) {
+    TutorialSystem& Load(FeatureTip tips) {
         PlayerData data;
         data.FeatureTip = tips;
         TutorialSystem::Instance().Initialize(data);
         return TutorialSystem::Instance();
     }
-    std::vector<eFeatureTip> saved;
+    std::vector<FeatureTip> saved;
 };
 
 TEST_F(TutorialTips, TheSequenceRunsInItsFixedOrderWhateverOrderTheSavedGameListsItIn) {
-    TutorialSystem& tutorial = Load(eFeatureTip::None);
+    TutorialSystem& tutorial = Load(FeatureTip::None);
     EXPECT_TRUE(Log::Contains("TutorialStep = None"));
     EXPECT_TRUE(Log::Contains("FeatureTip = None"));
-    std::vector<eFeatureTip> order;
-    while (tutorial.CurrentTip() != eFeatureTip::None) {
+    std::vector<FeatureTip> order;
+    while (tutorial.CurrentTip() != FeatureTip::None) {
         order.push_back(tutorial.CurrentTip());
         tutorial.TouchCurrTip(tutorial.CurrentTip());
     }
-    EXPECT_EQ(order, (std::vector{eFeatureTip::ClickBuy1st, eFeatureTip::ClickBuy2nd,
-                                  eFeatureTip::DragToMerge1, eFeatureTip::DragToTrack1,
-                                  eFeatureTip::NewBox, eFeatureTip::OpenBox,
-                                  eFeatureTip::DragToMerge2, eFeatureTip::DragToTrack2}));
+    EXPECT_EQ(order, (std::vector{FeatureTip::ClickBuy1st, FeatureTip::ClickBuy2nd,
+                                  FeatureTip::DragToMerge1, FeatureTip::DragToTrack1,
+                                  FeatureTip::NewBox, FeatureTip::OpenBox, FeatureTip::DragToMerge2,
+                                  FeatureTip::DragToTrack2}));
 
     // A saved game with gaps resumes at its first missing tip.
-    TutorialSystem& resumed = Load(BothBuys | eFeatureTip::DragToTrack1);
-    EXPECT_EQ(resumed.CurrentTip(), eFeatureTip::DragToMerge1);
+    TutorialSystem& resumed = Load(BothBuys | FeatureTip::DragToTrack1);
+    EXPECT_EQ(resumed.CurrentTip(), FeatureTip::DragToMerge1);
 }
 
 TEST_F(TutorialTips, WithTheWholeSequenceDoneNoTipActionRunsAnyMore) {
     TutorialSystem& tutorial = Load(Sequence);
-    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::None);
+    EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::None);
     int ran = 0;
-    tutorial.SetAction(eFeatureTip::ClickBuy1st, [&ran] { ++ran; });
-    tutorial.SetAction(eFeatureTip::DragToTrack2, [&ran] { ++ran; });
+    tutorial.SetAction(FeatureTip::ClickBuy1st, [&ran] { ++ran; });
+    tutorial.SetAction(FeatureTip::DragToTrack2, [&ran] { ++ran; });
     tutorial.ActiveTipTask();
     EXPECT_EQ(ran, 0);
     // The polled tips are still waiting.
     int polled = 0;
-    tutorial.SetPolling(eFeatureTip::OpenShop, [&polled] { ++polled; });
+    tutorial.SetPolling(FeatureTip::OpenShop, [&polled] { ++polled; });
     tutorial.ActivePollingTask();
     EXPECT_EQ(polled, 1);
 }
 
 TEST_F(TutorialTips, OnlyTheCurrentTipCanBeCompletedByTheTutorialStates) {
-    TutorialSystem& tutorial =
-        Load(BothBuys | eFeatureTip::DragToMerge1 | eFeatureTip::DragToTrack1 |
-             eFeatureTip::NewBox | eFeatureTip::OpenBox);
-    ASSERT_EQ(tutorial.CurrentTip(), eFeatureTip::DragToMerge2);
-    tutorial.TouchCurrTip(eFeatureTip::DragToTrack2);
-    EXPECT_FALSE(tutorial.HadTip(eFeatureTip::DragToTrack2));
+    TutorialSystem& tutorial = Load(BothBuys | FeatureTip::DragToMerge1 | FeatureTip::DragToTrack1 |
+                                    FeatureTip::NewBox | FeatureTip::OpenBox);
+    ASSERT_EQ(tutorial.CurrentTip(), FeatureTip::DragToMerge2);
+    tutorial.TouchCurrTip(FeatureTip::DragToTrack2);
+    EXPECT_FALSE(tutorial.HadTip(FeatureTip::DragToTrack2));
     EXPECT_TRUE(saved.empty());
-    tutorial.TouchCurrTip(eFeatureTip::DragToMerge2);
-    EXPECT_TRUE(tutorial.HadTip(eFeatureTip::DragToMerge2));
-    EXPECT_EQ(tutorial.CurrentTip(), eFeatureTip::DragToTrack2);
+    tutorial.TouchCurrTip(FeatureTip::DragToMerge2);
+    EXPECT_TRUE(tutorial.HadTip(FeatureTip::DragToMerge2));
+    EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::DragToTrack2);
 }
 
 TEST_F(TutorialTips, CompletingATipLogsAndSavesTheWholeSetOnceAndNeverAgain) {
     TutorialSystem& tutorial = Load(BothBuys);
-    tutorial.TouchTip(eFeatureTip::DragToMerge1);
+    tutorial.TouchTip(FeatureTip::DragToMerge1);
     EXPECT_TRUE(Log::Contains("TouchTip(DragToMerge1) : ClickBuy1st, ClickBuy2nd, DragToMerge1"));
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0], BothBuys | eFeatureTip::DragToMerge1);
-    EXPECT_EQ(PlayerDataSystem::Instance().FeatureTip(), BothBuys | eFeatureTip::DragToMerge1);
+    EXPECT_EQ(saved[0], BothBuys | FeatureTip::DragToMerge1);
+    EXPECT_EQ(PlayerDataSystem::Instance().FeatureTip(), BothBuys | FeatureTip::DragToMerge1);
 
     const int lines = Log::Count("TouchTip(");
-    tutorial.TouchTip(eFeatureTip::DragToMerge1);
-    tutorial.TouchTip(eFeatureTip::ClickBuy1st);
+    tutorial.TouchTip(FeatureTip::DragToMerge1);
+    tutorial.TouchTip(FeatureTip::ClickBuy1st);
     EXPECT_EQ(Log::Count("TouchTip("), lines);
     EXPECT_EQ(saved.size(), 1u);
 }
 
 TEST_F(TutorialTips, ActionsAccumulateForTheirTipAndOnlyTheCurrentTipsRun) {
-    TutorialSystem& tutorial = Load(eFeatureTip::ClickBuy1st);
+    TutorialSystem& tutorial = Load(FeatureTip::ClickBuy1st);
     std::vector<int> ran;
-    tutorial.SetAction(eFeatureTip::ClickBuy2nd, [&ran] { ran.push_back(1); });
-    tutorial.SetAction(eFeatureTip::ClickBuy2nd, [&ran] { ran.push_back(2); });
-    tutorial.SetAction(eFeatureTip::NewBox, [&ran] { ran.push_back(3); });
-    tutorial.SetAction(eFeatureTip::ClickBuy1st, [&ran] { ran.push_back(4); });  // done: ignored
+    tutorial.SetAction(FeatureTip::ClickBuy2nd, [&ran] { ran.push_back(1); });
+    tutorial.SetAction(FeatureTip::ClickBuy2nd, [&ran] { ran.push_back(2); });
+    tutorial.SetAction(FeatureTip::NewBox, [&ran] { ran.push_back(3); });
+    tutorial.SetAction(FeatureTip::ClickBuy1st, [&ran] { ran.push_back(4); });  // done: ignored
     tutorial.ActiveTipTask();
     EXPECT_EQ(ran, (std::vector{1, 2}));
     tutorial.ActiveTipTask();
@@ -114,18 +113,18 @@ TEST_F(TutorialTips, ActionsAccumulateForTheirTipAndOnlyTheCurrentTipsRun) {
 
 TEST_F(TutorialTips, BuyingIsHeldBackBetweenTheSecondPurchaseAndTheFirstRun) {
     struct Case {
-        eFeatureTip tips;
+        FeatureTip tips;
         bool canBuy;
     };
     for (const Case c :
-         {Case{eFeatureTip::None, true}, Case{eFeatureTip::ClickBuy1st, true},
-          Case{BothBuys, false}, Case{BothBuys | eFeatureTip::DragToMerge1, false},
-          Case{BothBuys | eFeatureTip::DragToMerge1 | eFeatureTip::DragToTrack1, true}}) {
+         {Case{FeatureTip::None, true}, Case{FeatureTip::ClickBuy1st, true}, Case{BothBuys, false},
+          Case{BothBuys | FeatureTip::DragToMerge1, false},
+          Case{BothBuys | FeatureTip::DragToMerge1 | FeatureTip::DragToTrack1, true}}) {
         SCOPED_TRACE(ToString(c.tips));
         TutorialSystem& tutorial = Load(c.tips);
         EXPECT_EQ(tutorial.CanBuyDinosaur(), c.canBuy);
-        EXPECT_EQ(tutorial.CanDrag(), tutorial.HadTip(eFeatureTip::ClickBuy2nd));
-        EXPECT_EQ(tutorial.HasOffline(), tutorial.HadTip(eFeatureTip::DragToTrack2));
+        EXPECT_EQ(tutorial.CanDrag(), tutorial.HadTip(FeatureTip::ClickBuy2nd));
+        EXPECT_EQ(tutorial.HasOffline(), tutorial.HadTip(FeatureTip::DragToTrack2));
     }
 }
 

@@ -76,7 +76,7 @@ def sprites():
            ("sprites/effects", "GlowDot", glow_dot(), None, "ParticleFull trail dots (tinted)"),
            ("sprites/effects", "Ring", ring(), None, "shock ring of merges and upgrades"),
            ("sprites/effects", "Coin", props.coin(48), None, "coins of ParticleEarn and ParticleMain5X"),
-           ("sprites/effects", "ArrowUp", arrow_up(), None, "ParticleADUPgrade"),
+           ("sprites/effects", "ArrowUp", arrow_up(), None, "ParticleAdsUpgrade"),
            ("sprites/effects", "Heart", heart(), None, "rate popup and tapped dinosaurs"),
            ("sprites/effects", "SpeedLine", speed_line(), None, "speed-up streaks")]
     for name, colour in [("Red", "#ff5a5a"), ("Yellow", "#ffd23c"), ("Green", "#58c848"), ("Blue", "#4aa8ff"),

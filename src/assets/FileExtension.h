@@ -5,7 +5,7 @@
 
 namespace dino {
 
-struct sFileExtension {
+struct FileExtension {
     static constexpr std::string_view Json = ".json";
     static constexpr std::string_view PNG = ".png";
     static constexpr std::string_view JPG = ".jpg";

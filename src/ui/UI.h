@@ -4,7 +4,7 @@
 
 namespace dino {
 
-enum class eUI {
+enum class UI {
     None = 0,
     Shop = 1,
     Album = 2,
@@ -23,10 +23,10 @@ enum class eUI {
     Loading = 99,
 };
 
-inline constexpr std::array<eUI, 16> AllUI = {
-    eUI::None,    eUI::Shop,       eUI::Album,   eUI::Share,   eUI::NewDinosaur, eUI::LevelUp,
-    eUI::Option,  eUI::Rate,       eUI::Offline, eUI::AdsUpgrade, eUI::NoSpace,  eUI::Quit,
-    eUI::SpeedUp, eUI::AdsProfit5X, eUI::NewItem, eUI::Loading,
+inline constexpr std::array<UI, 16> AllUI = {
+    UI::None,    UI::Shop,        UI::Album,   UI::Share,      UI::NewDinosaur, UI::LevelUp,
+    UI::Option,  UI::Rate,        UI::Offline, UI::AdsUpgrade, UI::NoSpace,     UI::Quit,
+    UI::SpeedUp, UI::AdsProfit5X, UI::NewItem, UI::Loading,
 };
 
 }  // namespace dino

@@ -1,4 +1,4 @@
-#include "track/TrackStates.h"
+#include "track/DinosaurRunStates.h"
 
 #include "track/DinosaurRun.h"
 
@@ -8,34 +8,34 @@ void DinosaurRunStateReady::StateUpdate() {
     runner_.RunToStart();
 }
 void DinosaurRunStateReady::StateEnd() {
-    runner_.SetRunEndPosition(eDinosaurRunState::Ready);
+    runner_.SetRunEndPosition(DinosaurRunState::Ready);
 }
 void DinosaurRunStateStraightUp::StateUpdate() {
     runner_.RunStraightUp();
 }
 void DinosaurRunStateStraightUp::StateEnd() {
-    runner_.SetRunEndPosition(eDinosaurRunState::StraightUp);
+    runner_.SetRunEndPosition(DinosaurRunState::StraightUp);
 }
 void DinosaurRunStateUpperCircle::StateUpdate() {
     runner_.RunUpperCircle();
 }
 void DinosaurRunStateUpperCircle::StateEnd() {
-    runner_.SetRunEndPosition(eDinosaurRunState::UpperCircle);
+    runner_.SetRunEndPosition(DinosaurRunState::UpperCircle);
 }
 void DinosaurRunStateStraightDown::StateUpdate() {
     runner_.RunStraightDown();
 }
 void DinosaurRunStateStraightDown::StateEnd() {
-    runner_.SetRunEndPosition(eDinosaurRunState::StraightDown);
+    runner_.SetRunEndPosition(DinosaurRunState::StraightDown);
 }
 void DinosaurRunStateDownCircle::StateUpdate() {
     runner_.RunDownCircle();
 }
 void DinosaurRunStateDownCircle::StateEnd() {
-    runner_.SetRunEndPosition(eDinosaurRunState::DownCircle);
+    runner_.SetRunEndPosition(DinosaurRunState::DownCircle);
 }
 
-void DinosaurRunStateContext::SetState(eDinosaurRunState state) {
+void DinosaurRunStateContext::SetState(DinosaurRunState state) {
     if (current_ != nullptr) current_->StateEnd();
     Slot& slot = slots_[next_];
     next_ ^= 1;
@@ -43,30 +43,30 @@ void DinosaurRunStateContext::SetState(eDinosaurRunState state) {
     current_->StateStart();
 }
 
-ADinosaurRunState& DinosaurRunStateContext::Build(Slot& slot, eDinosaurRunState state) {
+IDinosaurRunState& DinosaurRunStateContext::Build(Slot& slot, DinosaurRunState state) {
     switch (state) {
-        case eDinosaurRunState::Ready:
+        case DinosaurRunState::Ready:
             return slot.emplace<DinosaurRunStateReady>(owner_);
-        case eDinosaurRunState::StraightUp:
+        case DinosaurRunState::StraightUp:
             return slot.emplace<DinosaurRunStateStraightUp>(owner_);
-        case eDinosaurRunState::UpperCircle:
+        case DinosaurRunState::UpperCircle:
             return slot.emplace<DinosaurRunStateUpperCircle>(owner_);
-        case eDinosaurRunState::StraightDown:
+        case DinosaurRunState::StraightDown:
             return slot.emplace<DinosaurRunStateStraightDown>(owner_);
-        case eDinosaurRunState::DownCircle:
+        case DinosaurRunState::DownCircle:
             return slot.emplace<DinosaurRunStateDownCircle>(owner_);
-        case eDinosaurRunState::None:
+        case DinosaurRunState::None:
             break;
     }
-    return slot.emplace<DinosaurRunState>(owner_);
+    return slot.emplace<DinosaurRunStateNone>(owner_);
 }
 
 void DinosaurRunStateContext::StateUpdate() {
     if (current_ != nullptr) current_->StateUpdate();
 }
 
-eDinosaurRunState DinosaurRunStateContext::GetState() const {
-    return current_ != nullptr ? current_->State() : eDinosaurRunState::None;
+DinosaurRunState DinosaurRunStateContext::GetState() const {
+    return current_ != nullptr ? current_->State() : DinosaurRunState::None;
 }
 
 }  // namespace dino

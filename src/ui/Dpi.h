@@ -6,7 +6,7 @@
 
 namespace dino {
 
-enum class eDPI {
+enum class Dpi {
     DPI_4_3 = 133,
     DPI_16_10 = 160,
     DPI_16_9 = 178,
@@ -15,7 +15,7 @@ enum class eDPI {
     DPI_21_9 = 233,
 };
 
-std::string_view ToString(eDPI dpi);
+std::string_view ToString(Dpi dpi);
 
 struct DpiValue {
     float CameraSize;

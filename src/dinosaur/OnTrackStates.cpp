@@ -1,4 +1,4 @@
-#include "dinosaur/TrackStates.h"
+#include "dinosaur/OnTrackStates.h"
 
 #include "board/Place.h"
 #include "dinosaur/BoardStates.h"

@@ -4,21 +4,21 @@ namespace dino {
 
 struct PlayerData;
 
-class iPlayerDataObserver {
+class IPlayerDataObserver {
 public:
     // Leaves the service's list, so that a dying observer is never called.
-    virtual ~iPlayerDataObserver();
+    virtual ~IPlayerDataObserver();
     // The unlocked decorations changed.
     virtual void OnChange() = 0;
     // The saved game has just been loaded (the tutorial takes its step and tips here).
     virtual void OnLoaded(const PlayerData&) {}
 };
 
-class iPlayerDataSubject {
+class IPlayerDataSubject {
 public:
-    virtual ~iPlayerDataSubject() = default;
-    virtual void Register(iPlayerDataObserver* observer) = 0;
-    virtual void UnRegister(iPlayerDataObserver* observer) = 0;
+    virtual ~IPlayerDataSubject() = default;
+    virtual void Register(IPlayerDataObserver* observer) = 0;
+    virtual void UnRegister(IPlayerDataObserver* observer) = 0;
     virtual void NotifyChange() = 0;
 };
 

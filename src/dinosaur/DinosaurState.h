@@ -3,7 +3,7 @@
 // tutorial variants.
 namespace dino {
 
-enum class eDinosaurState : int {
+enum class DinosaurState : int {
     None = 0,
     Idle = 1,
     Drag = 2,

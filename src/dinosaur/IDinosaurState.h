@@ -2,21 +2,21 @@
 // The base of every dinosaur state: its id, the start/update/end hooks and the touch
 // handlers, all doing nothing unless a state overrides them.
 #include "core/Recycled.h"
-#include "dinosaur/eDinosaurState.h"
+#include "dinosaur/DinosaurState.h"
 #include "platform/Component.h"
 
 namespace dino {
 
 class Dinosaur;
 
-class ADinosaurState : public Recycled {
+class IDinosaurState : public Recycled {
 public:
-    explicit ADinosaurState(::dino::Dinosaur& dinosaur) : Dinosaur(dinosaur) {}
-    virtual ~ADinosaurState() = default;
-    ADinosaurState(const ADinosaurState&) = delete;
-    ADinosaurState& operator=(const ADinosaurState&) = delete;
+    explicit IDinosaurState(::dino::Dinosaur& dinosaur) : Dinosaur(dinosaur) {}
+    virtual ~IDinosaurState() = default;
+    IDinosaurState(const IDinosaurState&) = delete;
+    IDinosaurState& operator=(const IDinosaurState&) = delete;
 
-    virtual eDinosaurState State() const { return eDinosaurState::None; }
+    virtual DinosaurState State() const { return DinosaurState::None; }
     virtual void StateStart() {}
     virtual void StateUpdate() {}
     virtual void StateEnd() {}
@@ -31,9 +31,9 @@ protected:
 };
 
 // The do-nothing state: a fresh dinosaur object, and any id without a class.
-class DinosaurState final : public ADinosaurState {
+class DinosaurStateNone final : public IDinosaurState {
 public:
-    using ADinosaurState::ADinosaurState;
+    using IDinosaurState::IDinosaurState;
 };
 
 }  // namespace dino

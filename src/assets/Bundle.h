@@ -5,7 +5,7 @@
 
 namespace dino {
 
-enum class eBundle {
+enum class Bundle {
     Game = 0,
     UI = 1,
     Element = 2,
@@ -26,32 +26,32 @@ enum class eBundle {
     DinosaurRunAnimate = 18,
 };
 
-inline constexpr std::array<eBundle, 18> AllBundles = {
-    eBundle::Game,
-    eBundle::UI,
-    eBundle::Element,
-    eBundle::Particle,
-    eBundle::Background,
-    eBundle::DinosaurSpriteAtlas,
-    eBundle::BackgroundIconAtlas,
-    eBundle::PropsAtlas,
-    eBundle::PhotoAtlas,
-    eBundle::Table,
-    eBundle::TuningAsset,
-    eBundle::BGM,
-    eBundle::Sound,
-    eBundle::Font,
-    eBundle::Tutorial,
-    eBundle::BoxAnimate,
-    eBundle::DinosaurAnimate,
-    eBundle::DinosaurRunAnimate,
+inline constexpr std::array<Bundle, 18> AllBundles = {
+    Bundle::Game,
+    Bundle::UI,
+    Bundle::Element,
+    Bundle::Particle,
+    Bundle::Background,
+    Bundle::DinosaurSpriteAtlas,
+    Bundle::BackgroundIconAtlas,
+    Bundle::PropsAtlas,
+    Bundle::PhotoAtlas,
+    Bundle::Table,
+    Bundle::TuningAsset,
+    Bundle::BGM,
+    Bundle::Sound,
+    Bundle::Font,
+    Bundle::Tutorial,
+    Bundle::BoxAnimate,
+    Bundle::DinosaurAnimate,
+    Bundle::DinosaurRunAnimate,
 };
 
 // "Game", "UI", ...: the enumerator's own name.
-std::string_view BundleName(eBundle bundle);
+std::string_view BundleName(Bundle bundle);
 // Folder of the bundle inside the catalogue, relative to the asset root, ending in "/".
-std::string_view BundleFolder(eBundle bundle);
+std::string_view BundleFolder(Bundle bundle);
 // The four bundles that hold sprite atlases; they share one folder.
-bool IsAtlasBundle(eBundle bundle);
+bool IsAtlasBundle(Bundle bundle);
 
 }  // namespace dino
