@@ -1,7 +1,7 @@
 # The two commands a developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-debug bench build-release package format tidy clean
+.PHONY: deps play test test-debug screenshots bench build-release package format tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -17,6 +17,15 @@ test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS) --no-tests=error --output-on-failure
+
+# Draws the screenshot tests' reference pictures in tests/reference/ afresh (the
+# software renderer repeats its pixels); look at `git diff --stat tests/reference`
+# and at the changed pictures before committing them.
+screenshots: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@rm -f tests/reference/*.png
+	@DINO_UPDATE_REFERENCES=1 ctest --preset asan -j $(JOBS) -R Screenshot --no-tests=error --output-on-failure
 
 test-debug: deps
 	@cmake --preset debug >/dev/null

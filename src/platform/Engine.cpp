@@ -24,6 +24,7 @@ Engine::Engine(std::unique_ptr<IRenderer> renderer, std::unique_ptr<IPlatform> p
     g_engine = this;
     Time::Reset();
     Input::Reset();
+    ParticleSystem::RestartSeeds();
     Camera::SetScreenSize(renderer_->OutputSize());
     events_.SetDragThreshold(10.0f * renderer_->OutputSize().y / 1920.0f);
     world_.AddDestroyListener([this](GameObject& o) {

@@ -71,6 +71,9 @@ public:
     static constexpr float CanvasUnitsPerUnit = 100.0f;
 
     ParticleSystem() : random_(seeds_ += 0x6D2B79F5u) {}
+    // Every engine seeds its systems from the same start, so a second game in one
+    // process shows the same effects as the first.
+    static void RestartSeeds() { seeds_ = FirstSeed; }
 
     // Configuration (template factories): reserves room for the emitter's particles.
     void AddEmitter(const ParticleEmitter& emitter);
@@ -126,7 +129,8 @@ private:
     bool emitting_ = false;
     // Each system draws from its own generator, seeded in creation order, so that
     // effects never shift the game's random numbers.
-    static inline uint32_t seeds_ = 0x9E3779B9u;
+    static constexpr uint32_t FirstSeed = 0x9E3779B9u;
+    static inline uint32_t seeds_ = FirstSeed;
 };
 
 }  // namespace dino::platform

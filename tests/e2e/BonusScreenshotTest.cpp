@@ -1,12 +1,11 @@
 // A picture of the bonus runner on the track, in front of the dinosaurs, through the
-// software renderer. The picture stays in the temporary folder for a look.
+// software renderer, against its reference.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "support/GameHarness.h"
+#include "support/ReferencePicture.h"
 #include "support/SavedGames.h"
 #include "track/BonusObject.h"
 
@@ -31,10 +30,7 @@ TEST(BonusScreenshot, TheBonusRunnerOnTheTrack) {
     bonus->Show();
     game.Seconds(1.2);  // past the smoke of its arrival
     ASSERT_TRUE(bonus->gameObject().activeSelf());
-
-    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "dinolaps-bonus.png";
-    ASSERT_TRUE(game.Screenshot(picture.string()));
-    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "bonus-runner"));
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // A picture of the speed-up at work through the software renderer: runners at double
-// speed with their trails, the remaining time under the button and the five-fold badge.
-// The picture stays in the temporary folder for a look.
+// speed with their trails, the remaining time under the button and the five-fold badge,
+// against its reference.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "core/GameSystem.h"
 #include "platform/WallClock.h"
 #include "save/PlayerDataSystem.h"
 #include "support/GameHarness.h"
+#include "support/ReferencePicture.h"
 #include "support/SavedGames.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
@@ -41,10 +40,7 @@ TEST(BoostScreenshot, TheSpeedUpRunningWithTrails) {
         EXPECT_EQ(runner->SpeedUpPower, 2);
         EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
     }
-
-    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "dinolaps-speedup.png";
-    ASSERT_TRUE(game.Screenshot(picture.string()));
-    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "boost-speedup"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "save/DataFolder.h"
 #include "save/PreferenceSystem.h"
 #include "support/GameHarness.h"
+#include "support/ReferencePicture.h"
 
 namespace dino {
 namespace {
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, ErrorScreenWayOut,
                          Name);
 
 // Invisible dinosaurs are a broken install: the screen names the folder.
-TEST(ErrorScreen, MissingSpriteFolderIsShownAsABrokenInstall) {
+TEST(ErrorScreenScreenshot, MissingSpriteFolderIsShownAsABrokenInstall) {
     BrokenInstall install("atlases/DinosaurSpriteAtlas");
     test::HarnessOptions options;
     options.assetsRoot = install.root();
@@ -219,10 +220,7 @@ TEST(ErrorScreen, MissingSpriteFolderIsShownAsABrokenInstall) {
     EXPECT_NE(body->text().find("atlases/DinosaurSpriteAtlas/"), std::string::npos) << body->text();
     EXPECT_NE(body->text().find("was not changed"), std::string::npos);
     EXPECT_FALSE(GameSystem::HasInstance());
-
-    const fs::path picture = fs::temp_directory_path() / "dinolaps-broken-install.png";
-    ASSERT_TRUE(game.Screenshot(picture.string()));
-    EXPECT_GT(fs::file_size(picture), 10000u);
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "error-broken-install"));
 }
 
 // Every text of the error screen, joined.

@@ -1,7 +1,8 @@
 // Pictures of what the player sees, through the software renderer: the loading screen
 // with the logo, the shared picture with the logo, and the board from its first to its
-// largest layout on a small phone window, a tall phone and a tablet. They are kept in
-// the temporary folder's "shots-layout" for a look.
+// largest layout on a small phone window, a tall phone and a tablet, against their
+// references. The layout follows the window's shape, so the tall phone (1080x2340) and
+// the tablet (1536x2048) are drawn at half their size to keep the references small.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "popups/PopupNewDinosaur.h"
 #include "popups/ShareControl.h"
 #include "support/GameHarness.h"
+#include "support/ReferencePicture.h"
 #include "support/SavedGames.h"
 #include "ui/GameTitle.h"
 #include "ui/UIStation.h"
@@ -23,12 +25,6 @@ namespace dino {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Shots() {
-    const fs::path dir = fs::temp_directory_path() / "shots-layout";
-    fs::create_directories(dir);
-    return dir;
-}
 
 test::HarnessOptions Window(platform::Vec2 screen) {
     test::HarnessOptions options;
@@ -53,9 +49,7 @@ TEST(LayoutScreenshot, TheLoadingScreenShowsTheLogoWithTheTitle) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Title->text(), ExpectedTitle());
     EXPECT_EQ(title->Shadow->text(), ExpectedTitle());
-    const fs::path picture = Shots() / "loading-540x960.png";
-    ASSERT_TRUE(game.Screenshot(picture.string()));
-    EXPECT_GT(fs::file_size(picture), 10000u);
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "layout-loading-540x960"));
 }
 
 TEST(LayoutScreenshot, TheSharedPictureCarriesTheLogo) {
@@ -75,7 +69,7 @@ TEST(LayoutScreenshot, TheSharedPictureCarriesTheLogo) {
     EXPECT_EQ(popup->Logo->GetComponent<GameTitle>()->Title->text(), ExpectedTitle());
     game.Frames(4);
     EXPECT_FALSE(popup->Logo->activeSelf());
-    fs::copy_file(shared, Shots() / "share-540x960.png", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(test::MatchesReference(shared, "layout-share-540x960"));
 }
 
 struct BoardShot {
@@ -103,20 +97,18 @@ test::SavedGame Board(const BoardShot& shot) {
 }
 
 TEST(LayoutScreenshot, TheBoardFromItsFirstToItsLargestLayout) {
-    const platform::Vec2 windows[] = {{540, 960}, {1080, 2340}, {1536, 2048}};
+    const platform::Vec2 windows[] = {{540, 960}, {540, 1170}, {768, 1024}};
     const BoardShot shots[] = {{1, 0}, {4, 1}, {8, 2}, {12, 4}};
     for (const platform::Vec2 window : windows) {
         for (const BoardShot& shot : shots) {
-            const std::string name = std::to_string(static_cast<int>(window.x)) + "x" +
+            const std::string name = "layout-" + std::to_string(static_cast<int>(window.x)) + "x" +
                                      std::to_string(static_cast<int>(window.y)) + "-level" +
-                                     std::to_string(shot.level) + ".png";
+                                     std::to_string(shot.level);
             SCOPED_TRACE(name);
             test::GameHarness game(test::BootWith(Board(shot), Window(window)));
             ASSERT_TRUE(game.BootToGame());
             game.Seconds(1);
-            const fs::path picture = Shots() / name;
-            ASSERT_TRUE(game.Screenshot(picture.string()));
-            EXPECT_GT(fs::file_size(picture), 10000u);
+            EXPECT_TRUE(test::ScreenMatchesReference(game, name));
         }
     }
 }

@@ -1,12 +1,12 @@
 // Pictures of the level-up popup reached by play through the software renderer: two
 // merges raise the level and the popup opens with its reward and offer, in English and
-// in Japanese. The pictures stay in the temporary folder for a look.
+// in Japanese, against their references.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "dinosaur/DinosaurPlay.h"
+#include "support/ReferencePicture.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -38,11 +38,7 @@ TEST_P(LevelUpScreenshot, ThePopupAfterTwoMerges) {
     play.DragPlaceToPlace(2, 3);
     ASSERT_TRUE(play.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::LevelUp); }, 120));
     play.game.Seconds(1.6);  // the opening has shown the buttons
-
-    const std::filesystem::path picture = std::filesystem::temp_directory_path() /
-                                          ("dinolaps-levelup-" + std::string(c.name) + ".png");
-    ASSERT_TRUE(play.game.Screenshot(picture.string()));
-    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+    EXPECT_TRUE(test::ScreenMatchesReference(play.game, "levelup-" + std::string(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, LevelUpScreenshot,

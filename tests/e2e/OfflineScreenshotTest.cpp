@@ -1,13 +1,13 @@
 // Pictures of the welcome-back popup through the software renderer: a time away under
 // the limit (green line) and one at the limit (red line), in English and in
-// traditional Chinese. The pictures stay in the temporary folder for a look.
+// traditional Chinese, against their references.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/WallClock.h"
 #include "support/GameHarness.h"
+#include "support/ReferencePicture.h"
 #include "support/SavedGames.h"
 #include "ui/UIStation.h"
 
@@ -39,11 +39,7 @@ TEST_P(OfflineScreenshot, TheWelcomeBackPopup) {
     ASSERT_TRUE(game.BootToGame());
     ASSERT_TRUE(game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Offline); }, 60));
     game.Seconds(0.8);
-
-    const std::filesystem::path picture =
-        std::filesystem::temp_directory_path() / ("dinolaps-offline-" + std::string(c.name) + ".png");
-    ASSERT_TRUE(game.Screenshot(picture.string()));
-    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "offline-" + std::string(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, OfflineScreenshot,

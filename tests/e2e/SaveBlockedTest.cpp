@@ -13,6 +13,7 @@
 #include "platform/World.h"
 #include "save/PlayerDataSystem.h"
 #include "support/GameHarness.h"
+#include "support/ReferencePicture.h"
 #include "support/SavedGames.h"
 #include "ui/SaveNotice.h"
 
@@ -93,12 +94,16 @@ bool NoticeShown() {
     return notice && notice->IsShown();
 }
 
-TEST(SaveBlocked, AReadOnlyDiskPlaysOnFromTheSavedGameAndSavesNothing) {
+TEST(SaveBlockedScreenshot, AReadOnlyDiskPlaysOnFromTheSavedGameAndSavesNothing) {
     static const bool full = false;
     bool readOnly = false;  // the saved game is written first, then the disk turns read-only
     test::HarnessOptions options;
     options.software = true;
     options.screen = {540, 960};
+    // The notice shows the folder's path: the same relative one on every run keeps the
+    // picture the same.
+    options.dataDir = "dinolaps-save-blocked";
+    fs::remove_all(options.dataDir);
     options.store = [&readOnly](const fs::path& dir) {
         return std::make_unique<DiskStore>(dir, full, readOnly);
     };
@@ -119,8 +124,7 @@ TEST(SaveBlocked, AReadOnlyDiskPlaysOnFromTheSavedGameAndSavesNothing) {
     EXPECT_EQ(data.GetMoney().ToString(), "987654");
     EXPECT_TRUE(data.IsSaveBlocked());
     EXPECT_TRUE(NoticeShown());
-    const fs::path picture = fs::temp_directory_path() / "dinolaps-save-blocked.png";
-    ASSERT_TRUE(game.Screenshot(picture.string()));
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "save-blocked-notice"));
 
     // The notice is no wall: a tap hides it, and play goes on.
     game.Press(*platform::World::Get().FindObjectOfType<SaveNotice>()->card());
@@ -133,6 +137,7 @@ TEST(SaveBlocked, AReadOnlyDiskPlaysOnFromTheSavedGameAndSavesNothing) {
     game.Close();
 
     EXPECT_EQ(StoreFiles(game.dataDir()), before);
+    fs::remove_all(game.dataDir());
 }
 
 TEST(SaveBlocked, AFullDiskShowsTheNoticeUntilASaveWorksAgain) {

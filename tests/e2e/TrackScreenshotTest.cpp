@@ -1,11 +1,10 @@
 // A mid-game picture through the software renderer: a grown board with a box, five
-// runners on the track with their trails and a lap's floating money. The picture is
-// kept in the temporary folder for a look.
+// runners on the track with their trails and a lap's floating money, against its
+// reference.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "dinosaur/DinosaurPlay.h"
+#include "support/ReferencePicture.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
@@ -46,11 +45,7 @@ TEST(TrackScreenshot, MidGameBoardWithRunnersTrailsAndFloatingMoney) {
     platform::PointerEventData press;
     for (DinosaurRun* runner : group.DinosaurRuns) runner->OnPointerDown(press);
     play.game.Frames(12);
-
-    const std::filesystem::path picture =
-        std::filesystem::temp_directory_path() / "dinolaps-track-midgame.png";
-    ASSERT_TRUE(play.game.Screenshot(picture.string()));
-    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+    EXPECT_TRUE(test::ScreenMatchesReference(play.game, "track-midgame"));
 }
 
 }  // namespace

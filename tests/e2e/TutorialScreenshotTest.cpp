@@ -1,12 +1,11 @@
 // Pictures of the finger at three tips through the software renderer: the first
-// purchase, the first merge and the sale lesson. They are kept in the temporary folder
-// for a look.
+// purchase, the first merge and the sale lesson, against their references.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "board/SellGroup.h"
+#include "support/ReferencePicture.h"
 #include "tutorial/TutorialPlay.h"
 
 namespace dino {
@@ -22,10 +21,7 @@ test::HarnessOptions Software() {
 }
 
 void Picture(TutorialPlay& play, const std::string& name) {
-    const std::filesystem::path picture =
-        std::filesystem::temp_directory_path() / ("dinolaps-tutorial-" + name + ".png");
-    ASSERT_TRUE(play.game().Screenshot(picture.string()));
-    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
+    EXPECT_TRUE(test::ScreenMatchesReference(play.game(), "tutorial-" + name));
 }
 
 TEST(TutorialScreenshot, TheFingerAtTheFirstPurchaseAndTheFirstMerge) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/Engine.h"
@@ -18,6 +17,7 @@
 #include "services/StoreLink.h"
 #include "services/Toast.h"
 #include "support/GameHarness.h"
+#include "support/ReferencePicture.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -43,7 +43,7 @@ platform::ScriptedPlatform& Os(test::GameHarness& game) {
     return dynamic_cast<platform::ScriptedPlatform&>(game.engine().platform());
 }
 
-TEST(DesktopAdsTest, WaitingOutTheBreakEarnsTheReward) {
+TEST(DesktopAdsScreenshot, WaitingOutTheBreakEarnsTheReward) {
     test::HarnessOptions options;
     options.desktopAds = true;
     options.software = true;
@@ -59,9 +59,7 @@ TEST(DesktopAdsTest, WaitingOutTheBreakEarnsTheReward) {
     EXPECT_TRUE(platform::Log::Contains("OnOpening ("));
 
     game.Seconds(2);
-    const char* dir = std::getenv("DINO_SCREENSHOT_DIR");
-    const fs::path shot = (dir ? fs::path(dir) : game.dataDir()) / "RewardedBreak.png";
-    EXPECT_TRUE(game.Screenshot(shot.string()));
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "rewarded-break"));
     EXPECT_EQ(rewards.count, 0) << "not before the countdown ends";
 
     game.Seconds(3.2);
