@@ -65,11 +65,21 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -93,7 +103,8 @@ void WriteLateGame(const std::filesystem::path& dir) {
     data.Load();
     data.SetLevel(15);
     data.SetMoney(BigNumber(50000000));
-    for (int kind = 1; kind <= 18; ++kind) data.AddDinosaurHave("Dinosaur1_" + std::to_string(kind));
+    for (int kind = 1; kind <= 18; ++kind)
+        data.AddDinosaurHave("Dinosaur1_" + std::to_string(kind));
     for (int place = 0; place < 15; ++place) {
         if (place < 10) {
             DinosaurRunSaveState run;
@@ -101,7 +112,8 @@ void WriteLateGame(const std::filesystem::path& dir) {
             run.State = DinosaurRunState::StraightUp;
             data.SetPlaceStateRun(place, "Dinosaur1_" + std::to_string(place + 9), run, false);
         } else {
-            data.SetPlaceStateForDinosaur(place, "Dinosaur1_" + std::to_string(place - 6), false, false);
+            data.SetPlaceStateForDinosaur(place, "Dinosaur1_" + std::to_string(place - 6), false,
+                                          false);
         }
     }
     data.SetMaxDinosaur("Dinosaur1_18");
@@ -113,7 +125,8 @@ void WriteLateGame(const std::filesystem::path& dir) {
 struct LateGame {
     LateGame() {
         std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("dinolaps-bench-game-" + std::to_string(rd()));
+        dir = std::filesystem::temp_directory_path() /
+              ("dinolaps-bench-game-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
         platform::Log::SetQuiet(true);
         platform::WallClock::Set(platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60));
@@ -123,9 +136,11 @@ struct LateGame {
         options.dataDir = dir;
         options.assetsRoot = DINO_SOURCE_ASSETS;
         options.seed = 3;
-        auto input = std::make_unique<autoplay::BotInput>(std::make_unique<platform::ScriptedPlatform>());
+        auto input =
+            std::make_unique<autoplay::BotInput>(std::make_unique<platform::ScriptedPlatform>());
         botInput = input.get();
-        app = std::make_unique<GameApp>(options, std::make_unique<platform::NullRenderer>(), std::move(input));
+        app = std::make_unique<GameApp>(options, std::make_unique<platform::NullRenderer>(),
+                                        std::move(input));
         app->engine().SetDrawing(false);
         for (int i = 0; i < 900 && !Booted(); ++i) Frame();
         // Warm-up: runners spread over the oval, the popup built once, lists at size.
@@ -154,7 +169,8 @@ struct LateGame {
 void Rates(benchmark::State& state, long long allocations, long long allocatingFrames) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["game s/wall s"] = benchmark::Counter(frames * FrameTime, benchmark::Counter::kIsRate);
+    state.counters["game s/wall s"] =
+        benchmark::Counter(frames * FrameTime, benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
     state.counters["allocating frames %"] = 100.0 * static_cast<double>(allocatingFrames) / frames;
 }

@@ -27,16 +27,16 @@ private:
 
 void BM_UpdateTick1000(benchmark::State& state) {
     platform::Log::SetQuiet(true);
-    platform::Engine engine(std::make_unique<platform::NullRenderer>(), std::make_unique<platform::ScriptedPlatform>(),
-                            false);
+    platform::Engine engine(std::make_unique<platform::NullRenderer>(),
+                            std::make_unique<platform::ScriptedPlatform>(), false);
     UpdateSystem& updates = UpdateSystem::Instance();
     for (int i = 0; i < 1000; ++i)
         updates.AddToList(&platform::GameObject::Create("spinner").AddComponent<Spinner>());
     for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60.0f);  // warm-up: starts, capacities
     const long long before = bench::g_allocations.load();
     for (auto _ : state) updates.UpdateDo();
-    state.counters["allocs/tick"] =
-        static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/tick"] = static_cast<double>(bench::g_allocations.load() - before) /
+                                    static_cast<double>(state.iterations());
     SingletonRegistry::ResetAll();
 }
 BENCHMARK(BM_UpdateTick1000);
@@ -44,16 +44,16 @@ BENCHMARK(BM_UpdateTick1000);
 // A whole engine frame (tick, scheduler, tweens, animators) with the same objects.
 void BM_EngineFrame1000(benchmark::State& state) {
     platform::Log::SetQuiet(true);
-    platform::Engine engine(std::make_unique<platform::NullRenderer>(), std::make_unique<platform::ScriptedPlatform>(),
-                            true);
+    platform::Engine engine(std::make_unique<platform::NullRenderer>(),
+                            std::make_unique<platform::ScriptedPlatform>(), true);
     UpdateSystem& updates = UpdateSystem::Instance();
     for (int i = 0; i < 1000; ++i)
         updates.AddToList(&platform::GameObject::Create("spinner").AddComponent<Spinner>());
     for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60.0f);
     const long long before = bench::g_allocations.load();
     for (auto _ : state) engine.Frame(1.0f / 60.0f);
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(bench::g_allocations.load() - before) /
+                                     static_cast<double>(state.iterations());
     SingletonRegistry::ResetAll();
 }
 BENCHMARK(BM_EngineFrame1000);

@@ -57,7 +57,9 @@ constexpr Vec3 FlagPosition{TrackPlanner::MINOR_AXIS + 0.95f, 4.0f, 0};
 constexpr Vec3 FinishPiecePosition{-4.375f, -2.2f, 0};
 constexpr Vec3 GoalMarkerPosition{-3.3f, -2.35f, 0};
 
-AtlasStation& Atlas() { return AtlasStation::Instance(); }
+AtlasStation& Atlas() {
+    return AtlasStation::Instance();
+}
 
 SpriteRenderer& AddSprite(GameObject& o, const char* path, SortingLayer layer, int order) {
     auto& r = o.AddComponent<SpriteRenderer>();

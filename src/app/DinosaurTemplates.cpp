@@ -66,7 +66,8 @@ GameObject& BuildDinosaur(Transform* parent) {
     dinosaur.SortingGroupAnimate->SetSortingLayer(SortingLayer::Dinosaur);
     dinosaur.BoxCollider2DCheckRange = &figure.AddComponent<platform::BoxCollider2D>();
     dinosaur.BoxCollider2DCheckRange->SetSize(CheckRangeSize);
-    dinosaur.TransformAnimateParent = &Child("AnimateParent", figure.transform(), FeetOffset).transform();
+    dinosaur.TransformAnimateParent =
+        &Child("AnimateParent", figure.transform(), FeetOffset).transform();
     return root;
 }
 

@@ -1,10 +1,10 @@
-#include "app/SceneBuilders.h"
 #include "app/BoardBuilder.h"
 #include "app/DinosaurTemplates.h"
-#include "app/UiBuilder.h"
+#include "app/SceneBuilders.h"
 #include "app/SpriteHolder.h"
 #include "app/TrackBuilder.h"
 #include "app/TutorialBuilder.h"
+#include "app/UiBuilder.h"
 #include "assets/ParticleEffects.h"
 #include "assets/ResourceStation.h"
 #include "core/GameSystem.h"
@@ -23,8 +23,8 @@ namespace {
 // shows whole at the bottom while the money above stays clear of the track's top bend.
 constexpr Vec3 CameraPosition{0, -0.15f, 0};
 
-SpriteRenderer& WorldSprite(const char* name, SpriteHolder& sprites, const char* path, Vec3 pos, SortingLayer layer,
-                            int order = 0) {
+SpriteRenderer& WorldSprite(const char* name, SpriteHolder& sprites, const char* path, Vec3 pos,
+                            SortingLayer layer, int order = 0) {
     GameObject& o = GameObject::Create(name);
     o.transform().SetPosition(pos);
     auto& r = o.AddComponent<SpriteRenderer>();

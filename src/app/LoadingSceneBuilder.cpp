@@ -58,7 +58,8 @@ void BuildLoadingScene() {
         GameObject& step = UiObject("DinosaurStep", canvasObject.transform());
         step.GetComponent<RectTransform>()->Place({0.5f, 0.3f}, {(i - 2) * 180.0f, 0}, {170, 170});
         auto& img = step.AddComponent<Image>();
-        const std::string name = "atlases/DinosaurSpriteAtlas/Dino0" + std::to_string(i + 1) + ".svg";
+        const std::string name =
+            "atlases/DinosaurSpriteAtlas/Dino0" + std::to_string(i + 1) + ".svg";
         img.SetSprite(sprites.Load(name, {0.5f, 0}));
         img.SetPreserveAspect(true);
         img.SetColor(Color::Bytes(40, 52, 60, 150));  // a silhouette until its step is reached

@@ -41,7 +41,8 @@ GameObject& Panel(Transform& parent, const char* sprite, Vec2 size, Vec2 positio
 GameObject& Header(Transform& panel, const char* textId, float y) {
     GameObject& header = ui::Placed("Header", panel, {0.5f, 1}, {0, y}, {700, 160});
     ui::AddImage(header, "ui/Panel_Header");
-    ui::AddLabel(ui::Placed("Title", header.transform(), {0.5f, 0.5f}, {0, 8}, {600, 90}), textId, 60);
+    ui::AddLabel(ui::Placed("Title", header.transform(), {0.5f, 0.5f}, {0, 8}, {600, 90}), textId,
+                 60);
     return header;
 }
 
@@ -51,16 +52,18 @@ Button& CloseButton(Transform& panel) {
 }
 
 // A wide button with a label.
-Button& WideButton(Transform& parent, const char* name, const char* sprite, const char* textId, Vec2 position,
-                   Vec2 size = {400, 156}) {
+Button& WideButton(Transform& parent, const char* name, const char* sprite, const char* textId,
+                   Vec2 position, Vec2 size = {400, 156}) {
     GameObject& o = ui::Placed(name, parent, {0.5f, 0.5f}, position, size);
     Button& b = ui::AddButton(o, sprite);
-    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, 70}), textId, 48);
+    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, 70}),
+                 textId, 48);
     return b;
 }
 
 Text& Body(Transform& panel, const char* textId, Vec2 position, Vec2 size) {
-    return ui::AddLabel(ui::Placed("Info", panel, {0.5f, 0.5f}, position, size), textId, 46, ui::TextBrown, false);
+    return ui::AddLabel(ui::Placed("Info", panel, {0.5f, 0.5f}, position, size), textId, 46,
+                        ui::TextBrown, false);
 }
 
 GameObject& BuildLevelUp(Transform* parent) {
@@ -73,7 +76,8 @@ GameObject& BuildLevelUp(Transform* parent) {
     AnimationClips::AddPopupReveal(bannerAnim);
     popup.AnimatorLevelUp = &bannerAnim;
 
-    GameObject& star = ui::Placed("LevelObject", panel.transform(), {0.5f, 0.5f}, {0, 150}, {340, 340});
+    GameObject& star =
+        ui::Placed("LevelObject", panel.transform(), {0.5f, 0.5f}, {0, 150}, {340, 340});
     ui::AddImage(star, "ui/LevelStar");
     GameObject& levelText = ui::Stretched("TextLevel", star.transform());
     ui::AddText(levelText, 130).SetFont(std::string(LocalizationTable::FontNum));
@@ -82,13 +86,14 @@ GameObject& BuildLevelUp(Transform* parent) {
     AnimationClips::AddLevelUpObject(starAnim);
     popup.AnimatorLVObject = &starAnim;
 
-    ui::AddLabel(ui::Placed("LabelReward", panel.transform(), {0.5f, 0.5f}, {0, -90}, {760, 70}), "LevelUp_Reward",
-                 46, ui::TextBrown, false);
-    GameObject& money = ui::Placed("TextAddMoney", panel.transform(), {0.5f, 0.5f}, {0, -190}, {760, 110});
+    ui::AddLabel(ui::Placed("LabelReward", panel.transform(), {0.5f, 0.5f}, {0, -90}, {760, 70}),
+                 "LevelUp_Reward", 46, ui::TextBrown, false);
+    GameObject& money =
+        ui::Placed("TextAddMoney", panel.transform(), {0.5f, 0.5f}, {0, -190}, {760, 110});
     popup.TextAddMoney = &ui::AddRichText(money, 86);
 
-    popup.ButtonAds3X = &WideButton(panel.transform(), "ButtonAds3X", "ui/Button_Purple", "LevelUp_Ads", {0, -360},
-                                    {520, 170});
+    popup.ButtonAds3X = &WideButton(panel.transform(), "ButtonAds3X", "ui/Button_Purple",
+                                    "LevelUp_Ads", {0, -360}, {520, 170});
     popup.ButtonX = &CloseButton(panel.transform());
     return root;
 }
@@ -99,7 +104,8 @@ GameObject& BuildNewDinosaur(Transform* parent) {
     GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 1000});
     Header(panel.transform(), "NewDinosaur_Title", 20);
 
-    GameObject& holder = ui::Placed("DinosaurParent", panel.transform(), {0.5f, 0.5f}, {0, 90}, {480, 480});
+    GameObject& holder =
+        ui::Placed("DinosaurParent", panel.transform(), {0.5f, 0.5f}, {0, 90}, {480, 480});
     popup.RectTransformDinosaurParent = &ui::Rect(holder);
     GameObject& glow = ui::Stretched("Glow", holder.transform());
     ui::AddImage(glow, "ui/Glow");
@@ -108,7 +114,8 @@ GameObject& BuildNewDinosaur(Transform* parent) {
     popup.ImageNew->SetPreserveAspect(true);
     fresh.SetActive(false);
     for (Image** side : {&popup.ImageOldL, &popup.ImageOldR}) {
-        GameObject& old = ui::Placed("ImageOld", holder.transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
+        GameObject& old =
+            ui::Placed("ImageOld", holder.transform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
         *side = &ui::AddImage(old, "");
         (*side)->SetPreserveAspect(true);
         old.SetActive(false);
@@ -117,14 +124,16 @@ GameObject& BuildNewDinosaur(Transform* parent) {
     AnimationClips::AddNewDinosaurReveal(reveal);
     popup.AnimatorNewDinosaur = &reveal;
 
-    GameObject& name = ui::Placed("TextDinosaurName", panel.transform(), {0.5f, 0.5f}, {0, -210}, {780, 90});
+    GameObject& name =
+        ui::Placed("TextDinosaurName", panel.transform(), {0.5f, 0.5f}, {0, -210}, {780, 90});
     popup.TextDinosaurName = &ui::AddText(name, 64, ui::TextBrown, false);
 
     popup.Logo = &ui::Logo(panel.transform(), AtlasStation::Instance().GetSceneSprite("ui/Logo"),
                            {0.5f, 0}, {0, 120}, 420)
                       .gameObject();
 
-    popup.ButtonShare = &WideButton(panel.transform(), "ButtonShare", "ui/Button_Blue", "NewDinosaur_Share", {0, -360});
+    popup.ButtonShare = &WideButton(panel.transform(), "ButtonShare", "ui/Button_Blue",
+                                    "NewDinosaur_Share", {0, -360});
     popup.ButtonX = &CloseButton(panel.transform());
     return root;
 }
@@ -146,10 +155,10 @@ GameObject& BuildQuit(Transform* parent) {
     GameObject& panel = Panel(root.transform(), "ui/Panel_Small", {860, 640});
     Header(panel.transform(), "Quit_Title", 50);
     Body(panel.transform(), "Quit_Info", {0, 40}, {740, 200});
-    popup.ButtonQuit = &WideButton(panel.transform(), "ButtonQuit", "ui/Button_Orange", "Quit_Quit", {-200, -180},
-                                   {340, 140});
-    popup.ButtonClose = &WideButton(panel.transform(), "ButtonClose", "ui/Button_Green", "Quit_Stay", {200, -180},
-                                    {340, 140});
+    popup.ButtonQuit = &WideButton(panel.transform(), "ButtonQuit", "ui/Button_Orange", "Quit_Quit",
+                                   {-200, -180}, {340, 140});
+    popup.ButtonClose = &WideButton(panel.transform(), "ButtonClose", "ui/Button_Green",
+                                    "Quit_Stay", {200, -180}, {340, 140});
     popup.RectTransformGroup = &ui::Rect(panel);
     return root;
 }
@@ -158,9 +167,11 @@ GameObject& BuildLoading(Transform* parent) {
     GameObject& root = PopupRoot("PopupLoading", parent, 0.5f);
     auto& popup = root.AddComponent<PopupLoading>();
     popup.RawImageBlock = root.GetComponent<Image>();
-    GameObject& spinner = ui::Placed("ImageLoading", root.transform(), {0.5f, 0.5f}, {0, 40}, {170, 170});
+    GameObject& spinner =
+        ui::Placed("ImageLoading", root.transform(), {0.5f, 0.5f}, {0, 40}, {170, 170});
     popup.ImageLoading = &ui::AddImage(spinner, "ui/Spinner");
-    ui::AddLabel(ui::Placed("Text", root.transform(), {0.5f, 0.5f}, {0, -110}, {800, 80}), "Loading_Ads", 48);
+    ui::AddLabel(ui::Placed("Text", root.transform(), {0.5f, 0.5f}, {0, -110}, {800, 80}),
+                 "Loading_Ads", 48);
     return root;
 }
 
@@ -171,28 +182,34 @@ GameObject& BuildOffline(Transform* parent) {
     Header(panel.transform(), "Offline_Title", 20);
     Body(panel.transform(), "Offline_Info", {0, 240}, {780, 120}).SetFontSize(30);
 
-    GameObject& amount = ui::Placed("TextProfit", panel.transform(), {0.5f, 0.5f}, {0, 70}, {780, 130});
+    GameObject& amount =
+        ui::Placed("TextProfit", panel.transform(), {0.5f, 0.5f}, {0, 70}, {780, 130});
     popup.TextProfit = &ui::AddRichText(amount, 96);
     popup.RectTransformProfit = &ui::Rect(amount);
     // Grows past its size and settles a little back.
-    popup.AnimationCurveTextProfit = AnimationCurve({{0, 0, 0, 2.4f}, {0.6f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+    popup.AnimationCurveTextProfit =
+        AnimationCurve({{0, 0, 0, 2.4f}, {0.6f, 1.08f, 0, 0}, {1, 1, 0, 0}});
 
     // The clock, then the line beside it, the pair about the middle.
     GameObject& away = ui::Placed("MaxAway", panel.transform(), {0.5f, 0.5f}, {0, -60}, {560, 70});
     GameObject& clock = ui::Placed("ImageClock", away.transform(), {0, 0.5f}, {32, 0}, {64, 64});
     popup.clockIcon = &ui::AddImage(clock, "ui/Icon_Clock");
-    GameObject& awayText = ui::Placed("TextMaxAway", away.transform(), {0, 0.5f}, {350, 0}, {560, 70});
+    GameObject& awayText =
+        ui::Placed("TextMaxAway", away.transform(), {0, 0.5f}, {350, 0}, {560, 70});
     popup.TextMaxAway = &ui::AddText(awayText, 42, ui::TextBrown, false);
     popup.TextMaxAway->SetAlignment(TextAlign::Left);
 
-    GameObject& offer = ui::Placed("GroupOffer", panel.transform(), {0.5f, 0.5f}, {0, -230}, {900, 180});
+    GameObject& offer =
+        ui::Placed("GroupOffer", panel.transform(), {0.5f, 0.5f}, {0, -230}, {900, 180});
     popup.GroupOffer = &offer;
-    popup.Button2X = &WideButton(offer.transform(), "Button2X", "ui/Button_Purple", "Offline_2X", {0, 0}, {560, 160});
+    popup.Button2X = &WideButton(offer.transform(), "Button2X", "ui/Button_Purple", "Offline_2X",
+                                 {0, 0}, {560, 160});
     // The advertisement mark sits on the button's corner, clear of its label.
-    ui::AddImage(ui::Placed("IconAds", popup.Button2X->transform(), {0.5f, 0.5f}, {-185, 52}, {76, 76}),
-                 "ui/Icon_Ads");
-    popup.ButtonGet = &WideButton(panel.transform(), "ButtonGet", "ui/Button_Green", "Offline_Get", {0, -400},
-                                  {360, 130});
+    ui::AddImage(
+        ui::Placed("IconAds", popup.Button2X->transform(), {0.5f, 0.5f}, {-185, 52}, {76, 76}),
+        "ui/Icon_Ads");
+    popup.ButtonGet = &WideButton(panel.transform(), "ButtonGet", "ui/Button_Green", "Offline_Get",
+                                  {0, -400}, {360, 130});
     return root;
 }
 
@@ -200,9 +217,12 @@ GameObject& BuildSpeedUp(Transform* parent) {
     GameObject& root = PopupRoot("PopupSpeedUp", parent, 0.35f);
     auto& popup = root.AddComponent<PopupSpeedUp>();
     GameObject& group = ui::Placed("Group", root.transform(), {0.5f, 0.5f}, {0, 120}, {800, 800});
-    ui::AddImage(ui::Placed("Badge", group.transform(), {0.5f, 0.5f}, {0, 80}, {520, 520}), "ui/Badge_SpeedUp");
-    ui::AddLabel(ui::Placed("Title", group.transform(), {0.5f, 0.5f}, {0, -230}, {780, 110}), "SpeedUp_Title", 84);
-    ui::AddLabel(ui::Placed("Info", group.transform(), {0.5f, 0.5f}, {0, -330}, {780, 80}), "SpeedUp_Info", 48);
+    ui::AddImage(ui::Placed("Badge", group.transform(), {0.5f, 0.5f}, {0, 80}, {520, 520}),
+                 "ui/Badge_SpeedUp");
+    ui::AddLabel(ui::Placed("Title", group.transform(), {0.5f, 0.5f}, {0, -230}, {780, 110}),
+                 "SpeedUp_Title", 84);
+    ui::AddLabel(ui::Placed("Info", group.transform(), {0.5f, 0.5f}, {0, -330}, {780, 80}),
+                 "SpeedUp_Info", 48);
     auto& animator = group.AddComponent<Animator>();
     AnimationClips::AddSpeedUpPopup(animator);
     popup.AnimatorSpeedUp = &animator;
@@ -214,12 +234,14 @@ GameObject& BuildAdsProfit5X(Transform* parent) {
     auto& popup = root.AddComponent<PopupAdsProfit5X>();
     GameObject& panel = Panel(root.transform(), "ui/Panel_Small", {860, 820});
     Header(panel.transform(), "AdsProfit5X_Title", 50);
-    ui::AddImage(ui::Placed("Badge", panel.transform(), {0.5f, 0.5f}, {0, 120}, {260, 260}), "ui/Badge_5X");
+    ui::AddImage(ui::Placed("Badge", panel.transform(), {0.5f, 0.5f}, {0, 120}, {260, 260}),
+                 "ui/Badge_5X");
     Body(panel.transform(), "AdsProfit5X_Info", {0, -60}, {740, 150});
-    popup.ButtonAds = &WideButton(panel.transform(), "ButtonAds", "ui/Button_Purple", "AdsProfit5X_Ads", {0, -250},
-                                  {440, 150});
-    ui::AddImage(ui::Placed("IconAds", popup.ButtonAds->transform(), {0.5f, 0.5f}, {-160, 48}, {76, 76}),
-                 "ui/Icon_Ads");
+    popup.ButtonAds = &WideButton(panel.transform(), "ButtonAds", "ui/Button_Purple",
+                                  "AdsProfit5X_Ads", {0, -250}, {440, 150});
+    ui::AddImage(
+        ui::Placed("IconAds", popup.ButtonAds->transform(), {0.5f, 0.5f}, {-160, 48}, {76, 76}),
+        "ui/Icon_Ads");
     popup.ButtonClose = &CloseButton(panel.transform());
     popup.RectTransformGroup = &ui::Rect(panel);
     return root;

@@ -17,7 +17,8 @@ void InstallServices() {
         const DebugMode* debug = platform::World::Get().FindObjectOfType<DebugMode>();
         return debug && debug->cancheat;
     });
-    ShareControl::SetShareSheet([](const std::filesystem::path& file) { DesktopShareSheet::Share(file); });
+    ShareControl::SetShareSheet(
+        [](const std::filesystem::path& file) { DesktopShareSheet::Share(file); });
 }
 
 }  // namespace dino

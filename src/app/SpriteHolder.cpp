@@ -1,7 +1,7 @@
 #include "app/SpriteHolder.h"
 
-#include "assets/ResourceStation.h"
 #include "assets/ReadFile.h"
+#include "assets/ResourceStation.h"
 #include "assets/SpriteAtlas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -9,13 +9,15 @@
 namespace dino {
 
 const platform::Sprite* SpriteHolder::Load(const std::string& relativePath, platform::Vec2 pivot) {
-    const std::filesystem::path path = std::filesystem::path(ResourceStation::AssetRootPath()) / relativePath;
+    const std::filesystem::path path =
+        std::filesystem::path(ResourceStation::AssetRootPath()) / relativePath;
     std::string svg;
     if (!ReadFile(path, svg)) {
         platform::Log::Error("Cannot read sprite file {}", path.string());
         return nullptr;
     }
-    auto sprite = SpriteAtlas::MakeSprite(path.stem().string(), svg, platform::Engine::Get().renderer(), pivot);
+    auto sprite = SpriteAtlas::MakeSprite(path.stem().string(), svg,
+                                          platform::Engine::Get().renderer(), pivot);
     if (!sprite) return nullptr;
     sprites_.push_back(std::move(*sprite));
     return &sprites_.back();

@@ -11,7 +11,8 @@ namespace dino {
 class SpriteHolder : public platform::Behaviour {
 public:
     // Loads an SVG from the asset folder; null when it cannot be read.
-    const platform::Sprite* Load(const std::string& relativePath, platform::Vec2 pivot = {0.5f, 0.5f});
+    const platform::Sprite* Load(const std::string& relativePath,
+                                 platform::Vec2 pivot = {0.5f, 0.5f});
 
 private:
     std::deque<platform::Sprite> sprites_;

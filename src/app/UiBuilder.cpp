@@ -32,9 +32,12 @@ GameObject& Element(std::string_view name, Transform& parent) {
     return o;
 }
 
-RectTransform& Rect(GameObject& o) { return *o.GetComponent<RectTransform>(); }
+RectTransform& Rect(GameObject& o) {
+    return *o.GetComponent<RectTransform>();
+}
 
-GameObject& Placed(std::string_view name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+GameObject& Placed(std::string_view name, Transform& parent, Vec2 anchor, Vec2 position,
+                   Vec2 size) {
     GameObject& o = Element(name, parent);
     Rect(o).Place(anchor, position, size);
     return o;
@@ -188,7 +191,8 @@ CanvasTop& BuildTop(Transform& canvas) {
 CanvasTopRight& BuildTopRight(Transform& canvas) {
     GameObject& area = ui::Stretched("CanvasTopRight", canvas);
     auto& c = area.AddComponent<CanvasTopRight>();
-    GameObject& option = ui::Placed("ButtonOption", area.transform(), {1, 1}, {-90, -90}, {130, 130});
+    GameObject& option =
+        ui::Placed("ButtonOption", area.transform(), {1, 1}, {-90, -90}, {130, 130});
     c.ButtonOption = &RoundButton(option, "ui/Icon_Option", "");
     c.RectTransformOption = &ui::Rect(option);
     return c;
@@ -197,11 +201,13 @@ CanvasTopRight& BuildTopRight(Transform& canvas) {
 CanvasBottomLeft& BuildBottomLeft(Transform& canvas) {
     GameObject& area = ui::Stretched("CanvasBottomLeft", canvas);
     auto& c = area.AddComponent<CanvasBottomLeft>();
-    GameObject& speed = ui::Placed("ButtonSpeedUp", area.transform(), {0, 0}, {130, 150}, {160, 160});
+    GameObject& speed =
+        ui::Placed("ButtonSpeedUp", area.transform(), {0, 0}, {130, 150}, {160, 160});
     c.ButtonSpeedUp = &RoundButton(speed, "ui/Icon_SpeedUp", "Main_SpeedUp");
     c.RectTransformSpeedUp = &ui::Rect(speed);
     c.AnimatorSpeedUp = &ui::AddAnimator(speed, AnimationClips::AddSpeedUpButton, "Tips");
-    GameObject& time = ui::Placed("TextSpeedUpTime", speed.transform(), {0.5f, 1}, {0, 24}, {220, 50});
+    GameObject& time =
+        ui::Placed("TextSpeedUpTime", speed.transform(), {0.5f, 1}, {0, 24}, {220, 50});
     c.TextSpeedUpTime = &ui::AddText(time, 40);
     c.TextSpeedUpTime->SetFont(std::string(LocalizationTable::FontNum));
     return c;
@@ -244,7 +250,8 @@ CanvasBottomRight& BuildBottomRight(Transform& canvas) {
     ui::AddAnimator(light, AnimationClips::AddGlow, "Glow");
     c.Light = &light;
     c.RectTransformLight = &ui::Rect(light);
-    GameObject& album = ui::Placed("ButtonAlbum", area.transform(), {1, 0}, {-130, 150}, {160, 160});
+    GameObject& album =
+        ui::Placed("ButtonAlbum", area.transform(), {1, 0}, {-130, 150}, {160, 160});
     c.ButtonAlbum = &RoundButton(album, "ui/Icon_Album", "Main_Album");
     c.RectTransformAlbum = &ui::Rect(album);
     GameObject& tip = ui::Placed("AlbumTip", album.transform(), {1, 1}, {-14, -14}, {44, 44});

@@ -30,13 +30,13 @@ inline constexpr platform::Color Outline = platform::Color::Bytes(60, 36, 20);
 platform::GameObject& Element(std::string_view name, platform::Transform& parent);
 platform::RectTransform& Rect(platform::GameObject& o);
 // An element anchored at one point of its parent.
-platform::GameObject& Placed(std::string_view name, platform::Transform& parent, platform::Vec2 anchor,
-                             platform::Vec2 position, platform::Vec2 size);
+platform::GameObject& Placed(std::string_view name, platform::Transform& parent,
+                             platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size);
 platform::GameObject& Stretched(std::string_view name, platform::Transform& parent);
 // A picture of the scene sprites ("ui/Panel"); a plain fill when the sprite is missing.
 platform::Image& AddImage(platform::GameObject& o, std::string_view sprite, bool raycast = false);
-platform::Text& AddText(platform::GameObject& o, float size, platform::Color color = platform::Color::White(),
-                        bool outline = true);
+platform::Text& AddText(platform::GameObject& o, float size,
+                        platform::Color color = platform::Color::White(), bool outline = true);
 // A plain label whose text id is looked up when it starts.
 platform::Text& AddLabel(platform::GameObject& o, std::string_view textId, float size,
                          platform::Color color = platform::Color::White(), bool outline = true);

@@ -156,7 +156,8 @@ void AnimationClips::AddSellBin(Animator& animator, const Sprite* closed, const 
     animator.AddClip(WithFrames(Clip("Light", 0.25f, true,
                                      [](float t) {
                                          Pose p = Uniform(1.15f);
-                                         p.alpha = Opaque * (0.85f + 0.15f * std::cos(t * 4 * 2 * Pi));
+                                         p.alpha =
+                                             Opaque * (0.85f + 0.15f * std::cos(t * 4 * 2 * Pi));
                                          return p;
                                      }),
                                 {open}));

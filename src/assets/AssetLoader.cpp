@@ -183,7 +183,8 @@ std::shared_ptr<const Asset> AssetLoader::Read(const std::string& address, const
             if (file.path.empty()) {
                 std::vector<std::string_view> paths;
                 for (const FontList::File& f : e.fontFiles) paths.push_back(f.path);
-                Log::Error("Font {}: none of its files is installed ({})", e.name, fmt::join(paths, ", "));
+                Log::Error("Font {}: none of its files is installed ({})", e.name,
+                           fmt::join(paths, ", "));
                 return nullptr;
             }
             if (renderer == nullptr) {
@@ -191,8 +192,8 @@ std::shared_ptr<const Asset> AssetLoader::Read(const std::string& address, const
                 return nullptr;
             }
             if (!(file == e.fontFiles.front()))
-                Log::Warning("Font {}: {} is not installed; using {}", e.name, e.fontFiles.front().path,
-                             file.path);
+                Log::Warning("Font {}: {} is not installed; using {}", e.name,
+                             e.fontFiles.front().path, file.path);
             renderer->RegisterFont(e.name, file.path, file.face);
             return std::make_shared<FontAsset>(e.name, file.path);
         }

@@ -34,9 +34,9 @@ FontList FontList::Parse(std::string_view text, std::string_view file) {
                 candidate.path = p.get<std::string>();
             } else if (p.is_object() && p.contains("file") && p["file"].is_string()) {
                 const auto face = p.find("face");
-                const bool faceOk = face == p.end() || (face->is_number_integer() &&
-                                                        face->get<int64_t>() >= 0 &&
-                                                        face->get<int64_t>() < MaxFace);
+                const bool faceOk =
+                    face == p.end() || (face->is_number_integer() && face->get<int64_t>() >= 0 &&
+                                        face->get<int64_t>() < MaxFace);
                 if (faceOk)
                     candidate = {p["file"].get<std::string>(),
                                  face == p.end() ? 0 : static_cast<int>(face->get<int64_t>())};

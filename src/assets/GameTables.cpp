@@ -33,8 +33,9 @@ constexpr GameTable Tables[] = {
 };
 
 constexpr std::string_view Names[] = {
-    DinosaurTable::ClassName, ShopTable::ClassName,  ExpTable::ClassName,         LevelColorTable::ClassName,
-    CloneTable::ClassName,    ValueTable::ClassName, LocalizationTable::ClassName,
+    DinosaurTable::ClassName,     ShopTable::ClassName,  ExpTable::ClassName,
+    LevelColorTable::ClassName,   CloneTable::ClassName, ValueTable::ClassName,
+    LocalizationTable::ClassName,
 };
 
 }  // namespace
@@ -45,6 +46,8 @@ const ITableBase* LoadGameTable(std::string_view className) {
     return nullptr;
 }
 
-std::span<const std::string_view> GameTableNames() { return Names; }
+std::span<const std::string_view> GameTableNames() {
+    return Names;
+}
 
 }  // namespace dino

@@ -52,7 +52,8 @@ void PoolSystem::Prewarm(Bundle bundle, std::string_view objName, int count) {
     const auto out = std::count_if(outer_.begin(), outer_.end(),
                                    [&name](const Out& o) { return o.name == &name; });
     for (auto made = static_cast<int>(it->second.size() + out); made < count; ++made) {
-        GameObject* instance = ResourceStation::Instance().LoadInstance(bundle, objName, &transform());
+        GameObject* instance =
+            ResourceStation::Instance().LoadInstance(bundle, objName, &transform());
         if (instance == nullptr) return;
         instance->SetActive(false);
         it->second.push_back(instance);

@@ -1,11 +1,10 @@
 #include "assets/PreLoadSystem.h"
 
-#include "assets/GameTables.h"
-#include "assets/SvgPrefetch.h"
-
 #include "assets/AtlasStation.h"
+#include "assets/GameTables.h"
 #include "assets/PopupScaleAsset.h"
 #include "assets/ResourceStation.h"
+#include "assets/SvgPrefetch.h"
 #include "core/Singleton.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -82,7 +81,8 @@ void PreLoadSystem::Preload() {
     (void)registered;
     routine_.Dispose();
     const std::filesystem::path root = ResourceStation::AssetRootPath();
-    SvgPrefetch::Instance().Start(platform::Engine::Get().renderer(), {root / "atlases", root / "sprites"});
+    SvgPrefetch::Instance().Start(platform::Engine::Get().renderer(),
+                                  {root / "atlases", root / "sprites"});
     routine_ = platform::Scheduler::Get().Start(Run(), "PreLoadSystem.Preload", &gameObject());
 }
 

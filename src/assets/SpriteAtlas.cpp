@@ -36,8 +36,8 @@ int SpriteAtlas::RasterSide(float viewBoxSide, float screenHeight) {
     return side > MaxTextureSide ? MaxTextureSide : static_cast<int>(side);
 }
 
-Sprite SpriteAtlas::Assemble(std::string name, const SvgHeader& header, int w, int h, platform::TextureId texture,
-                             Vec2 defaultPivot) {
+Sprite SpriteAtlas::Assemble(std::string name, const SvgHeader& header, int w, int h,
+                             platform::TextureId texture, Vec2 defaultPivot) {
     Sprite sprite;
     sprite.name = std::move(name);
     sprite.texture = texture;
@@ -47,8 +47,8 @@ Sprite SpriteAtlas::Assemble(std::string name, const SvgHeader& header, int w, i
     return sprite;
 }
 
-std::optional<Sprite> SpriteAtlas::MakeSprite(std::string name, std::string_view svg, platform::IRenderer& renderer,
-                                              Vec2 defaultPivot) {
+std::optional<Sprite> SpriteAtlas::MakeSprite(std::string name, std::string_view svg,
+                                              platform::IRenderer& renderer, Vec2 defaultPivot) {
     std::string error;
     auto header = SvgHeader::Parse(svg, error);
     if (!header) {
@@ -118,12 +118,15 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFolder(std::string name, const std
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++)
-            if (!jobs[i].pixels.ok) jobs[i].pixels = renderer.RasterizeSvg(jobs[i].svg, jobs[i].w, jobs[i].h);
+            if (!jobs[i].pixels.ok)
+                jobs[i].pixels = renderer.RasterizeSvg(jobs[i].svg, jobs[i].w, jobs[i].h);
     };
     if (SvgPrefetch::HasInstance())
         for (Job& job : jobs)
-            if (auto pixels = SvgPrefetch::Instance().Take(job.path, job.w, job.h)) job.pixels = std::move(*pixels);
-    const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+            if (auto pixels = SvgPrefetch::Instance().Take(job.path, job.w, job.h))
+                job.pixels = std::move(*pixels);
+    const size_t threads =
+        std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::thread> workers;
     for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
     work();
@@ -138,7 +141,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFolder(std::string name, const std
             Log::Error("Atlas {}: sprite {} could not be rasterised", name, job.name);
             continue;
         }
-        sprites.push_back(Assemble(std::move(job.name), job.header, job.w, job.h, texture, defaultPivot));
+        sprites.push_back(
+            Assemble(std::move(job.name), job.header, job.w, job.h, texture, defaultPivot));
     }
     return std::make_unique<SpriteAtlas>(std::move(name), std::move(sprites));
 }

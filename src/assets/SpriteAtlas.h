@@ -32,7 +32,8 @@ public:
 
     // One sprite from its SVG text, outside any atlas (the loading screen's own pictures).
     static std::optional<platform::Sprite> MakeSprite(std::string name, std::string_view svg,
-                                                      platform::IRenderer& renderer, platform::Vec2 defaultPivot);
+                                                      platform::IRenderer& renderer,
+                                                      platform::Vec2 defaultPivot);
 
     // Null when the atlas has no sprite of that name.
     const platform::Sprite* GetSprite(std::string_view spriteName) const;

@@ -23,13 +23,16 @@ void SvgPrefetch::Start(const platform::IRenderer& renderer, const std::vector<f
     for (const fs::path& folder : folders) {
         std::error_code ec;
         std::vector<fs::path> files;
-        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file(ec) && it->path().extension() == ".svg") files.push_back(it->path());
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec))
+            if (it->is_regular_file(ec) && it->path().extension() == ".svg")
+                files.push_back(it->path());
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             auto job = std::make_unique<Job>();
             job->file = file;
-            // Sizes need only the header; a file that does not parse is left to the atlas to report.
+            // Sizes need only the header; a file that does not parse is left to the atlas to
+            // report.
             if (!ReadFile(file, job->svg)) continue;
             std::string error;
             const auto header = SvgHeader::Parse(job->svg, error);

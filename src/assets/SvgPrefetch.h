@@ -25,7 +25,8 @@ public:
     SvgPrefetch& operator=(const SvgPrefetch&) = delete;
 
     // Every "*.svg" below the folders, at the sizes the screen needs. Once only.
-    void Start(const platform::IRenderer& renderer, const std::vector<std::filesystem::path>& folders);
+    void Start(const platform::IRenderer& renderer,
+               const std::vector<std::filesystem::path>& folders);
     // The file's pixels at that size, waiting for them (or making them here when no
     // worker has begun); nothing when the file was not prefetched at that size.
     std::optional<platform::Pixels> Take(const std::filesystem::path& file, int width, int height);

@@ -19,7 +19,9 @@ bool AutoplayReport::Read(int minute, MinuteRow& row) {
     row.level = values.Level();
     row.highest = PlayerDataSystem::Instance().GetMaxDinosaur();
     const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
-    row.highestLevel = table && !row.highest.empty() && table->ContainsKey(row.highest) ? table->Level(row.highest) : 0;
+    row.highestLevel = table && !row.highest.empty() && table->ContainsKey(row.highest)
+                           ? table->Level(row.highest)
+                           : 0;
     row.money = values.Money().ToString();
     row.moneyPer = values.MoneyPer().ToString();
     row.moneyShort = Common::BigNumberString(values.Money());
@@ -28,9 +30,10 @@ bool AutoplayReport::Read(int minute, MinuteRow& row) {
 }
 
 std::string AutoplayReport::FormatLine(const MinuteRow& row) {
-    return fmt::format("{:3d}:{:02d}  level {:2d}  highest {} (level {})  money {}  per second {}", row.minute / 60,
-                       row.minute % 60, row.level, row.highest.empty() ? "-" : row.highest, row.highestLevel,
-                       row.moneyShort, row.moneyPerShort);
+    return fmt::format("{:3d}:{:02d}  level {:2d}  highest {} (level {})  money {}  per second {}",
+                       row.minute / 60, row.minute % 60, row.level,
+                       row.highest.empty() ? "-" : row.highest, row.highestLevel, row.moneyShort,
+                       row.moneyPerShort);
 }
 
 void AutoplayReport::AddMinute(const MinuteRow& row) {
@@ -67,7 +70,9 @@ bool AutoplayReport::Write(const std::filesystem::path& path, const nlohmann::js
     }
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
-    if (ec) platform::Log::Error("Cannot move the autoplay report to {}: {}", path.string(), ec.message());
+    if (ec)
+        platform::Log::Error("Cannot move the autoplay report to {}: {}", path.string(),
+                             ec.message());
     return !ec;
 }
 

@@ -6,21 +6,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace dino::autoplay {
 
 struct MinuteRow {
     int minute = 0;
     int level = 0;
-    std::string highest;       // the highest dinosaur's kind, empty before the first
+    std::string highest;  // the highest dinosaur's kind, empty before the first
     int highestLevel = 0;
-    std::string money;         // plain decimal text
-    std::string moneyPer;      // per second, plain decimal text
-    std::string moneyShort;    // as the screen shows it
+    std::string money;       // plain decimal text
+    std::string moneyPer;    // per second, plain decimal text
+    std::string moneyShort;  // as the screen shows it
     std::string moneyPerShort;
 };
 

@@ -53,7 +53,8 @@ bool AutoplaySession::Boot() {
     game.dataDir = options_.dataDir;
     game.assetsRoot = options_.assetsRoot;
     game.seed = seed;
-    std::unique_ptr<platform::IRenderer> renderer = frontEnd_.renderer ? frontEnd_.renderer() : nullptr;
+    std::unique_ptr<platform::IRenderer> renderer =
+        frontEnd_.renderer ? frontEnd_.renderer() : nullptr;
     if (!renderer && frontEnd_.renderer) {
         checks_.Fail("start-up", "no window could be opened (is there a display?)");
         return false;
@@ -107,7 +108,8 @@ void AutoplaySession::Frame() {
 void AutoplaySession::EveryMinute() {
     checks_.EveryMinute();
     MinuteRow row;
-    if (AutoplayReport::Read(static_cast<int>(frames_ / FramesPerMinute), row)) report_.AddMinute(row);
+    if (AutoplayReport::Read(static_cast<int>(frames_ / FramesPerMinute), row))
+        report_.AddMinute(row);
 }
 
 void AutoplaySession::Play(int64_t frames) {
@@ -156,8 +158,11 @@ nlohmann::json AutoplaySession::Summary(double wallSeconds) const {
     nlohmann::json final = nlohmann::json::object();
     if (!report_.rows().empty()) {
         const MinuteRow& last = report_.rows().back();
-        final = {{"level", last.level}, {"highestDinosaur", last.highest}, {"highestLevel", last.highestLevel},
-                 {"money", last.money}, {"moneyPerSecond", last.moneyPer}};
+        final = {{"level", last.level},
+                 {"highestDinosaur", last.highest},
+                 {"highestLevel", last.highestLevel},
+                 {"money", last.money},
+                 {"moneyPerSecond", last.moneyPer}};
     }
     const double gameTime = gameSeconds();
     return {{"seed", options_.seed},
@@ -172,7 +177,9 @@ nlohmann::json AutoplaySession::Summary(double wallSeconds) const {
             {"final", final},
             {"actions", actions},
             {"invariants",
-             {{"checks", checks_.checks()}, {"failures", checks_.failures()}, {"messages", checks_.messages()}}},
+             {{"checks", checks_.checks()},
+              {"failures", checks_.failures()},
+              {"messages", checks_.messages()}}},
             {"peakPools",
              {{"worldObjects", peak.worldObjects},
               {"dinosaurs", peak.dinosaurs},
@@ -186,22 +193,26 @@ nlohmann::json AutoplaySession::Summary(double wallSeconds) const {
 int AutoplaySession::Run() {
     const auto started = std::chrono::steady_clock::now();  // measures the run only
     if (options_.progress)
-        std::fprintf(options_.progress, "autoplay: %.2f game-hours, seed %llu, data in %s\n", options_.hours,
-                     static_cast<unsigned long long>(options_.seed), options_.dataDir.c_str());
+        std::fprintf(options_.progress, "autoplay: %.2f game-hours, seed %llu, data in %s\n",
+                     options_.hours, static_cast<unsigned long long>(options_.seed),
+                     options_.dataDir.c_str());
     while (!finished()) Play(FramesPerMinute);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const nlohmann::json summary = Summary(wall);
     // The game ends as a player closes it, so the data folder holds the board as it was.
     if (app_ && !windowClosed_) Quit();
     Stop();
-    if (!options_.reportPath.empty()) AutoplayReport::Write(options_.reportPath, report_.Document(summary));
+    if (!options_.reportPath.empty())
+        AutoplayReport::Write(options_.reportPath, report_.Document(summary));
     if (options_.progress)
-        std::fprintf(options_.progress,
-                     "autoplay: %.1f game-minutes in %.2f s (%.0f frames per second, %.0fx real time), "
-                     "%d restarts, %lld checks, %lld broken\n",
-                     gameSeconds() / 60.0, wall, summary["framesPerSecond"].get<double>(),
-                     summary["speedUp"].get<double>(), restarts_, static_cast<long long>(checks_.checks()),
-                     static_cast<long long>(checks_.failures()));
+        std::fprintf(
+            options_.progress,
+            "autoplay: %.1f game-minutes in %.2f s (%.0f frames per second, %.0fx real time), "
+            "%d restarts, %lld checks, %lld broken\n",
+            gameSeconds() / 60.0, wall, summary["framesPerSecond"].get<double>(),
+            summary["speedUp"].get<double>(), restarts_, static_cast<long long>(checks_.checks()),
+            static_cast<long long>(checks_.failures()));
     return checks_.failures() == 0 ? 0 : 1;
 }
 

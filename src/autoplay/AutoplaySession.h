@@ -32,12 +32,12 @@ class BotInput;
 struct AutoplayOptions {
     double hours = 1;
     uint64_t seed = 1;
-    std::filesystem::path dataDir;   // empty: a new folder under the temporary folder
+    std::filesystem::path dataDir;  // empty: a new folder under the temporary folder
     std::filesystem::path assetsRoot;
     std::filesystem::path reportPath;  // empty: no JSON report
     bool realtime = false;             // paced to the wall clock, the clock is the system's
     bool watchAds = true;
-    double restartEveryMinutes = 0;    // 0: one boot for the whole run
+    double restartEveryMinutes = 0;  // 0: one boot for the whole run
     std::FILE* progress = stdout;
     platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60);
 };

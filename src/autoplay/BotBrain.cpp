@@ -12,9 +12,13 @@ constexpr std::array<const char*, static_cast<size_t>(BotAction::Count)> Names{
     "none",  "popup",   "back",   "bonus", "openBox", "saleLesson",
     "merge", "toTrack", "recall", "buy",   "speedUp", "sell"};
 
-const PlaceView& At(const BotView& view, int i) { return view.places[static_cast<size_t>(i)]; }
+const PlaceView& At(const BotView& view, int i) {
+    return view.places[static_cast<size_t>(i)];
+}
 
-bool Movable(const PlaceView& p) { return p.idle || p.running; }
+bool Movable(const PlaceView& p) {
+    return p.idle || p.running;
+}
 
 }  // namespace
 
@@ -106,7 +110,8 @@ bool BotBrain::TryLesson(const BotView& view, Finger& finger, BotAction& done) {
             if (!Ready(BotAction::ToTrack) || !TryToTrack(view, finger)) return false;
             done = BotAction::ToTrack;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

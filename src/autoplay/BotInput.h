@@ -16,11 +16,14 @@ public:
     void Push(platform::InputEvent e) { input_.push_back(e); }
     void Push(platform::AppEvent e) { app_.push_back(e); }
 
-    void PollEvents(std::vector<platform::InputEvent>& input, std::vector<platform::AppEvent>& app) override;
+    void PollEvents(std::vector<platform::InputEvent>& input,
+                    std::vector<platform::AppEvent>& app) override;
     double MonotonicSeconds() override { return inner_->MonotonicSeconds(); }
     void SleepSeconds(double seconds) override { inner_->SleepSeconds(seconds); }
     bool OpenURL(const std::string& url) override { return inner_->OpenURL(url); }
-    bool SetClipboardText(const std::string& text) override { return inner_->SetClipboardText(text); }
+    bool SetClipboardText(const std::string& text) override {
+        return inner_->SetClipboardText(text);
+    }
     platform::Rect SafeArea(platform::Vec2 screen) override { return inner_->SafeArea(screen); }
 
 private:

@@ -10,9 +10,9 @@
 #include "dinosaur/Dinosaur.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Canvas.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "save/PlayerDataSystem.h"
@@ -34,7 +34,9 @@ namespace {
 
 constexpr std::string_view BonusName = "BonusObject";
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view word) {
+    return text.find(word) != std::string_view::npos;
+}
 
 bool IsIdle(DinosaurState s) {
     return s == DinosaurState::Idle || s == DinosaurState::TutorialIdle;
@@ -52,7 +54,9 @@ const std::string* MaxDinosaur(int stage) {
 
 }  // namespace
 
-BotView::BotView(platform::Engine& engine) : engine_(engine) { buttons_.reserve(32); }
+BotView::BotView(platform::Engine& engine) : engine_(engine) {
+    buttons_.reserve(32);
+}
 
 Vec2 BotView::Screen(Vec3 world) const {
     const platform::Camera* camera = platform::Camera::main();
@@ -61,7 +65,8 @@ Vec2 BotView::Screen(Vec3 world) const {
 
 ButtonView BotView::Look(const platform::Button* button) {
     ButtonView view;
-    if (!button || !button->gameObject().activeInHierarchy() || !button->isActiveAndEnabled()) return view;
+    if (!button || !button->gameObject().activeInHierarchy() || !button->isActiveAndEnabled())
+        return view;
     view.shown = button->interactable();
     view.screen = engine_.ui().ScreenRect(button->gameObject()).Center();
     return view;
@@ -84,7 +89,8 @@ bool BotView::BoardFull() const {
 bool BotView::Refresh(bool wantAds) {
     if (!GameSystem::HasInstance()) return false;
     GameSystem& root = GameSystem::Instance();
-    if (root.startupStep() < 6 || !root.PlaceGroup || !root.DinosaurRunGroup || !root.SellGroup) return false;
+    if (root.startupStep() < 6 || !root.PlaceGroup || !root.DinosaurRunGroup || !root.SellGroup)
+        return false;
     if (!table_) table_ = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (!canvas_) {
         platform::GameObject* canvas = platform::World::Get().Find("CanvasMain");
@@ -126,14 +132,16 @@ bool BotView::Refresh(bool wantAds) {
     const DinosaurRunGroup& track = *root.DinosaurRunGroup;
     runners = track.NowRunPlaceCount();
     runnerSlots = track.CanRunPlaceCount();
-    trackScreen = Screen(track.BoxCollider2DCheckRange ? track.BoxCollider2DCheckRange->bounds().center
-                                                       : track.transform().position());
+    trackScreen =
+        Screen(track.BoxCollider2DCheckRange ? track.BoxCollider2DCheckRange->bounds().center
+                                             : track.transform().position());
     sellScreen = Screen(root.SellGroup->SellPos());
 
     buy = Look(canvas_->CanvasBottom ? canvas_->CanvasBottom->ButtonBuyLvMin : nullptr);
     const CanvasBottomLeft* left = canvas_->CanvasBottomLeft;
     speedUp = Look(left ? left->ButtonSpeedUp : nullptr);
-    speedUpRunning = left && left->TextSpeedUpTime && left->TextSpeedUpTime->gameObject().activeInHierarchy();
+    speedUpRunning =
+        left && left->TextSpeedUpTime && left->TextSpeedUpTime->gameObject().activeInHierarchy();
 
     const TutorialSystem& tutorial = TutorialSystem::Instance();
     lesson = tutorial.CurrentTip();

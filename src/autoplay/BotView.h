@@ -26,17 +26,17 @@ namespace dino::autoplay {
 struct PlaceView {
     platform::Vec2 screen;
     const Dinosaur* dinosaur = nullptr;
-    std::string_view kind;   // the dinosaur's kind, empty without one
+    std::string_view kind;  // the dinosaur's kind, empty without one
     int level = 0;
-    bool canMerge = false;   // its kind has a next kind
-    bool idle = false;       // stands on the board and takes a drag
-    bool running = false;    // runs on the track and is at rest there
-    bool box = false;        // a gift box that opens on a tap
-    bool isMax = false;      // the highest kind: it cannot be sold
+    bool canMerge = false;  // its kind has a next kind
+    bool idle = false;      // stands on the board and takes a drag
+    bool running = false;   // runs on the track and is at rest there
+    bool box = false;       // a gift box that opens on a tap
+    bool isMax = false;     // the highest kind: it cannot be sold
 };
 
 struct ButtonView {
-    bool shown = false;      // active and interactable
+    bool shown = false;  // active and interactable
     platform::Vec2 screen;
 };
 
@@ -45,8 +45,8 @@ public:
     static constexpr int MaxPlaces = 16;
     // Popup buttons the bot presses, in order of preference; ads first when wanted.
     static constexpr std::array<std::string_view, 2> AdButtonWords{"Ads", "Watch"};
-    static constexpr std::array<std::string_view, 6> CloseButtonWords{
-        "ButtonX", "Close", "OK", "Claim", "Collect", "Get"};
+    static constexpr std::array<std::string_view, 6> CloseButtonWords{"ButtonX", "Close",   "OK",
+                                                                      "Claim",   "Collect", "Get"};
     static constexpr std::array<std::string_view, 4> NeverPress{"Quit", "Share", "Rate", "Store"};
 
     explicit BotView(platform::Engine& engine);
@@ -60,14 +60,14 @@ public:
     int runnerSlots = 0;
     platform::Vec2 trackScreen;
     platform::Vec2 sellScreen;
-    bool holding = false;       // a dinosaur is held or dragged
-    bool settled = false;       // no dinosaur or box is moving between states
+    bool holding = false;  // a dinosaur is held or dragged
+    bool settled = false;  // no dinosaur or box is moving between states
     ButtonView buy, speedUp;
     bool speedUpRunning = false;
     bool popupOpen = false;
-    ButtonView popupButton;     // the button to press in the topmost popup
-    bool adShowing = false;     // a rewarded break covers the screen
-    ButtonView bonus;           // the bonus runner, when it is on the track
+    ButtonView popupButton;                // the button to press in the topmost popup
+    bool adShowing = false;                // a rewarded break covers the screen
+    ButtonView bonus;                      // the bonus runner, when it is on the track
     FeatureTip lesson = FeatureTip::None;  // the tutorial's current tip
     bool tutorialDone = false;
     const Dinosaur* toSell = nullptr;  // the dinosaur the sale lesson points at

@@ -65,9 +65,11 @@ void InvariantChecks::EveryFrame() {
         if (place->Dinosaur && place->Box)
             Fail("dinosaur and box", fmt::format("place {} holds both", place->PlaceID));
         if (place->Dinosaur && place->Dinosaur->Place != place)
-            Fail("dinosaur link", fmt::format("the dinosaur of place {} names another place", place->PlaceID));
+            Fail("dinosaur link",
+                 fmt::format("the dinosaur of place {} names another place", place->PlaceID));
         if (place->Box && place->Box->Place != place)
-            Fail("box link", fmt::format("the box of place {} names another place", place->PlaceID));
+            Fail("box link",
+                 fmt::format("the box of place {} names another place", place->PlaceID));
     }
     static const BigNumber zero(0);
     if (ValueSystem::HasInstance() && ValueSystem::Instance().Money() < zero)
@@ -104,28 +106,33 @@ void InvariantChecks::EveryMinute() {
             ++withRunner;
             if (std::find(track.DinosaurRuns.begin(), track.DinosaurRuns.end(), d->DinosaurRun) ==
                 track.DinosaurRuns.end())
-                Fail("runner link", fmt::format("the runner of place {} is not on the track", place->PlaceID));
+                Fail("runner link",
+                     fmt::format("the runner of place {} is not on the track", place->PlaceID));
         }
         if (IsRunningState(d->GetNowState()) && !d->DinosaurRun)
-            Fail("runner link", fmt::format("the dinosaur of place {} runs without a runner", place->PlaceID));
+            Fail("runner link",
+                 fmt::format("the dinosaur of place {} runs without a runner", place->PlaceID));
     }
     const int onTrack = static_cast<int>(track.DinosaurRuns.size());
     if (withRunner != onTrack || track.NowRunPlaceCount() != onTrack)
-        Fail("runner count", fmt::format("{} runners on the track, {} counted, {} dinosaurs running", onTrack,
-                                         track.NowRunPlaceCount(), withRunner));
+        Fail("runner count",
+             fmt::format("{} runners on the track, {} counted, {} dinosaurs running", onTrack,
+                         track.NowRunPlaceCount(), withRunner));
 
     const PoolFigures now = CountPools();
     peak_.KeepPeak(now);
-    if (now.worldObjects > MaxWorldObjects) Fail("pool growth", fmt::format("{} objects", now.worldObjects));
+    if (now.worldObjects > MaxWorldObjects)
+        Fail("pool growth", fmt::format("{} objects", now.worldObjects));
     if (std::max({now.dinosaurs, now.boxes, now.runners}) > MaxPooled)
-        Fail("pool growth", fmt::format("{} dinosaurs, {} boxes, {} runners made", now.dinosaurs, now.boxes,
-                                        now.runners));
+        Fail("pool growth", fmt::format("{} dinosaurs, {} boxes, {} runners made", now.dinosaurs,
+                                        now.boxes, now.runners));
     if (std::max(now.routines, now.tweens) > MaxScheduled)
         Fail("pool growth", fmt::format("{} routines, {} tweens", now.routines, now.tweens));
 
     LoadResult stored = SLMaster::GetSLMaster()->Load();
     if (stored.Outcome != LoadOutcome::Loaded)
-        Fail("saved game", fmt::format("the primary slot did not load (outcome {})", static_cast<int>(stored.Outcome)));
+        Fail("saved game", fmt::format("the primary slot did not load (outcome {})",
+                                       static_cast<int>(stored.Outcome)));
     else
         CheckStoredGame(stored.Data);
 }
@@ -133,9 +140,11 @@ void InvariantChecks::EveryMinute() {
 void InvariantChecks::CheckStoredGame(const PlayerData& data) {
     const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     for (const auto& [stage, scene] : data.SceneDatas) {
-        const std::optional<BigNumber> money = scene.Money ? BigNumber::Parse(*scene.Money) : std::nullopt;
+        const std::optional<BigNumber> money =
+            scene.Money ? BigNumber::Parse(*scene.Money) : std::nullopt;
         if (!money || *money < BigNumber(0))
-            Fail("saved game", fmt::format("stage {} money {}", stage, scene.Money.value_or("null")));
+            Fail("saved game",
+                 fmt::format("stage {} money {}", stage, scene.Money.value_or("null")));
         for (const auto& [id, place] : scene.PlaceState) {
             const std::string& kind = place.DinosaurID.value_or("");
             const bool known = !kind.empty() && table && table->ContainsKey(kind);
@@ -144,7 +153,8 @@ void InvariantChecks::CheckStoredGame(const PlayerData& data) {
             if (place.BoxType != BoxType::None && place.IsRun)
                 Fail("saved game", fmt::format("place {} holds a box that runs", id));
             if ((place.BoxType != BoxType::None || place.IsRun) && kind.empty())
-                Fail("saved game", fmt::format("place {} holds a box or a runner without a kind", id));
+                Fail("saved game",
+                     fmt::format("place {} holds a box or a runner without a kind", id));
         }
     }
 }
@@ -180,7 +190,7 @@ void InvariantChecks::BoardMatches(const PlayerData& saved) {
         const std::string& kind = state.DinosaurID.value_or("");
         const bool wantBox = state.BoxType != BoxType::None;
         const bool wantDinosaur = !wantBox && !kind.empty();
-        const bool ok = wantBox ? place.Box && place.Box->DinosaurID == kind
+        const bool ok = wantBox        ? place.Box && place.Box->DinosaurID == kind
                         : wantDinosaur ? place.Dinosaur && place.Dinosaur->ID == kind &&
                                              (place.Dinosaur->DinosaurRun != nullptr) == state.IsRun
                                        : place.IsEmpty();

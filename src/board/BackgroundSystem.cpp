@@ -18,7 +18,9 @@ namespace dino {
 
 using platform::Log;
 
-void BackgroundSystem::Awake() { PlayerDataSystem::Instance().Register(this); }
+void BackgroundSystem::Awake() {
+    PlayerDataSystem::Instance().Register(this);
+}
 
 bool BackgroundSystem::HadFurniture(FeatureDeco deco) {
     return Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), deco);

@@ -83,12 +83,20 @@ void Box::TutorialOpenBox() {
     MoveOutGame();
 }
 
-void Box::MoveOutGame() { PoolSystem::Instance().Recover(&gameObject()); }
+void Box::MoveOutGame() {
+    PoolSystem::Instance().Recover(&gameObject());
+}
 
-void Box::SetParent(platform::Transform* parent) { TransformThisBox->SetParent(parent, true); }
+void Box::SetParent(platform::Transform* parent) {
+    TransformThisBox->SetParent(parent, true);
+}
 
-void Box::ResetlocalPosition() { TransformThisBox->SetLocalPosition({0, 0, 0}); }
+void Box::ResetlocalPosition() {
+    TransformThisBox->SetLocalPosition({0, 0, 0});
+}
 
-void Box::ResetlocalScale() { TransformThisBox->SetLocalScale({1, 1, 1}); }
+void Box::ResetlocalScale() {
+    TransformThisBox->SetLocalScale({1, 1, 1});
+}
 
 }  // namespace dino

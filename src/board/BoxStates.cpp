@@ -6,7 +6,9 @@
 
 namespace dino {
 
-void BoxStateIdle::OnPointerDown(platform::PointerEventData&) { Box.OpenBox(); }
+void BoxStateIdle::OnPointerDown(platform::PointerEventData&) {
+    Box.OpenBox();
+}
 
 void BoxStateTutorialIdle::OnPointerDown(platform::PointerEventData&) {
     Box.TutorialOpenBox();

@@ -24,14 +24,19 @@ namespace dino {
 using platform::Log;
 using platform::Vec3;
 
-Vec3 Place::Finger_Position() const { return transform().position() + Vec3{0.5f, -1, 0}; }
-Vec3 Place::Click_Position() const { return transform().position() + Vec3{1.5f, -1, 0}; }
-Vec3 Place::OpenBox_Position() const { return transform().position() + Vec3{1.1f, -1, 0}; }
+Vec3 Place::Finger_Position() const {
+    return transform().position() + Vec3{0.5f, -1, 0};
+}
+Vec3 Place::Click_Position() const {
+    return transform().position() + Vec3{1.5f, -1, 0};
+}
+Vec3 Place::OpenBox_Position() const {
+    return transform().position() + Vec3{1.1f, -1, 0};
+}
 
 void Place::SetDinosaur(::dino::Dinosaur* dinosaur, bool showLevel) {
     Dinosaur = dinosaur;
-    if (Dinosaur && Dinosaur->TransformRoot)
-        Dinosaur->TransformRoot->SetParent(&transform(), true);
+    if (Dinosaur && Dinosaur->TransformRoot) Dinosaur->TransformRoot->SetParent(&transform(), true);
     if (showLevel) ShowLevel();
 }
 
@@ -170,7 +175,8 @@ bool Place::HasTutorialIdleDinosaur() const {
 }
 
 bool Place::IsOnPlace(const platform::BoxCollider2D& collider) const {
-    return BoxCollider2DCheckRange && BoxCollider2DCheckRange->bounds().Intersects(collider.bounds());
+    return BoxCollider2DCheckRange &&
+           BoxCollider2DCheckRange->bounds().Intersects(collider.bounds());
 }
 
 const PlaceSaveState& Place::PlaceSaveStateNow() {
@@ -202,8 +208,14 @@ void Place::SetTile(int index) {
         SpriteRendererPlace->SetSprite(SpritesPlace[static_cast<size_t>(index)]);
 }
 
-void Place::ShowSameID() { SetTile(1); }
-void Place::ShowMergeTarget() { SetTile(2); }
-void Place::CancelSameID() { SetTile(0); }
+void Place::ShowSameID() {
+    SetTile(1);
+}
+void Place::ShowMergeTarget() {
+    SetTile(2);
+}
+void Place::CancelSameID() {
+    SetTile(0);
+}
 
 }  // namespace dino

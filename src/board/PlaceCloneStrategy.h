@@ -57,10 +57,10 @@ public:
 
 class PlaceCloneLv2_7 : public IPlaceCloneStrategy {
 public:
-    static constexpr std::array<platform::Vec2, 6> Starts{{
-        {-1.75f, -3.1f}, {-1.75f, -3.1f}, {-1.5f, -4}, {-1.5f, -4}, {-1.5f, -4}, {-1.5f, -4}}};
-    static constexpr std::array<platform::Vec2, 6> Spaces{{
-        {3.5f, 3.1f}, {3.5f, 3.1f}, {3, 2.5f}, {3, 2.5f}, {3, 2}, {3, 2}}};
+    static constexpr std::array<platform::Vec2, 6> Starts{
+        {{-1.75f, -3.1f}, {-1.75f, -3.1f}, {-1.5f, -4}, {-1.5f, -4}, {-1.5f, -4}, {-1.5f, -4}}};
+    static constexpr std::array<platform::Vec2, 6> Spaces{
+        {{3.5f, 3.1f}, {3.5f, 3.1f}, {3, 2.5f}, {3, 2.5f}, {3, 2}, {3, 2}}};
     static constexpr std::array<float, 6> Scales{1.0f, 1.0f, 0.9f, 0.9f, 0.8f, 0.8f};
 
     PlaceCloneLv2_7(PlaceGroup& placeGroup, int level);

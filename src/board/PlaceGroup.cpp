@@ -106,15 +106,17 @@ void PlaceGroup::RecoverOnePlace(Place& place, int index) {
     const bool known = table != nullptr && table->ContainsKey(id);
     if (state.BoxType != BoxType::None) {
         if (!known) {
-            Log::Error("Place {0}: the saved box holds an unknown dinosaur \"{1}\"; the place "
-                       "is left empty", index, id);
+            Log::Error(
+                "Place {0}: the saved box holds an unknown dinosaur \"{1}\"; the place "
+                "is left empty",
+                index, id);
             data.SetPlaceStateEmpty(index, false);
             return;
         }
         BoxType type = state.BoxType;
         if (!IsKnownBoxType(type)) {
-            Log::Error("Place {0}: unknown box type {1}; the box comes back as a common box",
-                       index, static_cast<int>(type));
+            Log::Error("Place {0}: unknown box type {1}; the box comes back as a common box", index,
+                       static_cast<int>(type));
             type = BoxType::Common;
         }
         place.CloneBox(type, id, false);
@@ -129,9 +131,10 @@ void PlaceGroup::RecoverOnePlace(Place& place, int index) {
     if (state.IsRun) {
         DinosaurRunSaveState& run = state.DinosaurRunSaveState;
         if (!IsKnownRunState(run.State) || !IsNearTrack(run.Pos)) {
-            Log::Error("Place {0}: the saved runner (state {1}, position {2}, {3}) is off the "
-                       "track; it starts again from the right straight", index,
-                       static_cast<int>(run.State), run.Pos.x, run.Pos.y);
+            Log::Error(
+                "Place {0}: the saved runner (state {1}, position {2}, {3}) is off the "
+                "track; it starts again from the right straight",
+                index, static_cast<int>(run.State), run.Pos.x, run.Pos.y);
             run = {};
             run.Pos = {TrackPlanner::MINOR_AXIS, 0};
             run.State = DinosaurRunState::Ready;
@@ -214,7 +217,8 @@ bool PlaceGroup::CanMergeState(const Dinosaur& dinosaur) {
         case DinosaurState::Running:
         case DinosaurState::TutorialRunning:
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -73,8 +73,12 @@ void SellGroup::IdleRemoveBucket() {
     if (!BoardIsAllDifferent()) Play(ToTranslucent);
 }
 
-void SellGroup::SellAnimator(bool isTip) { Play(isTip ? Loop : ToTranslucent); }
+void SellGroup::SellAnimator(bool isTip) {
+    Play(isTip ? Loop : ToTranslucent);
+}
 
-void SellGroup::ActiveRemove() { Play(Idle); }
+void SellGroup::ActiveRemove() {
+    Play(Idle);
+}
 
 }  // namespace dino

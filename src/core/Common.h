@@ -13,8 +13,8 @@
 #include "core/ColliderPoint.h"
 #include "platform/Action.h"
 #include "platform/Math.h"
-#include "platform/Routine.h"
 #include "platform/Random.h"
+#include "platform/Routine.h"
 #include "platform/WallClock.h"
 
 namespace dino::platform {

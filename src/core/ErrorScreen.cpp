@@ -63,7 +63,8 @@ std::string TextOr(const LocalizationTable* table, std::string_view id, std::str
 ErrorScreen& ErrorScreen::ShowUnreadableSave(const std::vector<std::string>& dataLocations) {
     std::string where;
     for (const std::string& l : dataLocations) where += (where.empty() ? "" : "\n") + l;
-    Log::Error("The saved game cannot be read from either slot; showing the error screen. Data: {}", where);
+    Log::Error("The saved game cannot be read from either slot; showing the error screen. Data: {}",
+               where);
     return Show({"SaveError_Title", "SaveError_Body", "Your saved game could not be read",
                  "Nothing was changed. Your data is kept here:\n{0}"},
                 where);
@@ -98,18 +99,26 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
     root.AddComponent<Canvas>().SetSortingOrder(5000);
     root.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0);
 
-    Panel("Dim", root.transform(), Color::Bytes(30, 40, 48, 235)).GetComponent<RectTransform>()->Stretch();
+    Panel("Dim", root.transform(), Color::Bytes(30, 40, 48, 235))
+        .GetComponent<RectTransform>()
+        ->Stretch();
     GameObject& card = Panel("Card", root.transform(), Color::Bytes(255, 247, 226));
     card.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 80}, {900, 900});
     Label("Title", card.transform(), title, 58, Color::Bytes(120, 60, 30))
-        .gameObject().GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -110}, {820, 140});
+        .gameObject()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 1}, {0, -110}, {820, 140});
     Label("Body", card.transform(), body, 38, Color::Bytes(70, 60, 50))
-        .gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 20}, {820, 520});
+        .gameObject()
+        .GetComponent<RectTransform>()
+        ->Place({0.5f, 0.5f}, {0, 20}, {820, 520});
 
     GameObject& button = Panel("Quit", card.transform(), Color::Bytes(235, 120, 60));
     button.GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 120}, {420, 140});
     Label("Label", button.transform(), quit, 52, Color::White())
-        .gameObject().GetComponent<RectTransform>()->Stretch();
+        .gameObject()
+        .GetComponent<RectTransform>()
+        ->Stretch();
     // The screen's behaviour sits on its button: a click there quits.
     auto& screen = button.AddComponent<ErrorScreen>();
     screen.quit_ = &button;

@@ -20,9 +20,9 @@
 #include "popups/PopupQuit.h"
 #include "save/PlayerDataSystem.h"
 #include "save/SavedGameCheck.h"
-#include "tutorial/TutorialSystem.h"
 #include "services/AdsSystem.h"
 #include "services/NotificationSystem.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasMain.h"
 #include "ui/DpiSystem.h"
@@ -32,12 +32,17 @@ namespace dino {
 
 using platform::Log;
 
-int GameSystem::NowStage() const { return platform::World::Get().activeScene(); }
+int GameSystem::NowStage() const {
+    return platform::World::Get().activeScene();
+}
 
-void GameSystem::Awake() { speedUpSystem.RegisterCD(this); }
+void GameSystem::Awake() {
+    speedUpSystem.RegisterCD(this);
+}
 
 void GameSystem::Start() {
-    startRoutine_ = platform::Scheduler::Get().Start(StartRoutine(), "GameSystem.Start", &gameObject());
+    startRoutine_ =
+        platform::Scheduler::Get().Start(StartRoutine(), "GameSystem.Start", &gameObject());
 }
 
 void GameSystem::OnDestroy() {
@@ -117,7 +122,9 @@ void GameSystem::OnRunningChange(bool isRunning, CoolDownType type) {
 }
 
 void GameSystem::Register(IInitialObserver* observer) {
-    if (!observer || std::find(iniObservers.begin(), iniObservers.end(), observer) != iniObservers.end()) return;
+    if (!observer ||
+        std::find(iniObservers.begin(), iniObservers.end(), observer) != iniObservers.end())
+        return;
     iniObservers.push_back(observer);
 }
 
@@ -128,13 +135,16 @@ void GameSystem::NotifyEnd() {
 std::string GameSystem::GetTrailColor() {
     if (ListTrailColor.empty()) return "000000";
     const int count = static_cast<int>(ListTrailColor.size());
-    const int index = count == 1 ? 0 : Common::CheckValid_Int(platform::Random::Range(0, count), 0, count - 1);
+    const int index =
+        count == 1 ? 0 : Common::CheckValid_Int(platform::Random::Range(0, count), 0, count - 1);
     std::string color = ListTrailColor[static_cast<size_t>(index)];
     ListTrailColor.erase(ListTrailColor.begin() + index);
     return color;
 }
 
-void GameSystem::PutTrailColor(const std::string& color) { ListTrailColor.push_back(color); }
+void GameSystem::PutTrailColor(const std::string& color) {
+    ListTrailColor.push_back(color);
+}
 
 void GameSystem::SaveData() {
     if (PlaceGroup) PlaceGroup->SetAllPlaces();

@@ -38,9 +38,13 @@ FreeLists& Lists() {
     return lists;
 }
 
-std::size_t ClassOf(std::size_t size) { return (std::max<std::size_t>(size, 1) + Granule - 1) / Granule - 1; }
+std::size_t ClassOf(std::size_t size) {
+    return (std::max<std::size_t>(size, 1) + Granule - 1) / Granule - 1;
+}
 
-std::size_t BlockSize(std::size_t c) { return (c + 1) * Granule; }
+std::size_t BlockSize(std::size_t c) {
+    return (c + 1) * Granule;
+}
 
 void*& LinkOf(void* block, std::size_t c) {
     return *reinterpret_cast<void**>(static_cast<std::byte*>(block) + BlockSize(c) - sizeof(void*));
@@ -49,7 +53,9 @@ void*& LinkOf(void* block, std::size_t c) {
 // Before every other static object of the program, so that no number is ever made
 // with GMP's default allocator and given back to this one.
 struct GmpAllocator {
-    GmpAllocator() { mp_set_memory_functions(Recycled::Allocate, Recycled::Reallocate, Recycled::Free); }
+    GmpAllocator() {
+        mp_set_memory_functions(Recycled::Allocate, Recycled::Reallocate, Recycled::Free);
+    }
 };
 __attribute__((init_priority(101))) const GmpAllocator installed;
 

@@ -31,7 +31,8 @@ void SceneLoaderAsync::Awake() {
 }
 
 void SceneLoaderAsync::Start() {
-    start_ = platform::Scheduler::Get().Start(StartRoutine(), "SceneLoaderAsync.Start", &gameObject());
+    start_ =
+        platform::Scheduler::Get().Start(StartRoutine(), "SceneLoaderAsync.Start", &gameObject());
 }
 
 void SceneLoaderAsync::OnDestroy() {
@@ -43,7 +44,8 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     platform::Time::SetTargetFrameRate(60);
     co_await platform::NextFrame();
     DpiSystem::Instance().SetDPI();
-    if (CanvasScaler) CanvasScaler->SetReferenceResolution(DpiSystem::Instance().GetDpiValue().Resolutions);
+    if (CanvasScaler)
+        CanvasScaler->SetReferenceResolution(DpiSystem::Instance().GetDpiValue().Resolutions);
     co_await platform::NextFrame();
     if (!ResourceStation::AssetRootProblem().empty()) {
         // Without the game's own data nothing below can run, and nothing is saved.
@@ -83,7 +85,8 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     co_await platform::NextFrame();
     NotificationSystem::Init();
     co_await platform::NextFrame();
-    sceneLoad_ = platform::Scheduler::Get().Start(SceneLoadRoutine(), "SceneLoaderAsync.SceneLoad", &gameObject());
+    sceneLoad_ = platform::Scheduler::Get().Start(SceneLoadRoutine(), "SceneLoaderAsync.SceneLoad",
+                                                  &gameObject());
     if (preLoadSystem_) preLoadSystem_->Preload();
 }
 

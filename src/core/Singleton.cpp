@@ -7,7 +7,9 @@ std::vector<void (*)()>& SingletonRegistry::Resets() {
     return resets;
 }
 
-void SingletonRegistry::Add(void (*reset)()) { Resets().push_back(reset); }
+void SingletonRegistry::Add(void (*reset)()) {
+    Resets().push_back(reset);
+}
 
 void SingletonRegistry::ResetAll() {
     // Last created first: later services may refer to earlier ones while they die.

@@ -2,7 +2,9 @@
 
 namespace dino {
 
-ExpData ExpData::Read(RecordReader& reader) { return {reader.Int("Exp")}; }
+ExpData ExpData::Read(RecordReader& reader) {
+    return {reader.Int("Exp")};
+}
 
 int ExpTable::Exp(std::string_view id) const {
     const auto* d = Find(id);

@@ -21,8 +21,7 @@ const nlohmann::ordered_json* RecordReader::Find(const char* field) const {
 }
 
 void RecordReader::Reject(const char* field, std::string_view why) {
-    std::string line =
-        fmt::format("{}: record \"{}\" field \"{}\" {}", table_, id_, field, why);
+    std::string line = fmt::format("{}: record \"{}\" field \"{}\" {}", table_, id_, field, why);
     Log::Warning(line);
     problems_.push_back(std::move(line));
 }

@@ -3,7 +3,6 @@
 // absent or null takes its default quietly; a field of the wrong type takes its default,
 // logs a warning naming table, record and field, and is counted as a problem.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>

@@ -8,9 +8,8 @@
 // takes its default. Both log a warning and are listed in Problems(), so that a loader
 // can refuse such a table (TableFromText does) while a lenient caller still gets every
 // good record.
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -79,8 +78,10 @@ private:
         }
         for (const auto& [id, value] : root.items()) {
             if (!value.is_object()) {
-                std::string line = fmt::format("{}: record \"{}\" should be an object, not {}; "
-                                               "skipped", className_, id, value.type_name());
+                std::string line = fmt::format(
+                    "{}: record \"{}\" should be an object, not {}; "
+                    "skipped",
+                    className_, id, value.type_name());
                 platform::Log::Warning(line);
                 problems_.push_back(std::move(line));
                 continue;

@@ -19,7 +19,9 @@ using namespace dinosaur_scene;
 
 // ---- Idle ----
 
-void DinosaurStateIdle::StateStart() { Dinosaur.ChangeSpriteAlpha(0); }
+void DinosaurStateIdle::StateStart() {
+    Dinosaur.ChangeSpriteAlpha(0);
+}
 
 void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
     GameSystem& game = GameSystem::Instance();
@@ -57,10 +59,9 @@ bool DinosaurStateCheckPlace::CheckSell() {
 void DinosaurStateCheckPlace::CheckPlace() {
     ::dino::Place* own = Dinosaur.Place;
     PlaceGroup* board = Board();
-    ::dino::Place* target =
-        board ? board->GetOnPlace(*Dinosaur.BoxCollider2DCheckRange,
-                                  Dinosaur.TransformDinosaurAnimate->position())
-              : nullptr;
+    ::dino::Place* target = board ? board->GetOnPlace(*Dinosaur.BoxCollider2DCheckRange,
+                                                      Dinosaur.TransformDinosaurAnimate->position())
+                                  : nullptr;
     if (target == nullptr || target == own || own == nullptr) {
         Dinosaur.SetState(DinosaurState::MoveToPlace);
     } else if (target->HasBox()) {

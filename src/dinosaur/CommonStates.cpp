@@ -34,7 +34,9 @@ using platform::Vec3;
 
 namespace {
 
-const DinosaurTable* Dinosaurs() { return ResourceStation::Instance().LoadJson<DinosaurTable>(); }
+const DinosaurTable* Dinosaurs() {
+    return ResourceStation::Instance().LoadJson<DinosaurTable>();
+}
 
 // The kind a merge of id produces; empty when id is the last of its line or unknown.
 std::string_view NextKind(std::string_view id) {
@@ -65,7 +67,9 @@ void dinosaur_scene::PlayParticle(std::string_view name, Vec3 position) {
 
 // ---- CommonDrag ----
 
-bool CommonDrag::SellFeedback() const { return !Dinosaur.IsMaxDinosaur(); }
+bool CommonDrag::SellFeedback() const {
+    return !Dinosaur.IsMaxDinosaur();
+}
 
 void CommonDrag::StateStart() {
     Dinosaur.SetDragLayer(true);
@@ -81,7 +85,9 @@ void CommonDrag::OnDrag(platform::PointerEventData& e) {
         if (SellGroup* sell = Sell()) sell->SwitchLightRemove(*Dinosaur.BoxCollider2DCheckRange);
 }
 
-void CommonDrag::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState(ReleaseState()); }
+void CommonDrag::OnPointerUp(platform::PointerEventData&) {
+    Dinosaur.SetState(ReleaseState());
+}
 
 void CommonDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
@@ -136,9 +142,9 @@ void CommonMoveToPlace::SetMovement(DinosaurState nextState) {
     Dinosaur.TransformRoot->SetLocalPosition({});
     Dinosaur.TransformRoot->SetLocalScale(Common::DinosaurScale);
     figure.SetPosition(dropped);
-    tween_ = TweenSystem::Get()
-                 .LocalMove(figure, {}, MoveTime)
-                 .OnComplete([this, nextState] { Arrive(nextState); });
+    tween_ = TweenSystem::Get().LocalMove(figure, {}, MoveTime).OnComplete([this, nextState] {
+        Arrive(nextState);
+    });
 }
 
 void CommonMoveToPlace::Arrive(DinosaurState nextState) {
@@ -219,7 +225,8 @@ platform::Routine MergeStateBase::RunMerge(DinosaurState nextState) {
     tweens.LocalMove(right, {0, rightRest.y, rightRest.z}, t);
     co_await platform::WaitSeconds(t);
 
-    PlayParticle("ParticleCloner", dinosaur.TransformDinosaurAnimate->position() + Vec3{0, 0.5f, 0});
+    PlayParticle("ParticleCloner",
+                 dinosaur.TransformDinosaurAnimate->position() + Vec3{0, 0.5f, 0});
     dinosaur.ChangeSpriteAlpha(0);
     dinosaur.ShowAnimate(true);
     // SetData ends this state; the id is copied first.
@@ -279,11 +286,17 @@ void CommonStartRun::TakeRunner(::dino::DinosaurRun* runner) {
 
 // ---- CommonRunning ----
 
-void CommonRunning::StateStart() { Dinosaur.ChangeSpriteAlpha(0.5f); }
+void CommonRunning::StateStart() {
+    Dinosaur.ChangeSpriteAlpha(0.5f);
+}
 
-void CommonRunning::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState(NextState()); }
+void CommonRunning::OnPointerUp(platform::PointerEventData&) {
+    Dinosaur.SetState(NextState());
+}
 
-void CommonRunning::OnBeginDrag(platform::PointerEventData&) { Dinosaur.SetState(DragState()); }
+void CommonRunning::OnBeginDrag(platform::PointerEventData&) {
+    Dinosaur.SetState(DragState());
+}
 
 // ---- CommonRunDrag ----
 
@@ -302,7 +315,9 @@ void CommonRunDrag::OnDrag(platform::PointerEventData& e) {
         if (SellGroup* sell = Sell()) sell->SwitchLightRemove(*Dinosaur.BoxCollider2DCheckRange);
 }
 
-void CommonRunDrag::OnPointerUp(platform::PointerEventData&) { Dinosaur.SetState(ReleaseState()); }
+void CommonRunDrag::OnPointerUp(platform::PointerEventData&) {
+    Dinosaur.SetState(ReleaseState());
+}
 
 void CommonRunDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
@@ -348,7 +363,8 @@ void CommonRunCheckDinosaur::Check() {
 void CommonEndRun::StateStart() {
     Dinosaur.ShowAnimate(true);
     if (Dinosaur.DinosaurRun)
-        Dinosaur.TransformDinosaurAnimate->SetPosition(Dinosaur.DinosaurRun->transform().position());
+        Dinosaur.TransformDinosaurAnimate->SetPosition(
+            Dinosaur.DinosaurRun->transform().position());
     TakeRunnerOff(Dinosaur);
     tween_ = TweenSystem::Get()
                  .LocalMove(*Dinosaur.TransformDinosaurAnimate, {}, MoveTime)

@@ -23,7 +23,9 @@ using platform::Color;
 using platform::PointerEventData;
 using platform::Vec3;
 
-void Dinosaur::Awake() { GameSystem::SpeedUpSystem().RegisterCD(this); }
+void Dinosaur::Awake() {
+    GameSystem::SpeedUpSystem().RegisterCD(this);
+}
 
 void Dinosaur::OnDestroy() {
     if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
@@ -126,7 +128,9 @@ void Dinosaur::ChangeSpriteAlpha(float a) {
     SpriteRendererDinosaurR->SetColor(Color{1, 1, 1, a < 1 ? 0.0f : 1.0f});
 }
 
-void Dinosaur::ShowAnimate(bool show) { TransformDinosaurAnimate->gameObject().SetActive(show); }
+void Dinosaur::ShowAnimate(bool show) {
+    TransformDinosaurAnimate->gameObject().SetActive(show);
+}
 
 void Dinosaur::SetDragLayer(bool dragging) {
     SortingGroupAnimate->SetSortingLayer(dragging ? platform::SortingLayer::DragDinosaur
@@ -147,7 +151,9 @@ bool Dinosaur::IsOverlapTrigger(const platform::BoxCollider2D& collider) const {
     return BoxCollider2DCheckRange->bounds().Intersects(collider.bounds());
 }
 
-bool Dinosaur::IsMaxDinosaur() const { return PlayerDataSystem::Instance().IsMaxDinosaur(ID); }
+bool Dinosaur::IsMaxDinosaur() const {
+    return PlayerDataSystem::Instance().IsMaxDinosaur(ID);
+}
 
 void Dinosaur::MoveOut() {
     if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);

@@ -30,7 +30,8 @@ bool DinosaurStateContext::TakesPlace(DinosaurState id) {
         case DinosaurState::TutorialRunCheckDinosaur:
         case DinosaurState::TutorialRunMerging:
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -13,9 +13,15 @@ class SellGroup;
 
 namespace dinosaur_scene {
 
-inline PlaceGroup* Board() { return GameSystem::Instance().PlaceGroup; }
-inline SellGroup* Sell() { return GameSystem::Instance().SellGroup; }
-inline DinosaurRunGroup* Runners() { return GameSystem::Instance().DinosaurRunGroup; }
+inline PlaceGroup* Board() {
+    return GameSystem::Instance().PlaceGroup;
+}
+inline SellGroup* Sell() {
+    return GameSystem::Instance().SellGroup;
+}
+inline DinosaurRunGroup* Runners() {
+    return GameSystem::Instance().DinosaurRunGroup;
+}
 
 // A pooled particle effect at a world position; it gives itself back when it stops.
 void PlayParticle(std::string_view name, platform::Vec3 position);

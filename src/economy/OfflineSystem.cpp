@@ -49,7 +49,8 @@ void OfflineSystem::Init() {
 }
 
 void OfflineSystem::SetOfflineValue() {
-    if (ValueTable == nullptr) ValueTable = ResourceStation::Instance().LoadJson<::dino::ValueTable>();
+    if (ValueTable == nullptr)
+        ValueTable = ResourceStation::Instance().LoadJson<::dino::ValueTable>();
     if (ValueTable == nullptr) {
         Log::Warning("OfflineSystem: the value table is unavailable; the built-in limits apply");
         return;
@@ -117,7 +118,8 @@ void OfflineSystem::OfflineBox() {
         if (const auto id = dinosaurs->LevelToID(data.NowScene(), level))
             cloner->CloneBox(BoxType::Common, *id);
         else
-            Log::Error("OfflineSystem: stage {0} has no dinosaur of level {1}", data.NowScene(), level);
+            Log::Error("OfflineSystem: stage {0} has no dinosaur of level {1}", data.NowScene(),
+                       level);
     }
 }
 

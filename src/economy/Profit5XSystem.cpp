@@ -23,9 +23,13 @@ std::optional<int> Profit5XSystem::AddTime() const {
     return table->Profit5X_Second();
 }
 
-void Profit5XSystem::ReportWatch() { AnalyticsSystem::WatchAds_Profit5X(); }
+void Profit5XSystem::ReportWatch() {
+    AnalyticsSystem::WatchAds_Profit5X();
+}
 
-void Profit5XSystem::ReportFinish() { AnalyticsSystem::FinishAds_Profit5X(); }
+void Profit5XSystem::ReportFinish() {
+    AnalyticsSystem::FinishAds_Profit5X();
+}
 
 void Profit5XSystem::AfterReward() {
     UIStation& station = UIStation::Instance();

@@ -23,9 +23,13 @@ std::optional<int> SpeedUpSystem::AddTime() const {
     return table->SpeedUp_Second();
 }
 
-void SpeedUpSystem::ReportWatch() { AnalyticsSystem::WatchAds_SpeedUp(); }
+void SpeedUpSystem::ReportWatch() {
+    AnalyticsSystem::WatchAds_SpeedUp();
+}
 
-void SpeedUpSystem::ReportFinish() { AnalyticsSystem::FinishAds_SpeedUp(); }
+void SpeedUpSystem::ReportFinish() {
+    AnalyticsSystem::FinishAds_SpeedUp();
+}
 
 void SpeedUpSystem::StartFromIdle() {
     UIStation::Instance().AddToLine(UI::SpeedUp, {PopupSpeedUp::PopShow, {}});

@@ -35,8 +35,10 @@ void Animator::CaptureRest() {
     restPosition_ = t.localPosition();
     restScale_ = t.localScale();
     restTurn_ = t.localEulerZ();
-    if (auto* s = gameObject().GetComponent<SpriteRenderer>()) restAlpha_ = s->color().a;
-    else if (auto* g = gameObject().GetComponent<Graphic>()) restAlpha_ = g->color().a;
+    if (auto* s = gameObject().GetComponent<SpriteRenderer>())
+        restAlpha_ = s->color().a;
+    else if (auto* g = gameObject().GetComponent<Graphic>())
+        restAlpha_ = g->color().a;
     restCaptured_ = true;
 }
 
@@ -73,8 +75,10 @@ void Animator::ApplyPose() {
         if (c.loop) t -= std::floor(t);
         size_t i = static_cast<size_t>(t * static_cast<float>(c.frames.size()));
         if (i >= c.frames.size()) i = c.frames.size() - 1;
-        if (auto* s = gameObject().GetComponent<SpriteRenderer>()) s->SetSprite(c.frames[i]);
-        else if (auto* img = gameObject().GetComponent<Image>()) img->SetSprite(c.frames[i]);
+        if (auto* s = gameObject().GetComponent<SpriteRenderer>())
+            s->SetSprite(c.frames[i]);
+        else if (auto* img = gameObject().GetComponent<Image>())
+            img->SetSprite(c.frames[i]);
     }
     if (c.pose) {
         const Pose p = c.pose(time_);

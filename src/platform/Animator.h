@@ -14,10 +14,10 @@
 namespace dino::platform {
 
 struct Pose {
-    Vec3 offset{};           // added to the rest position
-    Vec3 scale{1, 1, 1};     // multiplies the rest scale
-    float turn = 0;          // degrees added to the rest rotation
-    float alpha = 1;         // multiplies the colour's alpha at rest
+    Vec3 offset{};        // added to the rest position
+    Vec3 scale{1, 1, 1};  // multiplies the rest scale
+    float turn = 0;       // degrees added to the rest rotation
+    float alpha = 1;      // multiplies the colour's alpha at rest
 };
 
 struct AnimationClip {

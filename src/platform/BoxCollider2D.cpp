@@ -38,14 +38,17 @@ void Physics2D::Step() {
             }
         }
     }
-    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.seen; }),
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [](const Contact& c) { return !c.seen; }),
                     contacts_.end());
     // Handlers may deactivate objects; send after the scan.
     for (auto& [a, b] : entered_) {
         for (const auto& comp : a->gameObject().components())
-            if (auto* h = dynamic_cast<Behaviour*>(comp.get()); h && h->isActiveAndEnabled()) h->OnTriggerEnter2D(*b);
+            if (auto* h = dynamic_cast<Behaviour*>(comp.get()); h && h->isActiveAndEnabled())
+                h->OnTriggerEnter2D(*b);
         for (const auto& comp : b->gameObject().components())
-            if (auto* h = dynamic_cast<Behaviour*>(comp.get()); h && h->isActiveAndEnabled()) h->OnTriggerEnter2D(*a);
+            if (auto* h = dynamic_cast<Behaviour*>(comp.get()); h && h->isActiveAndEnabled())
+                h->OnTriggerEnter2D(*a);
     }
 }
 

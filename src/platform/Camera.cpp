@@ -10,7 +10,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-float Camera::PixelsPerUnit() const { return screen_.y / (2.0f * size_); }
+float Camera::PixelsPerUnit() const {
+    return screen_.y / (2.0f * size_);
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 s) const {
     const float ppu = PixelsPerUnit();

@@ -46,7 +46,9 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
 void Engine::SetAudio(std::unique_ptr<IAudio> audio) {
     if (audio) audio_ = std::move(audio);
@@ -59,15 +61,26 @@ void Engine::DispatchApp(AppEvent e) {
     for (const auto& o : world_.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         for (const auto& c : o->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled()) appTargets_.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled())
+                appTargets_.push_back(b);
     }
     for (Behaviour* b : appTargets_) {
         switch (e) {
-            case AppEvent::Pause: b->OnApplicationPause(true); break;
-            case AppEvent::Resume: b->OnApplicationPause(false); break;
-            case AppEvent::FocusGained: b->OnApplicationFocus(true); break;
-            case AppEvent::FocusLost: b->OnApplicationFocus(false); break;
-            case AppEvent::Quit: b->OnApplicationQuit(); break;
+            case AppEvent::Pause:
+                b->OnApplicationPause(true);
+                break;
+            case AppEvent::Resume:
+                b->OnApplicationPause(false);
+                break;
+            case AppEvent::FocusGained:
+                b->OnApplicationFocus(true);
+                break;
+            case AppEvent::FocusLost:
+                b->OnApplicationFocus(false);
+                break;
+            case AppEvent::Quit:
+                b->OnApplicationQuit();
+                break;
         }
     }
     if (e == AppEvent::Quit) quit_ = true;

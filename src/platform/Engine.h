@@ -24,7 +24,8 @@ namespace dino::platform {
 
 class Engine {
 public:
-    Engine(std::unique_ptr<IRenderer> renderer, std::unique_ptr<IPlatform> platform, bool draw = true);
+    Engine(std::unique_ptr<IRenderer> renderer, std::unique_ptr<IPlatform> platform,
+           bool draw = true);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

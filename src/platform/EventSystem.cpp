@@ -96,9 +96,14 @@ void EventSystem::Process(const std::vector<InputEvent>& events, UiLayout& ui, V
                 }
                 Down(e.position, ui);
                 break;
-            case InputEvent::Type::PointerMove: Move(e.position); break;
-            case InputEvent::Type::PointerUp: Up(e.position); break;
-            default: break;
+            case InputEvent::Type::PointerMove:
+                Move(e.position);
+                break;
+            case InputEvent::Type::PointerUp:
+                Up(e.position);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -141,8 +146,10 @@ void EventSystem::Up(Vec2 pos) {
     data_.worldPosition = WorldOf(pos);
     GameObject* target = pressed_;
     Send(target, [this](IPointerHandler& h) { h.OnPointerUp(data_); });
-    if (!data_.dragging) Send(target, [this](IPointerHandler& h) { h.OnPointerClick(data_); });
-    else Send(target, [this](IPointerHandler& h) { h.OnEndDrag(data_); });
+    if (!data_.dragging)
+        Send(target, [this](IPointerHandler& h) { h.OnPointerClick(data_); });
+    else
+        Send(target, [this](IPointerHandler& h) { h.OnEndDrag(data_); });
     pressed_ = nullptr;
 }
 

@@ -4,7 +4,9 @@
 
 namespace dino::platform {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -18,7 +20,9 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
 GameObject::GameObject(World& world, std::string name, uint64_t id)
     : world_(&world), name_(std::move(name)), id_(id), transform_(*this) {}
@@ -33,9 +37,13 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return World::Get().Create(std::move(name), parent);
 }
 
-void GameObject::Destroy(GameObject& object) { World::Get().Destroy(object); }
+void GameObject::Destroy(GameObject& object) {
+    World::Get().Destroy(object);
+}
 
-void GameObject::DontDestroyOnLoad(GameObject& object) { World::Get().DontDestroyOnLoad(object); }
+void GameObject::DontDestroyOnLoad(GameObject& object) {
+    World::Get().DontDestroyOnLoad(object);
+}
 
 void GameObject::OnBehaviourAdded(Behaviour& b) {
     b.Awake();

@@ -20,7 +20,7 @@ struct TextDraw {
     Rect box;               // screen pixels, top-left origin
     TextAlign align;
     Color color;
-    Color outline;          // alpha 0: none
+    Color outline;  // alpha 0: none
 };
 
 // A rasterised picture in memory, 32-bit ARGB rows.
@@ -56,8 +56,8 @@ public:
     virtual void BeginFrame(Color clear) = 0;
     // dst in screen pixels (top-left origin); the picture turns by angle degrees
     // (counter-clockwise on screen) about pivot, given in pixels from dst's corner.
-    virtual void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
-                             Color tint, bool flipX) = 0;
+    virtual void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle,
+                             Vec2 pivot, Color tint, bool flipX) = 0;
     virtual void FillRect(const Rect& dst, Color color) = 0;
     virtual void DrawText(const TextDraw& text) = 0;
     virtual Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) = 0;

@@ -30,9 +30,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.capturing) s.captured.push_back({level, std::string(text)});
     if (s.quiet) return;
     switch (level) {
-        case LogLevel::Info: s.console->info("{}", text); break;
-        case LogLevel::Warning: s.console->warn("{}", text); break;
-        case LogLevel::Error: s.console->error("{}", text); break;
+        case LogLevel::Info:
+            s.console->info("{}", text);
+            break;
+        case LogLevel::Warning:
+            s.console->warn("{}", text);
+            break;
+        case LogLevel::Error:
+            s.console->error("{}", text);
+            break;
     }
 }
 
@@ -41,11 +47,17 @@ void Log::StartCapture() {
     State().capturing = true;
 }
 
-void Log::StopCapture() { State().capturing = false; }
+void Log::StopCapture() {
+    State().capturing = false;
+}
 
-const std::vector<LogLine>& Log::Captured() { return State().captured; }
+const std::vector<LogLine>& Log::Captured() {
+    return State().captured;
+}
 
-bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
+bool Log::Contains(std::string_view fragment) {
+    return Count(fragment) > 0;
+}
 
 int Log::Count(std::string_view fragment) {
     int n = 0;
@@ -54,6 +66,8 @@ int Log::Count(std::string_view fragment) {
     return n;
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 }  // namespace dino::platform

@@ -12,16 +12,22 @@ public:
     explicit NullRenderer(Vec2 size = {1080, 1920}) : size_(size) {}
     Vec2 OutputSize() const override { return size_; }
     Pixels RasterizeSvg(std::string_view, int w, int h) const override { return {w, h, {}, true}; }
-    TextureId CreateTexture(const Pixels& p) override { return p.ok ? Add(p.width, p.height) : NoTexture; }
+    TextureId CreateTexture(const Pixels& p) override {
+        return p.ok ? Add(p.width, p.height) : NoTexture;
+    }
     TextureId LoadImageFile(const std::string&) override { return Add(64, 64); }
     Vec2 TextureSize(TextureId id) const override {
         auto it = sizes_.find(id);
         return it == sizes_.end() ? Vec2{} : it->second;
     }
-    void RegisterFont(const std::string& key, const std::string&, int) override { fonts_[key] = true; }
+    void RegisterFont(const std::string& key, const std::string&, int) override {
+        fonts_[key] = true;
+    }
     bool HasFont(const std::string& key) const override { return fonts_.count(key) > 0; }
     void BeginFrame(Color) override {}
-    void DrawTexture(TextureId, const Rect&, const Rect&, float, Vec2, Color, bool) override { ++draws_; }
+    void DrawTexture(TextureId, const Rect&, const Rect&, float, Vec2, Color, bool) override {
+        ++draws_;
+    }
     void FillRect(const Rect&, Color) override { ++draws_; }
     void DrawText(const TextDraw&) override { ++draws_; }
     Vec2 MeasureText(std::string_view, float px, std::string_view text) override {

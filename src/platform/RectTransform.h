@@ -10,7 +10,10 @@ class RectTransform : public Component {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     Vec2 pivot() const { return pivot_; }
     void SetPivot(Vec2 p) { pivot_ = p; }
     Vec2 anchoredPosition() const { return anchored_; }

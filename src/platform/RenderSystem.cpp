@@ -25,7 +25,8 @@ Transform::Affine WorldToScreen(const Camera& cam, Vec2 screen) {
 // about the centre of its rectangle.
 Transform::Affine CanvasToScreen(const UiNode& n) {
     const float k = n.scale * ParticleSystem::CanvasUnitsPerUnit;
-    const float r = n.angle * 3.14159265358979f / 180.0f, cs = std::cos(r) * k, sn = std::sin(r) * k;
+    const float r = n.angle * 3.14159265358979f / 180.0f, cs = std::cos(r) * k,
+                sn = std::sin(r) * k;
     return {cs, -sn, -sn, -cs, n.screen.x + n.screen.w / 2, n.screen.y + n.screen.h / 2, 0};
 }
 
@@ -49,7 +50,8 @@ void RenderSystem::DrawWorld(IRenderer& renderer) {
     for (const SpriteRenderer* r : SpriteRenderer::All()) {
         if (!r->sprite() || !r->isActiveAndEnabled() || r->color().a <= 0) continue;
         Item it{static_cast<int>(r->sortingLayer()), r->sortingOrder(), 0, 0, r->creationSeq(), r};
-        if (const auto* g = r->gameObject().GetComponentInParent<SortingGroup>(); g && g->enabled()) {
+        if (const auto* g = r->gameObject().GetComponentInParent<SortingGroup>();
+            g && g->enabled()) {
             it.subLayer = it.layer;
             it.subOrder = it.order;
             it.layer = static_cast<int>(g->sortingLayer());
@@ -60,13 +62,13 @@ void RenderSystem::DrawWorld(IRenderer& renderer) {
     for (const ParticleSystem* p : ParticleSystem::All()) {
         if (p->particleCount() == 0 || !p->isActiveAndEnabled()) continue;
         if (p->gameObject().GetComponentInParent<Canvas>()) continue;  // drawn with the UI
-        items_.push_back({static_cast<int>(p->sortingLayer()), p->sortingOrder(), 0, 0, p->creationSeq(),
-                          nullptr, p, nullptr});
+        items_.push_back({static_cast<int>(p->sortingLayer()), p->sortingOrder(), 0, 0,
+                          p->creationSeq(), nullptr, p, nullptr});
     }
     for (const TrailRenderer* t : TrailRenderer::All()) {
         if (t->pointCount() == 0 || !t->isActiveAndEnabled()) continue;
-        items_.push_back({static_cast<int>(t->sortingLayer()), t->sortingOrder(), 0, 0, t->creationSeq(),
-                          nullptr, nullptr, t});
+        items_.push_back({static_cast<int>(t->sortingLayer()), t->sortingOrder(), 0, 0,
+                          t->creationSeq(), nullptr, nullptr, t});
     }
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -106,7 +108,8 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
     for (const UiNode& n : ui.nodes()) {
         const GameObject& o = *n.object;
         if (!o.activeInHierarchy()) continue;
-        if (const auto* img = o.GetComponent<Image>(); img && img->enabled() && img->color().a > 0) {
+        if (const auto* img = o.GetComponent<Image>();
+            img && img->enabled() && img->color().a > 0) {
             Rect dst = n.screen;
             if (const Sprite* s = img->sprite()) {
                 if (img->preserveAspect() && s->source.w > 0 && s->source.h > 0) {
@@ -119,7 +122,8 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
                     src.w *= img->fillAmount();
                     dst.w *= img->fillAmount();
                 }
-                renderer.DrawTexture(s->texture, src, dst, n.angle, {dst.w / 2, dst.h / 2}, img->color(), false);
+                renderer.DrawTexture(s->texture, src, dst, n.angle, {dst.w / 2, dst.h / 2},
+                                     img->color(), false);
             } else {
                 Rect box = dst;
                 box.w *= img->fillAmount();
@@ -133,7 +137,8 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
             renderer.DrawText({txt->font(), fit.pixelSize(), fit.text(), n.screen, txt->alignment(),
                                txt->color(), txt->outline()});
         }
-        if (const auto* p = o.GetComponent<ParticleSystem>(); p && p->isActiveAndEnabled() && p->particleCount() > 0)
+        if (const auto* p = o.GetComponent<ParticleSystem>();
+            p && p->isActiveAndEnabled() && p->particleCount() > 0)
             p->Draw(renderer, CanvasToScreen(n));
     }
 }

@@ -37,7 +37,8 @@ void WaitUntilAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
 }
 
 void Disposable::Dispose() {
-    if (scheduler_ && Scheduler::Exists() && &Scheduler::Get() == scheduler_) scheduler_->Dispose(id_);
+    if (scheduler_ && Scheduler::Exists() && &Scheduler::Get() == scheduler_)
+        scheduler_->Dispose(id_);
     scheduler_ = nullptr;
 }
 
@@ -63,7 +64,9 @@ Scheduler& Scheduler::Get() {
     return *g_scheduler;
 }
 
-bool Scheduler::Exists() { return g_scheduler != nullptr; }
+bool Scheduler::Exists() {
+    return g_scheduler != nullptr;
+}
 
 Scheduler::Entry* Scheduler::FindEntry(uint64_t id) {
     auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
@@ -190,16 +193,29 @@ void Scheduler::RunPhase(WaitKind phase) {
         }
         bool due = false;
         switch (e.wait) {
-            case WaitKind::NextFrame: due = phase == WaitKind::NextFrame && frame > e.setFrame; break;
-            case WaitKind::Seconds: due = phase == WaitKind::NextFrame && now >= e.until; break;
-            case WaitKind::RealSeconds: due = phase == WaitKind::NextFrame && real >= e.until; break;
+            case WaitKind::NextFrame:
+                due = phase == WaitKind::NextFrame && frame > e.setFrame;
+                break;
+            case WaitKind::Seconds:
+                due = phase == WaitKind::NextFrame && now >= e.until;
+                break;
+            case WaitKind::RealSeconds:
+                due = phase == WaitKind::NextFrame && real >= e.until;
+                break;
             case WaitKind::Until:
                 due = phase == WaitKind::NextFrame && (!e.predicate || e.predicate());
                 break;
-            case WaitKind::FixedStep: due = phase == WaitKind::FixedStep && fixedCount_ > e.setFixed; break;
-            case WaitKind::EndOfFrame: due = phase == WaitKind::EndOfFrame; break;
-            case WaitKind::EveryFrame: due = phase == WaitKind::EveryFrame; break;
-            default: break;
+            case WaitKind::FixedStep:
+                due = phase == WaitKind::FixedStep && fixedCount_ > e.setFixed;
+                break;
+            case WaitKind::EndOfFrame:
+                due = phase == WaitKind::EndOfFrame;
+                break;
+            case WaitKind::EveryFrame:
+                due = phase == WaitKind::EveryFrame;
+                break;
+            default:
+                break;
         }
         if (!due) continue;
         if (e.root) {
@@ -224,9 +240,15 @@ void Scheduler::RunFixedStep() {
     ++fixedCount_;
     RunPhase(WaitKind::FixedStep);
 }
-void Scheduler::RunUpdate() { RunPhase(WaitKind::EveryFrame); }
-void Scheduler::RunFrame() { RunPhase(WaitKind::NextFrame); }
-void Scheduler::RunEndOfFrame() { RunPhase(WaitKind::EndOfFrame); }
+void Scheduler::RunUpdate() {
+    RunPhase(WaitKind::EveryFrame);
+}
+void Scheduler::RunFrame() {
+    RunPhase(WaitKind::NextFrame);
+}
+void Scheduler::RunEndOfFrame() {
+    RunPhase(WaitKind::EndOfFrame);
+}
 
 void Scheduler::Compact() {
     auto dead = [](const Entry& e) { return e.disposed && !e.running; };
@@ -239,8 +261,8 @@ void Scheduler::Compact() {
 }
 
 size_t Scheduler::Count() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.disposed; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const Entry& e) { return !e.disposed; }));
 }
 
 }  // namespace dino::platform

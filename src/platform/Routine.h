@@ -98,12 +98,24 @@ struct WaitUntilAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
-inline WaitAwaiter WaitSeconds(double s) { return {WaitKind::Seconds, s}; }
-inline WaitAwaiter WaitRealSeconds(double s) { return {WaitKind::RealSeconds, s}; }
-inline WaitAwaiter NextFixedStep() { return {WaitKind::FixedStep}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
-inline WaitUntilAwaiter WaitUntil(Action<bool()> predicate) { return {std::move(predicate)}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame};
+}
+inline WaitAwaiter WaitSeconds(double s) {
+    return {WaitKind::Seconds, s};
+}
+inline WaitAwaiter WaitRealSeconds(double s) {
+    return {WaitKind::RealSeconds, s};
+}
+inline WaitAwaiter NextFixedStep() {
+    return {WaitKind::FixedStep};
+}
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
+inline WaitUntilAwaiter WaitUntil(Action<bool()> predicate) {
+    return {std::move(predicate)};
+}
 
 class Scheduler {
 public:

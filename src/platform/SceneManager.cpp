@@ -5,9 +5,13 @@
 
 namespace dino::platform {
 
-void SceneManager::Register(int index, Builder builder) { builders_[index] = std::move(builder); }
+void SceneManager::Register(int index, Builder builder) {
+    builders_[index] = std::move(builder);
+}
 
-int SceneManager::activeScene() const { return World::Get().activeScene(); }
+int SceneManager::activeScene() const {
+    return World::Get().activeScene();
+}
 
 void SceneManager::LoadScene(int index) {
     auto it = builders_.find(index);

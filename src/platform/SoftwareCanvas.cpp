@@ -45,7 +45,8 @@ inline uint32_t Premultiply(uint32_t argb) {
 // A premultiplied pixel times a tint (colour and alpha, not premultiplied).
 inline uint32_t Tint(uint32_t s, uint32_t tint) {
     const uint32_t ta = tint >> 24;
-    return Mul255(s >> 24, ta) << 24 | Mul255(Mul255((s >> 16) & 255, (tint >> 16) & 255), ta) << 16 |
+    return Mul255(s >> 24, ta) << 24 |
+           Mul255(Mul255((s >> 16) & 255, (tint >> 16) & 255), ta) << 16 |
            Mul255(Mul255((s >> 8) & 255, (tint >> 8) & 255), ta) << 8 |
            Mul255(Mul255(s & 255, tint & 255), ta);
 }
@@ -74,11 +75,13 @@ SoftwareCanvas::SoftwareCanvas(int width, int height)
 
 TextureId SoftwareCanvas::Add(const Pixels& picture) {
     if (!picture.ok || picture.width <= 0 || picture.height <= 0 ||
-        picture.argb.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height))
+        picture.argb.size() <
+            static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height))
         return NoTexture;
     Picture p{picture.width, picture.height, {}};
     p.premultiplied.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
-    std::transform(picture.argb.begin(), picture.argb.begin() + static_cast<std::ptrdiff_t>(p.premultiplied.size()),
+    std::transform(picture.argb.begin(),
+                   picture.argb.begin() + static_cast<std::ptrdiff_t>(p.premultiplied.size()),
                    p.premultiplied.begin(), Premultiply);
     if (!free_.empty()) {
         const TextureId id = free_.back();
@@ -133,8 +136,8 @@ void SoftwareCanvas::Draw(TextureId id, const Rect& src, const Rect& dst, float 
     const int sx1 = std::clamp(static_cast<int>(std::lround(src.x + src.w)), sx0, p->width);
     const int sy1 = std::clamp(static_cast<int>(std::lround(src.y + src.h)), sy0, p->height);
     if (sx1 <= sx0 || sy1 <= sy0) return;
-    const Rect whole{static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sx1 - sx0),
-                     static_cast<float>(sy1 - sy0)};
+    const Rect whole{static_cast<float>(sx0), static_cast<float>(sy0),
+                     static_cast<float>(sx1 - sx0), static_cast<float>(sy1 - sy0)};
     const uint32_t t = Pack(tint);
     if (t >> 24 == 0) return;
     if (std::fmod(angle, 360.0f) == 0.0f)
@@ -156,12 +159,16 @@ void SoftwareCanvas::DrawUpright(const Picture& p, const Rect& src, const Rect& 
     // Each destination pixel takes the source pixel under its centre.
     columns_.resize(static_cast<size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
-        const int u = std::min(sw - 1, static_cast<int>((static_cast<int64_t>(2 * (x - xs.first) + 1) * sw) / (2 * w)));
+        const int u = std::min(
+            sw - 1,
+            static_cast<int>((static_cast<int64_t>(2 * (x - xs.first) + 1) * sw) / (2 * w)));
         columns_[static_cast<size_t>(x - x0)] = sx + (flipX ? sw - 1 - u : u);
     }
     const int* column = columns_.data();
     for (int y = y0; y < y1; ++y) {
-        const int v = std::min(sh - 1, static_cast<int>((static_cast<int64_t>(2 * (y - ys.first) + 1) * sh) / (2 * h)));
+        const int v = std::min(
+            sh - 1,
+            static_cast<int>((static_cast<int64_t>(2 * (y - ys.first) + 1) * sh) / (2 * h)));
         const uint32_t* from = &p.premultiplied[static_cast<size_t>((sy + v) * p.width)];
         uint32_t* row = &frame_[static_cast<size_t>(y * width_) + static_cast<size_t>(x0)];
         const int n = x1 - x0;
@@ -183,8 +190,8 @@ void SoftwareCanvas::DrawTurned(const Picture& p, const Rect& src, const Rect& d
     const float px = dst.x + pivot.x, py = dst.y + pivot.y;
     // On a y-down screen, counter-clockwise by the angle: (dx, dy) -> (dx c + dy s, -dx s + dy c).
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (const Vec2 corner : {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y}, Vec2{dst.x, dst.y + dst.h},
-                              Vec2{dst.x + dst.w, dst.y + dst.h}}) {
+    for (const Vec2 corner : {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y},
+                              Vec2{dst.x, dst.y + dst.h}, Vec2{dst.x + dst.w, dst.y + dst.h}}) {
         const float dx = corner.x - px, dy = corner.y - py;
         const float x = px + dx * c + dy * s, y = py - dx * s + dy * c;
         minX = std::min(minX, x), maxX = std::max(maxX, x);
@@ -207,8 +214,8 @@ void SoftwareCanvas::DrawTurned(const Picture& p, const Rect& src, const Rect& d
             if (qx < 0 || qy < 0 || qx >= dst.w || qy >= dst.h) continue;
             const int u = std::min(sw - 1, static_cast<int>(qx * toU));
             const int v = std::min(sh - 1, static_cast<int>(qy * toV));
-            const uint32_t texel =
-                p.premultiplied[static_cast<size_t>((sy + v) * p.width + sx + (flipX ? sw - 1 - u : u))];
+            const uint32_t texel = p.premultiplied[static_cast<size_t>((sy + v) * p.width + sx +
+                                                                       (flipX ? sw - 1 - u : u))];
             if (texel != 0) Blend(row[x], tint == OpaqueWhite ? texel : Tint(texel, tint));
         }
     }

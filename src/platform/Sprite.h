@@ -13,9 +13,9 @@ constexpr TextureId NoTexture = 0;
 struct Sprite {
     std::string name;
     TextureId texture = NoTexture;
-    Rect source;              // pixels inside the texture
-    Vec2 pivot{0.5f, 0.5f};   // 0..1 from the lower-left corner
-    Vec2 size{1, 1};          // world units at scale 1
+    Rect source;             // pixels inside the texture
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 from the lower-left corner
+    Vec2 size{1, 1};         // world units at scale 1
 };
 
 }  // namespace dino::platform

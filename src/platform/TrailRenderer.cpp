@@ -5,8 +5,7 @@
 #include "platform/IRenderer.h"
 
 namespace dino::platform {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void TrailRenderer::Sample(float delta) {
     for (int i = 0; i < count_; ++i)
@@ -52,7 +51,8 @@ void TrailRenderer::Draw(IRenderer& renderer, const Transform::Affine& m) const 
         for (int k = 0; k < dots; ++k) {
             const float t = (static_cast<float>(k) + 0.5f) / static_cast<float>(dots);
             const Rect dst{a.x + dx * t - width / 2, a.y + dy * t - width / 2, width, width};
-            renderer.DrawTexture(sprite_->texture, sprite_->source, dst, 0, {width / 2, width / 2}, c, false);
+            renderer.DrawTexture(sprite_->texture, sprite_->source, dst, 0, {width / 2, width / 2},
+                                 c, false);
         }
     }
 }

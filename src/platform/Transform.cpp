@@ -12,8 +12,9 @@ constexpr float DegToRad = 3.14159265358979f / 180.0f;
 }
 
 Transform::Affine Transform::Affine::Then(const Affine& k) const {
-    return {a * k.a + b * k.c, a * k.b + b * k.d, c * k.a + d * k.c, c * k.b + d * k.d,
-            a * k.tx + b * k.ty + tx, c * k.tx + d * k.ty + ty, tz + k.tz};
+    return {a * k.a + b * k.c, a * k.b + b * k.d,        c * k.a + d * k.c,
+            c * k.b + d * k.d, a * k.tx + b * k.ty + tx, c * k.tx + d * k.ty + ty,
+            tz + k.tz};
 }
 
 Transform::Affine Transform::Affine::Inverse() const {
@@ -27,7 +28,7 @@ Transform::Affine Transform::LocalAffine() const {
     float r = localRotationZ_ * DegToRad;
     float cs = std::cos(r), sn = std::sin(r);
     return {cs * localScale_.x, -sn * localScale_.y, sn * localScale_.x, cs * localScale_.y,
-            localPosition_.x, localPosition_.y, localPosition_.z};
+            localPosition_.x,   localPosition_.y,    localPosition_.z};
 }
 
 Transform::Affine Transform::LocalToWorld() const {
@@ -77,7 +78,9 @@ void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
     SetEulerZ(eulerZ() + turn);
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return LocalToWorld().Apply(local);
+}
 
 void Transform::Detach() {
     if (!parent_) return;
@@ -121,7 +124,9 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(const char* childName) const {
     for (Transform* c : children_)

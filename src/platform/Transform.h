@@ -58,7 +58,9 @@ public:
     // 2D affine map local -> world: x' = a x + b y + tx, y' = c x + d y + ty.
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
-        Vec3 Apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z + tz}; }
+        Vec3 Apply(Vec3 p) const {
+            return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, p.z + tz};
+        }
         Affine Then(const Affine& child) const;
         Affine Inverse() const;
     };

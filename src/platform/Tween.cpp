@@ -41,10 +41,12 @@ TweenRef& TweenRef::OnComplete(Action<void()> fn) {
     return *this;
 }
 void TweenRef::Kill(bool complete) {
-    if (system_ && TweenSystem::Exists() && &TweenSystem::Get() == system_) system_->Kill(id_, complete);
+    if (system_ && TweenSystem::Exists() && &TweenSystem::Get() == system_)
+        system_->Kill(id_, complete);
 }
 bool TweenRef::IsActive() const {
-    return system_ && TweenSystem::Exists() && &TweenSystem::Get() == system_ && system_->IsActive(id_);
+    return system_ && TweenSystem::Exists() && &TweenSystem::Get() == system_ &&
+           system_->IsActive(id_);
 }
 
 TweenSystem::TweenSystem() {
@@ -52,12 +54,16 @@ TweenSystem::TweenSystem() {
     g_tweens = this;
     tweens_.reserve(256);
 }
-TweenSystem::~TweenSystem() { g_tweens = nullptr; }
+TweenSystem::~TweenSystem() {
+    g_tweens = nullptr;
+}
 TweenSystem& TweenSystem::Get() {
     assert(g_tweens && "no engine running");
     return *g_tweens;
 }
-bool TweenSystem::Exists() { return g_tweens != nullptr; }
+bool TweenSystem::Exists() {
+    return g_tweens != nullptr;
+}
 
 TweenSystem::Tween* TweenSystem::Find(uint64_t id) {
     auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
@@ -122,7 +128,8 @@ TweenRef TweenSystem::Shake(Transform& tr, float d, float strength, int vibrato,
     t.ease = Ease::Linear;
     return Add(std::move(t));
 }
-TweenRef TweenSystem::To(GameObject& target, float from, float to, float d, Action<void(float)> setter) {
+TweenRef TweenSystem::To(GameObject& target, float from, float to, float d,
+                         Action<void(float)> setter) {
     Tween t{};
     t.kind = Kind::Float;
     t.target = &target;
@@ -138,30 +145,53 @@ TweenRef TweenSystem::To(GameObject& target, float from, float to, float d, Acti
 void TweenSystem::CaptureStart(Tween& t) {
     t.started = true;
     switch (t.kind) {
-        case Kind::Move: t.from = t.transform->position(); break;
-        case Kind::LocalMove: t.from = t.transform->localPosition(); break;
-        case Kind::MoveY: t.from = t.transform->position(); break;
-        case Kind::Scale: t.from = t.transform->localScale(); break;
-        case Kind::Rotate: t.from = {0, 0, t.transform->localEulerZ()}; break;
-        case Kind::AnchorPosX: t.from = {t.rect->anchoredPosition().x, 0, 0}; break;
-        case Kind::Shake: t.shakeOrigin = t.transform->localPosition(); break;
-        case Kind::Float: break;
+        case Kind::Move:
+            t.from = t.transform->position();
+            break;
+        case Kind::LocalMove:
+            t.from = t.transform->localPosition();
+            break;
+        case Kind::MoveY:
+            t.from = t.transform->position();
+            break;
+        case Kind::Scale:
+            t.from = t.transform->localScale();
+            break;
+        case Kind::Rotate:
+            t.from = {0, 0, t.transform->localEulerZ()};
+            break;
+        case Kind::AnchorPosX:
+            t.from = {t.rect->anchoredPosition().x, 0, 0};
+            break;
+        case Kind::Shake:
+            t.shakeOrigin = t.transform->localPosition();
+            break;
+        case Kind::Float:
+            break;
     }
 }
 
 void TweenSystem::Apply(Tween& t, float p) {
     const float e = t.curve ? t.curve->Evaluate(p) : Evaluate(t.ease, p);
     switch (t.kind) {
-        case Kind::Move: t.transform->SetPosition(Lerp(t.from, t.to, e)); break;
-        case Kind::LocalMove: t.transform->SetLocalPosition(Lerp(t.from, t.to, e)); break;
+        case Kind::Move:
+            t.transform->SetPosition(Lerp(t.from, t.to, e));
+            break;
+        case Kind::LocalMove:
+            t.transform->SetLocalPosition(Lerp(t.from, t.to, e));
+            break;
         case Kind::MoveY: {
             Vec3 pos = t.transform->position();
             pos.y = Lerp(t.from.y, t.to.y, e);
             t.transform->SetPosition(pos);
             break;
         }
-        case Kind::Scale: t.transform->SetLocalScale(Lerp(t.from, t.to, e)); break;
-        case Kind::Rotate: t.transform->SetLocalEulerZ(Lerp(t.from.z, t.to.z, e)); break;
+        case Kind::Scale:
+            t.transform->SetLocalScale(Lerp(t.from, t.to, e));
+            break;
+        case Kind::Rotate:
+            t.transform->SetLocalEulerZ(Lerp(t.from.z, t.to.z, e));
+            break;
         case Kind::AnchorPosX: {
             Vec2 a = t.rect->anchoredPosition();
             a.x = Lerp(t.from.x, t.to.x, e);
@@ -176,7 +206,8 @@ void TweenSystem::Apply(Tween& t, float p) {
             const float amp = t.strength * (t.fadeOut ? 1 - p : 1);
             const float angle = Random::Range(-t.randomness, t.randomness) * 3.14159265f / 180.0f +
                                 p * t.vibrato * 3.14159265f;
-            t.transform->SetLocalPosition(t.shakeOrigin + Vec3{std::cos(angle) * amp, std::sin(angle) * amp, 0});
+            t.transform->SetLocalPosition(t.shakeOrigin +
+                                          Vec3{std::cos(angle) * amp, std::sin(angle) * amp, 0});
             break;
         }
         case Kind::Float:
@@ -235,19 +266,23 @@ void TweenSystem::Kill(const GameObject& target, bool complete) {
         if (!tweens_[i].done && tweens_[i].target == &target) Kill(tweens_[i].id, complete);
 }
 
-bool TweenSystem::IsActive(uint64_t id) const { return const_cast<TweenSystem*>(this)->Find(id) != nullptr; }
+bool TweenSystem::IsActive(uint64_t id) const {
+    return const_cast<TweenSystem*>(this)->Find(id) != nullptr;
+}
 
 void TweenSystem::KillAll() {
     for (Tween& t : tweens_) t.done = true;
 }
 
 size_t TweenSystem::Count() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.done; }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.done; }));
 }
 
 void TweenSystem::Compact() {
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.done; }),
-                  tweens_.end());
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.done; }),
+        tweens_.end());
 }
 
 }  // namespace dino::platform

@@ -46,13 +46,16 @@ public:
     TweenRef LocalMove(Transform& t, Vec3 to, float duration);
     TweenRef MoveY(Transform& t, float to, float duration);
     TweenRef Scale(Transform& t, Vec3 to, float duration);
-    TweenRef Scale(Transform& t, float to, float duration) { return Scale(t, Vec3{to, to, to}, duration); }
+    TweenRef Scale(Transform& t, float to, float duration) {
+        return Scale(t, Vec3{to, to, to}, duration);
+    }
     TweenRef Rotate(Transform& t, float toZDegrees, float duration);
     TweenRef AnchorPosX(RectTransform& rt, float to, float duration);
     TweenRef Shake(Transform& t, float duration, float strength, int vibrato = 10,
                    float randomness = 90, bool fadeOut = true);
     // A number from..to over the duration, handed to the setter every frame.
-    TweenRef To(GameObject& target, float from, float to, float duration, Action<void(float)> setter);
+    TweenRef To(GameObject& target, float from, float to, float duration,
+                Action<void(float)> setter);
     // Fades anything with color()/SetColor(Color): sprites, images, texts.
     template <class Graphic>
     TweenRef Fade(Graphic& g, float toAlpha, float duration) {

@@ -44,7 +44,8 @@ void UiLayout::Build(Vec2 screen) {
         const Transform::Affine withScale = root.Then(Local({0, 0}, 0, s));
         // The canvas itself spans the screen.
         nodes_.push_back({&c->gameObject(), {0, 0, screen.x, screen.y}, 0, scale});
-        for (Transform* child : c->transform().children()) Visit(child->gameObject(), withScale, size, 0);
+        for (Transform* child : c->transform().children())
+            Visit(child->gameObject(), withScale, size, 0);
     }
 }
 
@@ -55,8 +56,9 @@ void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parent
     const Vec2 size = rt->Size(parentSize);
     const Vec2 amin = rt->anchorMin(), amax = rt->anchorMax();
     // Parent space: origin at the parent's pivot; the parent rect starts at -size*pivot.
-    const auto* prt = o.transform().parent() ? o.transform().parent()->gameObject().GetComponent<RectTransform>()
-                                             : nullptr;
+    const auto* prt = o.transform().parent()
+                          ? o.transform().parent()->gameObject().GetComponent<RectTransform>()
+                          : nullptr;
     const Vec2 ppivot = prt ? prt->pivot() : Vec2{0.5f, 0.5f};
     const Vec2 pmin{-parentSize.x * ppivot.x, -parentSize.y * ppivot.y};
     const Vec2 aMinPos{pmin.x + parentSize.x * amin.x, pmin.y + parentSize.y * amin.y};
@@ -76,7 +78,8 @@ void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parent
     const float w = size.x * sx, h = size.y * sy;
     Rect screen{center.x - w / 2, center.y - h / 2, w, h};
     if (turned == 0) {
-        screen = {std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::abs(c1.x - c0.x), std::abs(c1.y - c0.y)};
+        screen = {std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::abs(c1.x - c0.x),
+                  std::abs(c1.y - c0.y)};
     }
     nodes_.push_back({&o, screen, turned, sy});
     for (Transform* child : t.children()) Visit(child->gameObject(), m, size, turned);

@@ -14,9 +14,9 @@ class RectTransform;
 
 struct UiNode {
     GameObject* object;
-    Rect screen;        // axis-aligned, pixels, top-left origin
-    float angle;        // degrees, counter-clockwise
-    float scale;        // screen pixels per canvas unit, with local scales
+    Rect screen;  // axis-aligned, pixels, top-left origin
+    float angle;  // degrees, counter-clockwise
+    float scale;  // screen pixels per canvas unit, with local scales
 };
 
 class UiLayout {

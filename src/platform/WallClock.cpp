@@ -1,12 +1,12 @@
 #include "platform/WallClock.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-
-#include <fmt/format.h>
 
 namespace dino::platform {
 namespace {
@@ -146,12 +146,24 @@ double DateTime::SecondsSince(const DateTime& other) const {
     return static_cast<double>(a - b) / TicksPerSecond;
 }
 
-int DateTime::Year() const { return static_cast<int>(CivilFromDays(localTicks_ / TicksPerDay).y); }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(localTicks_ / TicksPerDay).m); }
-int DateTime::Day() const { return static_cast<int>(CivilFromDays(localTicks_ / TicksPerDay).d); }
-int DateTime::Hour() const { return static_cast<int>(localTicks_ % TicksPerDay / TicksPerSecond / 3600); }
-int DateTime::Minute() const { return static_cast<int>(localTicks_ % TicksPerDay / TicksPerSecond / 60 % 60); }
-int DateTime::Second() const { return static_cast<int>(localTicks_ % TicksPerDay / TicksPerSecond % 60); }
+int DateTime::Year() const {
+    return static_cast<int>(CivilFromDays(localTicks_ / TicksPerDay).y);
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilFromDays(localTicks_ / TicksPerDay).m);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilFromDays(localTicks_ / TicksPerDay).d);
+}
+int DateTime::Hour() const {
+    return static_cast<int>(localTicks_ % TicksPerDay / TicksPerSecond / 3600);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(localTicks_ % TicksPerDay / TicksPerSecond / 60 % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(localTicks_ % TicksPerDay / TicksPerSecond % 60);
+}
 
 std::string DateTime::ToIso8601() const {
     const int64_t sub = localTicks_ % TicksPerSecond;
@@ -224,8 +236,12 @@ void WallClock::Advance(double seconds) {
     Clock().frozenAt = Clock().frozenAt.AddSeconds(seconds);
 }
 
-void WallClock::UseSystemClock() { Clock().frozen = false; }
+void WallClock::UseSystemClock() {
+    Clock().frozen = false;
+}
 
-bool WallClock::IsFrozen() { return Clock().frozen; }
+bool WallClock::IsFrozen() {
+    return Clock().frozen;
+}
 
 }  // namespace dino::platform

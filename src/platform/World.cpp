@@ -25,7 +25,9 @@ World& World::Get() {
     return *g_world;
 }
 
-bool World::Exists() { return g_world != nullptr; }
+bool World::Exists() {
+    return g_world != nullptr;
+}
 
 GameObject& World::Create(std::string name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name), nextId_++);

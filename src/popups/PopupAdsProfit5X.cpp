@@ -8,7 +8,9 @@
 
 namespace dino {
 
-void PopupAdsProfit5X::PopShow(const PopupArgs&) { UIStation::Instance().Show<PopupAdsProfit5X>(); }
+void PopupAdsProfit5X::PopShow(const PopupArgs&) {
+    UIStation::Instance().Show<PopupAdsProfit5X>();
+}
 
 void PopupAdsProfit5X::Start() {
     if (ButtonAds) ButtonAds->AddListener([this] { Ads(); });

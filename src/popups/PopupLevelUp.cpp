@@ -25,7 +25,8 @@ using platform::Log;
 
 void PopupLevelUp::PopShow(const PopupArgs& parameters) {
     const int* level = parameters.size() > 0 ? std::get_if<int>(&parameters[0]) : nullptr;
-    const BigNumber* reward = parameters.size() > 1 ? std::get_if<BigNumber>(&parameters[1]) : nullptr;
+    const BigNumber* reward =
+        parameters.size() > 1 ? std::get_if<BigNumber>(&parameters[1]) : nullptr;
     if (!level || !reward) {
         // Nothing to show: release the queue rather than hold it for ever.
         Log::Error("PopupLevelUp.PopShow: expected a level and a reward");
@@ -54,7 +55,8 @@ void PopupLevelUp::OnDestroy() {
 
 void PopupLevelUp::SetProfit(const BigNumber& value) {
     profit = value;
-    if (TextAddMoney) TextAddMoney->SetText(fmt::format("<sprite=0>{0}", Common::BigNumberString(profit)));
+    if (TextAddMoney)
+        TextAddMoney->SetText(fmt::format("<sprite=0>{0}", Common::BigNumberString(profit)));
 }
 
 void PopupLevelUp::Show(int level, const BigNumber& levelUpProfit) {
@@ -115,14 +117,16 @@ void PopupLevelUp::Ads2XCallBack() {
     ValueSystem::Instance().AddMoney(profit);
     PlayerDataSystem::Instance().SaveSoon();
     countUp_.Dispose();
-    countUp_ = platform::Scheduler::Get().Start(CountUp(profit * 2), "PopupLevelUp.CountUp", &gameObject());
+    countUp_ = platform::Scheduler::Get().Start(CountUp(profit * 2), "PopupLevelUp.CountUp",
+                                                &gameObject());
 }
 
 platform::Routine PopupLevelUp::CountUp(BigNumber target) {
     co_await platform::WaitSeconds(0.1);
     if (AnimatorLVObject) AnimatorLVObject->Play(std::string(State_X3));
     const BigNumber difference = target - profit;
-    const BigNumber step = difference > BigNumber(SpaceCount) ? (difference / SpaceCount).Round() : BigNumber(1);
+    const BigNumber step =
+        difference > BigNumber(SpaceCount) ? (difference / SpaceCount).Round() : BigNumber(1);
     co_await platform::NextFrame();
     for (int i = 0; i < SpaceCount; ++i) {
         SetProfit(profit + step);

@@ -16,7 +16,8 @@ void PopupLoading::Show() {
     platform::Transform* spinner = &ImageLoading->transform();
     spin_ = platform::Scheduler::Get().EveryUpdate(
         [spinner] {
-            spinner->SetLocalEulerZ(spinner->localEulerZ() + SpinDegreesPerSecond * platform::Time::unscaledDeltaTime());
+            spinner->SetLocalEulerZ(spinner->localEulerZ() +
+                                    SpinDegreesPerSecond * platform::Time::unscaledDeltaTime());
         },
         &gameObject());
 }

@@ -41,7 +41,9 @@ void PopupNewDinosaur::Start() {
     if (ButtonX) ButtonX->AddListener([this] { Close(); });
 }
 
-void PopupNewDinosaur::OnDestroy() { fusion_.Dispose(); }
+void PopupNewDinosaur::OnDestroy() {
+    fusion_.Dispose();
+}
 
 bool PopupNewDinosaur::LoadTables() {
     ResourceStation& station = ResourceStation::Instance();
@@ -90,7 +92,8 @@ void PopupNewDinosaur::SetScreen() {
     if (ImageOldL) ImageOldL->SetSprite(old);
     if (ImageOldR) ImageOldR->SetSprite(old);
     if (TextDinosaurName)
-        TextDinosaurName->SetText(localizationTable_->LocalizationText(dinosaurTable_->LocalName(ID)));
+        TextDinosaurName->SetText(
+            localizationTable_->LocalizationText(dinosaurTable_->LocalName(ID)));
     fusion_.Dispose();
     fusion_ = platform::Scheduler::Get().Start(Fusion(), "PopupNewDinosaur.Fusion", &gameObject());
 }
@@ -108,7 +111,9 @@ platform::Routine PopupNewDinosaur::Fusion() {
     co_await platform::NextFrame();
     float side = -250;
     for (platform::Image* image : images) {
-        if (image) tweens.AnchorPosX(*image->gameObject().GetComponent<platform::RectTransform>(), side, t);
+        if (image)
+            tweens.AnchorPosX(*image->gameObject().GetComponent<platform::RectTransform>(), side,
+                              t);
         side = -side;
     }
     co_await platform::WaitSeconds(t);
@@ -118,14 +123,20 @@ platform::Routine PopupNewDinosaur::Fusion() {
         if (!image) continue;
         auto* rt = image->gameObject().GetComponent<platform::RectTransform>();
         const platform::Vec2 rest = rt->anchoredPosition();
-        tweens.To(image->gameObject(), 1, 0, t, [rt, rest](float strength) {
-            const float s = 50 * strength;
-            rt->SetAnchoredPosition({rest.x + platform::Random::Range(-s, s), rest.y + platform::Random::Range(-s, s)});
-        }).SetEase(platform::Ease::Linear).OnComplete([rt, rest] { rt->SetAnchoredPosition(rest); });
+        tweens
+            .To(image->gameObject(), 1, 0, t,
+                [rt, rest](float strength) {
+                    const float s = 50 * strength;
+                    rt->SetAnchoredPosition({rest.x + platform::Random::Range(-s, s),
+                                             rest.y + platform::Random::Range(-s, s)});
+                })
+            .SetEase(platform::Ease::Linear)
+            .OnComplete([rt, rest] { rt->SetAnchoredPosition(rest); });
     }
     co_await platform::WaitSeconds(t);
     for (platform::Image* image : images)
-        if (image) tweens.AnchorPosX(*image->gameObject().GetComponent<platform::RectTransform>(), 0, t);
+        if (image)
+            tweens.AnchorPosX(*image->gameObject().GetComponent<platform::RectTransform>(), 0, t);
     co_await platform::WaitSeconds(t);
     for (platform::Image* image : images)
         if (image) image->gameObject().SetActive(false);
@@ -135,9 +146,12 @@ platform::Routine PopupNewDinosaur::Fusion() {
                                            &RectTransformDinosaurParent->transform());
     // An animated dinosaur drawn by the UI shows itself; a world-sprite one cannot be
     // drawn on the canvas, so the still picture stands in for it.
-    platform::GameObject* animate = TransformDinosaurAnimate ? &TransformDinosaurAnimate->gameObject() : nullptr;
-    if (animate && animate->GetComponentInChildren<platform::Image>(true)) animate->SetActive(true);
-    else if (ImageNew) ImageNew->gameObject().SetActive(true);
+    platform::GameObject* animate =
+        TransformDinosaurAnimate ? &TransformDinosaurAnimate->gameObject() : nullptr;
+    if (animate && animate->GetComponentInChildren<platform::Image>(true))
+        animate->SetActive(true);
+    else if (ImageNew)
+        ImageNew->gameObject().SetActive(true);
     co_await platform::NextFrame();
     if (AnimatorNewDinosaur) AnimatorNewDinosaur->Play("Show");
 }
@@ -159,7 +173,9 @@ void PopupNewDinosaur::Share() {
         });
 }
 
-void PopupNewDinosaur::Close() { Hide(); }
+void PopupNewDinosaur::Close() {
+    Hide();
+}
 
 void PopupNewDinosaur::Hide() {
     fusion_.Dispose();

@@ -6,7 +6,9 @@
 
 namespace dino {
 
-void PopupNoSpace::PopShow(const PopupArgs&) { UIStation::Instance().Show<PopupNoSpace>(); }
+void PopupNoSpace::PopShow(const PopupArgs&) {
+    UIStation::Instance().Show<PopupNoSpace>();
+}
 
 void PopupNoSpace::Start() {
     if (ButtonX) ButtonX->AddListener([this] { Close(); });
@@ -24,6 +26,8 @@ void PopupNoSpace::Hide() {
     GUIBase::Hide();
 }
 
-void PopupNoSpace::Close() { Hide(); }
+void PopupNoSpace::Close() {
+    Hide();
+}
 
 }  // namespace dino

@@ -45,7 +45,8 @@ std::string WithoutColorTags(std::string text) {
 }  // namespace
 
 void PopupOffline::PopShow(const PopupArgs& parameters) {
-    const BigNumber* amount = parameters.size() > 0 ? std::get_if<BigNumber>(&parameters[0]) : nullptr;
+    const BigNumber* amount =
+        parameters.size() > 0 ? std::get_if<BigNumber>(&parameters[0]) : nullptr;
     const int* minutes = parameters.size() > 1 ? std::get_if<int>(&parameters[1]) : nullptr;
     if (!amount || !minutes) {
         // Nothing to show: release the queue rather than hold it for ever.
@@ -81,7 +82,8 @@ void PopupOffline::OnDestroy() {
 
 void PopupOffline::SetProfit(const BigNumber& value) {
     profit = value;
-    if (TextProfit) TextProfit->SetText(fmt::format("<sprite=0>{0}", Common::BigNumberString(profit)));
+    if (TextProfit)
+        TextProfit->SetText(fmt::format("<sprite=0>{0}", Common::BigNumberString(profit)));
 }
 
 void PopupOffline::Show(const BigNumber& totalProfit, int totalMin) {
@@ -123,16 +125,18 @@ void PopupOffline::AdsCallBack() {
     ValueSystem::Instance().AddMoney(profit);
     PlayerDataSystem::Instance().SaveSoon();
     StopDoubling();
-    doubling_ = platform::Scheduler::Get().Start(Doubling(profit * 2), "PopupOffline.Doubling", &gameObject());
+    doubling_ = platform::Scheduler::Get().Start(Doubling(profit * 2), "PopupOffline.Doubling",
+                                                 &gameObject());
 }
 
 platform::Routine PopupOffline::Doubling(BigNumber target) {
     const BigNumber difference = target - profit;
-    const BigNumber step = difference > BigNumber(SpaceCount) ? (difference / SpaceCount).Round() : BigNumber(1);
+    const BigNumber step =
+        difference > BigNumber(SpaceCount) ? (difference / SpaceCount).Round() : BigNumber(1);
     co_await platform::NextFrame();
     if (RectTransformProfit) {
-        platform::TweenRef tween = platform::TweenSystem::Get().Scale(RectTransformProfit->transform(), ProfitScale,
-                                                                      ScaleTweenTime);
+        platform::TweenRef tween = platform::TweenSystem::Get().Scale(
+            RectTransformProfit->transform(), ProfitScale, ScaleTweenTime);
         if (!AnimationCurveTextProfit.empty()) tween.SetEase(AnimationCurveTextProfit);
         tween.OnComplete([this] { closeTimer_ = Common::Timer(CloseDelay, [this] { Hide(); }); });
     } else {
@@ -147,7 +151,8 @@ platform::Routine PopupOffline::Doubling(BigNumber target) {
 void PopupOffline::StopDoubling() {
     doubling_.Dispose();
     closeTimer_.Dispose();
-    if (RectTransformProfit) platform::TweenSystem::Get().Kill(RectTransformProfit->gameObject(), false);
+    if (RectTransformProfit)
+        platform::TweenSystem::Get().Kill(RectTransformProfit->gameObject(), false);
 }
 
 void PopupOffline::Get() {

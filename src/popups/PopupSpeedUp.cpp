@@ -6,7 +6,9 @@
 
 namespace dino {
 
-void PopupSpeedUp::PopShow(const PopupArgs&) { UIStation::Instance().Show<PopupSpeedUp>(); }
+void PopupSpeedUp::PopShow(const PopupArgs&) {
+    UIStation::Instance().Show<PopupSpeedUp>();
+}
 
 void PopupSpeedUp::Show() {
     GUIBase::Show();

@@ -11,8 +11,9 @@ using platform::Log;
 
 namespace {
 
-platform::Routine Capture(std::filesystem::path pathName, std::string fileName, ShareControl::Step before,
-                          ShareControl::Step after, const ShareControl::ShareSheet& sheet) {
+platform::Routine Capture(std::filesystem::path pathName, std::string fileName,
+                          ShareControl::Step before, ShareControl::Step after,
+                          const ShareControl::ShareSheet& sheet) {
     if (before) before();
     co_await platform::NextFrame();
     std::error_code ec;
@@ -27,8 +28,10 @@ platform::Routine Capture(std::filesystem::path pathName, std::string fileName, 
     for (float waited = 0; waited < ShareControl::WAITING_TIME;
          waited += platform::Time::unscaledDeltaTime()) {
         if (std::filesystem::exists(file, ec)) {
-            if (sheet) sheet(file);
-            else Log::Info("Share {0}", file.string());
+            if (sheet)
+                sheet(file);
+            else
+                Log::Info("Share {0}", file.string());
             co_return;
         }
         co_await platform::NextFrame();
@@ -37,11 +40,14 @@ platform::Routine Capture(std::filesystem::path pathName, std::string fileName, 
 
 }  // namespace
 
-std::filesystem::path ShareControl::PathName() { return DataFolder::Get() / SHARE_PHOTO_NAME; }
+std::filesystem::path ShareControl::PathName() {
+    return DataFolder::Get() / SHARE_PHOTO_NAME;
+}
 
-void ShareControl::Share(std::filesystem::path pathName, std::string fileName, Step before, Step after) {
-    platform::Scheduler::Get().Start(Capture(std::move(pathName), std::move(fileName), std::move(before),
-                                             std::move(after), sheet_),
+void ShareControl::Share(std::filesystem::path pathName, std::string fileName, Step before,
+                         Step after) {
+    platform::Scheduler::Get().Start(Capture(std::move(pathName), std::move(fileName),
+                                             std::move(before), std::move(after), sheet_),
                                      "ShareControl.Share");
 }
 

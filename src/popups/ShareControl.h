@@ -22,8 +22,11 @@ public:
     static void SetShareSheet(ShareSheet sheet) { sheet_ = std::move(sheet); }
 
     static void Share() { Share(nullptr, nullptr); }
-    static void Share(Step before, Step after) { Share(PathName(), SHARE_PHOTO_NAME, std::move(before), std::move(after)); }
-    static void Share(std::filesystem::path pathName, std::string fileName, Step before, Step after);
+    static void Share(Step before, Step after) {
+        Share(PathName(), SHARE_PHOTO_NAME, std::move(before), std::move(after));
+    }
+    static void Share(std::filesystem::path pathName, std::string fileName, Step before,
+                      Step after);
 
 private:
     static inline ShareSheet sheet_;

@@ -13,13 +13,17 @@ platform::Routine KeepAlive(std::shared_ptr<AdsCallBack> self, platform::Routine
 
 }  // namespace
 
-void AdsCallBack::OnLoaded() { Invoke(LoadEvent); }
+void AdsCallBack::OnLoaded() {
+    Invoke(LoadEvent);
+}
 
-void AdsCallBack::OnOpen() { Invoke(OpenEvent); }
+void AdsCallBack::OnOpen() {
+    Invoke(OpenEvent);
+}
 
 void AdsCallBack::OnClose() {
-    platform::Disposable routine =
-        platform::Scheduler::Get().Start(KeepAlive(shared_from_this(), DelayOnClose()), "AdsCallBack.DelayOnClose");
+    platform::Disposable routine = platform::Scheduler::Get().Start(
+        KeepAlive(shared_from_this(), DelayOnClose()), "AdsCallBack.DelayOnClose");
     if (adsClient) adsClient->Track(routine);
 }
 

@@ -26,7 +26,9 @@ public:
     // A pending delayed reload; inactive when none.
     platform::Disposable delayset;
 
-    void SetAdsCallBack(std::shared_ptr<AdsCallBack> callback) { adsCallBack = std::move(callback); }
+    void SetAdsCallBack(std::shared_ptr<AdsCallBack> callback) {
+        adsCallBack = std::move(callback);
+    }
     // A new ad object for AdUnitId, subscribed to its events.
     virtual void Create() {}
     // Requests an ad.

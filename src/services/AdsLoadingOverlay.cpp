@@ -5,7 +5,9 @@
 
 namespace dino {
 
-void AdsLoadingOverlay::Show() { UIStation::Instance().Show<PopupLoading>(); }
+void AdsLoadingOverlay::Show() {
+    UIStation::Instance().Show<PopupLoading>();
+}
 
 void AdsLoadingOverlay::Hide() {
     UIStation::Instance().Hide(UI::Loading);

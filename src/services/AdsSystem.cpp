@@ -21,13 +21,16 @@ void AdsSystem::Initialize() {
     }
     initializing_ = true;
     if (!network_) network_ = std::make_unique<DesktopAdNetwork>();
-    network_->Initialize(settings_.Android.AppID, [this](const AdapterStatusMap& status) { initCompleteAction(status); });
+    network_->Initialize(settings_.Android.AppID,
+                         [this](const AdapterStatusMap& status) { initCompleteAction(status); });
 }
 
 void AdsSystem::initCompleteAction(const AdapterStatusMap& status) {
-    for (const auto& [name, adapter] : status) Log::Info("{0}, {1}: {2}", name, adapter.state, adapter.description);
+    for (const auto& [name, adapter] : status)
+        Log::Info("{0}, {1}: {2}", name, adapter.state, adapter.description);
     Log::Info("===========Init Ads Complete===========================");
-    adsReward_ = std::make_unique<ClientReward>(*network_, settings_.Android.RewardBasedVideo, true);
+    adsReward_ =
+        std::make_unique<ClientReward>(*network_, settings_.Android.RewardBasedVideo, true);
 }
 
 std::shared_ptr<AdsRewardVideoCallBack> AdsSystem::NewAdsRewardVideoCallBack() {
@@ -42,7 +45,8 @@ void AdsSystem::ShowRewardVideo(const std::shared_ptr<AdsRewardVideoCallBack>& c
     if (!adsReward_) {
         Log::Info("AdsSystem.ShowRewardVideo: the ad network is not ready");
         waitingWithoutClient_.Dispose();
-        waitingWithoutClient_ = platform::Scheduler::Get().Start(WaitWithoutClient(), "AdsSystem.WaitWithoutClient");
+        waitingWithoutClient_ =
+            platform::Scheduler::Get().Start(WaitWithoutClient(), "AdsSystem.WaitWithoutClient");
         return;
     }
     callback->adsClient = adsReward_.get();

@@ -12,17 +12,22 @@ namespace dino {
 using platform::Log;
 
 AnalyticsSystem::AnalyticsSystem()
-    : engine_(std::make_unique<JsonLinesAnalyticsSink>(EngineBackend, DataFolder::Get() / EngineFileName)),
-      secondary_(std::make_unique<JsonLinesAnalyticsSink>(SecondaryBackend, DataFolder::Get() / SecondaryFileName)) {}
+    : engine_(std::make_unique<JsonLinesAnalyticsSink>(EngineBackend,
+                                                       DataFolder::Get() / EngineFileName)),
+      secondary_(std::make_unique<JsonLinesAnalyticsSink>(SecondaryBackend,
+                                                          DataFolder::Get() / SecondaryFileName)) {}
 
-void AnalyticsSystem::SetSinks(std::unique_ptr<IAnalyticsSink> engine, std::unique_ptr<IAnalyticsSink> secondary) {
+void AnalyticsSystem::SetSinks(std::unique_ptr<IAnalyticsSink> engine,
+                               std::unique_ptr<IAnalyticsSink> secondary) {
     engine_ = std::move(engine);
     secondary_ = std::move(secondary);
     IsInit = false;
     IsSecondaryInit = false;
 }
 
-void AnalyticsSystem::SetCheatMode(std::function<bool()> source) { Instance().cheatMode_ = std::move(source); }
+void AnalyticsSystem::SetCheatMode(std::function<bool()> source) {
+    Instance().cheatMode_ = std::move(source);
+}
 
 bool AnalyticsSystem::CheatMode() {
     const auto& source = Instance().cheatMode_;
@@ -68,18 +73,21 @@ void AnalyticsSystem::Rate(const char* name, bool isRate) {
 }
 
 void AnalyticsSystem::LevelUp(int level) {
-    SendAnalytics([level](IAnalyticsSink& sink) { sink.Send(fmt::format("LevelUp_{0}", level), nullptr); });
+    SendAnalytics(
+        [level](IAnalyticsSink& sink) { sink.Send(fmt::format("LevelUp_{0}", level), nullptr); });
 }
 
 void AnalyticsSystem::NewDinosaur(int dinosaurLevel) {
-    SendAnalytics(
-        [dinosaurLevel](IAnalyticsSink& sink) { sink.Send(fmt::format("NewDinosaur_{0}", dinosaurLevel), nullptr); });
+    SendAnalytics([dinosaurLevel](IAnalyticsSink& sink) {
+        sink.Send(fmt::format("NewDinosaur_{0}", dinosaurLevel), nullptr);
+    });
 }
 
 void AnalyticsSystem::NewDinosaurSecondary(int dinosaurLevel) {
     if (dinosaurLevel > LevelSendAnalytics) return;
-    SendSecondaryAnalytics(
-        [dinosaurLevel](IAnalyticsSink& sink) { sink.Send(fmt::format("NewDinosaur_{0}", dinosaurLevel), nullptr); });
+    SendSecondaryAnalytics([dinosaurLevel](IAnalyticsSink& sink) {
+        sink.Send(fmt::format("NewDinosaur_{0}", dinosaurLevel), nullptr);
+    });
 }
 
 void AnalyticsSystem::ShareNewDinosaur(int dinosaurLevel) {
@@ -89,27 +97,63 @@ void AnalyticsSystem::ShareNewDinosaur(int dinosaurLevel) {
 }
 
 void AnalyticsSystem::FinishTips(FeatureTip featureTip) {
-    SendAnalytics([featureTip](IAnalyticsSink& sink) { sink.Send("FinishTips_" + ToString(featureTip), nullptr); });
+    SendAnalytics([featureTip](IAnalyticsSink& sink) {
+        sink.Send("FinishTips_" + ToString(featureTip), nullptr);
+    });
 }
 
-void AnalyticsSystem::Rate1(bool isRate) { Rate("Rate1", isRate); }
-void AnalyticsSystem::Rate2(bool isRate) { Rate("Rate2", isRate); }
-void AnalyticsSystem::Rate3(bool isRate) { Rate("Rate3", isRate); }
+void AnalyticsSystem::Rate1(bool isRate) {
+    Rate("Rate1", isRate);
+}
+void AnalyticsSystem::Rate2(bool isRate) {
+    Rate("Rate2", isRate);
+}
+void AnalyticsSystem::Rate3(bool isRate) {
+    Rate("Rate3", isRate);
+}
 
-void AnalyticsSystem::WatchAds_SpeedUp() { Named("WatchAds_SpeedUp"); }
-void AnalyticsSystem::FinishAds_SpeedUp() { Named("FinishAds_SpeedUp"); }
-void AnalyticsSystem::WatchAds_Profit5X() { Named("WatchAds_Profit5X"); }
-void AnalyticsSystem::FinishAds_Profit5X() { Named("FinishAds_Profit5X"); }
-void AnalyticsSystem::WatchAds_Discount() { Named("WatchAds_Discount"); }
-void AnalyticsSystem::FinishAds_Discount() { Named("FinishAds_Discount"); }
-void AnalyticsSystem::WatchAds_Free() { Named("WatchAds_Free"); }
-void AnalyticsSystem::FinishAds_Free() { Named("FinishAds_Free"); }
-void AnalyticsSystem::WatchAds_Upgrade() { Named("WatchAds_Upgrade"); }
-void AnalyticsSystem::FinishAds_Upgrade() { Named("FinishAds_Upgrade"); }
-void AnalyticsSystem::WatchAds_LevelUp2X() { Named("WatchAds_LevelUp2X"); }
-void AnalyticsSystem::FinishAds_LevelUp2X() { Named("FinishAds_LevelUp2X"); }
-void AnalyticsSystem::WatchAds_Offline2X() { Named("WatchAds_Offline2X"); }
-void AnalyticsSystem::FinishAds_Offline2X() { Named("FinishAds_Offline2X"); }
+void AnalyticsSystem::WatchAds_SpeedUp() {
+    Named("WatchAds_SpeedUp");
+}
+void AnalyticsSystem::FinishAds_SpeedUp() {
+    Named("FinishAds_SpeedUp");
+}
+void AnalyticsSystem::WatchAds_Profit5X() {
+    Named("WatchAds_Profit5X");
+}
+void AnalyticsSystem::FinishAds_Profit5X() {
+    Named("FinishAds_Profit5X");
+}
+void AnalyticsSystem::WatchAds_Discount() {
+    Named("WatchAds_Discount");
+}
+void AnalyticsSystem::FinishAds_Discount() {
+    Named("FinishAds_Discount");
+}
+void AnalyticsSystem::WatchAds_Free() {
+    Named("WatchAds_Free");
+}
+void AnalyticsSystem::FinishAds_Free() {
+    Named("FinishAds_Free");
+}
+void AnalyticsSystem::WatchAds_Upgrade() {
+    Named("WatchAds_Upgrade");
+}
+void AnalyticsSystem::FinishAds_Upgrade() {
+    Named("FinishAds_Upgrade");
+}
+void AnalyticsSystem::WatchAds_LevelUp2X() {
+    Named("WatchAds_LevelUp2X");
+}
+void AnalyticsSystem::FinishAds_LevelUp2X() {
+    Named("FinishAds_LevelUp2X");
+}
+void AnalyticsSystem::WatchAds_Offline2X() {
+    Named("WatchAds_Offline2X");
+}
+void AnalyticsSystem::FinishAds_Offline2X() {
+    Named("FinishAds_Offline2X");
+}
 
 void AnalyticsSystem::ClickOptionCrossPromoAds() {
     // Sent even in the cheat mode.

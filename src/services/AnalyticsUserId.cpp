@@ -45,12 +45,14 @@ std::string AnalyticsUserId::LoadOrCreate(const std::filesystem::path& folder) {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << id << '\n';
         if (!out) {
-            Log::Warning("Cannot store the analytics user id in {}; it lasts this run only", folder.string());
+            Log::Warning("Cannot store the analytics user id in {}; it lasts this run only",
+                         folder.string());
             return id;
         }
     }
     std::filesystem::rename(temp, file, ec);
-    if (ec) Log::Warning("Cannot store the analytics user id in {}: {}", file.string(), ec.message());
+    if (ec)
+        Log::Warning("Cannot store the analytics user id in {}: {}", file.string(), ec.message());
     return id;
 }
 

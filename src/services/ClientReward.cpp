@@ -10,11 +10,14 @@ using platform::Log;
 
 namespace {
 
-AdsRewardVideoCallBack* Rewarded(AdsCallBack* callback) { return dynamic_cast<AdsRewardVideoCallBack*>(callback); }
+AdsRewardVideoCallBack* Rewarded(AdsCallBack* callback) {
+    return dynamic_cast<AdsRewardVideoCallBack*>(callback);
+}
 
 }  // namespace
 
-ClientReward::ClientReward(IAdNetwork& network, std::string unit, bool preload) : network_(network) {
+ClientReward::ClientReward(IAdNetwork& network, std::string unit, bool preload)
+    : network_(network) {
     AdUnitId = std::move(unit);
     Create();
     if (!preload) return;
@@ -23,7 +26,9 @@ ClientReward::ClientReward(IAdNetwork& network, std::string unit, bool preload) 
     LoadAd();
 }
 
-ClientReward::~ClientReward() { waiting_.Dispose(); }
+ClientReward::~ClientReward() {
+    waiting_.Dispose();
+}
 
 void ClientReward::Create() {
     // The old object goes first: nothing of it may report into the new one's life.
@@ -93,7 +98,8 @@ void ClientReward::RewardVideo_OnFailToShow(const std::string& sender, const std
     if (auto* rewarded = Rewarded(adsCallBack.get())) rewarded->OnFailToShow();
 }
 
-void ClientReward::RewardVideo_OnReward(const std::string& sender, const std::string& type, double amount) {
+void ClientReward::RewardVideo_OnReward(const std::string& sender, const std::string& type,
+                                        double amount) {
     Log::Info("RewardVideo_OnReward ( {0}, {1}, {2} )", sender, type, amount);
     if (auto* rewarded = Rewarded(adsCallBack.get())) rewarded->OnReward();
 }

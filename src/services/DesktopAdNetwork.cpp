@@ -4,7 +4,8 @@
 
 namespace dino {
 
-void DesktopAdNetwork::Initialize(const std::string& appId, std::function<void(const AdapterStatusMap&)> onComplete) {
+void DesktopAdNetwork::Initialize(const std::string& appId,
+                                  std::function<void(const AdapterStatusMap&)> onComplete) {
     appId_ = appId;
     onComplete_ = std::move(onComplete);
     init_.Dispose();
@@ -42,7 +43,8 @@ void DesktopRewardedAd::Load() {
 
 void DesktopRewardedAd::Show() {
     if (!loaded_ || break_) {
-        if (events_.failedToShow) events_.failedToShow(break_ ? "The ad is showing already" : "The ad is not ready");
+        if (events_.failedToShow)
+            events_.failedToShow(break_ ? "The ad is showing already" : "The ad is not ready");
         return;
     }
     loaded_ = false;

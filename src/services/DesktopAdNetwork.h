@@ -21,8 +21,10 @@ public:
     explicit DesktopAdNetwork(Timing timing) : timing_(timing) {}
     ~DesktopAdNetwork() override { init_.Dispose(); }
 
-    void Initialize(const std::string& appId, std::function<void(const AdapterStatusMap&)> onComplete) override;
-    std::unique_ptr<IRewardedAd> CreateRewardedAd(const std::string& adUnitId, RewardedAdEvents events) override;
+    void Initialize(const std::string& appId,
+                    std::function<void(const AdapterStatusMap&)> onComplete) override;
+    std::unique_ptr<IRewardedAd> CreateRewardedAd(const std::string& adUnitId,
+                                                  RewardedAdEvents events) override;
 
 private:
     Timing timing_;

@@ -1,20 +1,19 @@
 #include "services/DesktopNotifications.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/Log.h"
 
 namespace dino {
 
-using platform::Log;
 using nlohmann::json;
+using platform::Log;
 
-bool DesktopNotifications::Parse(const std::string& text, std::vector<LocalNotification>& scheduled, int& badge,
-                                 std::string& error) {
+bool DesktopNotifications::Parse(const std::string& text, std::vector<LocalNotification>& scheduled,
+                                 int& badge, std::string& error) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "not a JSON object";
@@ -41,10 +40,14 @@ bool DesktopNotifications::Parse(const std::string& text, std::vector<LocalNotif
                 return false;
             }
             n.fireTime = *time;
-            if (item.contains("title") && item["title"].is_string()) n.title = item["title"].get<std::string>();
-            if (item.contains("text") && item["text"].is_string()) n.text = item["text"].get<std::string>();
-            if (item.contains("profile") && item["profile"].is_string()) n.profile = item["profile"].get<std::string>();
-            if (item.contains("badge") && item["badge"].is_number_integer()) n.badge = item["badge"].get<int>();
+            if (item.contains("title") && item["title"].is_string())
+                n.title = item["title"].get<std::string>();
+            if (item.contains("text") && item["text"].is_string())
+                n.text = item["text"].get<std::string>();
+            if (item.contains("profile") && item["profile"].is_string())
+                n.profile = item["profile"].get<std::string>();
+            if (item.contains("badge") && item["badge"].is_number_integer())
+                n.badge = item["badge"].get<int>();
             read.push_back(std::move(n));
         }
     }
@@ -111,7 +114,9 @@ void DesktopNotifications::Write() const {
         }
     }
     std::filesystem::rename(temp, file_, ec);
-    if (ec) Log::Warning("Cannot write the notification schedule to {}: {}", file_.string(), ec.message());
+    if (ec)
+        Log::Warning("Cannot write the notification schedule to {}: {}", file_.string(),
+                     ec.message());
 }
 
 }  // namespace dino

@@ -26,8 +26,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     // The file's text as the schedule; false (and nothing changed) when it does not read.
-    static bool Parse(const std::string& text, std::vector<LocalNotification>& scheduled, int& badge,
-                      std::string& error);
+    static bool Parse(const std::string& text, std::vector<LocalNotification>& scheduled,
+                      int& badge, std::string& error);
 
 private:
     void Write() const;

@@ -2,7 +2,6 @@
 // One analytics back-end as the game sees it: a user id, a dependency check, and
 // named events with optional parameters.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 

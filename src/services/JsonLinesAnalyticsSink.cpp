@@ -25,7 +25,8 @@ bool OpenForAppend(const std::filesystem::path& file, std::ofstream& out) {
 DependencyStatus JsonLinesAnalyticsSink::CheckDependencies() {
     std::ofstream out;
     if (OpenForAppend(file_, out)) return DependencyStatus::Available;
-    Log::Warning("Analytics {}: cannot write {}: {}", backend_, file_.string(), std::strerror(errno));
+    Log::Warning("Analytics {}: cannot write {}: {}", backend_, file_.string(),
+                 std::strerror(errno));
     return DependencyStatus::UnavailableOther;
 }
 
@@ -39,13 +40,16 @@ void JsonLinesAnalyticsSink::Send(std::string_view name, const nlohmann::json& p
     if (!userId_.empty()) line["userId"] = userId_;
     std::ofstream out;
     if (!OpenForAppend(file_, out)) {
-        Log::Warning("Analytics {}: event {} dropped, cannot write {}", backend_, name, file_.string());
+        Log::Warning("Analytics {}: event {} dropped, cannot write {}", backend_, name,
+                     file_.string());
         return;
     }
     // Replace, not throw, on text that is not UTF-8: an event must never stop the game.
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out.flush();
-    if (!out) Log::Warning("Analytics {}: event {} may be incomplete in {}", backend_, name, file_.string());
+    if (!out)
+        Log::Warning("Analytics {}: event {} may be incomplete in {}", backend_, name,
+                     file_.string());
 }
 
 }  // namespace dino

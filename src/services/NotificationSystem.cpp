@@ -15,7 +15,8 @@ namespace dino {
 using platform::Log;
 
 NotificationSystem::NotificationSystem()
-    : service_(std::make_unique<DesktopNotifications>(DataFolder::Get() / DesktopNotifications::FileName)) {}
+    : service_(std::make_unique<DesktopNotifications>(DataFolder::Get() /
+                                                      DesktopNotifications::FileName)) {}
 
 void NotificationSystem::Init() {
     NotificationSystem& self = Instance();

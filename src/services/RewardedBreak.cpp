@@ -1,7 +1,8 @@
 #include "services/RewardedBreak.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "app/SpriteHolder.h"
 #include "platform/Canvas.h"
@@ -76,7 +77,8 @@ void RewardedBreak::Build() {
     GameObject& title = UiObject("Title", stage.transform(), {0.5f, 0.86f}, {0, 0}, {800, 120});
     AddText(title, 72, Color::Bytes(92, 58, 34)).SetText("Dino Laps presents");
 
-    GameObject& count = UiObject("Countdown", stage.transform(), {0.5f, 0.12f}, {0, 40}, {800, 100});
+    GameObject& count =
+        UiObject("Countdown", stage.transform(), {0.5f, 0.12f}, {0, 40}, {800, 100});
     countdown_ = &AddText(count, 60, Color::Bytes(92, 58, 34));
 
     GameObject& bar = UiObject("Bar", stage.transform(), {0.5f, 0.12f}, {0, -50}, {640, 60});
@@ -104,7 +106,8 @@ void RewardedBreak::Build() {
 void RewardedBreak::Tick() {
     if (closed_) return;
     elapsed_ += Time::unscaledDeltaTime();
-    const double t = timing_.countdownSeconds > 0 ? std::min(1.0, elapsed_ / timing_.countdownSeconds) : 1.0;
+    const double t =
+        timing_.countdownSeconds > 0 ? std::min(1.0, elapsed_ / timing_.countdownSeconds) : 1.0;
     fill_->SetFillAmount(static_cast<float>(t));
     // The runner crosses the stage with a two-frame gait and a little bob.
     if (runner_) {

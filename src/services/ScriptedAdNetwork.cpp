@@ -4,7 +4,8 @@
 
 namespace dino {
 
-void ScriptedAdNetwork::Initialize(const std::string& id, std::function<void(const AdapterStatusMap&)> onComplete) {
+void ScriptedAdNetwork::Initialize(const std::string& id,
+                                   std::function<void(const AdapterStatusMap&)> onComplete) {
     appId = id;
     ++initializeCount;
     onComplete_ = std::move(onComplete);
@@ -17,14 +18,17 @@ void ScriptedAdNetwork::CompleteInitialize() {
     if (done) done({{"ScriptedAdapter", {"Ready", "scripted for tests"}}});
 }
 
-std::unique_ptr<IRewardedAd> ScriptedAdNetwork::CreateRewardedAd(const std::string& adUnitId, RewardedAdEvents events) {
+std::unique_ptr<IRewardedAd> ScriptedAdNetwork::CreateRewardedAd(const std::string& adUnitId,
+                                                                 RewardedAdEvents events) {
     ++createCount;
     auto ad = std::make_unique<ScriptedRewardedAd>(*this, adUnitId, std::move(events));
     ads_.push_back(ad.get());
     return ad;
 }
 
-ScriptedRewardedAd::~ScriptedRewardedAd() { std::erase(network_.ads_, this); }
+ScriptedRewardedAd::~ScriptedRewardedAd() {
+    std::erase(network_.ads_, this);
+}
 
 void ScriptedRewardedAd::Load() {
     ++network_.loadCount;
@@ -41,7 +45,9 @@ void ScriptedRewardedAd::Load() {
 void ScriptedRewardedAd::Show() {
     ++network_.showCount;
     switch (network_.script.show) {
-        case ScriptedAdNetwork::ShowOutcome::FailToShow: FailShow(network_.script.failToShowMessage); return;
+        case ScriptedAdNetwork::ShowOutcome::FailToShow:
+            FailShow(network_.script.failToShowMessage);
+            return;
         case ScriptedAdNetwork::ShowOutcome::Rewarded:
             Open();
             Reward();
@@ -51,7 +57,9 @@ void ScriptedRewardedAd::Show() {
             Open();
             Close();
             return;
-        case ScriptedAdNetwork::ShowOutcome::Manual: Open(); return;
+        case ScriptedAdNetwork::ShowOutcome::Manual:
+            Open();
+            return;
     }
 }
 

@@ -39,8 +39,10 @@ public:
     int loadCount = 0;
     int showCount = 0;
 
-    void Initialize(const std::string& appId, std::function<void(const AdapterStatusMap&)> onComplete) override;
-    std::unique_ptr<IRewardedAd> CreateRewardedAd(const std::string& adUnitId, RewardedAdEvents events) override;
+    void Initialize(const std::string& appId,
+                    std::function<void(const AdapterStatusMap&)> onComplete) override;
+    std::unique_ptr<IRewardedAd> CreateRewardedAd(const std::string& adUnitId,
+                                                  RewardedAdEvents events) override;
 
     void CompleteInitialize();
     // The newest ad object still alive, or null.

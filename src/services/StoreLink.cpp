@@ -18,15 +18,19 @@ StoreSettings& Current() {
 
 }  // namespace
 
-void StoreLink::SetSettings(StoreSettings settings) { Current() = std::move(settings); }
+void StoreLink::SetSettings(StoreSettings settings) {
+    Current() = std::move(settings);
+}
 
-const StoreSettings& StoreLink::Settings() { return Current(); }
+const StoreSettings& StoreLink::Settings() {
+    return Current();
+}
 
 bool StoreLink::IsPlainIdentifier(std::string_view id) {
     if (id.empty()) return false;
     for (char c : id) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                           c == '_';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '_';
         if (!plain) return false;
     }
     return true;
@@ -40,7 +44,8 @@ std::string StoreLink::PageUrl(std::string_view id) {
     try {
         return fmt::format(fmt::runtime(Current().pageTemplate), id);
     } catch (const fmt::format_error& e) {
-        Log::Error("Store link template \"{}\" cannot be filled: {}", Current().pageTemplate, e.what());
+        Log::Error("Store link template \"{}\" cannot be filled: {}", Current().pageTemplate,
+                   e.what());
         return {};
     }
 }
@@ -52,8 +57,12 @@ bool StoreLink::Open(std::string_view id) {
     return platform::Engine::Get().platform().OpenURL(url);
 }
 
-bool StoreLink::OpenRatePage() { return Open(Current().applicationId); }
+bool StoreLink::OpenRatePage() {
+    return Open(Current().applicationId);
+}
 
-bool StoreLink::OpenPromotedProduct() { return Open(Current().promotedProductId); }
+bool StoreLink::OpenPromotedProduct() {
+    return Open(Current().promotedProductId);
+}
 
 }  // namespace dino

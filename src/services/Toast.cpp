@@ -1,12 +1,12 @@
 #include "services/Toast.h"
 
+#include <algorithm>
+
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-
-#include <algorithm>
 
 namespace dino {
 
@@ -33,7 +33,9 @@ Toast& Toast::Show(std::string text) {
     return toast;
 }
 
-const std::string& Toast::text() const { return label_->text(); }
+const std::string& Toast::text() const {
+    return label_->text();
+}
 
 void Toast::Tick() {
     elapsed_ += Time::unscaledDeltaTime();

@@ -27,10 +27,16 @@
 
 namespace dino {
 
-void MainBtmNormalState::Buying() { canvasBottom.BuyLvMin(); }
-void MainBtmNormalState::RefreshCanBuy() { canvasBottom.RefreshCanBuy(); }
+void MainBtmNormalState::Buying() {
+    canvasBottom.BuyLvMin();
+}
+void MainBtmNormalState::RefreshCanBuy() {
+    canvasBottom.RefreshCanBuy();
+}
 
-void CanvasBottom::Awake() { ValueSystem::Instance().RegisterMoney(this); }
+void CanvasBottom::Awake() {
+    ValueSystem::Instance().RegisterMoney(this);
+}
 
 void CanvasBottom::Start() {
     DpiSystem::Instance().Register(this);
@@ -105,7 +111,8 @@ void CanvasBottom::RefreshMinLvCost() {
 }
 
 void CanvasBottom::RefreshCanBuy() {
-    if (ButtonBuyLvMin) ButtonBuyLvMin->SetInteractable(ValueSystem::Instance().Money() >= MinLvCost);
+    if (ButtonBuyLvMin)
+        ButtonBuyLvMin->SetInteractable(ValueSystem::Instance().Money() >= MinLvCost);
 }
 
 void CanvasBottom::BuyClick() {

@@ -7,9 +7,9 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -29,7 +29,9 @@ void CanvasBottomLeft::OnDestroy() {
     }
 }
 
-void CanvasBottomLeft::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformSpeedUp, v.ButtonSpeedUpY); }
+void CanvasBottomLeft::UpdateDPI(const DpiValue& v) {
+    SetAnchoredY(RectTransformSpeedUp, v.ButtonSpeedUpY);
+}
 
 void CanvasBottomLeft::ActiveButtons() {
     if (RectTransformSpeedUp)

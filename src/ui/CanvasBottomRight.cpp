@@ -11,9 +11,9 @@
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "save/PlayerDataSystem.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -23,7 +23,9 @@ void CanvasBottomRight::Start() {
     ShowTip();
 }
 
-void CanvasBottomRight::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
+void CanvasBottomRight::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+}
 
 void CanvasBottomRight::UpdateDPI(const DpiValue& v) {
     SetAnchoredY(RectTransformAlbum, v.ButtonAlbumY);
@@ -57,7 +59,8 @@ bool CanvasBottomRight::IsNewFurniture() const {
     const int stage = GameSystem::Instance().NowStage();
     for (const auto& [deco, level] : Gifts) {
         const auto id = table->LevelToID(stage, level);
-        if (id && data.HaveDinosaur(*id) && !Common::IsFlagTrue(data.FeatureDeco(), deco)) return true;
+        if (id && data.HaveDinosaur(*id) && !Common::IsFlagTrue(data.FeatureDeco(), deco))
+            return true;
     }
     return false;
 }

@@ -12,9 +12,13 @@
 
 namespace dino {
 
-void CanvasMain::Start() { DpiSystem::Instance().Register(this); }
+void CanvasMain::Start() {
+    DpiSystem::Instance().Register(this);
+}
 
-void CanvasMain::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
+void CanvasMain::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+}
 
 void CanvasMain::UpdateDPI(const DpiValue& v) {
     if (CanvasScalerThis) CanvasScalerThis->SetReferenceResolution(v.Resolutions);

@@ -49,7 +49,8 @@ void CanvasTopLeft::SetMaxExp(int level) {
     if (!expTable_) return;
     maxExpTimer_.Dispose();
     maxExpTimer_ = Common::Timer(Delay, [this, level] {
-        if (SliderExp) SliderExp->SetMaxValue(static_cast<float>(expTable_->Exp(std::to_string(level))));
+        if (SliderExp)
+            SliderExp->SetMaxValue(static_cast<float>(expTable_->Exp(std::to_string(level))));
     });
 }
 

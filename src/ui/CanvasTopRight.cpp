@@ -2,9 +2,9 @@
 
 #include "core/GameSystem.h"
 #include "platform/ui/Button.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -13,9 +13,13 @@ void CanvasTopRight::Start() {
     if (ButtonOption) ButtonOption->AddListener([this] { Option(); });
 }
 
-void CanvasTopRight::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
+void CanvasTopRight::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+}
 
-void CanvasTopRight::UpdateDPI(const DpiValue& v) { SetAnchoredY(RectTransformOption, v.ButtonOptionY); }
+void CanvasTopRight::UpdateDPI(const DpiValue& v) {
+    SetAnchoredY(RectTransformOption, v.ButtonOptionY);
+}
 
 void CanvasTopRight::ActiveButtons() {
     if (RectTransformOption)

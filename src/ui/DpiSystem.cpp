@@ -69,19 +69,23 @@ void DpiSystem::SetDPI() {
     Log::Info("safeArea: {0} : {1}", safe.h, safe.w);
     Log::Info("normal: {0} : {1}", screen.y, screen.x);
     nowDPI = Bucket(screen);
-    const double x = screen.x > 0 ? std::nearbyint(static_cast<double>(screen.y / screen.x) * 100.0) : 0;
+    const double x =
+        screen.x > 0 ? std::nearbyint(static_cast<double>(screen.y / screen.x) * 100.0) : 0;
     Log::Info("{0}, @dpi = {1}", x, ToString(nowDPI));
     Log::Info("{}", line);
 }
 
 void DpiSystem::Register(IDpiObserver* observer) {
-    if (!observer || std::find(DpiObservers.begin(), DpiObservers.end(), observer) != DpiObservers.end()) return;
+    if (!observer ||
+        std::find(DpiObservers.begin(), DpiObservers.end(), observer) != DpiObservers.end())
+        return;
     DpiObservers.push_back(observer);
     observer->UpdateDPI(GetDpiValue());
 }
 
 void DpiSystem::UnRegister(IDpiObserver* observer) {
-    DpiObservers.erase(std::remove(DpiObservers.begin(), DpiObservers.end(), observer), DpiObservers.end());
+    DpiObservers.erase(std::remove(DpiObservers.begin(), DpiObservers.end(), observer),
+                       DpiObservers.end());
 }
 
 void DpiSystem::Notify(const DpiValue& value) {

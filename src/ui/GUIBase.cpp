@@ -8,7 +8,9 @@
 
 namespace dino {
 
-void GUIBase::Awake() { thisRectTrans = gameObject().GetComponent<platform::RectTransform>(); }
+void GUIBase::Awake() {
+    thisRectTrans = gameObject().GetComponent<platform::RectTransform>();
+}
 
 bool GUIBase::IsOpen() const {
     if (!thisRectTrans || !enableCanvas) return false;
@@ -47,8 +49,10 @@ void GUIBase::ShowPopupScale(platform::RectTransform& popup, platform::Action<vo
     platform::TweenSystem& tweens = platform::TweenSystem::Get();
     tweens.Kill(popup.gameObject(), false);
     platform::TweenRef tween = tweens.Scale(t, platform::Vec3{1, 1, 1}, 0.5f);
-    if (const platform::AnimationCurve* curve = AnimationCurveScale()) tween.SetEase(*curve);
-    else tween.SetEase(platform::Ease::OutBack);
+    if (const platform::AnimationCurve* curve = AnimationCurveScale())
+        tween.SetEase(*curve);
+    else
+        tween.SetEase(platform::Ease::OutBack);
     if (then) tween.OnComplete(std::move(then));
 }
 

@@ -16,7 +16,9 @@ void UIStation::Awake() {
     DpiSystem::Instance().Register(this);
 }
 
-void UIStation::OnDestroy() { DpiSystem::UnRegisterIfAlive(this); }
+void UIStation::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+}
 
 void UIStation::UpdateDPI(const DpiValue& dpiValue) {
     if (canvasScaler) canvasScaler->SetReferenceResolution(dpiValue.Resolutions);
@@ -33,8 +35,10 @@ bool UIStation::IsOpen(UI ui) const {
 
 void UIStation::Hide(UI ui) {
     auto it = collection.find(ui);
-    if (it != collection.end() && it->second->IsOpen()) it->second->Hide();
-    else RemoveAction(ui);
+    if (it != collection.end() && it->second->IsOpen())
+        it->second->Hide();
+    else
+        RemoveAction(ui);
 }
 
 bool UIStation::EscapeDo() {

@@ -23,12 +23,12 @@ TEST(FontList, BadEntriesAreSkippedWithTheirKeyNamed) {
         const char* json;
         const char* key;
     };
-    for (const Case c : {Case{R"({"Rel": ["fonts/a.ttf"]})", "Rel"},
-                         Case{R"({"Word": [{"file": "/a.ttc", "face": "two"}]})", "Word"},
-                         Case{R"({"Neg": [{"file": "/a.ttc", "face": -1}]})", "Neg"},
-                         Case{R"({"Huge": [{"file": "/a.ttc", "face": 1000}]})", "Huge"},
-                         Case{R"({"NoFile": [{"face": 1}]})", "NoFile"},
-                         Case{R"({"Empty": []})", "Empty"}}) {
+    for (const Case c :
+         {Case{R"({"Rel": ["fonts/a.ttf"]})", "Rel"},
+          Case{R"({"Word": [{"file": "/a.ttc", "face": "two"}]})", "Word"},
+          Case{R"({"Neg": [{"file": "/a.ttc", "face": -1}]})", "Neg"},
+          Case{R"({"Huge": [{"file": "/a.ttc", "face": 1000}]})", "Huge"},
+          Case{R"({"NoFile": [{"face": 1}]})", "NoFile"}, Case{R"({"Empty": []})", "Empty"}}) {
         Log::StartCapture();
         EXPECT_TRUE(FontList::Parse(c.json, "fonts.json").fonts().empty()) << c.json;
         EXPECT_TRUE(Log::Contains(std::string("\"") + c.key + "\"")) << c.json;

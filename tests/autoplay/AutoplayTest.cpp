@@ -4,9 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "autoplay/AutoplaySession.h"
 #include "autoplay/Bot.h"
@@ -25,7 +24,8 @@ using autoplay::BotAction;
 struct TempFolder {
     TempFolder() {
         std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("dinolaps-autoplay-test-" + std::to_string(rd()));
+        path = std::filesystem::temp_directory_path() /
+               ("dinolaps-autoplay-test-" + std::to_string(rd()));
         std::filesystem::create_directories(path);
     }
     ~TempFolder() {

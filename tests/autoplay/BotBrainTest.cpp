@@ -49,7 +49,8 @@ protected:
     }
     PlaceView& Empty(int i) {
         view->placeCount = std::max(view->placeCount, i + 1);
-        return view->places[static_cast<size_t>(i)] = PlaceView{{100.0f * static_cast<float>(i), 1000}};
+        return view->places[static_cast<size_t>(i)] =
+                   PlaceView{{100.0f * static_cast<float>(i), 1000}};
     }
     // The gesture the brain chose, as the engine would receive it.
     std::vector<InputEvent> Gesture() {

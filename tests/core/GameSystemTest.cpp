@@ -1,13 +1,11 @@
-#include "core/GameSystem.h"
-
-#include "core/Common.h"
-#include "platform/BoxCollider2D.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "core/Common.h"
+#include "core/GameSystem.h"
+#include "platform/BoxCollider2D.h"
 #include "support/EngineFixture.h"
 
 namespace dino {

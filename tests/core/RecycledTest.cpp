@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <gmp.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>

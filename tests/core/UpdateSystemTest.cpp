@@ -1,10 +1,9 @@
-#include "core/UpdateSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/UpdateSystem.h"
 #include "support/EngineFixture.h"
 
 namespace dino {

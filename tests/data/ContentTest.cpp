@@ -29,10 +29,8 @@ std::string ReadFile(const std::string& path) {
 template <class Table>
 std::unique_ptr<Table> LoadShipped() {
     std::string error;
-    auto table =
-        Table::FromText(ReadFile(std::string(DINO_SOURCE_ASSETS "/tables/") + Table::ClassName +
-                                 ".json"),
-                        error);
+    auto table = Table::FromText(
+        ReadFile(std::string(DINO_SOURCE_ASSETS "/tables/") + Table::ClassName + ".json"), error);
     EXPECT_NE(table, nullptr) << Table::ClassName << ": " << error;
     return table;
 }

@@ -110,14 +110,21 @@ TEST_P(TableWrongFieldTest, TakesDefaultWarnsAndFailsStrictLoad) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, TableWrongFieldTest,
     ::testing::Values(
-        WrongField{"NumberForString", R"("Next": 5)", "field \"Next\" should be a string, not number"},
-        WrongField{"StringForInt", R"("Level": "3")", "field \"Level\" should be an integer, not string"},
-        WrongField{"FractionForInt", R"("Level": 3.5)", "field \"Level\" should be an integer, not 3.5"},
+        WrongField{"NumberForString", R"("Next": 5)",
+                   "field \"Next\" should be a string, not number"},
+        WrongField{"StringForInt", R"("Level": "3")",
+                   "field \"Level\" should be an integer, not string"},
+        WrongField{"FractionForInt", R"("Level": 3.5)",
+                   "field \"Level\" should be an integer, not 3.5"},
         WrongField{"HugeInt", R"("Level": 1e12)", "field \"Level\" should be an integer"},
-        WrongField{"StringForFloat", R"("Speed": "fast")", "field \"Speed\" should be a number, not string"},
-        WrongField{"ObjectForString", R"("Photo": {"a": 1})", "field \"Photo\" should be a string, not object"},
-        WrongField{"BoolForInt", R"("Sound": true)", "field \"Sound\" should be an integer, not boolean"},
-        WrongField{"ProfitNotANumber", R"("Profit": "12a")", "field \"Profit\" \"12a\" is not a number"},
+        WrongField{"StringForFloat", R"("Speed": "fast")",
+                   "field \"Speed\" should be a number, not string"},
+        WrongField{"ObjectForString", R"("Photo": {"a": 1})",
+                   "field \"Photo\" should be a string, not object"},
+        WrongField{"BoolForInt", R"("Sound": true)",
+                   "field \"Sound\" should be an integer, not boolean"},
+        WrongField{"ProfitNotANumber", R"("Profit": "12a")",
+                   "field \"Profit\" \"12a\" is not a number"},
         WrongField{"SoundOutOfRange", R"("Sound": 9)", "field \"Sound\" is not a voice size"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -39,7 +39,8 @@ TEST(DinosaurState, OnlyAFullAlphaShowsBothStillPictures) {
     struct Case {
         float alpha, left, right;
     };
-    for (const Case c : {Case{0, 0, 0}, Case{0.5f, 0.5f, 0}, Case{0.99f, 0.99f, 0}, Case{1, 1, 1}}) {
+    for (const Case c :
+         {Case{0, 0, 0}, Case{0.5f, 0.5f, 0}, Case{0.99f, 0.99f, 0}, Case{1, 1, 1}}) {
         dinosaur.ChangeSpriteAlpha(c.alpha);
         EXPECT_FLOAT_EQ(dinosaur.SpriteRendererDinosaurL->color().a, c.left) << c.alpha;
         EXPECT_FLOAT_EQ(dinosaur.SpriteRendererDinosaurR->color().a, c.right) << c.alpha;

@@ -9,13 +9,13 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "platform/SpriteRenderer.h"
 #include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
 #include "save/PlayerDataSystem.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
@@ -25,11 +25,21 @@ namespace {
 
 using platform::Vec3;
 
-PlaceGroup& Board() { return *GameSystem::Instance().PlaceGroup; }
-Place& PlaceAt(int i) { return *Board().Places.at(static_cast<size_t>(i)); }
-Vec3 Local(int i) { return PlaceAt(i).transform().localPosition(); }
-float Scale(int i) { return PlaceAt(i).transform().localScale().x; }
-const PlaceSaveState& Saved(int i) { return PlayerDataSystem::Instance().GetPlaceState(i); }
+PlaceGroup& Board() {
+    return *GameSystem::Instance().PlaceGroup;
+}
+Place& PlaceAt(int i) {
+    return *Board().Places.at(static_cast<size_t>(i));
+}
+Vec3 Local(int i) {
+    return PlaceAt(i).transform().localPosition();
+}
+float Scale(int i) {
+    return PlaceAt(i).transform().localScale().x;
+}
+const PlaceSaveState& Saved(int i) {
+    return PlayerDataSystem::Instance().GetPlaceState(i);
+}
 
 void ExpectAt(int i, float x, float y, float scale) {
     EXPECT_NEAR(Local(i).x, x, 1e-4f) << "place " << i;

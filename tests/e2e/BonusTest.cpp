@@ -93,7 +93,8 @@ TEST(Bonus, FivePayingTapsPayFiveAmountsAndTheRunnerLeavesAtTheFifth) {
     bonus.RandomValue = 0.9f;  // no offer this appearance
     for (int tap = 1; tap <= 5; ++tap) {
         const BigNumber paid = play.Tap();
-        EXPECT_TRUE(IsMultiple(paid, BonusPlay::Base(), 1)) << "tap " << tap << " paid " << paid.ToString();
+        EXPECT_TRUE(IsMultiple(paid, BonusPlay::Base(), 1))
+            << "tap " << tap << " paid " << paid.ToString();
         EXPECT_EQ(play.OnTrack(), tap < 5) << "tap " << tap;
     }
     EXPECT_EQ(bonus.TouchTimes, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameSystem.h"
+#include "platform/TrailRenderer.h"
 #include "platform/WallClock.h"
 #include "save/PlayerDataSystem.h"
 #include "support/GameHarness.h"
@@ -11,7 +12,6 @@
 #include "support/SavedGames.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
-#include "platform/TrailRenderer.h"
 
 namespace dino {
 namespace {

@@ -52,13 +52,17 @@ struct Heard : ICoolDownObserver, ICoolDownTimeObserver {
     double last = -1;
 };
 
-CanvasMain& Main(test::GameHarness& game) { return *game.Find("CanvasMain")->GetComponent<CanvasMain>(); }
+CanvasMain& Main(test::GameHarness& game) {
+    return *game.Find("CanvasMain")->GetComponent<CanvasMain>();
+}
 
 double SecondsLeft(const CoolDownSystem& boost) {
     return boost.EndTime().SecondsSince(WallClock::Now());
 }
 
-int SpeedUpSecond() { return ResourceStation::Instance().LoadJson<ValueTable>()->SpeedUp_Second(); }
+int SpeedUpSecond() {
+    return ResourceStation::Instance().LoadJson<ValueTable>()->SpeedUp_Second();
+}
 int ValueTableProfit5XSecond() {
     return ResourceStation::Instance().LoadJson<ValueTable>()->Profit5X_Second();
 }
@@ -173,7 +177,8 @@ TEST_P(BoostClosed, TheFiveFoldRunsDownWhileClosedAndShowsWhatIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Away, BoostClosed,
-                         testing::Values(ClosedCase{"Away40s", 40, true}, ClosedCase{"Away200s", 200, false}),
+                         testing::Values(ClosedCase{"Away40s", 40, true},
+                                         ClosedCase{"Away200s", 200, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Boost, AfterALongPauseTheCountJumpsToTheClockAndEndsWithOneZero) {

@@ -8,9 +8,9 @@
 #include "board/SellGroup.h"
 #include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
+#include "dinosaur/DinosaurPlay.h"
 #include "economy/ValueSystem.h"
 #include "save/PlayerDataSystem.h"
-#include "dinosaur/DinosaurPlay.h"
 
 namespace dino {
 namespace {

@@ -34,7 +34,8 @@ TEST(DinosaurTrack, ADropOnTheTrackRunsAndATapOnThePlaceCallsTheRunnerBack) {
     // The run pose is saved at once, at the drop point.
     EXPECT_TRUE(play.Saved(0).IsRun);
     EXPECT_EQ(play.Saved(0).DinosaurRunSaveState.State, DinosaurRunState::Ready);
-    EXPECT_NEAR(play.Saved(0).DinosaurRunSaveState.Pos.y, dinosaur->DinosaurRun->transform().position().y, 0.5f);
+    EXPECT_NEAR(play.Saved(0).DinosaurRunSaveState.Pos.y,
+                dinosaur->DinosaurRun->transform().position().y, 0.5f);
     // The place keeps a half-transparent picture; the figure runs as the runner.
     EXPECT_FLOAT_EQ(dinosaur->SpriteRendererDinosaurL->color().a, 0.5f);
     EXPECT_FALSE(dinosaur->TransformDinosaurAnimate->gameObject().activeSelf());

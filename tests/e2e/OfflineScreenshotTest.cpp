@@ -43,7 +43,8 @@ TEST_P(OfflineScreenshot, TheWelcomeBackPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, OfflineScreenshot,
-                         testing::Values(ShotCase{"GreenEn", "EN", 1.5}, ShotCase{"RedEn", "EN", 30},
+                         testing::Values(ShotCase{"GreenEn", "EN", 1.5},
+                                         ShotCase{"RedEn", "EN", 30},
                                          ShotCase{"GreenZhTw", "ZH_TW", 1.5},
                                          ShotCase{"RedZhTw", "ZH_TW", 30}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -31,14 +31,15 @@ TEST(Startup, TheLoadingScreenLightsItsStepsThenHidesAfterTheGameRootsSixSteps) 
         game.Frames(1);
         if (preloadedFrame < 0 && PreLoadSystem::Preloaded()) preloadedFrame = frame;
         if (!GameSystem::HasInstance()) continue;
-        if (inTickFrame < 0 && UpdateSystem::Instance().Contains(&GameSystem::Instance())) inTickFrame = frame;
+        if (inTickFrame < 0 && UpdateSystem::Instance().Contains(&GameSystem::Instance()))
+            inTickFrame = frame;
         if (!loaderObject->activeSelf()) endFrame = frame;
     }
     ASSERT_GE(preloadedFrame, 0);
     ASSERT_GE(inTickFrame, 0);
     ASSERT_GE(endFrame, 0);
     EXPECT_GE(inTickFrame, preloadedFrame + 1);  // step 3 a frame after the flag is seen
-    EXPECT_EQ(endFrame, inTickFrame + 3);          // steps 4, 5, 6 one frame apart
+    EXPECT_EQ(endFrame, inTickFrame + 3);        // steps 4, 5, 6 one frame apart
     EXPECT_EQ(GameSystem::Instance().startupStep(), 6);
     EXPECT_EQ(platform::World::Get().activeScene(), 1);
     EXPECT_FALSE(loader->LoadingCanvas->enabled());

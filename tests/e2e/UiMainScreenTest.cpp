@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "board/Place.h"
-#include "core/Common.h"
 #include "board/PlaceGroup.h"
+#include "core/Common.h"
 #include "economy/ValueSystem.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
@@ -19,7 +19,8 @@ namespace {
 
 int DinosaursOnBoard() {
     int n = 0;
-    for (Place* p : platform::World::Get().FindObjectOfType<PlaceGroup>()->Places) n += p->Dinosaur != nullptr;
+    for (Place* p : platform::World::Get().FindObjectOfType<PlaceGroup>()->Places)
+        n += p->Dinosaur != nullptr;
     return n;
 }
 

@@ -36,8 +36,10 @@ TEST_P(UiScreenRatio, TheBucketSetsCameraCanvasesAndPositions) {
     EXPECT_FLOAT_EQ(platform::Camera::main()->orthographicSize(), v.CameraSize);
     auto* main = game.Find("CanvasMain")->GetComponent<CanvasMain>();
     EXPECT_EQ(main->CanvasScalerThis->referenceResolution(), v.Resolutions);
-    EXPECT_EQ(game.Find("UIStation")->GetComponent<platform::CanvasScaler>()->referenceResolution(), v.Resolutions);
-    EXPECT_FLOAT_EQ(main->CanvasBottom->RectTransformBuyLvMin->anchoredPosition().y, v.BottomButtonY);
+    EXPECT_EQ(game.Find("UIStation")->GetComponent<platform::CanvasScaler>()->referenceResolution(),
+              v.Resolutions);
+    EXPECT_FLOAT_EQ(main->CanvasBottom->RectTransformBuyLvMin->anchoredPosition().y,
+                    v.BottomButtonY);
     EXPECT_FLOAT_EQ(main->CanvasBottom->RectTransformShop->anchoredPosition().y, v.BottomButtonY);
 
     // Tall screens drop the coin from the money per second and use a bigger size.

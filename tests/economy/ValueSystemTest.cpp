@@ -63,7 +63,7 @@ TEST_F(ValueSystemTest, StepsAre25MillisecondsApart) {
     EXPECT_EQ(values().ShowMoney(), 1);  // the first step at once
     Frames(1);                           // 16.7 ms: not yet
     EXPECT_EQ(values().ShowMoney(), 1);
-    Frames(1);                           // 33.3 ms
+    Frames(1);  // 33.3 ms
     EXPECT_EQ(values().ShowMoney(), 2);
 }
 

@@ -1,5 +1,3 @@
-#include "platform/EventSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
@@ -76,7 +75,8 @@ TEST_F(EventSystemTest, DragStartsAfterTheThresholdAndStaysWithThePressedObject)
     Push(InputEvent::Type::PointerMove, {840, 960});  // over "other" now
     Push(InputEvent::Type::PointerUp, {840, 960});
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"dino:down", "dino:begin", "dino:drag", "dino:up", "dino:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"dino:down", "dino:begin", "dino:drag", "dino:up",
+                                             "dino:end"}));
 }
 
 TEST_F(EventSystemTest, UiTakesTheTouchBeforeTheWorldAndAGraphicWithoutHandlerBlocks) {

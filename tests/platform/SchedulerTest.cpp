@@ -1,11 +1,10 @@
-#include "platform/Routine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Routine.h"
 #include "platform/Time.h"
 #include "support/EngineFixture.h"
 
@@ -48,8 +47,8 @@ Routine Outer(std::vector<std::string>& log) {
 TEST_F(SchedulerTest, AnAwaitedRoutineRunsToItsEndBeforeTheCallerGoesOn) {
     sched().Start(Outer(log));
     Frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer-start", "inner0", "inner1", "inner-end", "outer-after",
-                                             "outer-end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer-start", "inner0", "inner1", "inner-end",
+                                             "outer-after", "outer-end"}));
 }
 
 TEST_F(SchedulerTest, DisposingStopsRoutinesTimersAndSubscriptionsIncludingFromInside) {
@@ -126,7 +125,8 @@ TEST_F(SchedulerTest, RoutinesAndTimersOfADestroyedOwnerEndWithoutRunning) {
     GameObject& owner = GameObject::Create("owner");
     int calls = 0;
     sched().Start(Steps(log, "o", 10), "owned", &owner);
-    sched().Timer(0.2, [&] { ++calls; }, &owner);
+    sched().Timer(
+        0.2, [&] { ++calls; }, &owner);
     Frames(1);
     GameObject::Destroy(owner);
     Frames(30);

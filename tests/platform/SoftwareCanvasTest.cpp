@@ -22,8 +22,8 @@ class SoftwareCanvasTest : public ::testing::Test {
 protected:
     SoftwareCanvas canvas{20, 20};
     void SetUp() override { canvas.Clear(Color::Bytes(0, 0, 0)); }
-    void Draw(TextureId id, Rect src, Rect dst, float angle = 0, Vec2 pivot = {}, Color tint = Color::White(),
-              bool flip = false) {
+    void Draw(TextureId id, Rect src, Rect dst, float angle = 0, Vec2 pivot = {},
+              Color tint = Color::White(), bool flip = false) {
         canvas.Draw(id, src, dst, angle, pivot, tint, flip);
     }
 };
@@ -34,7 +34,8 @@ TEST_F(SoftwareCanvasTest, BlendsSourceOverWithItsAlpha) {
         uint32_t expected;
     };
     // Opaque replaces, transparent leaves the screen, half alpha mixes (on black).
-    for (const Case c : {Case{Red, Red}, Case{0x00FF0000u, Black}, Case{0x80FFFFFFu, 0xFF808080u}}) {
+    for (const Case c :
+         {Case{Red, Red}, Case{0x00FF0000u, Black}, Case{0x80FFFFFFu, 0xFF808080u}}) {
         canvas.Clear(Color::Bytes(0, 0, 0));
         const TextureId id = canvas.Add(Picture(1, 1, {c.pixel}));
         Draw(id, {0, 0, 1, 1}, {3, 4, 1, 1});

@@ -1,9 +1,8 @@
-#include "platform/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
 #include "support/EngineFixture.h"
 
 namespace dino::platform {
@@ -17,7 +16,9 @@ protected:
 TEST_F(TweenTest, AMoveEndsExactlyAtItsDurationAndCallsBackOnce) {
     GameObject& o = GameObject::Create("o");
     int completed = 0;
-    tweens().Move(o.transform(), {3, 4, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    tweens().Move(o.transform(), {3, 4, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+        ++completed;
+    });
     Frames(15);
     EXPECT_NEAR(o.transform().position().x, 1.5f, 1e-3);
     EXPECT_EQ(completed, 0);

@@ -1,7 +1,5 @@
 // The rewarded-video contract: the reward runs at most once, one frame after the
 // close and only after an earned reward; everything else runs nothing.
-#include "services/AdsSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "services/AdsSystem.h"
 #include "services/ScriptedAdNetwork.h"
 #include "support/EngineFixture.h"
 
@@ -78,7 +77,8 @@ TEST_P(AdsShowTest, EventsComeInOrderAndOnlyAnEarnedRewardPays) {
     AdsSystem::Instance().Initialize();
     ASSERT_NE(AdsSystem::Instance().AdsReward(), nullptr);
     EXPECT_EQ(network->appId, AdsSystem::Instance().Settings().Android.AppID);
-    EXPECT_EQ(network->Current()->unit(), AdsSystem::Instance().Settings().Android.RewardBasedVideo);
+    EXPECT_EQ(network->Current()->unit(),
+              AdsSystem::Instance().Settings().Android.RewardBasedVideo);
     Request();
     Frames(3);
     EXPECT_EQ(AdEvents(), c.events);
@@ -91,8 +91,16 @@ TEST_P(AdsShowTest, EventsComeInOrderAndOnlyAnEarnedRewardPays) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, AdsShowTest,
     ::testing::Values(
-        ShowCase{"Rewarded", Outcome::Rewarded, {"loaded", "shown 0", "opening", "reward", "closed", "loaded"}, 1, 2},
-        ShowCase{"ClosedEarly", Outcome::ClosedEarly, {"loaded", "shown 0", "opening", "closed", "loaded"}, 0, 2},
+        ShowCase{"Rewarded",
+                 Outcome::Rewarded,
+                 {"loaded", "shown 0", "opening", "reward", "closed", "loaded"},
+                 1,
+                 2},
+        ShowCase{"ClosedEarly",
+                 Outcome::ClosedEarly,
+                 {"loaded", "shown 0", "opening", "closed", "loaded"},
+                 0,
+                 2},
         ShowCase{"FailToShow", Outcome::FailToShow, {"loaded", "shown 0", "failToShow"}, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -179,7 +187,8 @@ TEST_P(AdsRetryTest, FailedLoadsRetryOneAtATimeAfterTheirDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, AdsRetryTest,
-                         ::testing::Values(RetryCase{"NoFill", "No fill", 30}, RetryCase{"Other", "Network error", 5}),
+                         ::testing::Values(RetryCase{"NoFill", "No fill", 30},
+                                           RetryCase{"Other", "Network error", 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsTest, ARequestBeforeInitialisationIsAVideoThatNeverBecameReady) {

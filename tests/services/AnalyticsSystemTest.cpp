@@ -1,15 +1,12 @@
 // Analytics lines: the names and parameters of every event, the cheat-mode gate,
 // the second back-end's dependency check, and nothing that identifies the player
 // beyond the local user id.
-#include "services/AnalyticsSystem.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "save/DataFolder.h"
+#include "services/AnalyticsSystem.h"
 #include "services/AnalyticsUserId.h"
 
 namespace dino {
@@ -151,13 +149,15 @@ TEST_F(AnalyticsTest, AFailedDependencyCheckDropsItsEventAndIsRetriedByTheNext) 
     // A folder where the file should be: nothing can be appended to it.
     fs::create_directories(folder / AnalyticsSystem::SecondaryFileName);
     AnalyticsSystem::NewDinosaurSecondary(4);
-    EXPECT_TRUE(platform::Log::Contains("Could not resolve all analytics dependencies: UnavailableOther"));
+    EXPECT_TRUE(
+        platform::Log::Contains("Could not resolve all analytics dependencies: UnavailableOther"));
     EXPECT_FALSE(AnalyticsSystem::Instance().IsSecondaryInit);
 
     fs::remove(folder / AnalyticsSystem::SecondaryFileName);
     AnalyticsSystem::NewDinosaurSecondary(5);
     EXPECT_TRUE(AnalyticsSystem::Instance().IsSecondaryInit);
-    EXPECT_EQ(Names(AnalyticsSystem::SecondaryFileName), (std::vector<std::string>{"NewDinosaur_5"}));
+    EXPECT_EQ(Names(AnalyticsSystem::SecondaryFileName),
+              (std::vector<std::string>{"NewDinosaur_5"}));
 }
 
 TEST_F(AnalyticsTest, TheUserIdIsSetBeforeTheFirstEventAndKeptAcrossRuns) {

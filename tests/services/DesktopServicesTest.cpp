@@ -1,17 +1,17 @@
 // The desktop's own stand-ins, played through the game: the rewarded break, the
 // loading overlay while no video is ready, the share of a screenshot, store links.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
-#include "services/AnalyticsSystem.h"
 #include "services/AdsSystem.h"
+#include "services/AnalyticsSystem.h"
 #include "services/RewardedBreak.h"
 #include "services/ScriptedAdNetwork.h"
 #include "services/StoreLink.h"
@@ -136,9 +136,10 @@ TEST(StoreLinkTest, OnlyTheConfiguredIdentifiersReachTheFixedTemplate) {
     test::GameHarness game;
     EXPECT_TRUE(StoreLink::OpenRatePage());
     EXPECT_TRUE(StoreLink::OpenPromotedProduct());
-    EXPECT_EQ(Os(game).opened, (std::vector<std::string>{
-                                   "https://play.google.com/store/apps/details?id=studio.dinolaps.game",
-                                   "https://play.google.com/store/apps/details?id=studio.dinolaps.tarvo"}));
+    EXPECT_EQ(Os(game).opened,
+              (std::vector<std::string>{
+                  "https://play.google.com/store/apps/details?id=studio.dinolaps.game",
+                  "https://play.google.com/store/apps/details?id=studio.dinolaps.tarvo"}));
 
     const StoreSettings kept = StoreLink::Settings();
     for (const char* bad : {"", "a&b=c", "x/../y", "id#frag", "ok id"}) {

@@ -1,15 +1,14 @@
 // Reminders through the game: leaving schedules three, returning cancels them.
-#include "services/NotificationSystem.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "core/GameSystem.h"
 #include "services/DesktopNotifications.h"
+#include "services/NotificationSystem.h"
 #include "support/GameHarness.h"
 
 namespace dino {
@@ -23,9 +22,12 @@ json Schedule(const test::GameHarness& game) {
 }
 
 const std::set<std::string> kLeaveTexts = {
-    "Your dinosaurs miss you! Come back and race!",       "Coins are piling up at the finish line!",
-    "A mystery gift box is waiting on your board.",       "Two dinos, one merge, a brand-new friend. Ready?",
-    "The track is quiet without you. Let's run!",         "Which dinosaur will you discover next?",
+    "Your dinosaurs miss you! Come back and race!",
+    "Coins are piling up at the finish line!",
+    "A mystery gift box is waiting on your board.",
+    "Two dinos, one merge, a brand-new friend. Ready?",
+    "The track is quiet without you. Let's run!",
+    "Which dinosaur will you discover next?",
 };
 
 TEST(NotificationSystemTest, PausingSchedulesThreeDistinctRemindersAndFocusCancelsThem) {

@@ -22,7 +22,8 @@ protected:
         platform::Random::InitState(1234);
         auto os = std::make_unique<platform::ScriptedPlatform>();
         input = os.get();
-        engine = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(), std::move(os));
+        engine = std::make_unique<platform::Engine>(std::make_unique<platform::NullRenderer>(),
+                                                    std::move(os));
     }
     void TearDown() override {
         engine.reset();

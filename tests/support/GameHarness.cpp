@@ -51,7 +51,8 @@ void GameHarness::Boot() {
     Random::InitState(options_.seed);
     GameOptions game;
     game.dataDir = dataDir_;
-    game.assetsRoot = options_.assetsRoot.empty() ? std::filesystem::path(DINO_SOURCE_ASSETS) : options_.assetsRoot;
+    game.assetsRoot = options_.assetsRoot.empty() ? std::filesystem::path(DINO_SOURCE_ASSETS)
+                                                  : options_.assetsRoot;
     game.assetsProblem = options_.assetsProblem;
     game.seed = options_.seed;
     game.language = options_.language;
@@ -59,7 +60,7 @@ void GameHarness::Boot() {
     if (options_.software) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         renderer = sdl::SoftwareRenderer::Create(static_cast<int>(options_.screen.x),
-                                                    static_cast<int>(options_.screen.y));
+                                                 static_cast<int>(options_.screen.y));
     }
     if (!renderer) renderer = std::make_unique<NullRenderer>(options_.screen);
     renderer_ = renderer.get();
@@ -78,7 +79,9 @@ void GameHarness::Frames(int n) {
     for (int i = 0; i < n; ++i) app_->Frame(1.0f / 60.0f);
 }
 
-void GameHarness::Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+void GameHarness::Seconds(double seconds) {
+    Frames(static_cast<int>(seconds * 60.0 + 0.5));
+}
 
 bool GameHarness::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -122,9 +125,13 @@ Vec2 GameHarness::WorldToScreen(Vec3 world) const {
     return cam ? cam->WorldToScreenPoint(world) : world.XY();
 }
 
-void GameHarness::Tap(Vec3 world) { TapScreen(WorldToScreen(world)); }
+void GameHarness::Tap(Vec3 world) {
+    TapScreen(WorldToScreen(world));
+}
 
-void GameHarness::Drag(Vec3 from, Vec3 to, int steps) { DragScreen(WorldToScreen(from), WorldToScreen(to), steps); }
+void GameHarness::Drag(Vec3 from, Vec3 to, int steps) {
+    DragScreen(WorldToScreen(from), WorldToScreen(to), steps);
+}
 
 void GameHarness::Press(const GameObject& ui) {
     engine().ui().Build(renderer_->OutputSize());
@@ -174,6 +181,8 @@ bool GameHarness::Screenshot(const std::string& path) {
     return renderer_->SaveScreenshot(path);
 }
 
-GameObject* GameHarness::Find(std::string_view name) { return World::Get().Find(name); }
+GameObject* GameHarness::Find(std::string_view name) {
+    return World::Get().Find(name);
+}
 
 }  // namespace dino::test

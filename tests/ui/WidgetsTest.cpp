@@ -38,17 +38,17 @@ TEST_P(RichTextParse, SplitsTextAndSprites) {
     EXPECT_EQ(got, GetParam().runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RichTextParse,
-    ::testing::Values(ParseCase{"Plain", "12.5K", {"12.5K"}},
-                      ParseCase{"CoinFirst", "<sprite=0>1.2M", {"#0", "1.2M"}},
-                      ParseCase{"Between", "a<sprite=3>b", {"a", "#3", "b"}},
-                      ParseCase{"OnlySprite", "<sprite=0>", {"#0"}},
-                      ParseCase{"Unclosed", "<sprite=0 x", {"<sprite=0 x"}},
-                      ParseCase{"NotANumber", "<sprite=a>1", {"<sprite=a>1"}},
-                      ParseCase{"Negative", "<sprite=-1>", {"<sprite=-1>"}},
-                      ParseCase{"TwoLines", "Hi\n<sprite=0>5", {"Hi", "/#0", "5"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, RichTextParse,
+                         ::testing::Values(ParseCase{"Plain", "12.5K", {"12.5K"}},
+                                           ParseCase{"CoinFirst", "<sprite=0>1.2M", {"#0", "1.2M"}},
+                                           ParseCase{"Between", "a<sprite=3>b", {"a", "#3", "b"}},
+                                           ParseCase{"OnlySprite", "<sprite=0>", {"#0"}},
+                                           ParseCase{"Unclosed", "<sprite=0 x", {"<sprite=0 x"}},
+                                           ParseCase{"NotANumber", "<sprite=a>1", {"<sprite=a>1"}},
+                                           ParseCase{"Negative", "<sprite=-1>", {"<sprite=-1>"}},
+                                           ParseCase{
+                                               "TwoLines", "Hi\n<sprite=0>5", {"Hi", "/#0", "5"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Widgets : public test::EngineFixture {
 protected:
@@ -69,10 +69,22 @@ protected:
         engine->ui().Build(engine->renderer().OutputSize());
         return engine->ui().ScreenRect(o).Center();
     }
-    void Press(Vec2 at) { input->Push({InputEvent::Type::PointerDown, at}); Frames(1); }
-    void Move(Vec2 at) { input->Push({InputEvent::Type::PointerMove, at}); Frames(1); }
-    void Release(Vec2 at) { input->Push({InputEvent::Type::PointerUp, at}); Frames(1); }
-    void Tap(Vec2 at) { Press(at); Release(at); }
+    void Press(Vec2 at) {
+        input->Push({InputEvent::Type::PointerDown, at});
+        Frames(1);
+    }
+    void Move(Vec2 at) {
+        input->Push({InputEvent::Type::PointerMove, at});
+        Frames(1);
+    }
+    void Release(Vec2 at) {
+        input->Push({InputEvent::Type::PointerUp, at});
+        Frames(1);
+    }
+    void Tap(Vec2 at) {
+        Press(at);
+        Release(at);
+    }
     Transform* canvas = nullptr;
 };
 
@@ -90,7 +102,8 @@ TEST_F(Widgets, RichTextPutsTheSpriteBeforeTheNumberAndReusesItsRuns) {
     EXPECT_EQ(sprite->gameObject().GetComponent<Image>()->sprite(), &coin);
     EXPECT_EQ(run->gameObject().GetComponent<Text>()->text(), "1.5K");
     engine->ui().Build(engine->renderer().OutputSize());
-    EXPECT_LT(engine->ui().ScreenRect(sprite->gameObject()).x, engine->ui().ScreenRect(run->gameObject()).x);
+    EXPECT_LT(engine->ui().ScreenRect(sprite->gameObject()).x,
+              engine->ui().ScreenRect(run->gameObject()).x);
 
     // The same number of runs: no new objects; fewer: the rest are hidden.
     text.SetText("<sprite=0>2.75M");

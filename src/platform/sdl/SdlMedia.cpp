@@ -29,9 +29,10 @@ Pixels TakePixels(SDL_Surface* surface) {
     out.height = argb->h;
     out.argb.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
     for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&out.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
-                    static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
-                    static_cast<size_t>(argb->w) * 4);
+        std::memcpy(
+            &out.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
+            static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+            static_cast<size_t>(argb->w) * 4);
     SDL_FreeSurface(argb);
     out.ok = out.width > 0 && out.height > 0;
     return out;
@@ -43,7 +44,8 @@ void InitSdlMedia() {
     static bool done = false;
     if (done) return;
     done = true;
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 &&
+        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         Log::Error("SDL video: {}", SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Error("SDL_ttf: {}", TTF_GetError());
@@ -67,8 +69,8 @@ Pixels LoadImagePixels(const std::string& path) {
 }
 
 bool SavePng(const std::string& path, const void* argb, int width, int height, int pitch) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(argb), width, height, 32, pitch,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(argb), width, height, 32,
+                                                        pitch, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -98,8 +100,11 @@ TTF_Font* FontBook::Font(std::string_view key, int px, int outline) {
     // caching the miss would leave that text blank for the whole run.
     if (file == files_.end()) return nullptr;
     TTF_Font* f = TTF_OpenFontIndex(file->second.path.c_str(), px, file->second.face);
-    if (!f) Log::Error("Cannot open font {} (face {}): {}", file->second.path, file->second.face, TTF_GetError());
-    else if (outline > 0) TTF_SetFontOutline(f, outline);
+    if (!f)
+        Log::Error("Cannot open font {} (face {}): {}", file->second.path, file->second.face,
+                   TTF_GetError());
+    else if (outline > 0)
+        TTF_SetFontOutline(f, outline);
     fonts_[key_] = f;
     return f;
 }

@@ -131,9 +131,12 @@ void LayOutText(const TextDraw& d, Lookup lookup, Draw draw) {
                 const float off = pass == 0 ? static_cast<float>(outline) : 0.0f;
                 const float w = static_cast<float>(entry->w), h = static_cast<float>(entry->h);
                 float x = d.box.x;
-                if (d.align == TextAlign::Center) x = d.box.x + (d.box.w - w) / 2 + off;
-                else if (d.align == TextAlign::Right) x = d.box.x + d.box.w - w + off;
-                draw(*entry, Rect{x - off, y + (lineH - h) / 2, w, h}, pass == 0 ? d.outline : d.color);
+                if (d.align == TextAlign::Center)
+                    x = d.box.x + (d.box.w - w) / 2 + off;
+                else if (d.align == TextAlign::Right)
+                    x = d.box.x + d.box.w - w + off;
+                draw(*entry, Rect{x - off, y + (lineH - h) / 2, w, h},
+                     pass == 0 ? d.outline : d.color);
             }
         }
         y += lineH;

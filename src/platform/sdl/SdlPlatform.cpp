@@ -10,11 +10,16 @@ namespace {
 Key MapKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_F11: return Key::F11;
-        case SDLK_F12: return Key::F12;
-        default: return Key::Unknown;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_F12:
+            return Key::F12;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -26,7 +31,8 @@ Vec2 Position(int x, int y) {
 }  // namespace
 
 SdlPlatform::SdlPlatform() {
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 &&
+        SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         Log::Error("SDL events: {}", SDL_GetError());
 }
 
@@ -34,9 +40,15 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& input, std::vector<AppEven
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: app.push_back(AppEvent::Quit); break;
-            case SDL_APP_WILLENTERBACKGROUND: app.push_back(AppEvent::Pause); break;
-            case SDL_APP_DIDENTERFOREGROUND: app.push_back(AppEvent::Resume); break;
+            case SDL_QUIT:
+                app.push_back(AppEvent::Quit);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                app.push_back(AppEvent::Pause);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                app.push_back(AppEvent::Resume);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -56,8 +68,11 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& input, std::vector<AppEven
                         minimised_ = false;
                         app.push_back(AppEvent::FocusGained);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: app.push_back(AppEvent::FocusLost); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        app.push_back(AppEvent::FocusLost);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -74,16 +89,21 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& input, std::vector<AppEven
                 input.push_back({InputEvent::Type::PointerMove, Position(e.motion.x, e.motion.y)});
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat) input.push_back({InputEvent::Type::KeyDown, {}, MapKey(e.key.keysym.sym)});
+                if (!e.key.repeat)
+                    input.push_back({InputEvent::Type::KeyDown, {}, MapKey(e.key.keysym.sym)});
                 break;
-            case SDL_KEYUP: input.push_back({InputEvent::Type::KeyUp, {}, MapKey(e.key.keysym.sym)}); break;
-            default: break;
+            case SDL_KEYUP:
+                input.push_back({InputEvent::Type::KeyUp, {}, MapKey(e.key.keysym.sym)});
+                break;
+            default:
+                break;
         }
     }
 }
 
 double SdlPlatform::MonotonicSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::SleepSeconds(double seconds) {

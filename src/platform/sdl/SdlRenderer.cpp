@@ -26,7 +26,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(int w, int h, const cha
     }
     // The field is scaled into windows of every size: smooth, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    r->renderer_ =
+        SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
         Log::Error("Cannot create a renderer: {}", SDL_GetError());
@@ -81,12 +82,14 @@ Vec2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(fieldWidth_), static_cast<float>(fieldHeight_)};
 }
 
-Pixels SdlRenderer::RasterizeSvg(std::string_view svg, int w, int h) const { return sdl::RasterizeSvg(svg, w, h); }
+Pixels SdlRenderer::RasterizeSvg(std::string_view svg, int w, int h) const {
+    return sdl::RasterizeSvg(svg, w, h);
+}
 
 SDL_Texture* SdlRenderer::MakeTexture(const Pixels& p) {
     if (!p.ok || p.width <= 0 || p.height <= 0) return nullptr;
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, p.width, p.height);
     if (!t) {
         Log::Error("Cannot create a texture: {}", SDL_GetError());
         return nullptr;
@@ -103,7 +106,9 @@ TextureId SdlRenderer::CreateTexture(const Pixels& p) {
     return static_cast<TextureId>(textures_.size() - 1);
 }
 
-TextureId SdlRenderer::LoadImageFile(const std::string& path) { return CreateTexture(LoadImagePixels(path)); }
+TextureId SdlRenderer::LoadImageFile(const std::string& path) {
+    return CreateTexture(LoadImagePixels(path));
+}
 
 Vec2 SdlRenderer::TextureSize(TextureId id) const {
     if (id == NoTexture || id >= textures_.size() || !textures_[id]) return {};
@@ -116,7 +121,9 @@ void SdlRenderer::RegisterFont(const std::string& key, const std::string& path, 
     fonts_.Register(key, path, face);
 }
 
-bool SdlRenderer::HasFont(const std::string& key) const { return fonts_.Has(key); }
+bool SdlRenderer::HasFont(const std::string& key) const {
+    return fonts_.Has(key);
+}
 
 void SdlRenderer::BeginFrame(Color c) {
     ++frame_;
@@ -124,8 +131,8 @@ void SdlRenderer::BeginFrame(Color c) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
-                              Color tint, bool flipX) {
+void SdlRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle,
+                              Vec2 pivot, Color tint, bool flipX) {
     if (id == NoTexture || id >= textures_.size() || !textures_[id]) return;
     SDL_Texture* t = textures_[id];
     SDL_SetTextureColorMod(t, tint.R8(), tint.G8(), tint.B8());
@@ -138,7 +145,8 @@ void SdlRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, fl
         return;
     }
     const SDL_FPoint p{pivot.x, pivot.y};
-    SDL_RenderCopyExF(renderer_, t, &s, &d, -angle, &p, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, t, &s, &d, -angle, &p,
+                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::FillRect(const Rect& dst, Color c) {

@@ -32,8 +32,8 @@ public:
     bool HasFont(const std::string& key) const override;
     unsigned FontsRegistered() const override { return fonts_.registered(); }
     void BeginFrame(Color clear) override;
-    void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot, Color tint,
-                     bool flipX) override;
+    void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
+                     Color tint, bool flipX) override;
     void FillRect(const Rect& dst, Color color) override;
     void DrawText(const TextDraw& text) override;
     Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) override;

@@ -23,7 +23,9 @@ void SoftwareRenderer::RegisterFont(const std::string& key, const std::string& p
     fonts_.Register(key, path, face);
 }
 
-bool SoftwareRenderer::HasFont(const std::string& key) const { return fonts_.Has(key); }
+bool SoftwareRenderer::HasFont(const std::string& key) const {
+    return fonts_.Has(key);
+}
 
 void SoftwareRenderer::BeginFrame(Color clear) {
     ++frame_;
@@ -47,8 +49,8 @@ void SoftwareRenderer::DrawText(const TextDraw& d) {
             return texts_.Insert({id, picture.width, picture.height, frame_});
         },
         [&](const Entry& e, const Rect& r, Color col) {
-            canvas_.Draw(e.handle, {0, 0, static_cast<float>(e.w), static_cast<float>(e.h)}, r, 0, {}, col,
-                         false);
+            canvas_.Draw(e.handle, {0, 0, static_cast<float>(e.w), static_cast<float>(e.h)}, r, 0,
+                         {}, col, false);
         });
 }
 

@@ -50,7 +50,9 @@ void Button::Invoke() {
     for (size_t i = 0; i < n && i < onClick_.size(); ++i) onClick_[i]();
 }
 
-void Button::OnDisable() { SetPressed(false); }
+void Button::OnDisable() {
+    SetPressed(false);
+}
 
 void Button::OnPointerDown(PointerEventData&) {
     if (interactable_) SetPressed(true);
@@ -69,8 +71,12 @@ void Button::OnBeginDrag(PointerEventData& e) {
     SetPressed(false);
     ForwardBeginDrag(gameObject(), e);
 }
-void Button::OnDrag(PointerEventData& e) { ForwardDrag(gameObject(), e); }
-void Button::OnEndDrag(PointerEventData& e) { ForwardEndDrag(gameObject(), e); }
+void Button::OnDrag(PointerEventData& e) {
+    ForwardDrag(gameObject(), e);
+}
+void Button::OnEndDrag(PointerEventData& e) {
+    ForwardEndDrag(gameObject(), e);
+}
 
 void Button::SetPressed(bool pressed) {
     if (pressed_ == pressed) return;

@@ -21,7 +21,9 @@ void EventTriggerListener::OnPointerUp(PointerEventData&) {
     Call(onExit);
 }
 
-void EventTriggerListener::OnPointerClick(PointerEventData&) { Call(onClick); }
+void EventTriggerListener::OnPointerClick(PointerEventData&) {
+    Call(onClick);
+}
 
 void EventTriggerListener::OnDrag(PointerEventData&) {
     Call(onDrag);

@@ -9,7 +9,8 @@ namespace dino::platform {
 class EventTriggerListener : public Behaviour, public IPointerHandler {
 public:
     using Slot = Action<void(GameObject&)>;
-    Slot onClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect, onDrag, onDrop, onEndDrag;
+    Slot onClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect, onDrag, onDrop,
+        onEndDrag;
 
     // The object's listener, added when it has none.
     static EventTriggerListener& Get(GameObject& object);

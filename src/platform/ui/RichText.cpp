@@ -11,9 +11,9 @@ namespace dino::platform {
 namespace {
 
 constexpr std::string_view SpriteTag = "<sprite=";
-constexpr float LineHeight = 1.2f;   // of the font size
-constexpr float SpriteHeight = 1.1f; // of the font size
-constexpr float SpriteGap = 0.08f;   // of the font size, each side
+constexpr float LineHeight = 1.2f;    // of the font size
+constexpr float SpriteHeight = 1.1f;  // of the font size
+constexpr float SpriteGap = 0.08f;    // of the font size, each side
 
 }  // namespace
 
@@ -166,7 +166,9 @@ void RichText::Layout() {
     }
     fittedSize_ = size;
 
-    const float anchorX = align_ == TextAlign::Left ? 0.0f : align_ == TextAlign::Right ? 1.0f : 0.5f;
+    const float anchorX = align_ == TextAlign::Left    ? 0.0f
+                          : align_ == TextAlign::Right ? 1.0f
+                                                       : 0.5f;
     const float lineH = size * LineHeight;
     size_t texts = 0, images = 0;
     int line = -1;
@@ -181,7 +183,8 @@ void RichText::Layout() {
         const float y = ((lines - 1) / 2.0f - static_cast<float>(line)) * lineH;
         if (r.isSprite) {
             GameObject& o = ImageRun(images++);
-            const Sprite* s = r.sprite < static_cast<int>(sprites_.size()) ? sprites_[r.sprite] : nullptr;
+            const Sprite* s =
+                r.sprite < static_cast<int>(sprites_.size()) ? sprites_[r.sprite] : nullptr;
             auto& img = *o.GetComponent<Image>();
             img.SetSprite(s);
             img.SetColor({1, 1, 1, s ? color_.a : 0});

@@ -21,8 +21,8 @@ class RichText : public Behaviour {
 public:
     struct Run {
         bool isSprite;
-        int sprite;            // sprite index when isSprite
-        std::string_view text; // into the label's text otherwise
+        int sprite;             // sprite index when isSprite
+        std::string_view text;  // into the label's text otherwise
         int line;
     };
 

@@ -86,7 +86,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     velocity_ = delta / dt;
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::Tick() {
     if (dragging_ || (velocity_.x == 0 && velocity_.y == 0)) return;

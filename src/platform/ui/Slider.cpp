@@ -18,9 +18,13 @@ void Slider::SetMaxValue(float v) {
     Apply(requested_, false);
 }
 
-void Slider::SetValue(float v) { Apply(v, true); }
+void Slider::SetValue(float v) {
+    Apply(v, true);
+}
 
-float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
+float Slider::normalizedValue() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+}
 
 void Slider::Apply(float v, bool notify) {
     requested_ = v;
@@ -41,7 +45,11 @@ void Slider::FollowPointer(const PointerEventData& e) {
     SetValue(min_ + (max_ - min_) * t);
 }
 
-void Slider::OnPointerDown(PointerEventData& e) { FollowPointer(e); }
-void Slider::OnDrag(PointerEventData& e) { FollowPointer(e); }
+void Slider::OnPointerDown(PointerEventData& e) {
+    FollowPointer(e);
+}
+void Slider::OnDrag(PointerEventData& e) {
+    FollowPointer(e);
+}
 
 }  // namespace dino::platform
