@@ -1,7 +1,7 @@
 # The two commands a developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-debug screenshots bench build-release package format tidy clean
+.PHONY: deps play test test-debug screenshots bench build-release package format format-check tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -43,6 +43,10 @@ bench: build-release
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+# Fails on any file that `make format` would change.
+format-check: deps
+	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
 
 tidy:
 	@cmake --preset debug >/dev/null

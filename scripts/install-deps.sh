@@ -9,7 +9,7 @@ PACKAGES=(
   libgmp-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev libspdlog-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-comfortaa
-  xvfb xauth
+  xvfb xauth clang-format
   librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream
 )
 
