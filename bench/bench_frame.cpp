@@ -34,13 +34,6 @@ namespace {
 
 using namespace dino;
 
-constexpr FeatureTip AllTips =
-    FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
-    FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox | FeatureTip::DragToMerge2 |
-    FeatureTip::DragToTrack2 | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
-    FeatureTip::DinosaurLv6 | FeatureTip::DinosaurLv7 | FeatureTip::OpenShop |
-    FeatureTip::RunCountGE2 | FeatureTip::Sale;
-
 // A saved game past the tutorial with every place taken.
 void WriteMidGame(const std::filesystem::path& dir) {
     SingletonRegistry::ResetAll();
@@ -64,7 +57,7 @@ void WriteMidGame(const std::filesystem::path& dir) {
         }
     }
     data.SetMaxDinosaur("Dinosaur1_8");
-    data.SetTip(AllTips);  // saves
+    data.SetTip(AllFeatureTips);  // saves
     platform::PreferenceStore::ResetCurrent();
     SingletonRegistry::ResetAll();
 }

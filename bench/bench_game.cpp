@@ -86,12 +86,6 @@ namespace {
 using namespace dino;
 
 constexpr float FrameTime = 1.0f / 60.0f;
-constexpr FeatureTip AllTips =
-    FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
-    FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox | FeatureTip::DragToMerge2 |
-    FeatureTip::DragToTrack2 | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
-    FeatureTip::DinosaurLv6 | FeatureTip::DinosaurLv7 | FeatureTip::OpenShop |
-    FeatureTip::RunCountGE2 | FeatureTip::Sale;
 
 // Level 15 past the tutorial: 10 runners of kinds 9 to 18 and 5 idle kinds 4 to 8
 // (distinct, so a bare frame merges nothing).
@@ -117,7 +111,7 @@ void WriteLateGame(const std::filesystem::path& dir) {
         }
     }
     data.SetMaxDinosaur("Dinosaur1_18");
-    data.SetTip(AllTips);  // saves
+    data.SetTip(AllFeatureTips);  // saves
     platform::PreferenceStore::ResetCurrent();
     SingletonRegistry::ResetAll();
 }

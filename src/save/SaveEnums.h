@@ -58,6 +58,13 @@ constexpr FeatureTip operator|(FeatureTip a, FeatureTip b) {
 constexpr FeatureTip operator&(FeatureTip a, FeatureTip b) {
     return static_cast<FeatureTip>(static_cast<int>(a) & static_cast<int>(b));
 }
+// Every tip done: a player past the tutorial.
+inline constexpr FeatureTip AllFeatureTips =
+    FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
+    FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox | FeatureTip::DragToMerge2 |
+    FeatureTip::DragToTrack2 | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
+    FeatureTip::DinosaurLv6 | FeatureTip::DinosaurLv7 | FeatureTip::OpenShop |
+    FeatureTip::RunCountGE2 | FeatureTip::Sale;
 constexpr FeatureDeco operator|(FeatureDeco a, FeatureDeco b) {
     return static_cast<FeatureDeco>(static_cast<int>(a) | static_cast<int>(b));
 }

@@ -20,12 +20,7 @@
 namespace dino::test {
 
 // Every tip of the tutorial, its milestones and its polled tips.
-inline constexpr FeatureTip AllTips =
-    FeatureTip::ClickBuy1st | FeatureTip::ClickBuy2nd | FeatureTip::DragToMerge1 |
-    FeatureTip::DragToTrack1 | FeatureTip::NewBox | FeatureTip::OpenBox | FeatureTip::DragToMerge2 |
-    FeatureTip::DragToTrack2 | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
-    FeatureTip::DinosaurLv6 | FeatureTip::DinosaurLv7 | FeatureTip::OpenShop |
-    FeatureTip::RunCountGE2 | FeatureTip::Sale;
+inline constexpr FeatureTip AllTips = AllFeatureTips;
 
 struct SavedGame {
     std::string money = "2000";
