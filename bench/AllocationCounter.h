@@ -7,10 +7,13 @@
 
 namespace dino::bench {
 inline std::atomic<long long> g_allocations{0};
-}
+// Called after each count when set: a program may say where allocations come from.
+inline void (*g_onAllocation)() = nullptr;
+}  // namespace dino::bench
 
 void* operator new(std::size_t size) {
     ++dino::bench::g_allocations;
+    if (dino::bench::g_onAllocation) dino::bench::g_onAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

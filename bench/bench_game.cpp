@@ -21,6 +21,7 @@
 #include <random>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/GameApp.h"
 #include "autoplay/Bot.h"
 #include "autoplay/BotInput.h"
@@ -38,10 +39,9 @@
 #include "save/PlayerDataSystem.h"
 #include "ui/UIStation.h"
 
-// Counts every heap allocation; while tracing, prints the stack of the next ones.
-// (bench/AllocationCounter.h only counts; this program also says where.)
+// While tracing, prints the stack of the next allocations.
 namespace {
-std::atomic<long long> g_allocations{0};
+using dino::bench::g_allocations;
 std::atomic<int> g_traceLeft{0};
 thread_local bool t_inTrace = false;
 
@@ -58,28 +58,6 @@ void Trace() {
     t_inTrace = false;
 }
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    Trace();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -176,7 +154,10 @@ void BM_SteadyFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) game.Frame();
     UIStation::Instance().Hide(UI::NoSpace);
     for (int i = 0; i < 60; ++i) game.Frame();
-    if (const char* trace = std::getenv("DINO_BENCH_TRACE")) g_traceLeft = std::atoi(trace);
+    if (const char* trace = std::getenv("DINO_BENCH_TRACE")) {
+        g_traceLeft = std::atoi(trace);
+        dino::bench::g_onAllocation = Trace;
+    }
     const PlayerDataSystem& data = PlayerDataSystem::Instance();
     long long allocations = 0, allocating = 0, frame = 0, saves = 0, saveAllocations = 0;
     double saveSeconds = 0;
