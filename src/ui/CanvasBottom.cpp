@@ -36,6 +36,11 @@ void MainBtmNormalState::RefreshCanBuy() {
 
 void CanvasBottom::Awake() {
     ValueSystem::Instance().RegisterMoney(this);
+    GameSettings::Register(this);
+}
+
+void CanvasBottom::OnTextSettingsChange() {
+    if (TextLvMinCost) TextLvMinCost->SetText(Common::BigNumberString(MinLvCost));
 }
 
 void CanvasBottom::Start() {
@@ -48,6 +53,7 @@ void CanvasBottom::Start() {
 
 void CanvasBottom::OnDestroy() {
     DpiSystem::UnRegisterIfAlive(this);
+    GameSettings::UnRegister(this);
     if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
 }
 

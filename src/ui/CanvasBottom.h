@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/BigNumber.h"
+#include "core/GameSettings.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -21,7 +22,10 @@ class Transform;
 
 namespace dino {
 
-class CanvasBottom : public platform::Behaviour, public IDpiObserver, public IMoneyObserver {
+class CanvasBottom : public platform::Behaviour,
+                     public IDpiObserver,
+                     public IMoneyObserver,
+                     public ITextSettingsObserver {
 public:
     // Set by the scene builder.
     platform::Text* TextLvMinCost = nullptr;
@@ -39,6 +43,7 @@ public:
     void OnDestroy() override;
     void UpdateDPI(const DpiValue& dpiValue) override;
     void OnMoneyChange(const BigNumber& money) override;
+    void OnTextSettingsChange() override;
 
     void Init();
     void SetTutorial();

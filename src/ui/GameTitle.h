@@ -4,6 +4,7 @@
 // when asked (the loading screen starts before the player's language is known).
 #include <string_view>
 
+#include "core/GameSettings.h"
 #include "platform/Component.h"
 
 namespace dino::platform {
@@ -12,7 +13,7 @@ class Text;
 
 namespace dino {
 
-class GameTitle : public platform::Behaviour {
+class GameTitle : public platform::Behaviour, public ITextSettingsObserver {
 public:
     static constexpr std::string_view TextId = "AppName";
     static constexpr std::string_view Fallback = "Dino Laps";
@@ -21,7 +22,10 @@ public:
     platform::Text* Title = nullptr;
     platform::Text* Shadow = nullptr;
 
+    void Awake() override { GameSettings::Register(this); }
+    void OnDestroy() override { GameSettings::UnRegister(this); }
     void Start() override { Refresh(); }
+    void OnTextSettingsChange() override { Refresh(); }
     void Refresh();
 };
 
