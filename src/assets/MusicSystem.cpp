@@ -41,6 +41,12 @@ platform::IAudio& MusicSystem::Audio() const {
     return platform::Engine::Get().audio();
 }
 
+void MusicSystem::OnDestroy() {
+    platform::IAudio& audio = Audio();
+    for (platform::AudioSourceId source : {BGM, Sound, SoundLoop})
+        if (source != 0) audio.Stop(source);
+}
+
 void MusicSystem::Awake() {
     platform::GameObject::DontDestroyOnLoad(gameObject());
     platform::IAudio& audio = Audio();
