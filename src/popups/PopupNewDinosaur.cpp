@@ -12,11 +12,14 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
+#include "platform/ReducedMotion.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "popups/PopupRate.h"
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
+#include "save/PreferenceSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomRight.h"
@@ -120,7 +123,7 @@ platform::Routine PopupNewDinosaur::Fusion() {
     // A shake of the anchored position that fades out (UI places by anchors, not by
     // the transform's own position).
     for (platform::Image* image : images) {
-        if (!image) continue;
+        if (!image || platform::ReducedMotion::On()) continue;
         auto* rt = image->gameObject().GetComponent<platform::RectTransform>();
         const platform::Vec2 rest = rt->anchoredPosition();
         tweens
@@ -194,6 +197,13 @@ void PopupNewDinosaur::CloseFollowUps() {
         if (auto* bottom = world.FindObjectOfType<CanvasBottom>()) bottom->ShowTip(true);
     if (level % INTERVAL_Furniture == 0)
         if (auto* bottomRight = world.FindObjectOfType<CanvasBottomRight>()) bottomRight->ShowTip();
+    if (IsRateLevel(level) && !PreferenceSystem::IsRate())
+        UIStation::Instance().AddToLine(UI::Rate, {&PopupRate::PopShow, {}});
+}
+
+bool PopupNewDinosaur::IsRateLevel(int level) {
+    return level >= START_LEVEL &&
+           (level == START_LEVEL || (level <= END_LEVEL && level % INTERVAL == 0));
 }
 
 }  // namespace dino
