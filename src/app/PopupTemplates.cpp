@@ -266,9 +266,9 @@ Image& Toggle(Transform& parent, const char* name, const char* textId, Vec2 posi
 // the next choice.
 Button& SettingRow(Transform& parent, const char* name, const char* textId, float y, Text*& value) {
     GameObject& row = ui::Placed(name, parent, {0.5f, 0.5f}, {0, y}, {780, 118});
-    Button& button = ui::AddButton(row, "ui/Panel_Row");
+    Button& button = ui::AddButton(row, "ui/LoadingBar");
     row.GetComponent<Image>()->SetPreserveAspect(false);
-    Text& label = ui::AddLabel(ui::Placed("Label", row.transform(), {0, 0.5f}, {210, 0}, {380, 70}),
+    Text& label = ui::AddLabel(ui::Placed("Label", row.transform(), {0, 0.5f}, {230, 0}, {400, 70}),
                                textId, 40, ui::TextBrown, false);
     label.SetAlignment(TextAlign::Left);
     GameObject& choice = ui::Placed("Value", row.transform(), {1, 0.5f}, {-180, 0}, {320, 70});
@@ -317,7 +317,7 @@ GameObject& BuildOption(Transform* parent) {
         ui::Placed("CrossPromoPanel", panel.transform(), {0.5f, 0.5f}, {0, -470}, {820, 290});
     popup.CrossPromoPanel = &promoPanel;
     GameObject& character =
-        ui::Placed("Character", promoPanel.transform(), {0.5f, 0.5f}, {-270, 0}, {230, 230});
+        ui::Placed("Character", promoPanel.transform(), {0.5f, 0.5f}, {-310, 20}, {150, 200});
     ui::AddImage(character, "").SetPreserveAspect(true);
     character.GetComponent<Image>()->SetSprite(
         atlas.GetSprite(Bundle::DinosaurSpriteAtlas, "Dino09"));
@@ -380,7 +380,7 @@ GameObject& BuildExport(Transform* parent) {
         ui::Placed("TextSummary", panel.transform(), {0.5f, 0.5f}, {0, 110}, {780, 80}), 42,
         ui::TextBrown, false);
     GameObject& code = ui::Placed("Code", panel.transform(), {0.5f, 0.5f}, {0, -10}, {800, 120});
-    ui::AddImage(code, "ui/Panel_Row").SetPreserveAspect(false);
+    ui::AddImage(code, "ui/LoadingBar").SetPreserveAspect(false);
     popup.TextCode =
         &ui::AddText(ui::Placed("TextCode", code.transform(), {0.5f, 0.5f}, {0, 0}, {740, 70}), 32,
                      Color::Bytes(70, 90, 120), false);
@@ -404,7 +404,8 @@ GameObject& BuildImport(Transform* parent) {
                      42, ui::TextBrown, false);
     GameObject& summary =
         ui::Placed("Summary", panel.transform(), {0.5f, 0.5f}, {0, 20}, {800, 120});
-    ui::AddImage(summary, "ui/Panel_Row").SetPreserveAspect(false);
+    ui::AddImage(summary, "ui/LoadingBar").SetPreserveAspect(false);
+    popup.SummaryBox = &summary;
     popup.TextSummary = &ui::AddText(
         ui::Placed("TextSummary", summary.transform(), {0.5f, 0.5f}, {0, 0}, {740, 80}), 42,
         Color::Bytes(200, 96, 24), false);

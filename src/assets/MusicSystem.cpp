@@ -42,6 +42,8 @@ platform::IAudio& MusicSystem::Audio() const {
 }
 
 void MusicSystem::OnDestroy() {
+    // An engine that ends takes its audio device along: nothing to silence then.
+    if (!platform::Engine::Exists()) return;
     platform::IAudio& audio = Audio();
     for (platform::AudioSourceId source : {BGM, Sound, SoundLoop})
         if (source != 0) audio.Stop(source);

@@ -5,6 +5,7 @@
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -36,6 +37,7 @@ void PopupImport::Paste() {
     problem_ = read.problem;
     pending_ = std::move(read.data);
     if (ButtonReplace) ButtonReplace->gameObject().SetActive(pending_.has_value());
+    if (SummaryBox) SummaryBox->SetActive(pending_.has_value());
     if (!pending_) {
         ShowMessage(SaveCode::MessageId(problem_));
         if (TextSummary) TextSummary->SetText("");

@@ -10,6 +10,7 @@
 
 namespace dino::platform {
 class Button;
+class GameObject;
 class RectTransform;
 class Text;
 }  // namespace dino::platform
@@ -24,6 +25,8 @@ public:
     platform::RectTransform* RectTransformGroup = nullptr;
     platform::Text* TextInfo = nullptr;
     platform::Text* TextSummary = nullptr;
+    // The frame of the summary, shown only with a game to replace.
+    platform::GameObject* SummaryBox = nullptr;
     platform::Button* ButtonReplace = nullptr;
     platform::Button* ButtonPaste = nullptr;
     platform::Button* ButtonClose = nullptr;

@@ -113,9 +113,8 @@ SaveCodeRead SaveCode::Read(std::string_view pasted) {
         return Refused(SaveCodeProblem::NotACode, "it does not start like a save code");
     const size_t versionStart = Prefix.size() + 1;
     const size_t versionEnd = code.find('-', versionStart);
-    const size_t checksumDash = code.rfind('-');
-    if (versionEnd == std::string_view::npos || checksumDash <= versionEnd)
-        return Refused(SaveCodeProblem::NotACode, "its parts are missing");
+    if (versionEnd == std::string_view::npos)
+        return Refused(SaveCodeProblem::NotACode, "it has no version");
     int version = 0;
     const std::string_view versionText = code.substr(versionStart, versionEnd - versionStart);
     const auto parsed =
@@ -127,6 +126,10 @@ SaveCodeRead SaveCode::Read(std::string_view pasted) {
         return Refused(SaveCodeProblem::NewerVersion,
                        fmt::format("version {} is newer than this game's {}", version, Version));
 
+    // A code of a known version from here on: what is wrong with it is damage.
+    const size_t checksumDash = code.rfind('-');
+    if (checksumDash <= versionEnd)
+        return Refused(SaveCodeProblem::Damaged, "it was cut before its checksum");
     const std::string_view checksumText = code.substr(checksumDash + 1);
     uint32_t checksum = 0;
     const auto read = std::from_chars(checksumText.data(),
