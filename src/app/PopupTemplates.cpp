@@ -257,7 +257,7 @@ Image& Toggle(Transform& parent, const char* name, const char* textId, Vec2 posi
     Image& image = ui::AddImage(o, "", true);
     image.SetPreserveAspect(true);
     ui::AddLabel(
-        ui::Placed("Label", parent, {0.5f, 0.5f}, {position.x, position.y - 125}, {300, 60}),
+        ui::Placed("Label", parent, {0.5f, 0.5f}, {position.x, position.y - 118}, {300, 60}),
         textId, 44, ui::TextBrown, false);
     return image;
 }
@@ -296,17 +296,17 @@ GameObject& BuildOption(Transform* parent) {
     popup.SpriteSound = {atlas.GetSceneSprite("ui/Icon_Sound_On"),
                          atlas.GetSceneSprite("ui/Icon_Sound_Off")};
     popup.ButtonNotation =
-        &SettingRow(block, "ButtonNotation", "Option_Notation", 120, popup.TextNotation);
+        &SettingRow(block, "ButtonNotation", "Option_Notation", 112, popup.TextNotation);
     popup.ButtonLanguage =
-        &SettingRow(block, "ButtonLanguage", "Option_Language", -10, popup.TextLanguage);
+        &SettingRow(block, "ButtonLanguage", "Option_Language", -16, popup.TextLanguage);
     popup.ButtonMotion =
-        &SettingRow(block, "ButtonMotion", "Option_Motion", -140, popup.TextMotion);
+        &SettingRow(block, "ButtonMotion", "Option_Motion", -144, popup.TextMotion);
     popup.ButtonExport = &WideButton(block, "ButtonExport", "ui/Button_Blue", "Option_Export",
-                                     {-195, -280}, {370, 120});
+                                     {-195, -285}, {350, 136});
     popup.ButtonImport = &WideButton(block, "ButtonImport", "ui/Button_Blue", "Option_Import",
-                                     {195, -280}, {370, 120});
+                                     {195, -285}, {350, 136});
     popup.ButtonRateUs = &WideButton(block, "ButtonRateUs", "ui/Button_Orange", "Option_Rate",
-                                     {0, -420}, {480, 130});
+                                     {0, -440}, {400, 156});
 
     // From level 9: the cross-promotion fills the bottom of the panel.
     GameObject& promo =
@@ -327,10 +327,10 @@ GameObject& BuildOption(Transform* parent) {
     ui::AddLabel(ui::Placed("Text", promoPanel.transform(), {0.5f, 0.5f}, {110, 60}, {500, 110}),
                  "Option_CrossPromo", 38, ui::TextBrown, false);
     popup.ButtonCrossPromo = &WideButton(panel.transform(), "ButtonCrossPromo", "ui/Button_Purple",
-                                         "Option_MoreGames", {110, -530}, {420, 120});
+                                         "Option_MoreGames", {110, -530}, {360, 140});
 
-    popup.ButtonClose = &WideButton(panel.transform(), "ButtonClose", "ui/Button_Green",
-                                    "Option_Close", {0, -610}, {420, 130});
+    popup.ButtonClose =
+        &WideButton(panel.transform(), "ButtonClose", "ui/Button_Green", "Option_Close", {0, -615});
     popup.ButtonCloseSmall = &CloseButton(panel.transform());
     // The developer cheat mode's hidden spot in the lower left corner.
     GameObject& cheat = ui::Placed("Cheat", panel.transform(), {0, 0}, {80, 80}, {110, 110});
@@ -343,13 +343,13 @@ GameObject& BuildOption(Transform* parent) {
 GameObject& BuildRate(Transform* parent) {
     GameObject& root = PopupRoot("PopupRate", parent);
     auto& popup = root.AddComponent<PopupRate>();
-    GameObject& panel = Panel(root.transform(), "ui/Panel_Small", {860, 1020});
+    GameObject& panel = Panel(root.transform(), "ui/Panel_Small", {860, 1100});
     popup.popupGroup = &ui::Rect(panel);
     Header(panel.transform(), "Rate_Title", 50);
     AtlasStation& atlas = AtlasStation::Instance();
 
     GameObject& dinosaur =
-        ui::Placed("Dinosaur", panel.transform(), {0.5f, 0.5f}, {0, 170}, {340, 340});
+        ui::Placed("Dinosaur", panel.transform(), {0.5f, 0.5f}, {0, 220}, {300, 300});
     const Sprite* still = atlas.GetSprite(Bundle::DinosaurSpriteAtlas, "Dino12");
     ui::AddImage(dinosaur, "").SetSprite(still);
     dinosaur.GetComponent<Image>()->SetPreserveAspect(true);
@@ -357,15 +357,15 @@ GameObject& BuildRate(Transform* parent) {
     AnimationClips::AddRateDinosaur(animator, still,
                                     atlas.GetSprite(Bundle::DinosaurSpriteAtlas, "Dino12_Blink"));
     popup.AnimatorDinosaur = &animator;
-    Body(panel.transform(), "Rate_Info", {0, -70}, {740, 140});
+    Body(panel.transform(), "Rate_Info", {0, -20}, {740, 140});
 
     GameObject& rate =
-        ui::Placed("ButtonRateUs", panel.transform(), {0.5f, 0.5f}, {0, -240}, {500, 160});
+        ui::Placed("ButtonRateUs", panel.transform(), {0.5f, 0.5f}, {0, -195}, {410, 160});
     popup.ButtonRateUs = &ui::AddButton(rate, "ui/Button_Orange");
     popup.TextButton = &ui::AddText(
-        ui::Placed("TextButton", rate.transform(), {0.5f, 0.5f}, {0, 8}, {440, 90}), 56);
+        ui::Placed("TextButton", rate.transform(), {0.5f, 0.5f}, {0, 8}, {360, 90}), 56);
     popup.ButtonClose = &WideButton(panel.transform(), "ButtonClose", "ui/Button_Grey",
-                                    "Rate_Later", {0, -400}, {380, 120});
+                                    "Rate_Later", {0, -355}, {360, 140});
     return root;
 }
 
@@ -412,7 +412,7 @@ GameObject& BuildImport(Transform* parent) {
     popup.ButtonReplace = &WideButton(panel.transform(), "ButtonReplace", "ui/Button_Orange",
                                       "Import_Replace", {-200, -300}, {360, 140});
     popup.ButtonPaste = &WideButton(panel.transform(), "ButtonPaste", "ui/Button_Blue",
-                                    "Import_Paste", {200, -300}, {360, 140});
+                                    "Import_Paste", {PopupImport::PasteBesideX, -300}, {360, 140});
     popup.ButtonClose = &CloseButton(panel.transform());
     return root;
 }

@@ -38,6 +38,10 @@ void PopupImport::Paste() {
     pending_ = std::move(read.data);
     if (ButtonReplace) ButtonReplace->gameObject().SetActive(pending_.has_value());
     if (SummaryBox) SummaryBox->SetActive(pending_.has_value());
+    if (ButtonPaste) {
+        auto* rt = ButtonPaste->gameObject().GetComponent<platform::RectTransform>();
+        rt->SetAnchoredPosition({pending_ ? PasteBesideX : 0, rt->anchoredPosition().y});
+    }
     if (!pending_) {
         ShowMessage(SaveCode::MessageId(problem_));
         if (TextSummary) TextSummary->SetText("");

@@ -20,6 +20,8 @@ namespace dino {
 class PopupImport : public GUIBase {
 public:
     static constexpr const char* ClassName = "PopupImport";
+    // The paste button stands beside the replace button, or alone in the middle.
+    static constexpr float PasteBesideX = 200;
 
     // Set by the template.
     platform::RectTransform* RectTransformGroup = nullptr;

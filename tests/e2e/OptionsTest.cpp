@@ -4,6 +4,7 @@
 // how every text on screen is written.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,8 +13,13 @@
 
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
+#include "board/DebugMode.h"
+#include "board/Place.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "core/GameSystem.h"
 #include "data/LocalizationTable.h"
+#include "dinosaur/Dinosaur.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/NullAudio.h"
@@ -101,6 +107,22 @@ TEST(Options, LevelNineSeesTheCrossPromotionAndTheSmallCloseButtonLevelEightDoes
         EXPECT_EQ(popup->OptionUI->anchoredPosition().y, high ? 250 : 0);
         EXPECT_FALSE(Shown(popup->CheatObject)) << "the cheat spot is for the cheat mode only";
         options.Close(*popup);
+    }
+}
+
+TEST(Options, InTheCheatModeTheHiddenSpotFillsTheBoardWithEveryKind) {
+    Options options(3);
+    DebugMode::Instance().cancheat = true;
+    PopupOption* popup = options.Open();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(Shown(popup->CheatObject));
+    options.game.Press(*popup->CheatObject);
+    options.game.Frames(2);
+    const auto& places = GameSystem::Instance().PlaceGroup->Places;
+    ASSERT_FALSE(places.empty());
+    for (size_t i = 0; i < places.size(); ++i) {
+        ASSERT_TRUE(places[i]->Dinosaur) << i;
+        EXPECT_EQ(places[i]->Dinosaur->ID, "Dinosaur1_" + std::to_string(i + 1));
     }
 }
 
@@ -228,15 +250,28 @@ TEST(Options, NotationRewritesTheMoneyOnScreenAndIsStored) {
     EXPECT_EQ(Common::GetNotation(), Notation::Engineering);
 }
 
-TEST(Options, ReducedMotionIsStoredAndKeptAtTheNextStart) {
+// The scale of the options panel a fifth of a second after the button was tapped.
+float PopAfterAFifth(Options& options) {
+    options.game.Press(*options.game.Find("ButtonOption"));
+    EXPECT_TRUE(options.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Option); }));
+    options.game.Seconds(0.21);
+    return UIStation::Instance().Canvas<PopupOption>()->popupGroup->transform().localScale().x;
+}
+
+TEST(Options, ReducedMotionShortensThePopsIsStoredAndKeptAtTheNextStart) {
     Options options(3);
-    PopupOption* popup = options.Open();
-    ASSERT_TRUE(popup);
     EXPECT_FALSE(platform::ReducedMotion::On());
+    EXPECT_GT(std::abs(PopAfterAFifth(options) - 1), 0.01f) << "a full pop takes half a second";
+    PopupOption* popup = UIStation::Instance().Canvas<PopupOption>();
+    options.game.Seconds(0.5);
     options.game.Press(popup->ButtonMotion->gameObject());
     options.game.Frames(2);
     EXPECT_TRUE(platform::ReducedMotion::On());
     EXPECT_TRUE(PreferenceSystem::IsReducedMotion());
+    EXPECT_EQ(popup->TextMotion->text(), "On");
+    options.Close(*popup);
+    EXPECT_FLOAT_EQ(PopAfterAFifth(options), 1);
+
     options.game.Restart();
     ASSERT_TRUE(options.game.BootToGame());
     EXPECT_TRUE(platform::ReducedMotion::On());
