@@ -55,7 +55,7 @@ void Box::LoadFigure() {
 }
 
 void Box::OnPointerDown(platform::PointerEventData& e) {
-    if (IBoxState* state = BoxStateContext->Current()) state->OnPointerDown(e);
+    BoxStateContext->OnPointerDown(e);
 }
 
 bool Box::ReleaseDinosaur() {

@@ -83,12 +83,12 @@ void CanvasBottom::FingerShop() {
 
 void CanvasBottom::Init() {
     RefreshMinLvCost();
-    if (state_) state_->RefreshCanBuy();
+    machine_.Run([](CanvasBottomState& state) { state.RefreshCanBuy(); });
 }
 
 void CanvasBottom::OnMoneyChange(const BigNumber&) {
     RefreshMinLvCost();
-    if (state_) state_->RefreshCanBuy();
+    machine_.Run([](CanvasBottomState& state) { state.RefreshCanBuy(); });
 }
 
 std::optional<std::string> CanvasBottom::DEFAULT_BUY_DINOSAUR() const {
@@ -122,7 +122,7 @@ void CanvasBottom::BuyClick() {
         UIStation::Instance().AddToLine(UI::NoSpace, {&PopupNoSpace::PopShow, {}});
         return;
     }
-    if (state_) state_->Buying();
+    machine_.Run([](CanvasBottomState& state) { state.Buying(); });
 }
 
 void CanvasBottom::BuyLvMin() {
@@ -191,8 +191,9 @@ void CanvasBottom::ActiveButtons() {
 
 void CanvasBottom::SetState(std::unique_ptr<CanvasBottomState> state) {
     // The same kind of state stays: only a different one replaces it.
-    if (state_ && state && typeid(*state_) == typeid(*state)) return;
-    state_ = std::move(state);
+    const CanvasBottomState* current = machine_.Current();
+    if (current && state && typeid(*current) == typeid(*state)) return;
+    machine_.Switch([&state] { return std::move(state); });
 }
 
 }  // namespace dino

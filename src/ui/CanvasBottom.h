@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/BigNumber.h"
+#include "core/StateMachine.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -60,10 +61,10 @@ public:
     static platform::Vec2 WorldPos(const platform::GameObject& button);
 
     void SetState(std::unique_ptr<CanvasBottomState> state);
-    CanvasBottomState* state() const { return state_.get(); }
+    CanvasBottomState* state() const { return machine_.Current(); }
 
 private:
-    std::unique_ptr<CanvasBottomState> state_;
+    StateMachine<CanvasBottomState> machine_;
 };
 
 }  // namespace dino
