@@ -1,16 +1,19 @@
 #include "app/BoardBuilder.h"
 #include "app/DinosaurTemplates.h"
+#include "app/GameSystem.h"
 #include "app/SceneBuilders.h"
-#include "app/SpriteHolder.h"
 #include "app/TrackBuilder.h"
 #include "app/TutorialBuilder.h"
 #include "app/UiBuilder.h"
 #include "assets/ParticleEffects.h"
 #include "assets/ResourceStation.h"
-#include "core/GameSystem.h"
+#include "assets/SpriteHolder.h"
+#include "board/DinosaurCloner.h"
+#include "economy/Boosts.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/SaveNotice.h"
 
 namespace dino {
@@ -45,8 +48,10 @@ void BuildGameScene() {
 
     GameObject& root = GameObject::Create("GameSystem");
     auto& sprites = root.AddComponent<SpriteHolder>();
+    auto& boosts = root.AddComponent<Boosts>();
+    Boosts::SetInstance(&boosts);
     auto& game = root.AddComponent<GameSystem>();
-    game.CameraMain = &camera;
+    GameSystem::SetInstance(&game);
 
     WorldSprite("Background", sprites, "sprites/background/Background.svg", CameraPosition,
                 SortingLayer::Background);
@@ -54,10 +59,23 @@ void BuildGameScene() {
     ParticleEffects::Register(ResourceStation::Instance());
     RegisterDinosaurTemplates();
     RegisterTutorialTemplates();
-    BuildTrack(game);
-    BuildBoard(game);
-    BuildUi();
+    DinosaurRunGroup& runners = BuildTrack();
+    const BoardObjects board = BuildBoard(runners);
+    CanvasMain& canvasMain = BuildUi(board.board, board.sell);
     SaveNotice::Build();
+
+    boosts.offline().DropBox = [&cloner = board.cloner](BoxType type, std::string_view id) {
+        cloner.CloneBox(type, id);
+    };
+    TutorialSystem::Instance().SetBoard(&board.board);
+    game.SetScene({.camera = &camera,
+                   .boosts = &boosts,
+                   .runners = &runners,
+                   .board = &board.board,
+                   .cloner = &board.cloner,
+                   .sell = &board.sell,
+                   .background = &board.background,
+                   .canvasMain = &canvasMain});
 }
 
 }  // namespace dino

@@ -3,8 +3,8 @@
 // waiting to be opened the tutorial way.
 #include <memory>
 
-#include "board/StateSlot.h"
 #include "core/Recycled.h"
+#include "core/StateSlot.h"
 #include "platform/Component.h"
 #include "platform/Tween.h"
 

@@ -3,7 +3,6 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "platform/Random.h"
 #include "tutorial/TutorialSystem.h"
 
@@ -25,12 +24,8 @@ DinosaurClonerState DinosaurCloner::StateNow() const {
                                       : DinosaurClonerState::None;
 }
 
-PlaceGroup* DinosaurCloner::Board() const {
-    return GameSystem::HasInstance() ? GameSystem::Instance().PlaceGroup : nullptr;
-}
-
 Place* DinosaurCloner::RandomEmptyPlace() {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr) return nullptr;
     board->ListEmptyPlace(emptyPlaces_);
     if (emptyPlaces_.empty()) return nullptr;
@@ -57,7 +52,7 @@ void DinosaurCloner::CloneBox(BoxType boxType, std::string_view id) {
 }
 
 void DinosaurCloner::TutorialCloneDinosaur(std::string_view id, int /*placeIdx*/) {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr) return;
     auto& places = board->Places;
     Place* target = nullptr;
@@ -69,7 +64,7 @@ void DinosaurCloner::TutorialCloneDinosaur(std::string_view id, int /*placeIdx*/
 }
 
 void DinosaurCloner::TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx) {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr || placeIdx < 0 || placeIdx >= static_cast<int>(board->Places.size()))
         return;
     board->Places[static_cast<size_t>(placeIdx)]->CloneBox(boxType, id, true);

@@ -4,8 +4,8 @@
 // tutorial runs.
 #include <memory>
 
-#include "board/StateSlot.h"
 #include "core/Recycled.h"
+#include "core/StateSlot.h"
 #include "platform/Routine.h"
 
 namespace dino {

@@ -24,11 +24,10 @@ void DinosaurStateIdle::StateStart() {
 }
 
 void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
-    GameSystem& game = GameSystem::Instance();
-    if (game.IsDragDinosaur) return;
+    if (IsDragging()) return;
     Dinosaur.MathMouseSpacing(e);
     Dinosaur.ChangeSpriteAlpha(0.5f);
-    game.IsDragDinosaur = true;
+    SetDragging(true);
     Dinosaur.SetState(DinosaurState::Drag);
 }
 
@@ -96,7 +95,7 @@ void DinosaurStateSell::Sell(::dino::Dinosaur& dinosaur) {
     ::dino::Place* place = dinosaur.Place;
     if (place) PlayerDataSystem::Instance().SetPlaceStateEmpty(place->PlaceID, true);
     PlayParticle("ParticleRemove", dinosaur.TransformDinosaurAnimate->position());
-    if (SellGroup* sell = dinosaur_scene::Sell()) sell->IdleRemoveBucket();
+    if (SellGroup* sell = dinosaur_scene::Sell(dinosaur)) sell->IdleRemoveBucket();
     if (place) place->SetDinosaur(nullptr, true);
     dinosaur.SetPlace(nullptr);
     dinosaur.MoveOut();

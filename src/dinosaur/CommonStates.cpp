@@ -53,7 +53,8 @@ bool IsRunning(DinosaurState state) {
 // Off the track, if it runs.
 void TakeRunnerOff(::dino::Dinosaur& dinosaur) {
     if (dinosaur.DinosaurRun == nullptr) return;
-    if (DinosaurRunGroup* runners = Runners()) runners->MoveOutDinosaur(dinosaur.DinosaurRun);
+    if (DinosaurRunGroup* runners = dinosaur_scene::Runners(dinosaur))
+        runners->MoveOutDinosaur(dinosaur.DinosaurRun);
     dinosaur.DinosaurRun = nullptr;
 }
 
@@ -92,7 +93,7 @@ void CommonDrag::OnPointerUp(platform::PointerEventData&) {
 void CommonDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragDinosaur = false;
+    SetDragging(false);
     if (SellFeedback())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }
@@ -322,7 +323,7 @@ void CommonRunDrag::OnPointerUp(platform::PointerEventData&) {
 void CommonRunDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragDinosaur = false;
+    SetDragging(false);
     if (!Dinosaur.IsMaxDinosaur())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }

@@ -1,27 +1,21 @@
 #pragma once
-// The scene objects the dinosaur states talk to, reached through the game root.
+// The scene objects the dinosaur states talk to, reached through the dinosaur's board.
 #include <string_view>
 
-#include "core/GameSystem.h"
 #include "platform/Math.h"
 
 namespace dino {
 
+class Dinosaur;
 class DinosaurRunGroup;
 class PlaceGroup;
 class SellGroup;
 
 namespace dinosaur_scene {
 
-inline PlaceGroup* Board() {
-    return GameSystem::Instance().PlaceGroup;
-}
-inline SellGroup* Sell() {
-    return GameSystem::Instance().SellGroup;
-}
-inline DinosaurRunGroup* Runners() {
-    return GameSystem::Instance().DinosaurRunGroup;
-}
+PlaceGroup* Board(const Dinosaur& dinosaur);
+SellGroup* Sell(const Dinosaur& dinosaur);
+DinosaurRunGroup* Runners(const Dinosaur& dinosaur);
 
 // A pooled particle effect at a world position; it gives itself back when it stops.
 void PlayParticle(std::string_view name, platform::Vec3 position);

@@ -2,8 +2,8 @@
 // The two states of a boost. Idle only tells the observers that the boost is off;
 // Running tells them it is on and counts the seconds left down on frame time, bringing
 // the count back to the clock whenever it reaches zero or UpdateCD is called.
-#include "board/StateSlot.h"
 #include "core/Recycled.h"
+#include "core/StateSlot.h"
 #include "economy/CoolDownObservers.h"
 #include "platform/Routine.h"
 

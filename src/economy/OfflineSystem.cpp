@@ -5,10 +5,7 @@
 #include <string>
 
 #include "assets/ResourceStation.h"
-#include "board/DinosaurCloner.h"
-#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/ValueTable.h"
@@ -40,7 +37,7 @@ int OfflineSystem::OfflineMinutes() const {
 }
 
 int OfflineSystem::PlaceCount() {
-    return std::min(ValueSystem::Instance().Level() + PlacesOverLevel, PlaceGroup::MaxPlaceCount);
+    return std::min(ValueSystem::Instance().Level() + PlacesOverLevel, MaxPlaceCount);
 }
 
 void OfflineSystem::Init() {
@@ -103,8 +100,7 @@ void OfflineSystem::OfflineBox() {
     ResourceStation& station = ResourceStation::Instance();
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
     const auto* clone = station.LoadJson<CloneTable>();
-    DinosaurCloner* cloner = GameSystem::Instance().DinosaurCloner;
-    if (dinosaurs == nullptr || clone == nullptr || cloner == nullptr) {
+    if (dinosaurs == nullptr || clone == nullptr || !DropBox) {
         Log::Error("OfflineSystem: no boxes dropped: the tables or the cloner are unavailable");
         return;
     }
@@ -116,7 +112,7 @@ void OfflineSystem::OfflineBox() {
     for (int i = 0; i < boxes; ++i) {
         const int level = Common::CheckValid_Int(platform::Random::Range(min, max + 1), min, max);
         if (const auto id = dinosaurs->LevelToID(data.NowScene(), level))
-            cloner->CloneBox(BoxType::Common, *id);
+            DropBox(BoxType::Common, *id);
         else
             Log::Error("OfflineSystem: stage {0} has no dinosaur of level {1}", data.NowScene(),
                        level);

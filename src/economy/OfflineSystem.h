@@ -3,7 +3,11 @@
 // money for the minutes since the player last left (up to a limit) and one gift box
 // per fixed number of minutes onto free places of the board. The money is paid at
 // once; the offline popup shows it and offers to pay it again.
+#include <string_view>
+
 #include "core/BigNumber.h"
+#include "platform/Action.h"
+#include "save/SaveEnums.h"
 
 namespace dino {
 
@@ -11,6 +15,9 @@ class ValueTable;
 
 class OfflineSystem {
 public:
+    // Drops a gift box of a dinosaur kind onto a free place; set by the board.
+    platform::Action<void(BoxType, std::string_view)> DropBox;
+
     int OFFLINE_TIME_MIN = 3;
     int OFFLINE_TIME_LIMIT = 240;
     int OFFLINE_TIME_ADD_2X = 120;

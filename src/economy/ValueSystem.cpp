@@ -5,8 +5,6 @@
 #include <string>
 
 #include "assets/ResourceStation.h"
-#include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
 #include "data/ShopTable.h"
@@ -147,8 +145,8 @@ void ValueSystem::AddExp(int exp) {
                 UI::LevelUp, {&PopupLevelUp::PopShow, {PopupArg{level}, PopupArg{reward}}});
         });
         Scheduler::Get().Timer(AddPlaceDelay, [] {
-            if (!GameSystem::HasInstance()) return;
-            if (PlaceGroup* board = GameSystem::Instance().PlaceGroup) board->AddPlace();
+            if (!HasInstance()) return;
+            if (ValueSystem& values = Instance(); values.GrowBoard) values.GrowBoard();
         });
     }
     StartExpTween();

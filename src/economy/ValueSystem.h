@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "economy/ObserverList.h"
 #include "economy/ValueObservers.h"
+#include "platform/Action.h"
 #include "platform/Routine.h"
 
 namespace dino {
@@ -28,6 +29,9 @@ public:
     static constexpr float AddPlaceDelay = 0.6f;
 
     ~ValueSystem() override;
+
+    // Gives the board one more place; the board sets it while it exists.
+    platform::Action<void()> GrowBoard;
 
     const BigNumber& Money() const { return money_; }
     void SetMoney(const BigNumber& money);

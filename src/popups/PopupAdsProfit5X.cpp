@@ -1,7 +1,7 @@
 #include "popups/PopupAdsProfit5X.h"
 
 #include "assets/MusicSystem.h"
-#include "core/GameSystem.h"
+#include "economy/Boosts.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "ui/UIStation.h"
@@ -25,7 +25,7 @@ void PopupAdsProfit5X::Show() {
 
 void PopupAdsProfit5X::Ads() {
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    GameSystem::Profit5XSystem().DoCD();
+    Boosts::Profit5XSystem().DoCD();
 }
 
 void PopupAdsProfit5X::Close() {

@@ -4,10 +4,11 @@
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ValueTable.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Random.h"
@@ -108,7 +109,7 @@ void BonusObject::MoveOut() {
 }
 
 void BonusObject::OnPointerDown(platform::PointerEventData&) {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     RandomBonus();
 }
 
@@ -117,7 +118,7 @@ void BonusObject::RandomBonus() {
         RandomValue = platform::Random::Value();
         IsRandom = true;
     }
-    if (RandomValue < OfferChance && !GameSystem::Profit5XSystem().IsRunning()) {
+    if (RandomValue < OfferChance && !Boosts::Profit5XSystem().IsRunning()) {
         UIStation::Instance().AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
         MoveOut();
         return;
@@ -143,7 +144,7 @@ void BonusObject::AddMoney() {
     if (table == nullptr) return;
     // Profit of a dinosaur with no record reads 0.
     BigNumber amount = table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur());
-    if (GameSystem::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
+    if (Boosts::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
     amount *= ProfitMagnification;
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();

@@ -5,7 +5,6 @@
 #include "board/DinosaurCloner.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "economy/ValueSystem.h"
@@ -98,7 +97,7 @@ std::optional<std::string> CanvasBottom::DEFAULT_BUY_DINOSAUR() const {
     if (!dinosaurs || !clones) return std::nullopt;
     const int level = dinosaurs->Level(PlayerDataSystem::Instance().GetMaxDinosaur());
     const int min = clones->Min(std::to_string(level));
-    return dinosaurs->LevelToID(GameSystem::Instance().NowStage(), min);
+    return dinosaurs->LevelToID(Common::NowStage(), min);
 }
 
 void CanvasBottom::RefreshMinLvCost() {
@@ -116,7 +115,7 @@ void CanvasBottom::RefreshCanBuy() {
 }
 
 void CanvasBottom::BuyClick() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     const auto* board = platform::World::Get().FindObjectOfType<PlaceGroup>();
     if (board && board->IsFull()) {
         UIStation::Instance().AddToLine(UI::NoSpace, {&PopupNoSpace::PopShow, {}});
@@ -158,7 +157,7 @@ void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
 }
 
 void CanvasBottom::Shop() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     ShowTip(false);
 }
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "app/GameSystem.h"
 #include "board/Box.h"
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
 #include "platform/BoxCollider2D.h"
@@ -26,7 +26,7 @@ namespace {
 using platform::Vec3;
 
 PlaceGroup& Board() {
-    return *GameSystem::Instance().PlaceGroup;
+    return *GameSystem::Instance().scene().board;
 }
 Place& PlaceAt(int i) {
     return *Board().Places.at(static_cast<size_t>(i));
@@ -111,13 +111,13 @@ TEST(Board, BuyingLandsOnTheOneFreePlaceAndAFullBoardTakesNothing) {
     test::GameHarness game(test::BootWith(save));
     ASSERT_TRUE(game.BootToGame());
 
-    GameSystem::Instance().DinosaurCloner->BuyLvMinDinosaur();
+    GameSystem::Instance().scene().cloner->BuyLvMinDinosaur();
     ASSERT_TRUE(PlaceAt(3).HasDinosaur());
     // The highest kind is level 3: the buy button sells the clone table's minimum for it.
     EXPECT_EQ(PlaceAt(3).Dinosaur->ID, "Dinosaur1_2");
     ASSERT_TRUE(game.RunUntil([] { return PlaceAt(3).HasIdleDinosaur(); }, 60));
     EXPECT_TRUE(Board().IsFull());
-    EXPECT_EQ(GameSystem::Instance().DinosaurCloner->BuyDinosaur("Dinosaur1_1"), nullptr);
+    EXPECT_EQ(GameSystem::Instance().scene().cloner->BuyDinosaur("Dinosaur1_1"), nullptr);
 }
 
 TEST(Board, ATappedBoxOpensAndNeverComesBack) {
@@ -151,7 +151,7 @@ TEST(Board, TheBinSellsADinosaurButNotTheHighestOne) {
     save.Dinosaur(0, "Dinosaur1_1").Dinosaur(1, "Dinosaur1_3");
     test::GameHarness game(test::BootWith(save));
     ASSERT_TRUE(game.BootToGame());
-    const SellGroup& sell = *GameSystem::Instance().SellGroup;
+    const SellGroup& sell = *GameSystem::Instance().scene().sell;
     const Vec3 bin = sell.SellPos();
     const auto binAlpha = [&sell] { return sell.SpriteRendererSell->color().a; };
     EXPECT_FLOAT_EQ(binAlpha(), SellGroup::IdleAlpha);
