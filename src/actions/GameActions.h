@@ -1,0 +1,87 @@
+#pragma once
+// The one place where progress changes. Every change a player (or the tutorial, the bot
+// or a popup) asks for comes here: the action checks that it may happen now, changes the
+// player data and the board, saves at the moments the game needs, and raises one event.
+// Refusals are logged with the reason; no caller can get around them. View states only
+// animate what an action decided.
+#include <string>
+#include <string_view>
+
+#include "actions/GameEvents.h"
+#include "core/BigNumber.h"
+#include "core/SceneSingleton.h"
+#include "platform/Math.h"
+
+namespace dino {
+
+class Box;
+class Dinosaur;
+class DinosaurCloner;
+class DinosaurRunGroup;
+class DinosaurRun;
+class PlaceGroup;
+class Place;
+class PlayerDataSystem;
+class ValueSystem;
+
+class GameActions : public SceneSingleton<GameActions> {
+public:
+    // The board pieces the actions change; set once by the scene builder.
+    void Bind(PlaceGroup& board, DinosaurCloner& cloner, DinosaurRunGroup& runners);
+
+    GameEvents& events() { return events_; }
+
+    // ---- buying ----
+    // The kind the buy button buys now (the cheapest of the line for the highest kind
+    // owned); empty when the tables cannot say.
+    std::string CheapestKind() const;
+    // Pays the kind's price (nothing for ShopFree) and puts it on a free place (the
+    // tutorial's fixed places for Tutorial). effectAt: where the purchase effect shows.
+    ActionRefusal Buy(std::string_view id, BuySource source, platform::Vec3 effectAt);
+
+    // ---- the board ----
+    // The dragged dinosaur merges with the one standing on onto; the product stands on
+    // onto. On success product is the new kind.
+    bool Merge(Dinosaur& dragged, Place& onto, std::string& product);
+    bool Swap(Place& from, Place& to);
+    bool SwapWithBox(Place& from, Place& boxPlace);
+    bool Move(Place& from, Place& to);
+    bool Sell(Dinosaur& dinosaur);
+    // Picked up: only the voice and the tutorial hear of it.
+    void PickUp(const Dinosaur& dinosaur);
+
+    // ---- the track ----
+    // A runner of the dinosaur starts where it was dropped.
+    bool SendToTrack(Dinosaur& dinosaur, platform::Vec3 drop);
+    bool CallBack(Dinosaur& dinosaur);
+    void TapRunner(const DinosaurRun& runner);
+    // Pays one lap of runner; returns what it paid.
+    BigNumber PayLap(const DinosaurRun& runner);
+
+    // ---- boxes ----
+    // A box of kind id lands on place (a random free one when null).
+    bool DropBox(BoxType type, std::string_view id, Place* place);
+    bool OpenBox(Box& box);
+
+    // ---- rewards ----
+    void AskForAd(RewardKind kind);
+    // Pays a money reward (nothing to pay: amount 0) and saves soon.
+    void CollectReward(RewardKind kind, const BigNumber& amount);
+    // A boost's advertisement paid: the boost runs longer and is saved.
+    void StartBoost(CoolDownType type);
+
+    // ---- popups (the effect volume follows them) ----
+    void PopupShown();
+    void PopupHidden();
+
+private:
+    bool CanChangeBoard(std::string_view action) const;
+    void Raise(GameEvent event) { events_.Raise(event); }
+
+    PlaceGroup* board_ = nullptr;
+    DinosaurCloner* cloner_ = nullptr;
+    DinosaurRunGroup* runners_ = nullptr;
+    GameEvents events_;
+};
+
+}  // namespace dino

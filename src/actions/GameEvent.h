@@ -1,0 +1,76 @@
+#pragma once
+// What happened in the game, told once by the action that did it. Subscribers (sounds,
+// particles, analytics, popups, tutorial progress) read only the fields their kind fills.
+#include <cstdint>
+#include <string_view>
+
+#include "core/BigNumber.h"
+#include "economy/CoolDownObservers.h"
+#include "platform/Math.h"
+#include "save/SaveEnums.h"
+
+namespace dino {
+
+enum class GameEventType : std::uint8_t {
+    DinosaurBought,     // DinosaurID, Level, PlaceID, Amount = price paid, Buy, Position
+    BuyRefused,         // Refusal, Buy
+    DinosaurPickedUp,   // DinosaurID, PlaceID
+    DinosaurMoved,      // DinosaurID, FromPlaceID -> PlaceID
+    DinosaursSwapped,   // FromPlaceID <-> PlaceID
+    DinosaurSwappedWithBox,  // the dinosaur of FromPlaceID now on PlaceID, the box the other way
+    DinosaursMerged,    // DinosaurID = product, Level = its level, PlaceID, FromPlaceID, Position
+    NewDinosaurFound,   // DinosaurID, Level (after DinosaursMerged of the same merge)
+    PlayerLevelUp,      // Level = new player level, Amount = the level's reward (paid)
+    DinosaurSold,       // DinosaurID, Level, PlaceID, Amount = paid, Position
+    DinosaurSentToTrack,  // DinosaurID, PlaceID
+    DinosaurCalledBack,   // DinosaurID, PlaceID
+    RunnerTapped,       // DinosaurID
+    LapPaid,            // DinosaurID, Amount, Position
+    BoxLanded,          // Box, DinosaurID, PlaceID
+    BoxOpened,          // Box, DinosaurID, PlaceID
+    AdRequested,        // Reward
+    RewardCollected,    // Reward, Amount (money rewards) or none (boosts)
+    BoostStarted,       // Boost
+    PopupShown,
+    PopupHidden,
+    Count
+};
+
+// Why a buy was refused.
+enum class ActionRefusal : std::uint8_t { None, NoSpace, NotEnoughMoney, NoTable, WrongMoment };
+
+// Where a purchase came from.
+enum class BuySource : std::uint8_t { Button, Shop, ShopFree, Tutorial };
+
+// The rewards a player can collect; the ad ones are also reported when asked for.
+enum class RewardKind : std::uint8_t {
+    None,
+    SpeedUp,
+    Profit5X,
+    Discount,
+    Free,
+    Upgrade,
+    LevelUp2X,
+    Offline,
+    Offline2X,
+    BonusRunner,
+};
+
+struct GameEvent {
+    GameEventType Type = GameEventType::Count;
+    std::string_view DinosaurID;
+    int Level = 0;
+    int PlaceID = -1;
+    int FromPlaceID = -1;
+    const BigNumber* Amount = nullptr;
+    platform::Vec3 Position{};
+    BuySource Buy = BuySource::Button;
+    ActionRefusal Refusal = ActionRefusal::None;
+    ::dino::BoxType Box = ::dino::BoxType::None;
+    RewardKind Reward = RewardKind::None;
+    CoolDownType Boost = CoolDownType::SpeedUp;
+};
+
+std::string_view ToString(GameEventType type);
+
+}  // namespace dino
