@@ -9,6 +9,7 @@
 #include "autoplay/InvariantChecks.h"
 #include "board/Box.h"
 #include "board/Place.h"
+#include "core/Common.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/ValueSystem.h"
 #include "track/DinosaurRunGroup.h"

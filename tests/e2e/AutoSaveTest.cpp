@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameSystem.h"
+#include "economy/Boosts.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
 #include "dinosaur/DinosaurPlay.h"

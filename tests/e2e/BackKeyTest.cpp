@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSystem.h"
+#include "economy/Boosts.h"
 #include "economy/SpeedUpSystem.h"
 #include "platform/GameObject.h"
 #include "platform/IPlatform.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/GameSystem.h"
+#include "board/PlaceGroup.h"
+#include "economy/Boosts.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
@@ -43,6 +45,7 @@ struct BonusPlay {
         bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
                                                         FileExtension::Template, nullptr);
         EXPECT_NE(bonus, nullptr);
+        bonus->Board = GameSystem::Instance().scene().board;
         bonus->Show();
         game.Frames(1);
         return *bonus;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSystem.h"
+#include "economy/Boosts.h"
 #include "platform/TrailRenderer.h"
 #include "platform/WallClock.h"
 #include "save/PlayerDataSystem.h"

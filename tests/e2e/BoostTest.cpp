@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/GameSystem.h"
+#include "board/PlaceGroup.h"
+#include "economy/Boosts.h"
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"

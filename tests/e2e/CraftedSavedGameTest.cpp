@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/GameSystem.h"
+#include "economy/Boosts.h"
 #include "board/PlaceGroup.h"
 #include "economy/ValueSystem.h"
 #include "platform/Canvas.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/GameSystem.h"
+#include "economy/Boosts.h"
 #include "board/Place.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"

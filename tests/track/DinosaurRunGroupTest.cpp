@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSystem.h"
+#include "board/PlaceGroup.h"
 #include "board/BackgroundSystem.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/ValueSystem.h"
