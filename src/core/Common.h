@@ -36,6 +36,8 @@ public:
 
     // Local wall-clock time; every time stamp of the game comes from here.
     static platform::DateTime Now() { return platform::WallClock::Now(); }
+    // The stage being played: the active scene's index.
+    static int NowStage();
 
     // Short money text in the chosen notation: four significant digits and a suffix
     // ("12.34K", "1.000aa"), or three and an exponent ("1.23e45", "123e42"). Amounts

@@ -4,8 +4,8 @@
 // notation, language, reduced motion) and the way to export or import the saved game.
 #include <array>
 
-#include "core/GameSettings.h"
 #include "ui/GUIBase.h"
+#include "ui/GameSettings.h"
 #include "ui/UiLineUp.h"
 
 namespace dino::platform {

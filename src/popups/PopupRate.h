@@ -2,9 +2,9 @@
 // Asks the player to rate the game: lined up when the new-dinosaur popup closes at
 // the levels it lists, never again once the player chose to rate. The answer is
 // reported by the highest dinosaur's level; the back key closes it without a report.
-#include "core/GameSettings.h"
 #include "platform/Routine.h"
 #include "ui/GUIBase.h"
+#include "ui/GameSettings.h"
 #include "ui/UiLineUp.h"
 
 namespace dino::platform {

@@ -2,11 +2,11 @@
 // The bottom of the main screen: the buy button with its price and the shop button.
 
 #include "core/BigNumber.h"
-#include "core/GameSettings.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "ui/Dpi.h"
+#include "ui/GameSettings.h"
 
 namespace dino::platform {
 class Button;
@@ -18,11 +18,15 @@ class Transform;
 
 namespace dino {
 
+class PlaceGroup;
+
 class CanvasBottom : public platform::Behaviour,
                      public IDpiObserver,
                      public IMoneyObserver,
                      public ITextSettingsObserver {
 public:
+    // Set by the scene builder: no button answers while the board holds a dinosaur.
+    const PlaceGroup* Board = nullptr;
     // Set by the scene builder.
     platform::Text* TextLvMinCost = nullptr;
     platform::Transform* TransformButtonBuyLvMin = nullptr;

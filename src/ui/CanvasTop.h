@@ -3,12 +3,12 @@
 // its time left.
 #include <string_view>
 
-#include "core/GameSettings.h"
 #include "economy/CoolDownObservers.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "ui/CountDownText.h"
 #include "ui/Dpi.h"
+#include "ui/GameSettings.h"
 
 namespace dino::platform {
 class RichText;

@@ -1,7 +1,7 @@
 #include "ui/CanvasTopRight.h"
 
 #include "assets/MusicSystem.h"
-#include "core/GameSystem.h"
+#include "board/PlaceGroup.h"
 #include "platform/ui/Button.h"
 #include "popups/PopupOption.h"
 #include "tutorial/TutorialSystem.h"
@@ -31,7 +31,7 @@ void CanvasTopRight::ActiveButtons() {
 }
 
 void CanvasTopRight::Option() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     UIStation::Instance().AddToLine(UI::Option, {&PopupOption::PopShow, {}});
 }

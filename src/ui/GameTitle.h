@@ -4,8 +4,8 @@
 // when asked (the loading screen starts before the player's language is known).
 #include <string_view>
 
-#include "core/GameSettings.h"
 #include "platform/Component.h"
+#include "ui/GameSettings.h"
 
 namespace dino::platform {
 class Text;

@@ -3,8 +3,8 @@
 // label starts, in the current language and its font.
 #include <string>
 
-#include "core/GameSettings.h"
 #include "platform/Component.h"
+#include "ui/GameSettings.h"
 
 namespace dino {
 

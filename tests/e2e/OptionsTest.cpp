@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSystem.h"
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/DebugMode.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/LocalizationTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "platform/Canvas.h"
@@ -118,7 +118,7 @@ TEST(Options, InTheCheatModeTheHiddenSpotFillsTheBoardWithEveryKind) {
     ASSERT_TRUE(Shown(popup->CheatObject));
     options.game.Press(*popup->CheatObject);
     options.game.Frames(2);
-    const auto& places = GameSystem::Instance().PlaceGroup->Places;
+    const auto& places = GameSystem::Instance().scene().board->Places;
     ASSERT_FALSE(places.empty());
     for (size_t i = 0; i < places.size(); ++i) {
         ASSERT_TRUE(places[i]->Dinosaur) << i;

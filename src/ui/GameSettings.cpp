@@ -1,4 +1,4 @@
-#include "core/GameSettings.h"
+#include "ui/GameSettings.h"
 
 #include "core/Common.h"
 #include "core/Singleton.h"

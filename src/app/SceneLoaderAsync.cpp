@@ -1,13 +1,12 @@
-#include "core/SceneLoaderAsync.h"
+#include "app/SceneLoaderAsync.h"
 
+#include "app/ErrorScreen.h"
+#include "app/GameSystem.h"
 #include "app/ServicesBuilder.h"
 #include "assets/GameTables.h"
 #include "assets/InstallCheck.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
-#include "core/ErrorScreen.h"
-#include "core/GameSettings.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/LocalizationTable.h"
 #include "data/ShopTable.h"
@@ -20,6 +19,7 @@
 #include "services/NotificationSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiSystem.h"
+#include "ui/GameSettings.h"
 #include "ui/GameTitle.h"
 
 namespace dino {
