@@ -1,16 +1,10 @@
 #include "ui/CanvasBottomRight.h"
 
-#include <array>
-#include <utility>
-
-#include "assets/ResourceStation.h"
-#include "core/Common.h"
+#include "board/DecorationGifts.h"
 #include "core/GameSystem.h"
-#include "data/DinosaurTable.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
-#include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
@@ -43,26 +37,7 @@ void CanvasBottomRight::Album() {
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {
-    static constexpr std::array<std::pair<FeatureDeco, int>, 8> Gifts{{
-        {FeatureDeco::TrackLand, 4},
-        {FeatureDeco::Endline, 8},
-        {FeatureDeco::Shed, 12},
-        {FeatureDeco::Tree, 16},
-        {FeatureDeco::Trilobite, 20},
-        {FeatureDeco::Egg, 24},
-        {FeatureDeco::Volcanic, 28},
-        {FeatureDeco::Pool, 32},
-    }};
-    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
-    if (!table) return false;
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    const int stage = GameSystem::Instance().NowStage();
-    for (const auto& [deco, level] : Gifts) {
-        const auto id = table->LevelToID(stage, level);
-        if (id && data.HaveDinosaur(*id) && !Common::IsFlagTrue(data.FeatureDeco(), deco))
-            return true;
-    }
-    return false;
+    return DecorationGifts::AnyAvailable();
 }
 
 void CanvasBottomRight::ShowTip() {

@@ -1,0 +1,45 @@
+#include "board/DecorationGifts.h"
+
+#include "assets/ResourceStation.h"
+#include "board/BackgroundSystem.h"
+#include "board/FeatureDecoAttribute.h"
+#include "core/GameSystem.h"
+#include "data/DinosaurTable.h"
+#include "save/PlayerDataSystem.h"
+
+namespace dino {
+
+static_assert(FeatureDecos.size() == DecorationGifts::Count, "one gift per decoration");
+
+FeatureDeco DecorationGifts::Decoration(int slot) {
+    if (slot < 1 || slot > Count) return FeatureDeco::None;
+    return FeatureDecos[static_cast<size_t>(slot - 1)].Value();
+}
+
+int DecorationGifts::SlotOf(FeatureDeco deco) {
+    for (int slot = 1; slot <= Count; ++slot)
+        if (Decoration(slot) == deco) return slot;
+    return 0;
+}
+
+bool DecorationGifts::IsUnlocked(const DinosaurTable& table, int stage, int slot) {
+    const auto id = table.LevelToID(stage, UnlockLevel(slot));
+    return id && PlayerDataSystem::Instance().HaveDinosaur(*id);
+}
+
+DecorationGifts::SlotState DecorationGifts::State(const DinosaurTable& table, int stage, int slot) {
+    // A decoration owned stays owned, whatever the stage's dinosaurs.
+    if (BackgroundSystem::HadFurniture(Decoration(slot))) return SlotState::Owned;
+    return IsUnlocked(table, stage, slot) ? SlotState::Available : SlotState::Locked;
+}
+
+bool DecorationGifts::AnyAvailable() {
+    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (!table) return false;
+    const int stage = GameSystem::Instance().NowStage();
+    for (int slot = 1; slot <= Count; ++slot)
+        if (State(*table, stage, slot) == SlotState::Available) return true;
+    return false;
+}
+
+}  // namespace dino
