@@ -1,5 +1,6 @@
 #include "app/UiBuilder.h"
 
+#include "app/AlbumTemplates.h"
 #include "app/PopupTemplates.h"
 #include "assets/AnimationClips.h"
 #include "assets/AtlasStation.h"
@@ -294,6 +295,7 @@ void BuildPopupRoot() {
 
 void BuildUi() {
     RegisterPopupTemplates();
+    RegisterAlbumTemplates();
     BuildCanvasMain();
     BuildPopupRoot();
 }

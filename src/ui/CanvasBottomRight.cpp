@@ -1,13 +1,16 @@
 #include "ui/CanvasBottomRight.h"
 
+#include "assets/MusicSystem.h"
 #include "board/DecorationGifts.h"
 #include "core/GameSystem.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "popups/PopupAlbum.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -34,6 +37,8 @@ void CanvasBottomRight::ActiveButtons() {
 
 void CanvasBottomRight::Album() {
     if (GameSystem::Instance().IsDragDinosaur) return;
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    UIStation::Instance().AddToLine(UI::Album, {&PopupAlbum::PopShow, {}});
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {
