@@ -10,6 +10,7 @@
 #include "actions/GameEvents.h"
 #include "core/BigNumber.h"
 #include "core/SceneSingleton.h"
+#include "platform/Action.h"
 #include "platform/Math.h"
 
 namespace dino {
@@ -64,15 +65,13 @@ public:
     bool OpenBox(Box& box);
 
     // ---- rewards ----
-    void AskForAd(RewardKind kind);
-    // Pays a money reward (nothing to pay: amount 0) and saves soon.
-    void CollectReward(RewardKind kind, const BigNumber& amount);
+    // Asks for a rewarded video for kind; onReward runs only once the player earned it.
+    void WatchAd(RewardKind kind, platform::Action<void()> onReward);
+    // Pays a money reward (nothing to pay: amount 0) and saves soon; minutes: the time
+    // away the offline earnings pay for.
+    void CollectReward(RewardKind kind, const BigNumber& amount, int minutes = 0);
     // A boost's advertisement paid: the boost runs longer and is saved.
     void StartBoost(CoolDownType type);
-
-    // ---- popups (the effect volume follows them) ----
-    void PopupShown();
-    void PopupHidden();
 
 private:
     bool CanChangeBoard(std::string_view action) const;
