@@ -9,9 +9,8 @@
 #include "assets/ResourceStation.h"
 #include "data/LocalizationTable.h"
 #include "platform/Animator.h"
-#include "platform/ui/DragScrollTap.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/ScrollTapButton.h"
 #include "popups/ElementAlbum.h"
 #include "popups/PopupAlbum.h"
 #include "popups/PopupNewItem.h"
@@ -79,6 +78,7 @@ GameObject& BuildAlbum(Transform* parent) {
     GameObject& list =
         ui::Placed("ScrollRectAlbum", panel.transform(), {0.5f, 0.5f}, {0, -190}, {900, 1230});
     ui::AddImage(list, "", true).SetColor(Color::Bytes(236, 214, 180));
+    list.AddComponent<RectMask>();
     GameObject& content = ui::Element("Content", list.transform());
     ui::Rect(content).SetAnchors({0, 1}, {1, 1});
     ui::Rect(content).SetPivot({0.5f, 1});
@@ -86,9 +86,6 @@ GameObject& BuildAlbum(Transform* parent) {
     ui::Rect(content).SetSizeDelta({0, 0});
     auto& scroll = list.AddComponent<ScrollRect>();
     scroll.content = &ui::Rect(content);
-    auto& tap = list.AddComponent<DragScrollTap>();
-    tap.scrollRect = &scroll;
-    tap.content = scroll.content;
     popup.ScrollRectAlbum = &scroll;
     popup.GridColumns = 4;
     popup.GridCell = {220, 270};
@@ -112,7 +109,7 @@ GameObject& BuildElementAlbum(Transform* parent) {
     GameObject& share =
         ui::Placed("ButtonShare", root.transform(), {0.5f, 0.5f}, {58, -88}, {72, 72});
     ui::AddImage(share, "ui/Icon_Share", true);
-    entry.ButtonShare = &share.AddComponent<ScrollTapButton>();
+    entry.ButtonShare = &share.AddComponent<Button>();
     return root;
 }
 

@@ -5,12 +5,9 @@
 #include "board/FeatureDecoAttribute.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
-#include "platform/Log.h"
 #include "save/PlayerDataSystem.h"
 
 namespace dino {
-
-using platform::Log;
 
 static_assert(FeatureDecos.size() == DecorationGifts::Count, "one gift per decoration");
 
@@ -43,28 +40,6 @@ bool DecorationGifts::AnyAvailable() {
     for (int slot = 1; slot <= Count; ++slot)
         if (State(*table, stage, slot) == SlotState::Available) return true;
     return false;
-}
-
-bool DecorationGifts::Claim(FeatureDeco deco) {
-    const int slot = SlotOf(deco);
-    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
-    if (slot == 0 || !table) {
-        Log::Warning("Gift {0} refused: no such gift", static_cast<int>(deco));
-        return false;
-    }
-    switch (State(*table, GameSystem::Instance().NowStage(), slot)) {
-        case SlotState::Locked:
-            Log::Warning("Gift {0} refused: its dinosaur of level {1} is not found yet", slot,
-                         UnlockLevel(slot));
-            return false;
-        case SlotState::Owned:
-            Log::Warning("Gift {0} refused: claimed already", slot);
-            return false;
-        case SlotState::Available:
-            break;
-    }
-    PlayerDataSystem::Instance().AddFeatureDeco(deco);
-    return true;
 }
 
 }  // namespace dino

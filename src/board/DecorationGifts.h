@@ -26,10 +26,6 @@ public:
     static SlotState State(const DinosaurTable& table, int stage, int slot);
     // A gift waits on the current stage: some slot is available.
     static bool AnyAvailable();
-    // The gift of deco, only while its slot is available: the decoration is added
-    // (saved at once; the scene places it and the lap profit rises). False, logged,
-    // otherwise.
-    static bool Claim(FeatureDeco deco);
 };
 
 }  // namespace dino

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
@@ -139,12 +140,14 @@ void PopupAlbum::DoOpenGift(platform::GameObject& clicked) {
         Log::Error("Album: {0} is not a decoration", clicked.name());
         return;
     }
-    const bool isNew = !BackgroundSystem::HadFurniture(deco);
-    if (isNew) {
-        if (!DecorationGifts::Claim(deco)) return;
-        RefreshFurniture();
+    if (BackgroundSystem::HadFurniture(deco)) {
+        if (auto* item = UIStation::Instance().Canvas<PopupNewItem>()) item->Show(deco, false);
+        return;
     }
-    if (auto* item = UIStation::Instance().Canvas<PopupNewItem>()) item->Show(deco, isNew);
+    // The new-item popup follows the claim's event.
+    if (!GameActions::Instance().ClaimGift(deco)) return;
+    RefreshFurniture();
+    RefreshAlbumButton();
 }
 
 void PopupAlbum::Close() {

@@ -53,7 +53,6 @@ void PopupNewItem::Show(FeatureDeco furniture, bool isNew) {
             TextItemName->SetText(texts->LocalizationText("Deco_" + std::string(deco.Name())));
     reveal_.Dispose();
     if (IsNew) {
-        MusicSystem::Instance().PlaySound(SoundName::NewItem);
         if (AnimatorAddItem) AnimatorAddItem->Play("wait");
         reveal_ = platform::Scheduler::Get().Start(Reveal(), "PopupNewItem.Reveal", &gameObject());
         if (ParticleStar) ParticleStar->Play();

@@ -37,6 +37,7 @@ platform::Routine Capture(std::filesystem::path pathName, std::string fileName,
         }
         co_await platform::NextFrame();
     }
+    Log::Warning("Screenshot {0} not written in time: not shared", file.string());
 }
 
 }  // namespace

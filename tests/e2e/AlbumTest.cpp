@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/GameActions.h"
 #include "board/BackgroundSystem.h"
 #include "core/GameSystem.h"
 #include "platform/Animator.h"
@@ -57,8 +58,8 @@ test::SavedGame Owning(const std::vector<int>& levels, FeatureDeco decos = Featu
 
 class Album : public ::testing::Test {
 protected:
-    void Boot(const test::SavedGame& save) {
-        game = std::make_unique<test::GameHarness>(test::BootWith(save));
+    void Boot(const test::SavedGame& save, test::HarnessOptions options = {}) {
+        game = std::make_unique<test::GameHarness>(test::BootWith(save, options));
         ASSERT_TRUE(game->BootToGame());
         game->Frames(2);
     }
@@ -165,6 +166,9 @@ TEST_F(Album, AClaimedGiftIsPlacedPaysItsShareAndIsHighlightedWhenTheAlbumCloses
     EXPECT_FALSE(Shown(Button().Light));
     game->Seconds(1);
     EXPECT_TRUE(item->AnimatorAddItem->IsInState("NewItem_Furniture_idle"));
+    // Once only, whoever asks again.
+    EXPECT_FALSE(GameActions::Instance().ClaimGift(FeatureDeco::TrackLand));
+    EXPECT_TRUE(Sounds().empty());
 
     game->Press(item->ButtonX->gameObject());
     EXPECT_FALSE(item->IsOpen());
@@ -208,7 +212,10 @@ TEST_F(Album, ASilhouettesShareButtonDoesNothing) {
 }
 
 TEST_F(Album, AnOwnedDinosaurIsSharedAsAScreenshotWithTheLogo) {
-    Boot(Owning({2}));
+    test::HarnessOptions drawn;
+    drawn.software = true;
+    drawn.screen = {540, 960};
+    Boot(Owning({2}), drawn);
     std::vector<fs::path> handed;
     ShareControl::SetShareSheet([&](const fs::path& file) { handed.push_back(file); });
     PopupAlbum& album = OpenAlbum();
@@ -248,6 +255,26 @@ TEST_F(Album, AnOwnedDinosaurIsSharedAsAScreenshotWithTheLogo) {
     EXPECT_FALSE(share->IsOpen());
     EXPECT_EQ(share->AnimatorDinosaur, nullptr) << "back in the pool";
     EXPECT_TRUE(Station().IsOpen(UI::Album));
+}
+
+TEST_F(Album, AScreenshotNeverWrittenIsNotSharedAndTheButtonsComeBack) {
+    Boot(Owning({2}));  // the null renderer writes no picture
+    std::vector<fs::path> handed;
+    ShareControl::SetShareSheet([&](const fs::path& file) { handed.push_back(file); });
+    PopupAlbum& album = OpenAlbum();
+    game->Press(album.ElementAlbums[1]->ButtonShare->gameObject());
+    auto* share = Station().Canvas<PopupShare>();
+    ASSERT_TRUE(share && share->IsOpen());
+    platform::Log::StartCapture();
+    game->Press(share->ButtonShare->gameObject());
+    game->Seconds(1.5);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(platform::Log::Contains("not shared"));
+    platform::Log::StopCapture();
+    EXPECT_FALSE(share->Logo->activeSelf());
+    EXPECT_TRUE(share->ButtonShare->gameObject().activeSelf());
+    EXPECT_TRUE(share->ButtonX->gameObject().activeSelf());
+    ShareControl::SetShareSheet(nullptr);
 }
 
 TEST_F(Album, TheNewDinosaurPopupsShareIsReported) {
