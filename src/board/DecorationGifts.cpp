@@ -28,9 +28,11 @@ bool DecorationGifts::IsUnlocked(const DinosaurTable& table, int stage, int slot
 }
 
 DecorationGifts::SlotState DecorationGifts::State(const DinosaurTable& table, int stage, int slot) {
-    // A decoration owned stays owned, whatever the stage's dinosaurs.
-    if (BackgroundSystem::HadFurniture(Decoration(slot))) return SlotState::Owned;
-    return IsUnlocked(table, stage, slot) ? SlotState::Available : SlotState::Locked;
+    // The stage's own dinosaur opens the slot; a decoration owned from an earlier stage
+    // shows once it does, and stays on the scene meanwhile.
+    if (!IsUnlocked(table, stage, slot)) return SlotState::Locked;
+    return BackgroundSystem::HadFurniture(Decoration(slot)) ? SlotState::Owned
+                                                            : SlotState::Available;
 }
 
 bool DecorationGifts::AnyAvailable() {

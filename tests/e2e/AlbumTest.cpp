@@ -21,6 +21,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NullAudio.h"
+#include "platform/RectTransform.h"
+#include "platform/UiLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "popups/ElementAlbum.h"
@@ -122,14 +124,36 @@ TEST_F(Album, TheButtonOpensOneEntryPerDinosaurOwnedOnesInColour) {
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ButtonNo"});
 }
 
+TEST_F(Album, AFlickScrollsTheListOnWithoutOpeningTheEntryUnderTheFinger) {
+    Boot(Owning({2, 3, 5}));
+    PopupAlbum& album = OpenAlbum();
+    Sounds();
+    const platform::RectTransform& content = *album.ScrollRectAlbum->content;
+    const float top = content.anchoredPosition().y;
+    const platform::Vec2 from =
+        game->engine().ui().ScreenRect(album.ElementAlbums[9]->ButtonShare->gameObject()).Center();
+    game->DragScreen(from, from - platform::Vec2{0, 300}, 4);
+    const float released = content.anchoredPosition().y;
+    EXPECT_GT(released, top);
+    EXPECT_GT(album.ScrollRectAlbum->velocity().y, 0);
+    game->Frames(10);
+    EXPECT_GT(content.anchoredPosition().y, released) << "it glides on";
+    game->Seconds(5);
+    EXPECT_EQ(album.ScrollRectAlbum->velocity().y, 0);
+    EXPECT_LE(content.anchoredPosition().y, album.ScrollRectAlbum->ScrollRange().y + 0.5f);
+    EXPECT_FALSE(Station().IsOpen(UI::Share));
+    EXPECT_TRUE(Sounds().empty());
+}
+
 TEST_F(Album, EachGiftSlotFollowsItsOwnDinosaur) {
-    // Level 12 found, 4 and 8 not; the finish line owned from an earlier game.
+    // Level 12 found, 4 and 8 not; the finish line owned from an earlier stage stays
+    // behind its lock until this stage's dinosaur of level 8 arrives.
     Boot(Owning({12, 13, 16}, FeatureDeco::Endline));
     EXPECT_TRUE(Shown(Button().AlbumTip)) << "two gifts wait";
     EXPECT_TRUE(Shown(Button().Light));
     PopupAlbum& album = OpenAlbum();
     enum Look { Locked, Gift, Item };
-    const Look expected[] = {Locked, Item, Gift, Gift, Locked, Locked, Locked, Locked};
+    const Look expected[] = {Locked, Locked, Gift, Gift, Locked, Locked, Locked, Locked};
     for (int k = 0; k < DecorationGifts::Count; ++k) {
         SCOPED_TRACE("slot " + std::to_string(k + 1));
         EXPECT_EQ(Shown(album.Circles[k]), expected[k] == Locked);
