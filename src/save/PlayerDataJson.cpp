@@ -317,13 +317,14 @@ public:
         return true;
     }
     // Bits that name no decoration are kept, so that a save written by a later version
-    // loses nothing; the background and the album read the known bits only.
+    // loses nothing; the background and the album read the known bits only. Nothing is
+    // repaired, so this is no "Load:" repair line: it comes back on every load.
     static void WarnUnknownDecorations(FeatureDeco bits) {
         const int unknown = static_cast<int>(bits) & ~static_cast<int>(KnownFeatureDecos);
         if (unknown != 0)
             platform::Log::Warning(
-                "Load: FeatureDeco {} holds the bits {} that name no decoration; they are kept "
-                "and not shown",
+                "Decorations: FeatureDeco {} holds the bits {} that name no decoration; they "
+                "are kept and not shown",
                 static_cast<int>(bits), unknown);
     }
     bool Object(const Json& j, std::string_view path) {

@@ -163,8 +163,10 @@ protected:
         rowAt = CenterOf(rowButton->gameObject());
         viewRect = engine->ui().ScreenRect(view);
     }
+    // A row whose middle sits y below the content's top.
     Button& Row(GameObject& parent, float y, int& counter) {
-        GameObject& row = Element("Row", parent.transform(), {0, y}, {500, 150});
+        GameObject& row = GameObject::Create("Row", &parent.transform());
+        row.AddComponent<RectTransform>().Place({0.5f, 1}, {0, y}, {500, 150});
         row.AddComponent<Image>();
         auto& b = row.AddComponent<Button>();
         b.AddListener([&counter] { ++counter; });
@@ -226,9 +228,10 @@ TEST_F(ScrollList, AShortDragOnARowStillCountsAsATap) {
 }
 
 TEST_F(ScrollList, APressOnAMovingListStopsItWithoutTapping) {
-    Flick(rowAt, 300, 3);
+    Flick(rowAt, 60, 3);  // the row stays inside the viewport
     ASSERT_GT(scroll->velocity().y, 60);
     const Vec2 under = CenterOf(rowButton->gameObject());
+    ASSERT_TRUE(viewRect.Contains(under));
     Tap(under);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(scroll->velocity().y, 0);
