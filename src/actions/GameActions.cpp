@@ -7,11 +7,12 @@
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
+#include "core/Common.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
 #include "dinosaur/Dinosaur.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
@@ -102,7 +103,7 @@ ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::
     if (!CanChangeBoard("Buy") || cloner_ == nullptr || Dinosaurs() == nullptr ||
         !Dinosaurs()->ContainsKey(id))
         return refuse(ActionRefusal::NoTable, "no such dinosaur or no board");
-    if (GameSystem::Instance().IsDragDinosaur && source != BuySource::Tutorial)
+    if (board_->IsDragDinosaur && source != BuySource::Tutorial)
         return refuse(ActionRefusal::WrongMoment, "a dinosaur is being dragged");
     if (board_->IsFull()) return refuse(ActionRefusal::NoSpace, "the board is full");
     PlayerDataSystem& data = PlayerDataSystem::Instance();
@@ -338,7 +339,7 @@ BigNumber GameActions::PayLap(const DinosaurRun& runner) {
     const bool isBonusProfit = runners_ != nullptr && runners_->IsBonusProfit();
     const float decoFactor = runners_ != nullptr ? runners_->Deco_Magnification() : 1.0f;
     BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor,
-                                              GameSystem::Profit5XSystem().IsRunning());
+                                              Boosts::Profit5XSystem().IsRunning());
     ValueSystem::Instance().AddMoney(amount);
     Raise({.Type = GameEventType::LapPaid,
            .DinosaurID = runner.ID,
@@ -406,8 +407,8 @@ void GameActions::CollectReward(RewardKind kind, const BigNumber& amount, int mi
 
 void GameActions::StartBoost(CoolDownType type) {
     CoolDownSystem& boost = type == CoolDownType::SpeedUp
-                                ? static_cast<CoolDownSystem&>(GameSystem::SpeedUpSystem())
-                                : static_cast<CoolDownSystem&>(GameSystem::Profit5XSystem());
+                                ? static_cast<CoolDownSystem&>(Boosts::SpeedUpSystem())
+                                : static_cast<CoolDownSystem&>(Boosts::Profit5XSystem());
     const CoolDownSystem::Reward added = boost.AddRewardTime();
     const RewardKind kind =
         type == CoolDownType::SpeedUp ? RewardKind::SpeedUp : RewardKind::Profit5X;
@@ -431,7 +432,7 @@ bool GameActions::ClaimGift(FeatureDeco deco) {
         Log::Info("Gift of decoration {0} refused: no such gift", static_cast<int>(deco));
         return false;
     }
-    switch (DecorationGifts::State(*table, GameSystem::Instance().NowStage(), slot)) {
+    switch (DecorationGifts::State(*table, Common::NowStage(), slot)) {
         case DecorationGifts::SlotState::Locked:
             Log::Info("Gift {0} refused: its dinosaur of level {1} is not found yet", slot,
                       DecorationGifts::UnlockLevel(slot));

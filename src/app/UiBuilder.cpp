@@ -262,7 +262,7 @@ CanvasBottomRight& BuildBottomRight(Transform& canvas) {
     return c;
 }
 
-void BuildCanvasMain() {
+CanvasMain& BuildCanvasMain(const PlaceGroup& board, SellGroup& sell) {
     GameObject& root = GameObject::Create("CanvasMain");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>().SetSortingOrder(10);
@@ -278,6 +278,12 @@ void BuildCanvasMain() {
     main.CanvasBottomLeft = &BuildBottomLeft(root.transform());
     main.CanvasBottom = &BuildBottom(root.transform());
     main.CanvasBottomRight = &BuildBottomRight(root.transform());
+    main.Sell = &sell;
+    main.CanvasTopRight->Board = &board;
+    main.CanvasBottomLeft->Board = &board;
+    main.CanvasBottom->Board = &board;
+    main.CanvasBottomRight->Board = &board;
+    return main;
 }
 
 void BuildPopupRoot() {
@@ -293,11 +299,12 @@ void BuildPopupRoot() {
 
 }  // namespace
 
-void BuildUi() {
+CanvasMain& BuildUi(const PlaceGroup& board, SellGroup& sell) {
     RegisterPopupTemplates();
     RegisterAlbumTemplates();
-    BuildCanvasMain();
+    CanvasMain& main = BuildCanvasMain(board, sell);
     BuildPopupRoot();
+    return main;
 }
 
 }  // namespace dino

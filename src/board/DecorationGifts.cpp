@@ -3,7 +3,7 @@
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
 #include "board/FeatureDecoAttribute.h"
-#include "core/GameSystem.h"
+#include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "save/PlayerDataSystem.h"
 
@@ -38,7 +38,7 @@ DecorationGifts::SlotState DecorationGifts::State(const DinosaurTable& table, in
 bool DecorationGifts::AnyAvailable() {
     const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (!table) return false;
-    const int stage = GameSystem::Instance().NowStage();
+    const int stage = Common::NowStage();
     for (int slot = 1; slot <= Count; ++slot)
         if (State(*table, stage, slot) == SlotState::Available) return true;
     return false;

@@ -4,7 +4,6 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "platform/Random.h"
 #include "tutorial/TutorialSystem.h"
 
@@ -26,12 +25,8 @@ DinosaurClonerState DinosaurCloner::StateNow() const {
                                       : DinosaurClonerState::None;
 }
 
-PlaceGroup* DinosaurCloner::Board() const {
-    return GameSystem::HasInstance() ? GameSystem::Instance().PlaceGroup : nullptr;
-}
-
 Place* DinosaurCloner::RandomEmptyPlace() {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr) return nullptr;
     board->ListEmptyPlace(emptyPlaces_);
     if (emptyPlaces_.empty()) return nullptr;
@@ -60,7 +55,7 @@ void DinosaurCloner::CloneBox(BoxType boxType, std::string_view id) {
 }
 
 Place* DinosaurCloner::TutorialCloneDinosaur(std::string_view id) {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr) return nullptr;
     auto& places = board->Places;
     Place* target = nullptr;
@@ -73,7 +68,7 @@ Place* DinosaurCloner::TutorialCloneDinosaur(std::string_view id) {
 }
 
 void DinosaurCloner::TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx) {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr || placeIdx < 0 || placeIdx >= static_cast<int>(board->Places.size()))
         return;
     GameActions::Instance().DropBox(boxType, id, board->Places[static_cast<size_t>(placeIdx)]);

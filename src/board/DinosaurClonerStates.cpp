@@ -55,8 +55,10 @@ void DinosaurClonerStateRandom::Decide() {
 
 void DinosaurClonerStateBonus::StateStart() {
     if (auto* bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
-                                                              FileExtension::Template, nullptr))
+                                                              FileExtension::Template, nullptr)) {
+        bonus->Board = DinosaurCloner.Board;
         bonus->Show();
+    }
     DinosaurCloner.SetState(DinosaurClonerState::Wait);
 }
 

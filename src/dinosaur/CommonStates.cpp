@@ -78,7 +78,7 @@ void CommonDrag::OnPointerUp(platform::PointerEventData&) {
 void CommonDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragDinosaur = false;
+    SetDragging(false);
     if (SellFeedback())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }
@@ -249,7 +249,7 @@ void CommonRunDrag::OnPointerUp(platform::PointerEventData&) {
 void CommonRunDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragDinosaur = false;
+    SetDragging(false);
     if (!Dinosaur.IsMaxDinosaur())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }

@@ -37,11 +37,10 @@ void TutorialIdle::StateStart() {
 }
 
 void TutorialIdle::OnPointerDown(platform::PointerEventData& e) {
-    GameSystem& game = GameSystem::Instance();
-    if (game.IsDragDinosaur) return;
+    if (IsDragging()) return;
     Dinosaur.MathMouseSpacing(e);
     Dinosaur.ChangeSpriteAlpha(0.5f);
-    game.IsDragDinosaur = true;
+    SetDragging(true);
     Dinosaur.SetState(DinosaurState::TutorialDrag);
 }
 

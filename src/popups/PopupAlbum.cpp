@@ -9,7 +9,7 @@
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
 #include "board/FeatureDecoAttribute.h"
-#include "core/GameSystem.h"
+#include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
@@ -65,8 +65,7 @@ void PopupAlbum::CreateEntries() {
     const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (!table || !ScrollRectAlbum || !ScrollRectAlbum->content) return;
     platform::RectTransform& content = *ScrollRectAlbum->content;
-    const std::vector<std::string> ids =
-        table->GetStageDinosaurList(GameSystem::Instance().NowStage());
+    const std::vector<std::string> ids = table->GetStageDinosaurList(Common::NowStage());
     const int columns = GridColumns > 0 ? GridColumns : 1;
     const int rows = (static_cast<int>(ids.size()) + columns - 1) / columns;
     content.SetSizeDelta({content.sizeDelta().x, rows * GridCell.y});
@@ -120,7 +119,7 @@ void PopupAlbum::CheckHave() {
 void PopupAlbum::RefreshFurniture() {
     const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (!table) return;
-    const int stage = GameSystem::Instance().NowStage();
+    const int stage = Common::NowStage();
     for (int slot = 1; slot <= DecorationGifts::Count; ++slot) {
         const size_t k = static_cast<size_t>(slot - 1);
         const DecorationGifts::SlotState state = DecorationGifts::State(*table, stage, slot);

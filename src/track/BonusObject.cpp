@@ -5,10 +5,11 @@
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ValueTable.h"
+#include "economy/Boosts.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
@@ -80,7 +81,7 @@ void BonusObject::MoveOut() {
 }
 
 void BonusObject::OnPointerDown(platform::PointerEventData&) {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     RandomBonus();
 }
 
@@ -89,7 +90,7 @@ void BonusObject::RandomBonus() {
         RandomValue = platform::Random::Value();
         IsRandom = true;
     }
-    if (RandomValue < OfferChance && !GameSystem::Profit5XSystem().IsRunning()) {
+    if (RandomValue < OfferChance && !Boosts::Profit5XSystem().IsRunning()) {
         UIStation::Instance().AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
         MoveOut();
         return;
@@ -114,7 +115,7 @@ void BonusObject::AddMoney() {
     if (table == nullptr) return;
     // Profit of a dinosaur with no record reads 0.
     BigNumber amount = table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur());
-    if (GameSystem::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
+    if (Boosts::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
     amount *= ProfitMagnification;
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();

@@ -15,8 +15,12 @@ class SpriteRenderer;
 
 namespace dino {
 
+class PlaceGroup;
+
 class BonusObject : public AnimalRun, public platform::IPointerHandler {
 public:
+    // Set by the cloner that shows it: while the board holds a dinosaur it ignores taps.
+    const PlaceGroup* Board = nullptr;
     static constexpr platform::Vec3 StartPosition{TrackPlanner::MINOR_AXIS, 0, 0};
     static constexpr float DrawDepth = -1.0f;
     static constexpr float DisappearTime = 10.0f;

@@ -2,7 +2,7 @@
 
 #include "assets/MusicSystem.h"
 #include "board/DecorationGifts.h"
-#include "core/GameSystem.h"
+#include "board/PlaceGroup.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -36,7 +36,7 @@ void CanvasBottomRight::ActiveButtons() {
 }
 
 void CanvasBottomRight::Album() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     UIStation::Instance().AddToLine(UI::Album, {&PopupAlbum::PopShow, {}});
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actions/GameActions.h"
+#include "app/GameSystem.h"
 #include "assets/MusicSystem.h"
 #include "board/Box.h"
 #include "board/SellGroup.h"
@@ -127,7 +128,7 @@ void TapBuy(DinosaurPlay& play) {
 }
 
 platform::Vec3 Bin() {
-    return GameSystem::Instance().SellGroup->SellPos();
+    return GameSystem::Instance().scene().sell->SellPos();
 }
 
 const ActionRow Rows[] = {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "actions/GameActions.h"
+#include "app/GameSystem.h"
 #include "board/BackgroundSystem.h"
-#include "core/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -168,8 +168,8 @@ TEST_F(Album, EachGiftSlotFollowsItsOwnDinosaur) {
 
 TEST_F(Album, AClaimedGiftIsPlacedPaysItsShareAndIsHighlightedWhenTheAlbumCloses) {
     Boot(Owning({4}));
-    BackgroundSystem& background = *GameSystem::Instance().Background;
-    const DinosaurRunGroup& runners = *GameSystem::Instance().DinosaurRunGroup;
+    BackgroundSystem& background = *GameSystem::Instance().scene().background;
+    const DinosaurRunGroup& runners = *GameSystem::Instance().scene().runners;
     EXPECT_FLOAT_EQ(runners.Deco_Magnification(), 1.0f);
     EXPECT_TRUE(background.decorations.empty());
     PopupAlbum& album = OpenAlbum();
@@ -204,7 +204,8 @@ TEST_F(Album, AClaimedGiftIsPlacedPaysItsShareAndIsHighlightedWhenTheAlbumCloses
     game->Restart();
     ASSERT_TRUE(game->BootToGame());
     EXPECT_EQ(PlayerDataSystem::Instance().FeatureDeco(), FeatureDeco::TrackLand);
-    EXPECT_TRUE(GameSystem::Instance().Background->decorations.contains(FeatureDeco::TrackLand));
+    EXPECT_TRUE(
+        GameSystem::Instance().scene().background->decorations.contains(FeatureDeco::TrackLand));
 }
 
 TEST_F(Album, AnOwnedDecorationReopensWithoutAddingAnything) {
@@ -317,7 +318,7 @@ TEST_F(Album, TheNewDinosaurPopupsShareIsReported) {
 
 TEST_F(Album, DecorationBitsOfALaterVersionSurviveAClaim) {
     Boot(Owning({8}, static_cast<FeatureDeco>(256)));
-    EXPECT_TRUE(GameSystem::Instance().Background->decorations.empty());
+    EXPECT_TRUE(GameSystem::Instance().scene().background->decorations.empty());
     PopupAlbum& album = OpenAlbum();
     EXPECT_FALSE(Shown(album.ItemImgs[0])) << "not shown as any decoration";
     game->Press(album.GiftIcons[1]->gameObject());
@@ -325,7 +326,7 @@ TEST_F(Album, DecorationBitsOfALaterVersionSurviveAClaim) {
     game->Restart();
     ASSERT_TRUE(game->BootToGame());
     EXPECT_EQ(static_cast<int>(PlayerDataSystem::Instance().FeatureDeco()), 256 | 2);
-    EXPECT_EQ(GameSystem::Instance().Background->decorations.size(), 1u);
+    EXPECT_EQ(GameSystem::Instance().scene().background->decorations.size(), 1u);
 }
 
 // The assets with one dinosaur picture removed.

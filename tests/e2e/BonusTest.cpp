@@ -6,12 +6,14 @@
 
 #include <vector>
 
+#include "app/GameSystem.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/DinosaurCloner.h"
-#include "core/GameSystem.h"
+#include "board/PlaceGroup.h"
 #include "data/DinosaurTable.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -43,6 +45,7 @@ struct BonusPlay {
         bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
                                                         FileExtension::Template, nullptr);
         EXPECT_NE(bonus, nullptr);
+        bonus->Board = GameSystem::Instance().scene().board;
         bonus->Show();
         game.Frames(1);
         return *bonus;
@@ -103,7 +106,7 @@ TEST(Bonus, FivePayingTapsPayFiveAmountsAndTheRunnerLeavesAtTheFifth) {
 
 TEST(Bonus, TheChanceDrawnOnTheFirstTapHoldsForTheWholeAppearance) {
     BonusPlay play;
-    Profit5XSystem& profit5X = GameSystem::Profit5XSystem();
+    Profit5XSystem& profit5X = Boosts::Profit5XSystem();
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(60));
     profit5X.SetState(CoolDownStateNow::Running);
 
@@ -134,7 +137,7 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
     const BigNumber normal = play.Tap();
 
     PlayerDataSystem::Instance().SetSpeedUpEndTime(WallClock::Now().AddSeconds(60));
-    GameSystem::SpeedUpSystem().SetState(CoolDownStateNow::Running);
+    Boosts::SpeedUpSystem().SetState(CoolDownStateNow::Running);
     platform::Random::InitState(7);
     const BigNumber fast = play.Tap();
     EXPECT_TRUE(IsMultiple(normal, BonusPlay::Base(), 1));
@@ -144,11 +147,11 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
 TEST(Bonus, TapsWhileADinosaurIsHeldDoNothing) {
     BonusPlay play;
     BonusObject& bonus = play.Show();
-    GameSystem::Instance().IsDragDinosaur = true;
+    GameSystem::Instance().scene().board->IsDragDinosaur = true;
     EXPECT_EQ(play.Tap(), BigNumber(0));
     EXPECT_FALSE(bonus.IsRandom);
     EXPECT_EQ(bonus.TouchTimes, 0);
-    GameSystem::Instance().IsDragDinosaur = false;
+    GameSystem::Instance().scene().board->IsDragDinosaur = false;
     bonus.IsRandom = true;
     bonus.RandomValue = 0.9f;
     EXPECT_GT(play.Tap(), BigNumber(0));
@@ -170,14 +173,14 @@ TEST(Bonus, UntouchedItLeavesAfterTenSecondsAndComesBackWhereItLeft) {
 
     // The cloner sends the same pooled runner again: it resumes there, and the tap of
     // the last appearance still counts towards the five.
-    GameSystem::Instance().DinosaurCloner->SetState(DinosaurClonerState::Bonus);
+    GameSystem::Instance().scene().cloner->SetState(DinosaurClonerState::Bonus);
     EXPECT_TRUE(play.OnTrack());
     EXPECT_EQ(bonus.GetState(), left);
     EXPECT_NEAR(bonus.transform().position().x, pose.x, 1e-4);
     EXPECT_NEAR(bonus.transform().position().y, pose.y, 1e-4);
     EXPECT_FALSE(bonus.IsRandom);
     EXPECT_EQ(bonus.TouchTimes, 1);
-    EXPECT_EQ(GameSystem::Instance().DinosaurCloner->StateNow(), DinosaurClonerState::Wait);
+    EXPECT_EQ(GameSystem::Instance().scene().cloner->StateNow(), DinosaurClonerState::Wait);
 }
 
 }  // namespace

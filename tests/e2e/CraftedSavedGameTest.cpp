@@ -11,9 +11,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/GameSystem.h"
 #include "board/BackgroundSystem.h"
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](test::GameHarness&) {
                         PlayerDataSystem& data = PlayerDataSystem::Instance();
                         EXPECT_EQ(data.GetSpeedUpEndTime().Year(), 2026);
-                        EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
+                        EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
                         EXPECT_EQ(data.GetLeaveStageTime().Year(), 2026);
                     }},
         CraftedCase{
@@ -166,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"Speed-up boost: the end time 9999-12-31", "Profit 5X boost: the end time 2126"},
             [](test::GameHarness& game) {
                 for (CoolDownSystem* boost :
-                     {static_cast<CoolDownSystem*>(&GameSystem::SpeedUpSystem()),
-                      static_cast<CoolDownSystem*>(&GameSystem::Profit5XSystem())}) {
+                     {static_cast<CoolDownSystem*>(&Boosts::SpeedUpSystem()),
+                      static_cast<CoolDownSystem*>(&Boosts::Profit5XSystem())}) {
                     EXPECT_TRUE(boost->IsRunning());
                     const double left = boost->EndTime().SecondsSince(platform::WallClock::Now());
                     EXPECT_NEAR(left, *boost->MostSecondsAhead(), 1.0);
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_FALSE(data.Data().SceneDatas.at(1).DinosaurBuyStates.contains("Unicorn"));
                 // Kept for a later version, shown by nobody: two decorations, two shares.
                 EXPECT_EQ(static_cast<int>(data.FeatureDeco()), 1 | 4 | 256 | 4096);
-                EXPECT_EQ(GameSystem::Instance().Background->decorations.size(), 2u);
+                EXPECT_EQ(GameSystem::Instance().scene().background->decorations.size(), 2u);
                 EXPECT_FLOAT_EQ(BackgroundSystem::DecoMagnification(), 1.2f);
             }},
         CraftedCase{"MillionDigitMoney",

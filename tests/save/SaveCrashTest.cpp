@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/AutoSave.h"
 #include "economy/ValueSystem.h"
 #include "platform/Time.h"
+#include "save/AutoSave.h"
 #include "save/LateGameTree.h"
 #include "save/SLMaster.h"
 #include "save/SaveTestSupport.h"
