@@ -1,5 +1,6 @@
 #include "app/PopupTemplates.h"
 
+#include "app/PopupParts.h"
 #include "app/UiBuilder.h"
 #include "assets/AnimationClips.h"
 #include "assets/AtlasStation.h"
@@ -25,50 +26,14 @@
 namespace dino {
 
 using namespace platform;
+using ui::Body;
+using ui::CloseButton;
+using ui::Header;
+using ui::Panel;
+using ui::PopupRoot;
+using ui::WideButton;
 
 namespace {
-
-// A full-screen popup: a dim backdrop that takes every touch, and its root.
-GameObject& PopupRoot(const char* name, Transform* parent, float dim = 0.62f) {
-    GameObject& root = ui::Element(name, *parent);
-    ui::Rect(root).Stretch();
-    ui::AddImage(root, "", true).SetColor({0, 0, 0, dim});
-    return root;
-}
-
-GameObject& Panel(Transform& parent, const char* sprite, Vec2 size, Vec2 position = {0, 0}) {
-    GameObject& panel = ui::Placed("Group", parent, {0.5f, 0.5f}, position, size);
-    ui::AddImage(panel, sprite, true).SetPreserveAspect(false);
-    return panel;
-}
-
-GameObject& Header(Transform& panel, const char* textId, float y) {
-    GameObject& header = ui::Placed("Header", panel, {0.5f, 1}, {0, y}, {700, 160});
-    ui::AddImage(header, "ui/Panel_Header");
-    ui::AddLabel(ui::Placed("Title", header.transform(), {0.5f, 0.5f}, {0, 8}, {600, 90}), textId,
-                 60);
-    return header;
-}
-
-Button& CloseButton(Transform& panel) {
-    GameObject& x = ui::Placed("ButtonX", panel, {1, 1}, {-40, -40}, {110, 110});
-    return ui::AddButton(x, "ui/Button_Close");
-}
-
-// A wide button with a label.
-Button& WideButton(Transform& parent, const char* name, const char* sprite, const char* textId,
-                   Vec2 position, Vec2 size = {400, 156}) {
-    GameObject& o = ui::Placed(name, parent, {0.5f, 0.5f}, position, size);
-    Button& b = ui::AddButton(o, sprite);
-    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, 70}),
-                 textId, 48);
-    return b;
-}
-
-Text& Body(Transform& panel, const char* textId, Vec2 position, Vec2 size) {
-    return ui::AddLabel(ui::Placed("Info", panel, {0.5f, 0.5f}, position, size), textId, 46,
-                        ui::TextBrown, false);
-}
 
 GameObject& BuildLevelUp(Transform* parent) {
     GameObject& root = PopupRoot("PopupLevelUp", parent);

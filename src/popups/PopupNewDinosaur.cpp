@@ -1,6 +1,7 @@
 #include "popups/PopupNewDinosaur.h"
 
 #include "assets/AtlasStation.h"
+#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
@@ -20,6 +21,7 @@
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
+#include "services/AnalyticsSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomRight.h"
@@ -160,20 +162,10 @@ platform::Routine PopupNewDinosaur::Fusion() {
 }
 
 void PopupNewDinosaur::Share() {
-    platform::GameObject* logo = Logo;
-    platform::GameObject* share = ButtonShare ? &ButtonShare->gameObject() : nullptr;
-    platform::GameObject* close = ButtonX ? &ButtonX->gameObject() : nullptr;
-    ShareControl::Share(
-        [logo, share, close] {
-            if (logo) logo->SetActive(true);
-            if (share) share->SetActive(false);
-            if (close) close->SetActive(false);
-        },
-        [logo, share, close] {
-            if (logo) logo->SetActive(false);
-            if (share) share->SetActive(true);
-            if (close) close->SetActive(true);
-        });
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    if (LoadTables()) AnalyticsSystem::ShareNewDinosaur(dinosaurTable_->Level(ID));
+    ShareControl::SharePopup(Logo, ButtonShare ? &ButtonShare->gameObject() : nullptr,
+                             ButtonX ? &ButtonX->gameObject() : nullptr);
 }
 
 void PopupNewDinosaur::Close() {
