@@ -5,9 +5,9 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "data/ShopTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/SceneRefs.h"
+#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Transform.h"
 #include "save/PlayerDataSystem.h"
@@ -91,8 +91,7 @@ void DinosaurStateCheckBox::StateStart() {
 // ---- Sell ----
 
 void DinosaurStateSell::Sell(::dino::Dinosaur& dinosaur) {
-    if (const ShopTable* shop = ResourceStation::Instance().LoadJson<ShopTable>())
-        ValueSystem::Instance().AddMoney(shop->Cost(dinosaur.ID));
+    ValueSystem::Instance().AddMoney(SalePrice(dinosaur.ID));
     ::dino::Place* place = dinosaur.Place;
     if (place) PlayerDataSystem::Instance().SetPlaceStateEmpty(place->PlaceID, true);
     PlayParticle("ParticleRemove", dinosaur.TransformDinosaurAnimate->position());

@@ -10,6 +10,7 @@
 #include "core/AutoSave.h"
 #include "core/GameSystem.h"
 #include "dinosaur/DinosaurPlay.h"
+#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
@@ -131,7 +132,7 @@ TEST(AutoSave, ASaleIsSavedAtOnce) {
     save.Dinosaur(0, "Dinosaur1_2").Dinosaur(1, "Dinosaur1_3");
     DinosaurPlay play(save);
     play.game.Drag(play.PlacePos(0), GameSystem::Instance().SellGroup->SellPos());
-    ASSERT_EQ(ValueSystem::Instance().Money(), play.ShopCost("Dinosaur1_2"));
+    ASSERT_EQ(ValueSystem::Instance().Money(), SalePrice("Dinosaur1_2"));
     EXPECT_EQ(StoredMoney(), ValueSystem::Instance().Money());
     ExpectStoreHoldsThePlay();
 }
