@@ -1,5 +1,6 @@
 #include "ui/CanvasBottom.h"
 
+#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/DinosaurCloner.h"
@@ -18,6 +19,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "popups/PopupNoSpace.h"
+#include "popups/PopupShop.h"
 #include "save/PlayerDataSystem.h"
 #include "tutorial/MainBtmTutorialState.h"
 #include "tutorial/TutorialSystem.h"
@@ -159,7 +161,9 @@ void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
 
 void CanvasBottom::Shop() {
     if (GameSystem::Instance().IsDragDinosaur) return;
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     ShowTip(false);
+    UIStation::Instance().AddToLine(UI::Shop, {&PopupShop::PopShow, {}});
 }
 
 void CanvasBottom::ShowTip(bool show) {
