@@ -10,6 +10,7 @@
 #include "actions/GameEvents.h"
 #include "core/BigNumber.h"
 #include "core/SceneSingleton.h"
+#include "platform/Action.h"
 #include "platform/Math.h"
 
 namespace dino {
@@ -35,9 +36,19 @@ public:
     // The kind the buy button buys now (the cheapest of the line for the highest kind
     // owned); empty when the tables cannot say.
     std::string CheapestKind() const;
-    // Pays the kind's price (nothing for ShopFree) and puts it on a free place (the
-    // tutorial's fixed places for Tutorial). effectAt: where the purchase effect shows.
-    ActionRefusal Buy(std::string_view id, BuySource source, platform::Vec3 effectAt);
+    // Pays the kind's shop price (the discounted one while a discount is pending, which
+    // the purchase uses up) and puts it on a free place (the tutorial's fixed places for
+    // Tutorial). effectAt: where the purchase effect shows. bought, when given, receives
+    // the dinosaur on success.
+    ActionRefusal Buy(std::string_view id, BuySource source, platform::Vec3 effectAt,
+                      Dinosaur** bought = nullptr);
+    // An advertisement won a discount on the next paid purchase of id.
+    bool GrantDiscount(std::string_view id);
+    // An advertisement won a free id: a yellow box of it lands on a free place.
+    bool GrantFree(std::string_view id);
+    // An advertisement upgraded the dinosaur just bought: it leaves the board and a yellow
+    // box of the next kind lands on a free place.
+    bool Upgrade(Dinosaur& dinosaur);
 
     // ---- the board ----
     // The dragged dinosaur merges with the one standing on onto; the product stands on
@@ -64,15 +75,13 @@ public:
     bool OpenBox(Box& box);
 
     // ---- rewards ----
-    void AskForAd(RewardKind kind);
-    // Pays a money reward (nothing to pay: amount 0) and saves soon.
-    void CollectReward(RewardKind kind, const BigNumber& amount);
+    // Asks for a rewarded video for kind; onReward runs only once the player earned it.
+    void WatchAd(RewardKind kind, platform::Action<void()> onReward);
+    // Pays a money reward (nothing to pay: amount 0) and saves soon; minutes: the time
+    // away the offline earnings pay for.
+    void CollectReward(RewardKind kind, const BigNumber& amount, int minutes = 0);
     // A boost's advertisement paid: the boost runs longer and is saved.
     void StartBoost(CoolDownType type);
-
-    // ---- popups (the effect volume follows them) ----
-    void PopupShown();
-    void PopupHidden();
 
 private:
     bool CanChangeBoard(std::string_view action) const;

@@ -12,35 +12,41 @@
 namespace dino {
 
 enum class GameEventType : std::uint8_t {
-    DinosaurBought,     // DinosaurID, Level, PlaceID, Amount = price paid, Buy, Position
-    BuyRefused,         // Refusal, Buy
-    DinosaurPickedUp,   // DinosaurID, PlaceID
-    DinosaurMoved,      // DinosaurID, FromPlaceID -> PlaceID
-    DinosaursSwapped,   // FromPlaceID <-> PlaceID
+    DinosaurBought,          // DinosaurID, Level, PlaceID, Amount = price paid, Buy, Position
+    BuyRefused,              // Refusal, Buy
+    DinosaurPickedUp,        // DinosaurID, PlaceID
+    DinosaurMoved,           // DinosaurID, FromPlaceID -> PlaceID
+    DinosaursSwapped,        // FromPlaceID <-> PlaceID
     DinosaurSwappedWithBox,  // the dinosaur of FromPlaceID now on PlaceID, the box the other way
-    DinosaursMerged,    // DinosaurID = product, Level = its level, PlaceID, FromPlaceID, Position
-    NewDinosaurFound,   // DinosaurID, Level (after DinosaursMerged of the same merge)
-    PlayerLevelUp,      // Level = new player level, Amount = the level's reward (paid)
-    DinosaurSold,       // DinosaurID, Level, PlaceID, Amount = paid, Position
+    DinosaursMerged,      // DinosaurID = product, Level = its level, PlaceID, FromPlaceID, Position
+    NewDinosaurFound,     // DinosaurID, Level (after DinosaursMerged of the same merge)
+    PlayerLevelUp,        // Level = new player level, Amount = the level's reward (paid)
+    DinosaurSold,         // DinosaurID, Level, PlaceID, Amount = paid, Position
     DinosaurSentToTrack,  // DinosaurID, PlaceID
     DinosaurCalledBack,   // DinosaurID, PlaceID
-    RunnerTapped,       // DinosaurID
-    LapPaid,            // DinosaurID, Amount, Position
-    BoxLanded,          // Box, DinosaurID, PlaceID
-    BoxOpened,          // Box, DinosaurID, PlaceID
-    AdRequested,        // Reward
-    RewardCollected,    // Reward, Amount (money rewards) or none (boosts)
-    BoostStarted,       // Boost
-    PopupShown,
-    PopupHidden,
+    RunnerTapped,         // DinosaurID
+    LapPaid,              // DinosaurID, Amount, Position
+    BoxLanded,            // Box, DinosaurID, PlaceID, FromPlaceID (an upgrade: the bought one's)
+    BoxOpened,            // Box, DinosaurID, PlaceID
+    DiscountGranted,      // DinosaurID
+    AdRequested,          // Reward
+    RewardCollected,      // Reward, Amount (money rewards) or none (boosts)
+    BoostStarted,         // Boost
     Count
 };
 
 // Why a buy was refused.
-enum class ActionRefusal : std::uint8_t { None, NoSpace, NotEnoughMoney, NoTable, WrongMoment };
+enum class ActionRefusal : std::uint8_t {
+    None,
+    NoSpace,
+    NotEnoughMoney,
+    NoTable,
+    Locked,
+    WrongMoment
+};
 
 // Where a purchase came from.
-enum class BuySource : std::uint8_t { Button, Shop, ShopFree, Tutorial };
+enum class BuySource : std::uint8_t { Button, Shop, Tutorial };
 
 // The rewards a player can collect; the ad ones are also reported when asked for.
 enum class RewardKind : std::uint8_t {
@@ -69,6 +75,10 @@ struct GameEvent {
     ::dino::BoxType Box = ::dino::BoxType::None;
     RewardKind Reward = RewardKind::None;
     CoolDownType Boost = CoolDownType::SpeedUp;
+    // BoostStarted: the boost was idle before this reward.
+    bool FirstStart = false;
+    // RewardCollected of the offline earnings: the minutes paid for.
+    int Minutes = 0;
 };
 
 std::string_view ToString(GameEventType type);

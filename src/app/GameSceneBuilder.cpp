@@ -1,3 +1,4 @@
+#include "actions/GameActions.h"
 #include "app/BoardBuilder.h"
 #include "app/DinosaurTemplates.h"
 #include "app/SceneBuilders.h"
@@ -11,6 +12,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "reactions/Reactions.h"
 #include "ui/SaveNotice.h"
 
 namespace dino {
@@ -56,6 +58,9 @@ void BuildGameScene() {
     RegisterTutorialTemplates();
     BuildTrack(game);
     BuildBoard(game);
+    root.AddComponent<GameActions>().Bind(*game.PlaceGroup, *game.DinosaurCloner,
+                                          *game.DinosaurRunGroup);
+    root.AddComponent<Reactions>();
     BuildUi();
     SaveNotice::Build();
 }

@@ -10,8 +10,8 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "popups/ElementShop.h"
-#include "popups/PopupAdsUpgrade.h"
 #include "popups/PopupAdsProfit5X.h"
+#include "popups/PopupAdsUpgrade.h"
 #include "popups/PopupLevelUp.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupNewDinosaur.h"
@@ -253,10 +253,11 @@ GameObject& BuildAdsProfit5X(Transform* parent) {
 
 // An advertisement offer on a row: a small purple button with the advertisement mark.
 Button& OfferButton(Transform& row, const char* name, const char* textId, Vec2 position) {
-    GameObject& o = ui::Placed(name, row, {0.5f, 0.5f}, position, {290, 84});
+    // The button picture's own shape, so the label stays on it.
+    GameObject& o = ui::Placed(name, row, {0.5f, 0.5f}, position, {236, 92});
     Button& b = ui::AddButton(o, "ui/Button_Purple");
-    ui::AddImage(ui::Placed("IconAds", o.transform(), {0, 0.5f}, {34, 2}, {56, 56}), "ui/Icon_Ads");
-    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {22, 4}, {210, 56}), textId, 32);
+    ui::AddImage(ui::Placed("IconAds", o.transform(), {0, 0.5f}, {36, 2}, {52, 52}), "ui/Icon_Ads");
+    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {26, 4}, {160, 44}), textId, 32);
     return b;
 }
 
@@ -269,12 +270,11 @@ GameObject& BuildElementShop(Transform* parent) {
 
     GameObject& slot = ui::Placed("Slot", row.transform(), {0.5f, 0.5f}, {-335, 0}, {170, 190});
     ui::AddImage(slot, "ui/Panel_Slot");
-    GameObject& icon = ui::Placed("ImageDinosaurIcon", slot.transform(), {0.5f, 0.5f}, {0, 14},
-                                  {150, 150});
+    GameObject& icon =
+        ui::Placed("ImageDinosaurIcon", slot.transform(), {0.5f, 0.5f}, {0, 24}, {132, 132});
     element.ImageDinosaurIcon = &ui::AddImage(icon, "");
     element.ImageDinosaurIcon->SetPreserveAspect(true);
-    GameObject& level =
-        ui::Placed("TextLevel", slot.transform(), {0.5f, 0}, {0, 26}, {160, 50});
+    GameObject& level = ui::Placed("TextLevel", slot.transform(), {0.5f, 0}, {0, 26}, {160, 50});
     element.TextLevel = &ui::AddText(level, 38);
     element.TextLevel->SetFont(std::string(LocalizationTable::FontNum));
 
@@ -289,25 +289,26 @@ GameObject& BuildElementShop(Transform* parent) {
     element.TextCost = &ui::AddText(cost, 46);
     element.TextCost->SetFont(std::string(LocalizationTable::FontNum));
 
-    GameObject& mark = ui::Placed("DiscountMark", row.transform(), {0.5f, 0.5f}, {150, 60},
-                                  {150, 112});
+    // Where the discount offer was, pinned to the price it lowered.
+    GameObject& mark =
+        ui::Placed("DiscountMark", row.transform(), {0.5f, 0.5f}, {84, 46}, {150, 112});
     ui::AddImage(mark, "ui/DiscountTag");
-    ui::AddLabel(ui::Placed("Label", mark.transform(), {0.5f, 0.5f}, {0, 4}, {120, 60}),
+    ui::AddLabel(ui::Placed("Label", mark.transform(), {0.5f, 0.5f}, {6, 4}, {110, 36}),
                  "Shop_DiscountMark", 26);
     element.DiscountMark = &mark;
     mark.SetActive(false);
 
     // Takes the touches of the buy button under it.
-    GameObject& lock = ui::Placed("ImageLock", row.transform(), {0.5f, 0.5f}, {275, -6}, {300, 126});
+    GameObject& lock =
+        ui::Placed("ImageLock", row.transform(), {0.5f, 0.5f}, {275, -6}, {300, 126});
     ui::AddImage(lock, "ui/Button_Grey", true);
     ui::AddImage(ui::Placed("Icon", lock.transform(), {0, 0.5f}, {56, 4}, {80, 80}),
                  "ui/Icon_Lock");
-    GameObject& unlock =
-        ui::Placed("Unlock", lock.transform(), {0.5f, 0.5f}, {40, 8}, {190, 100});
-    ui::AddLabel(ui::Placed("Label", unlock.transform(), {0.5f, 1}, {0, -22}, {190, 44}),
+    GameObject& unlock = ui::Placed("Unlock", lock.transform(), {0.5f, 0.5f}, {44, 8}, {172, 100});
+    ui::AddLabel(ui::Placed("Label", unlock.transform(), {0.5f, 1}, {0, -22}, {172, 44}),
                  "Shop_Unlock", 28);
     GameObject& unlockLevel =
-        ui::Placed("TextUnlockLevel", unlock.transform(), {0.5f, 0}, {0, 26}, {190, 52});
+        ui::Placed("TextUnlockLevel", unlock.transform(), {0.5f, 0}, {0, 26}, {172, 52});
     element.TextUnlockLevel = &ui::AddText(unlockLevel, 44);
     element.TextUnlockLevel->SetFont(std::string(LocalizationTable::FontNum));
     element.ImageLock = &lock;
@@ -319,12 +320,11 @@ GameObject& BuildShop(Transform* parent) {
     auto& popup = root.AddComponent<PopupShop>();
     GameObject& panel = Panel(root.transform(), "ui/Panel", {1000, 1640}, {0, -20});
     Header(panel.transform(), "Shop_Title", 20);
-    GameObject& money =
-        ui::Placed("TextMoney", panel.transform(), {0.5f, 1}, {0, -190}, {760, 90});
+    GameObject& money = ui::Placed("TextMoney", panel.transform(), {0.5f, 1}, {0, -190}, {760, 90});
     popup.TextMoney = &ui::AddRichText(money, 66);
 
     GameObject& view =
-        ui::Placed("ScrollRectShop", panel.transform(), {0.5f, 0}, {0, 50}, {920, 1340});
+        ui::Placed("ScrollRectShop", panel.transform(), {0.5f, 0}, {0, 72}, {920, 1316});
     view.GetComponent<RectTransform>()->SetPivot({0.5f, 0});
     // Clear, but it takes the touches between the rows so they scroll the list too.
     ui::AddImage(view, "", true).SetColor({0, 0, 0, 0.01f});

@@ -1,5 +1,6 @@
 #include "board/Box.h"
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "board/Place.h"
@@ -58,29 +59,14 @@ void Box::OnPointerDown(platform::PointerEventData& e) {
     if (IBoxState* state = BoxStateContext->Current()) state->OnPointerDown(e);
 }
 
-bool Box::ReleaseDinosaur() {
-    ::dino::Place* place = Place;
-    if (place == nullptr) {
-        Log::Error("Box {0} is opened on no place", DinosaurID);
-        return false;
-    }
-    place->SetBox(nullptr);
-    place->CloneDinosaur(DinosaurID, false, true);
-    return true;
-}
-
 void Box::OpenBox() {
-    if (!ReleaseDinosaur()) return;
-    Place = nullptr;
-    MoveOutGame();
+    GameActions::Instance().OpenBox(*this);
 }
 
 void Box::TutorialOpenBox() {
     ::dino::Place* place = Place;
-    if (!ReleaseDinosaur()) return;
+    if (!GameActions::Instance().OpenBox(*this)) return;
     if (place->Dinosaur) place->Dinosaur->SetState(DinosaurState::TutorialIdle);
-    Place = nullptr;
-    MoveOutGame();
 }
 
 void Box::MoveOutGame() {

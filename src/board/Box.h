@@ -51,8 +51,6 @@ public:
 
 private:
     void LoadFigure();
-    // The dinosaur inside stands on the box's place; returns false when there is none.
-    bool ReleaseDinosaur();
 };
 
 }  // namespace dino

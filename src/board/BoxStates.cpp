@@ -2,7 +2,6 @@
 
 #include "board/Box.h"
 #include "platform/GameObject.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -12,7 +11,6 @@ void BoxStateIdle::OnPointerDown(platform::PointerEventData&) {
 
 void BoxStateTutorialIdle::OnPointerDown(platform::PointerEventData&) {
     Box.TutorialOpenBox();
-    TutorialSystem::Instance().TouchTip(FeatureTip::OpenBox);
 }
 
 void BoxStateMoveToPlace::StateStart() {

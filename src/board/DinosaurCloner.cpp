@@ -1,5 +1,6 @@
 #include "board/DinosaurCloner.h"
 
+#include "actions/GameActions.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
@@ -39,8 +40,10 @@ Place* DinosaurCloner::RandomEmptyPlace() {
     return emptyPlaces_[static_cast<size_t>(index)];
 }
 
-void DinosaurCloner::BuyLvMinDinosaur() {
-    if (Place* place = RandomEmptyPlace()) place->BuyLvMinDinosaur();
+Place* DinosaurCloner::BuyLvMinDinosaur(std::string_view id) {
+    Place* place = RandomEmptyPlace();
+    if (place == nullptr || !place->BuyLvMinDinosaur(id)) return nullptr;
+    return place;
 }
 
 Dinosaur* DinosaurCloner::BuyDinosaur(std::string_view id) {
@@ -53,12 +56,12 @@ void DinosaurCloner::CloneDinosaur(std::string_view id) {
 }
 
 void DinosaurCloner::CloneBox(BoxType boxType, std::string_view id) {
-    if (Place* place = RandomEmptyPlace()) place->CloneBox(boxType, id, true);
+    GameActions::Instance().DropBox(boxType, id, nullptr);
 }
 
-void DinosaurCloner::TutorialCloneDinosaur(std::string_view id, int /*placeIdx*/) {
+Place* DinosaurCloner::TutorialCloneDinosaur(std::string_view id) {
     PlaceGroup* board = Board();
-    if (board == nullptr) return;
+    if (board == nullptr) return nullptr;
     auto& places = board->Places;
     Place* target = nullptr;
     if (places.size() > 2 && !places[2]->HasDinosaur())
@@ -66,14 +69,14 @@ void DinosaurCloner::TutorialCloneDinosaur(std::string_view id, int /*placeIdx*/
     else if (places.size() > 1 && !places[1]->HasDinosaur())
         target = places[1];
     if (target) target->TutorialCloneDinosaur(id, false, true);
+    return target;
 }
 
 void DinosaurCloner::TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx) {
     PlaceGroup* board = Board();
     if (board == nullptr || placeIdx < 0 || placeIdx >= static_cast<int>(board->Places.size()))
         return;
-    board->Places[static_cast<size_t>(placeIdx)]->CloneBox(boxType, id, true);
-    TutorialSystem::Instance().TouchTip(FeatureTip::NewBox);
+    GameActions::Instance().DropBox(boxType, id, board->Places[static_cast<size_t>(placeIdx)]);
 }
 
 }  // namespace dino

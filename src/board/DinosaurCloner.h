@@ -27,11 +27,13 @@ public:
     DinosaurClonerState StateNow() const;
 
     Place* RandomEmptyPlace();
-    void BuyLvMinDinosaur();
+    // A bought dinosaur drops from the buy button onto a free place; the place, or null.
+    Place* BuyLvMinDinosaur(std::string_view id);
     Dinosaur* BuyDinosaur(std::string_view id);
     void CloneDinosaur(std::string_view id);
     void CloneBox(BoxType boxType, std::string_view id);
-    void TutorialCloneDinosaur(std::string_view id, int placeIdx);
+    // The tutorial's purchases stand on its fixed places; the place, or null.
+    Place* TutorialCloneDinosaur(std::string_view id);
     void TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx);
 
 private:

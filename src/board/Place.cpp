@@ -7,7 +7,6 @@
 #include "assets/ResourceStation.h"
 #include "board/Box.h"
 #include "core/Common.h"
-#include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/LevelColorTable.h"
 #include "dinosaur/Dinosaur.h"
@@ -76,29 +75,15 @@ void Place::CloneDinosaur(std::string_view id, bool isRun, bool doSave) {
     return dinosaur;
 }
 
-void Place::BuyLvMinDinosaur() {
-    ResourceStation& station = ResourceStation::Instance();
-    const DinosaurTable* dinosaurs = station.LoadJson<DinosaurTable>();
-    const CloneTable* clones = station.LoadJson<CloneTable>();
-    if (dinosaurs == nullptr || clones == nullptr) {
-        Log::Error("Place {0}: no purchase, the dinosaur or clone table is unavailable", PlaceID);
-        return;
-    }
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    const int maxLevel = dinosaurs->Level(data.GetMaxDinosaur());
-    const int minLevel = clones->Min(std::to_string(maxLevel));
-    const auto id = dinosaurs->LevelToID(data.NowScene(), minLevel);
-    if (!id) {
-        Log::Error("Place {0}: no dinosaur of level {1} to buy", PlaceID, minLevel);
-        return;
-    }
+bool Place::BuyLvMinDinosaur(std::string_view id) {
     ::dino::Dinosaur* dinosaur = TakeDinosaur();
-    if (dinosaur == nullptr) return;
-    dinosaur->SetDataBuyMin(*id);
+    if (dinosaur == nullptr) return false;
+    dinosaur->SetDataBuyMin(id);
     dinosaur->SetPlace(this);
     SetDinosaur(dinosaur, false);
     SeatDinosaur(*dinosaur, true);
     TutorialSystem::Instance().CheckTipSale();
+    return true;
 }
 
 void Place::TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave) {

@@ -47,7 +47,8 @@ public:
     void SetBox(::dino::Box* box);
     void CloneDinosaur(std::string_view id, bool isRun, bool doSave);
     ::dino::Dinosaur* BuyDinosaur(std::string_view id, bool isRun, bool doSave);
-    void BuyLvMinDinosaur();
+    // False when no dinosaur object could be taken.
+    bool BuyLvMinDinosaur(std::string_view id);
     void TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave);
     void CloneBox(BoxType boxType, std::string_view id, bool doSave);
     // Called on the place holding the box; other is the dragged dinosaur's place.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/GameActions.h"
 #include "assets/MusicSystem.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
@@ -71,6 +72,12 @@ platform::Routine GameSystem::StartRoutine() {
     TutorialSystem::Instance().ActivePollingTask();
     co_await platform::NextFrame();
     startupStep_ = StartupSteps;
+    offlineSystem.Pay = [](const BigNumber& amount, int minutes) {
+        GameActions::Instance().CollectReward(RewardKind::Offline, amount, minutes);
+    };
+    offlineSystem.DropBox = [](std::string_view id) {
+        GameActions::Instance().DropBox(BoxType::Common, id, nullptr);
+    };
     offlineSystem.Init();
     NotifyEnd();
     // From here on a hard kill loses at most the autosave's interval of play.

@@ -1,16 +1,12 @@
 #include "dinosaur/BoardStates.h"
 
-#include "assets/ResourceStation.h"
 #include "board/Box.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/SceneRefs.h"
-#include "economy/Prices.h"
-#include "economy/ValueSystem.h"
 #include "platform/Transform.h"
-#include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
 
 namespace dino {
@@ -37,13 +33,9 @@ void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
 bool DinosaurStateCheckPlace::CheckToRun() {
     DinosaurRunGroup* runners = Runners();
     if (runners == nullptr || Dinosaur.Place == nullptr) return false;
-    if (!runners->IsOnPlace(*Dinosaur.BoxCollider2DCheckRange)) return false;
-    if (runners->NowRunPlaceCount() >= runners->CanRunPlaceCount()) return false;
-    const platform::Vec3 drop = Dinosaur.TransformDinosaurAnimate->position();
-    DinosaurRunSaveState pose;
-    pose.Pos = {drop.x, drop.y};
-    pose.State = DinosaurRunState::Ready;
-    PlayerDataSystem::Instance().SetPlaceStateRun(Dinosaur.Place->PlaceID, Dinosaur.ID, pose, true);
+    if (!runners->IsOnPlace(*Dinosaur.BoxCollider2DCheckRange) || runners->IsFull()) return false;
+    if (!Actions().SendToTrack(Dinosaur, Dinosaur.TransformDinosaurAnimate->position()))
+        return false;
     Dinosaur.SetState(DinosaurState::StartRun);
     return true;
 }
@@ -69,7 +61,7 @@ void DinosaurStateCheckPlace::CheckPlace() {
     } else if (target->HasDinosaur()) {
         Dinosaur.SetState(DinosaurState::CheckDinosaur, *target);
     } else {
-        target->DinosaurMoveEmpty(*own);
+        Actions().Move(*own, *target);
         Dinosaur.SetState(DinosaurState::MoveToPlace);
     }
 }
@@ -83,22 +75,19 @@ void DinosaurStateCheckBox::StateStart() {
         Dinosaur.SetState(DinosaurState::MoveToPlace);
         return;
     }
-    Place.Swap_Dinosaur_Box(*own);
+    const bool swapped = Actions().SwapWithBox(*own, Place);
     Dinosaur.SetState(DinosaurState::MoveToPlace);
-    box->SetState(BoxState::MoveToPlace);
+    if (swapped) box->SetState(BoxState::MoveToPlace);
 }
 
 // ---- Sell ----
 
 void DinosaurStateSell::Sell(::dino::Dinosaur& dinosaur) {
-    ValueSystem::Instance().AddMoney(SalePrice(dinosaur.ID));
-    ::dino::Place* place = dinosaur.Place;
-    if (place) PlayerDataSystem::Instance().SetPlaceStateEmpty(place->PlaceID, true);
-    PlayParticle("ParticleRemove", dinosaur.TransformDinosaurAnimate->position());
     if (SellGroup* sell = dinosaur_scene::Sell()) sell->IdleRemoveBucket();
-    if (place) place->SetDinosaur(nullptr, true);
-    dinosaur.SetPlace(nullptr);
-    dinosaur.MoveOut();
+    // A refused sale leaves the dinosaur where it was: it flies home.
+    if (!Actions().Sell(dinosaur))
+        dinosaur.SetState(dinosaur.DinosaurRun ? DinosaurState::RunMoveToPlace
+                                               : DinosaurState::MoveToPlace);
 }
 
 }  // namespace dino

@@ -72,7 +72,7 @@ public:
     using IDinosaurState::IDinosaurState;
     DinosaurState State() const override { return DinosaurState::Sell; }
     void StateStart() override { Sell(Dinosaur); }
-    // Pays the base shop price, empties the place (saved) and leaves the game.
+    // The sale is the game actions'; a sold dinosaur leaves the game.
     static void Sell(::dino::Dinosaur& dinosaur);
 };
 

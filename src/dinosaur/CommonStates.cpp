@@ -10,20 +10,12 @@
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/SceneRefs.h"
-#include "economy/ValueSystem.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Transform.h"
-#include "platform/World.h"
-#include "popups/PopupNewDinosaur.h"
-#include "save/PlayerDataSystem.h"
-#include "services/AnalyticsSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
-#include "tutorial/TutorialSystem.h"
-#include "ui/CanvasBottom.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -50,13 +42,6 @@ bool IsRunning(DinosaurState state) {
     return state == DinosaurState::Running || state == DinosaurState::TutorialRunning;
 }
 
-// Off the track, if it runs.
-void TakeRunnerOff(::dino::Dinosaur& dinosaur) {
-    if (dinosaur.DinosaurRun == nullptr) return;
-    if (DinosaurRunGroup* runners = Runners()) runners->MoveOutDinosaur(dinosaur.DinosaurRun);
-    dinosaur.DinosaurRun = nullptr;
-}
-
 }  // namespace
 
 void dinosaur_scene::PlayParticle(std::string_view name, Vec3 position) {
@@ -72,6 +57,7 @@ bool CommonDrag::SellFeedback() const {
 }
 
 void CommonDrag::StateStart() {
+    Actions().PickUp(Dinosaur);
     Dinosaur.SetDragLayer(true);
     if (PlaceGroup* board = Board()) board->ShowSameIDPlaceTips(Dinosaur.ID, Dinosaur.Place);
     if (SellFeedback())
@@ -129,8 +115,7 @@ void CommonCheckDinosaur::Check(DinosaurState idleState) {
 }
 
 void CommonCheckDinosaur::SwapDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {
-    Place.Swap_Dinosaur_Dinosaur(placeOld);
-    other.SetState(MoveState());
+    if (Actions().Swap(placeOld, Place)) other.SetState(MoveState());
     Dinosaur.SetState(MoveState());
 }
 
@@ -160,41 +145,11 @@ void CommonRunMoveToPlace::Arrive(DinosaurState nextState) {
 
 // ---- MergeStateBase ----
 
-void MergeStateBase::DiscoverNextDinosaur() {
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    if (NextID.empty() || data.HaveDinosaur(NextID)) return;
-    UIStation::Instance().AddToLine(UI::NewDinosaur,
-                                    {&PopupNewDinosaur::PopShow, {PopupArg{NextID}}});
-    data.AddDinosaurHave(NextID);
-    data.SetMaxDinosaur(NextID);
-    data.SaveSoon();
-    const DinosaurTable* table = Dinosaurs();
-    const int level = table ? table->Level(NextID) : 1;
-    AnalyticsSystem::NewDinosaur(level);
-    AnalyticsSystem::NewDinosaurSecondary(level);
-    // The buy button sells after the highest kind.
-    if (auto* bottom = platform::World::Get().FindObjectOfType<CanvasBottom>())
-        bottom->RefreshMinLvCost();
-}
-
-void MergeStateBase::MergeDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld) {
-    if (IsRunning(other.GetNowState())) {
-        other.ShowAnimate(true);
-        other.TransformDinosaurAnimate->SetLocalPosition({});
-        TakeRunnerOff(other);
+void MergeStateBase::Perform() {
+    if (!Actions().Merge(Dinosaur, Place, NextID)) {
+        Dinosaur.SetState(RefusedState());
+        return;
     }
-    other.SetPlace(nullptr);
-    other.MoveOut();
-
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    placeOld.SetDinosaur(nullptr, true);
-    data.SetPlaceStateEmpty(placeOld.PlaceID, false);
-    Dinosaur.SetPlace(&Place);
-    Place.SetDinosaur(&Dinosaur, true);
-
-    const DinosaurTable* table = Dinosaurs();
-    ValueSystem::Instance().AddExp(table ? table->Level(Dinosaur.ID) : 1);
-    data.SetPlaceStateForDinosaur(Place.PlaceID, NextID, false, true);
     mergeRoutine_ =
         Scheduler::Get().Start(RunMerge(NextState()), "Dinosaur.Merge", &Dinosaur.gameObject());
 }
@@ -235,35 +190,6 @@ platform::Routine MergeStateBase::RunMerge(DinosaurState nextState) {
     dinosaur.SetState(nextState);
 }
 
-// ---- CommonMerging, CommonRunMerging ----
-
-void CommonMerging::Perform() {
-    ::dino::Dinosaur* other = Place.Dinosaur;
-    ::dino::Place* placeOld = Dinosaur.Place;
-    NextID = std::string(NextKind(Dinosaur.ID));
-    if (other == nullptr || placeOld == nullptr || NextID.empty()) {
-        Dinosaur.SetState(DinosaurState::MoveToPlace);
-        return;
-    }
-    DiscoverNextDinosaur();
-    TutorialSystem::Instance().CheckNewDinosaurTip(NextID);
-    MergeDinosaur(*other, *placeOld);
-}
-
-void CommonRunMerging::Perform() {
-    ::dino::Dinosaur* other = Place.Dinosaur;
-    ::dino::Place* placeOld = Dinosaur.Place;
-    NextID = std::string(NextKind(Dinosaur.ID));
-    if (other == nullptr || placeOld == nullptr || NextID.empty()) {
-        Dinosaur.SetState(DinosaurState::RunMoveToPlace);
-        return;
-    }
-    Dinosaur.ShowAnimate(false);
-    TakeRunnerOff(Dinosaur);
-    CheckNewDinosaur();
-    MergeDinosaur(*other, *placeOld);
-}
-
 // ---- CommonStartRun ----
 
 void CommonStartRun::StateStart() {
@@ -301,6 +227,7 @@ void CommonRunning::OnBeginDrag(platform::PointerEventData&) {
 // ---- CommonRunDrag ----
 
 void CommonRunDrag::StateStart() {
+    Actions().PickUp(Dinosaur);
     Dinosaur.ShowAnimate(true);
     Dinosaur.SetDragLayer(true);
     if (PlaceGroup* board = Board()) board->ShowSameIDPlaceTips(Dinosaur.ID, Dinosaur.Place);
@@ -365,7 +292,7 @@ void CommonEndRun::StateStart() {
     if (Dinosaur.DinosaurRun)
         Dinosaur.TransformDinosaurAnimate->SetPosition(
             Dinosaur.DinosaurRun->transform().position());
-    TakeRunnerOff(Dinosaur);
+    Actions().CallBack(Dinosaur);
     tween_ = TweenSystem::Get()
                  .LocalMove(*Dinosaur.TransformDinosaurAnimate, {}, MoveTime)
                  .OnComplete([this] { Dinosaur.SetState(NextState()); });

@@ -76,21 +76,22 @@ private:
     platform::TweenRef tween_;
 };
 
-// The merge mechanics shared by the board merge and the merge dragged from the track:
-// the other dinosaur leaves, the product belongs to the target place, the experience
-// is paid and the fuse animation plays.
+// The merge shared by the board merge and the merge dragged from the track: the game
+// actions decide it (the other dinosaur leaves, the product belongs to the target place,
+// the experience is paid); this state plays the fuse animation.
 class MergeStateBase : public IDinosaurState {
 public:
     static constexpr float FuseTweenTime = 0.15f;
     MergeStateBase(::dino::Dinosaur& dinosaur, ::dino::Place& place)
         : IDinosaurState(dinosaur), Place(place) {}
+    void StateStart() override { Perform(); }
     void StateEnd() override { mergeRoutine_.Dispose(); }
-    virtual void MergeDinosaur(::dino::Dinosaur& other, ::dino::Place& placeOld);
+    virtual void Perform();
     virtual DinosaurState NextState() const = 0;
 
 protected:
-    // A kind never owned before is recorded as discovered and as the highest one.
-    void DiscoverNextDinosaur();
+    // Where the dinosaur goes when the merge is refused.
+    virtual DinosaurState RefusedState() const = 0;
     platform::Routine RunMerge(DinosaurState nextState);
 
     ::dino::Place& Place;
@@ -103,8 +104,9 @@ private:
 class CommonMerging : public MergeStateBase {
 public:
     using MergeStateBase::MergeStateBase;
-    void StateStart() override { Perform(); }
-    virtual void Perform();
+
+protected:
+    DinosaurState RefusedState() const override { return DinosaurState::MoveToPlace; }
 };
 
 // Hidden figure, half-transparent picture on the place; the runner is asked for and
@@ -187,9 +189,9 @@ protected:
 class CommonRunMerging : public MergeStateBase {
 public:
     using MergeStateBase::MergeStateBase;
-    void StateStart() override { Perform(); }
-    virtual void Perform();
-    virtual void CheckNewDinosaur() { DiscoverNextDinosaur(); }
+
+protected:
+    DinosaurState RefusedState() const override { return DinosaurState::RunMoveToPlace; }
 };
 
 // Tapped while running: the runner leaves the track and the figure jumps home.

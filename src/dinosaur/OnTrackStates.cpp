@@ -8,17 +8,14 @@
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
 using namespace dinosaur_scene;
 
 void DinosaurStateStartRun::SetDinosaurRun() {
-    DinosaurRunGroup* runners = Runners();
-    TakeRunner(runners ? runners->MoveInDinosaur(Dinosaur.ID,
-                                                 Dinosaur.TransformDinosaurAnimate->position())
-                       : nullptr);
+    // The send to the track made the runner.
+    TakeRunner(Dinosaur.DinosaurRun);
 }
 
 void DinosaurStateRecoverRun::SetDinosaurRun() {
@@ -32,16 +29,7 @@ void DinosaurStateRecoverRun::SetDinosaurRun() {
     TakeRunner(runners->MoveInDinosaur(Dinosaur.ID, pose));
 }
 
-void DinosaurStateRunMerging::CheckNewDinosaur() {
-    CommonRunMerging::CheckNewDinosaur();
-    TutorialSystem::Instance().CheckNewDinosaurTip(NextID);
-}
-
 void DinosaurStateRunSell::StateStart() {
-    if (Dinosaur.DinosaurRun) {
-        if (DinosaurRunGroup* runners = Runners()) runners->MoveOutDinosaur(Dinosaur.DinosaurRun);
-        Dinosaur.DinosaurRun = nullptr;
-    }
     DinosaurStateSell::Sell(Dinosaur);
 }
 

@@ -76,8 +76,6 @@ public:
     using CommonRunMerging::CommonRunMerging;
     DinosaurState State() const override { return DinosaurState::RunMerging; }
     DinosaurState NextState() const override { return DinosaurState::Idle; }
-    // The common discovery, then the tutorial's level milestones.
-    void CheckNewDinosaur() override;
 };
 
 class DinosaurStateRunSell final : public IDinosaurState {

@@ -2,6 +2,7 @@
 // The scene objects the dinosaur states talk to, reached through the game root.
 #include <string_view>
 
+#include "actions/GameActions.h"
 #include "core/GameSystem.h"
 #include "platform/Math.h"
 
@@ -21,6 +22,10 @@ inline SellGroup* Sell() {
 }
 inline DinosaurRunGroup* Runners() {
     return GameSystem::Instance().DinosaurRunGroup;
+}
+// Every change a dinosaur's drop decides goes through the game actions.
+inline GameActions& Actions() {
+    return GameActions::Instance();
 }
 
 // A pooled particle effect at a world position; it gives itself back when it stops.

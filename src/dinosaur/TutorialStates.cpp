@@ -9,7 +9,6 @@
 #include "dinosaur/SceneRefs.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
-#include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
 #include "tutorial/TutorialSystem.h"
 
@@ -53,8 +52,8 @@ bool TutorialCheckPlace::CheckToRun() {
     if (runners == nullptr || Dinosaur.Place == nullptr) return false;
     if (!runners->IsOnPlace(*Dinosaur.BoxCollider2DCheckRange) || runners->IsFull()) return false;
     if (!Tutorial().HadTip(FeatureTip::DragToMerge1)) return false;
-    PlayerDataSystem::Instance().SetPlaceStateForDinosaur(Dinosaur.Place->PlaceID, Dinosaur.ID,
-                                                          true, true);
+    if (!Actions().SendToTrack(Dinosaur, Dinosaur.TransformDinosaurAnimate->position()))
+        return false;
     Dinosaur.SetState(DinosaurState::TutorialStartRun);
     return true;
 }
@@ -105,26 +104,12 @@ void TutorialCheckDinosaur::Check(DinosaurState idleState) {
 // ---- TutorialMerging ----
 
 void TutorialMerging::Perform() {
-    if (Place.Dinosaur == nullptr || Dinosaur.Place == nullptr || IsLastOfLine(Dinosaur.ID)) {
-        Dinosaur.SetState(DinosaurState::TutorialMoveToPlace);
-        return;
-    }
     if (auto* collider = Dinosaur.gameObject().GetComponent<platform::BoxCollider2D>())
         collider->SetEnabled(true);
     CommonMerging::Perform();
-    Tutorial().TouchCurrTip(FeatureTip::DragToMerge1);
-    Tutorial().TouchCurrTip(FeatureTip::DragToMerge2);
 }
 
 // ---- TutorialStartRun, TutorialRunning ----
-
-void TutorialStartRun::StateStart() {
-    DinosaurStateStartRun::StateStart();
-    // No runner could be made: the dinosaur went home and nothing was taught.
-    if (Dinosaur.DinosaurRun == nullptr) return;
-    Tutorial().TouchCurrTip(FeatureTip::DragToTrack1);
-    Tutorial().TouchCurrTip(FeatureTip::DragToTrack2);
-}
 
 void TutorialRunning::StateStart() {
     CommonRunning::StateStart();
@@ -139,15 +124,6 @@ void TutorialRunning::OnPointerUp(platform::PointerEventData& e) {
 
 bool TutorialRunCheckDinosaur::CanMerge(DinosaurState other) const {
     return other == DinosaurState::TutorialIdle || CommonRunCheckDinosaur::CanMerge(other);
-}
-
-void TutorialRunMerging::Perform() {
-    if (Place.Dinosaur == nullptr || Dinosaur.Place == nullptr || IsLastOfLine(Dinosaur.ID)) {
-        Dinosaur.SetState(DinosaurState::TutorialRunMoveToPlace);
-        return;
-    }
-    CommonRunMerging::Perform();
-    Tutorial().TouchCurrTip(FeatureTip::DragToMerge2);
 }
 
 DinosaurState TutorialEndRun::NextState() const {

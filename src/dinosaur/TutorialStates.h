@@ -64,6 +64,9 @@ public:
     DinosaurState State() const override { return DinosaurState::TutorialMerging; }
     DinosaurState NextState() const override { return DinosaurState::TutorialIdle; }
     void Perform() override;
+
+protected:
+    DinosaurState RefusedState() const override { return DinosaurState::TutorialMoveToPlace; }
 };
 
 class TutorialStartRun final : public DinosaurStateStartRun {
@@ -71,7 +74,6 @@ public:
     using DinosaurStateStartRun::DinosaurStateStartRun;
     DinosaurState State() const override { return DinosaurState::TutorialStartRun; }
     DinosaurState NextState() const override { return DinosaurState::TutorialRunning; }
-    void StateStart() override;
 };
 
 class TutorialRecoverRun final : public DinosaurStateRecoverRun {
@@ -133,13 +135,14 @@ public:
     DinosaurState NextState() const override { return DinosaurState::TutorialRunning; }
 };
 
-// Its discovery step is the common one: the level milestones are not checked here.
 class TutorialRunMerging final : public CommonRunMerging {
 public:
     using CommonRunMerging::CommonRunMerging;
     DinosaurState State() const override { return DinosaurState::TutorialRunMerging; }
     DinosaurState NextState() const override { return DinosaurState::TutorialIdle; }
-    void Perform() override;
+
+protected:
+    DinosaurState RefusedState() const override { return DinosaurState::TutorialRunMoveToPlace; }
 };
 
 class TutorialEndRun final : public CommonEndRun {

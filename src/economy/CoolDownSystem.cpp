@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "assets/MusicSystem.h"
 #include "core/Common.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
-#include "save/PlayerDataSystem.h"
-#include "services/AdsRewardVideoCallBack.h"
-#include "services/AdsSystem.h"
 
 namespace dino {
 
@@ -75,35 +71,21 @@ void CoolDownSystem::SetState(CoolDownStateNow state) {
     }
 }
 
-void CoolDownSystem::DoCD() {
-    ReportWatch();
-    AdsSystem& ads = AdsSystem::Instance();
-    auto callback = ads.NewAdsRewardVideoCallBack();
-    if (!callback) return;
-    // Runs only for an earned reward.
-    callback->CloseEvent = [this] { AdsCDCallBack(); };
-    ads.ShowRewardVideo(callback);
-}
-
-void CoolDownSystem::AdsCDCallBack() {
-    MusicSystem::Instance().PlaySound(SoundName::AdsFinish);
-    ReportFinish();
+CoolDownSystem::Reward CoolDownSystem::AddRewardTime() {
     const std::optional<int> add = AddTime();
-    if (!add) return;
+    if (!add) return Reward::NoTable;
     const platform::DateTime now = Common::Now();
     if (stateNow_ == CoolDownStateNow::Idle) {
         SetEndTime(now.AddSeconds(*add));
-        StartFromIdle();
-    } else {
-        // A boost that ran out on the clock before its count-down noticed (the reward
-        // arrives as the app returns from the video) has nothing left to add to.
-        const platform::DateTime end = EndTime();
-        SetEndTime((end > now ? end : now).AddSeconds(*add));
-        UpdateCD();
+        SetState(CoolDownStateNow::Running);
+        return Reward::Started;
     }
-    // A boost the player watched a video for must survive a kill.
-    PlayerDataSystem::Instance().SaveSoon();
-    AfterReward();
+    // A boost that ran out on the clock before its count-down noticed (the reward
+    // arrives as the app returns from the video) has nothing left to add to.
+    const platform::DateTime end = EndTime();
+    SetEndTime((end > now ? end : now).AddSeconds(*add));
+    UpdateCD();
+    return Reward::Extended;
 }
 
 void CoolDownSystem::NotifyRunningChange(bool isRunning) {

@@ -40,10 +40,9 @@ public:
     std::optional<double> MostSecondsAhead() const;
     // Idle or Running; any other value does nothing.
     void SetState(CoolDownStateNow state);
-    // Reports the watch and asks for a rewarded video whose reward is AdsCDCallBack.
-    void DoCD();
-    // The reward of a watched video.
-    void AdsCDCallBack();
+    enum class Reward { NoTable, Started, Extended };
+    // The reward of a watched video: one more duration on whatever remains.
+    Reward AddRewardTime();
 
     virtual platform::DateTime EndTime() const = 0;
     // Seconds that one reward adds; empty when the value table is unavailable.
@@ -59,12 +58,6 @@ public:
 protected:
     // Stores the end time in the saved tree (saved with the next save).
     virtual void SetEndTime(const platform::DateTime& end) = 0;
-    virtual void ReportWatch() = 0;
-    virtual void ReportFinish() = 0;
-    // A reward that found the boost idle: the end time is stored; start counting.
-    virtual void StartFromIdle() = 0;
-    // After every reward, whichever state it found.
-    virtual void AfterReward() {}
 
 private:
     // An end time further ahead than rewards can reach comes from a clock set back or a

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "assets/ResourceStation.h"
-#include "board/DinosaurCloner.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
@@ -15,10 +14,8 @@
 #include "economy/ValueSystem.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "popups/PopupOffline.h"
 #include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -73,17 +70,15 @@ void OfflineSystem::OfflineMoney() {
     if (!IsEnough()) return;
     const int minutes = OfflineMinutes();
     if (minutes < OFFLINE_TIME_MIN) return;
-    ShowOffline(std::min(minutes, TimeLimit()));
+    PayOffline(std::min(minutes, TimeLimit()));
 }
 
-void OfflineSystem::ShowOffline(int totalMin) {
+void OfflineSystem::PayOffline(int totalMin) {
     // Each minute away pays one second's worth of the runners' income.
     BigNumber amount = PlayerDataSystem::Instance().GetMoneyPer() * totalMin;
     if (amount == 0) return;
     amount = std::move(amount).Round();
-    ValueSystem::Instance().AddMoney(amount);
-    PlayerDataSystem::Instance().SaveSoon();
-    UIStation::Instance().AddToLine(UI::Offline, {PopupOffline::PopShow, {amount, totalMin}});
+    if (Pay) Pay(amount, totalMin);
 }
 
 void OfflineSystem::OfflineBox() {
@@ -103,9 +98,8 @@ void OfflineSystem::OfflineBox() {
     ResourceStation& station = ResourceStation::Instance();
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
     const auto* clone = station.LoadJson<CloneTable>();
-    DinosaurCloner* cloner = GameSystem::Instance().DinosaurCloner;
-    if (dinosaurs == nullptr || clone == nullptr || cloner == nullptr) {
-        Log::Error("OfflineSystem: no boxes dropped: the tables or the cloner are unavailable");
+    if (dinosaurs == nullptr || clone == nullptr || !DropBox) {
+        Log::Error("OfflineSystem: no boxes dropped: the tables or the board are unavailable");
         return;
     }
     const std::string maxDinosaur = data.GetMaxDinosaur();
@@ -116,7 +110,7 @@ void OfflineSystem::OfflineBox() {
     for (int i = 0; i < boxes; ++i) {
         const int level = Common::CheckValid_Int(platform::Random::Range(min, max + 1), min, max);
         if (const auto id = dinosaurs->LevelToID(data.NowScene(), level))
-            cloner->CloneBox(BoxType::Common, *id);
+            DropBox(*id);
         else
             Log::Error("OfflineSystem: stage {0} has no dinosaur of level {1}", data.NowScene(),
                        level);

@@ -1,9 +1,11 @@
 #pragma once
 // Earnings for the time the game was away: on start and on every return from pause,
 // money for the minutes since the player last left (up to a limit) and one gift box
-// per fixed number of minutes onto free places of the board. The money is paid at
-// once; the offline popup shows it and offers to pay it again.
+// per fixed number of minutes onto free places of the board. The owner pays them.
+#include <string_view>
+
 #include "core/BigNumber.h"
+#include "platform/Action.h"
 
 namespace dino {
 
@@ -11,6 +13,10 @@ class ValueTable;
 
 class OfflineSystem {
 public:
+    // Set by the owner: how the money for minutes away is paid and a box dropped.
+    platform::Action<void(const BigNumber& amount, int minutes)> Pay;
+    platform::Action<void(std::string_view id)> DropBox;
+
     int OFFLINE_TIME_MIN = 3;
     int OFFLINE_TIME_LIMIT = 240;
     int OFFLINE_TIME_ADD_2X = 120;
@@ -37,7 +43,7 @@ public:
 
 private:
     void OfflineMoney();
-    void ShowOffline(int totalMin);
+    void PayOffline(int totalMin);
     void OfflineBox();
 
     const ::dino::ValueTable* ValueTable = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
-// The five-fold profit boost: while it runs, every lap pays five times as much. Its
-// offer popup closes once the reward has arrived.
+// The five-fold profit boost: while it runs, every lap pays five times as much.
 #include "economy/CoolDownSystem.h"
 
 namespace dino {
@@ -14,10 +13,6 @@ public:
 
 protected:
     void SetEndTime(const platform::DateTime& end) override;
-    void ReportWatch() override;
-    void ReportFinish() override;
-    void StartFromIdle() override { SetState(CoolDownStateNow::Running); }
-    void AfterReward() override;
 };
 
 }  // namespace dino

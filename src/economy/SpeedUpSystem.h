@@ -1,6 +1,5 @@
 #pragma once
 // The speed-up boost: while it runs, everything on the track runs twice as fast.
-// A reward that starts it lines up its confirmation popup.
 #include "economy/CoolDownSystem.h"
 
 namespace dino {
@@ -14,9 +13,6 @@ public:
 
 protected:
     void SetEndTime(const platform::DateTime& end) override;
-    void ReportWatch() override;
-    void ReportFinish() override;
-    void StartFromIdle() override;
 };
 
 }  // namespace dino

@@ -5,18 +5,13 @@
 #include <string>
 
 #include "assets/ResourceStation.h"
-#include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
 #include "data/ShopTable.h"
 #include "platform/Ease.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "popups/PopupLevelUp.h"
 #include "save/PlayerDataSystem.h"
-#include "services/AnalyticsSystem.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -123,7 +118,7 @@ void ValueSystem::MoneyTweenTick() {
     if (Time::time() >= nextStepTime_) MoneyTweenStep();
 }
 
-void ValueSystem::AddExp(int exp) {
+std::optional<BigNumber> ValueSystem::AddExp(int exp) {
     // At the top level experience adds up without end; it stops at the int's end.
     const long long sum = static_cast<long long>(exp_) + exp;
     SetExp(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
@@ -138,20 +133,13 @@ void ValueSystem::AddExp(int exp) {
     } else if (const int need = table->Exp(levelKey); exp_ >= need) {
         SetExp(exp_ - need);
         SetLevel(level_ + 1);
-        AnalyticsSystem::LevelUp(level_);
-        const BigNumber reward = GetProfit(level_).Round();
+        BigNumber reward = GetProfit(level_).Round();
         AddMoney(reward);
-        // The queue opens a new-dinosaur popup of the same merge (a lower id) first.
-        Scheduler::Get().Timer(LevelUpPopupDelay, [level = level_, reward] {
-            UIStation::Instance().AddToLine(
-                UI::LevelUp, {&PopupLevelUp::PopShow, {PopupArg{level}, PopupArg{reward}}});
-        });
-        Scheduler::Get().Timer(AddPlaceDelay, [] {
-            if (!GameSystem::HasInstance()) return;
-            if (PlaceGroup* board = GameSystem::Instance().PlaceGroup) board->AddPlace();
-        });
+        StartExpTween();
+        return reward;
     }
     StartExpTween();
+    return std::nullopt;
 }
 
 void ValueSystem::StartExpTween() {

@@ -2,7 +2,9 @@
 // The player's money, the money on screen, money per second, experience and level.
 // Every change is written into the saved tree and told to the observers of that value;
 // earned money counts up on screen in ten quick steps, and enough experience raises
-// the level, pays its reward and grows the board.
+// the level and pays its reward.
+#include <optional>
+
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
 #include "economy/ObserverList.h"
@@ -48,7 +50,8 @@ public:
     void Init();
     void AddMoney(const BigNumber& add);
     void MinusMoney(const BigNumber& minus);
-    void AddExp(int exp);
+    // Returns the level's reward (already paid) when the level rose.
+    std::optional<BigNumber> AddExp(int exp);
     // The reward for reaching a level.
     BigNumber GetProfit(int level) const;
 

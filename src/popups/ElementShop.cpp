@@ -2,14 +2,16 @@
 
 #include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
+#include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
-#include "board/Dinosaur.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
 #include "data/ValueTable.h"
+#include "dinosaur/Dinosaur.h"
+#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -19,8 +21,6 @@
 #include "popups/PopupAdsUpgrade.h"
 #include "popups/PopupNoSpace.h"
 #include "save/PlayerDataSystem.h"
-#include "services/AdsRewardVideoCallBack.h"
-#include "services/AdsSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -53,8 +53,8 @@ void ElementShop::SetData(std::string_view id) {
     shopTable_ = station.LoadJson<ShopTable>();
     sellable_ = CheckRow();
     if (ImageDinosaurIcon && dinosaurTable_)
-        ImageDinosaurIcon->SetSprite(AtlasStation::Instance().GetSprite(
-            Bundle::DinosaurSpriteAtlas, dinosaurTable_->Asset(ID)));
+        ImageDinosaurIcon->SetSprite(AtlasStation::Instance().GetSprite(Bundle::DinosaurSpriteAtlas,
+                                                                        dinosaurTable_->Asset(ID)));
     if (TextLevel && dinosaurTable_)
         TextLevel->SetText("Lv." + std::to_string(dinosaurTable_->Level(ID)));
     if (TextUnlockLevel && shopTable_ && dinosaurTable_) {
@@ -71,7 +71,7 @@ void ElementShop::SetData(std::string_view id) {
 
 bool ElementShop::CheckRow() {
     if (!dinosaurTable_ || !shopTable_) return false;
-    if (!dinosaurTable_->TableData.contains(ID)) {
+    if (!dinosaurTable_->ContainsKey(ID)) {
         Log::Error("ShopTable row {0} names no dinosaur: shown locked", ID);
         return false;
     }
@@ -81,7 +81,7 @@ bool ElementShop::CheckRow() {
     }
     const std::string& unlock = shopTable_->Unlock(ID);
     if (!shopTable_->IsUnlockNone(ID) && !shopTable_->IsUnlockLock(ID) &&
-        !dinosaurTable_->TableData.contains(unlock)) {
+        !dinosaurTable_->ContainsKey(unlock)) {
         Log::Error("ShopTable row {0} unlocks with the unknown {1}: shown locked", ID, unlock);
         return false;
     }
@@ -98,16 +98,7 @@ void ElementShop::Show() {
 }
 
 void ElementShop::UpdatePrice() {
-    if (sellable_) {
-        PlayerDataSystem& player = PlayerDataSystem::Instance();
-        const auto grown = player.GetNewCost(ID);
-        if (grown) {
-            BigNumber price = *grown;
-            if (player.GetDinosaurBuyState(ID).HaveDiscount)
-                price = (price * BigNumber::FromFloat(DiscountFactor)).Round();
-            SetCost(price);
-        }
-    }
+    if (sellable_) SetCost(ShopPrice(ID));
     OnMoneyChange(ValueSystem::Instance().Money());
 }
 
@@ -129,18 +120,10 @@ void ElementShop::RefreshOffers() {
     if (DiscountMark) DiscountMark->SetActive(discount);
 }
 
-bool ElementShop::BoardIsFull() const {
-    const PlaceGroup* board = GameSystem::Instance().PlaceGroup;
-    return board && board->IsFull();
-}
-
 void ElementShop::Buy() {
-    if (BoardIsFull()) {
-        // From inside the shop the notice opens at once: the shop holds the queue.
-        UIStation::Instance().Show<PopupNoSpace>();
-        return;
-    }
-    if (!sellable_ || ValueSystem::Instance().Money() < cost) return;
+    if (!sellable_) return;
+    // The action shows the no-space notice over the shop when the board is full.
+    if (!BoardIsFull() && ValueSystem::Instance().Money() < cost) return;
     const platform::Vec3 at = ButtonBuy ? ButtonBuy->transform().position() : platform::Vec3{};
     Dinosaur* bought = nullptr;
     if (GameActions::Instance().Buy(ID, BuySource::Shop, at, &bought) != ActionRefusal::None)
@@ -163,42 +146,41 @@ bool ElementShop::CanUpgrade() {
     return shopTable_->Unlock(ID) == PlayerDataSystem::Instance().GetMaxDinosaur();
 }
 
-void ElementShop::BuyDinosaur(const std::string& dinosaurID, bool isUpgrade, Dinosaur* dinosaur) {
-    if (!isUpgrade || !dinosaur) return;
-    GameActions::Instance().Upgrade(*dinosaur, dinosaurID);
+void ElementShop::BuyDinosaur(const std::string&, bool isUpgrade, Dinosaur* dinosaur) {
+    if (isUpgrade && dinosaur) GameActions::Instance().Upgrade(*dinosaur);
 }
 
 void ElementShop::DoDiscount() {
-    GameActions::Instance().AskForAd(RewardKind::Discount);
-    AdsSystem& ads = AdsSystem::Instance();
-    auto callback = ads.NewAdsRewardVideoCallBack();
-    if (!callback) return;
-    // Runs only when the player earned the reward.
-    callback->CloseEvent = [this] { CallBackDiscount(); };
-    ads.ShowRewardVideo(callback);
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().WatchAd(RewardKind::Discount, [this] { CallBackDiscount(); });
 }
 
 void ElementShop::CallBackDiscount() {
-    GameActions::Instance().GiveDiscount(ID);
+    GameActions& actions = GameActions::Instance();
+    actions.CollectReward(RewardKind::Discount, BigNumber(0));
+    actions.GrantDiscount(ID);
     UpdatePrice();
     RefreshOffers();
 }
 
 void ElementShop::DoFree() {
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     if (BoardIsFull()) {
         UIStation::Instance().Show<PopupNoSpace>();
         return;
     }
-    GameActions::Instance().AskForAd(RewardKind::Free);
-    AdsSystem& ads = AdsSystem::Instance();
-    auto callback = ads.NewAdsRewardVideoCallBack();
-    if (!callback) return;
-    callback->CloseEvent = [this] { CallBackFree(); };
-    ads.ShowRewardVideo(callback);
+    GameActions::Instance().WatchAd(RewardKind::Free, [this] { CallBackFree(); });
 }
 
 void ElementShop::CallBackFree() {
-    GameActions::Instance().Buy(ID, BuySource::ShopFree, {}, nullptr);
+    GameActions& actions = GameActions::Instance();
+    actions.CollectReward(RewardKind::Free, BigNumber(0));
+    actions.GrantFree(ID);
+}
+
+bool ElementShop::BoardIsFull() const {
+    const PlaceGroup* board = GameSystem::Instance().PlaceGroup;
+    return board && board->IsFull();
 }
 
 }  // namespace dino

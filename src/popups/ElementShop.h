@@ -26,9 +26,6 @@ class ShopTable;
 class ElementShop : public platform::Behaviour, public IMoneyObserver {
 public:
     static constexpr const char* ClassName = "ElementShop";
-    // Share of the price paid while a discount is pending.
-    static constexpr double DiscountFactor = 0.8;
-
     // Set by the template.
     platform::Image* ImageDinosaurIcon = nullptr;
     platform::Text* TextLevel = nullptr;

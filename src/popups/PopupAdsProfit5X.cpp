@@ -1,7 +1,7 @@
 #include "popups/PopupAdsProfit5X.h"
 
+#include "actions/GameActions.h"
 #include "assets/MusicSystem.h"
-#include "core/GameSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "ui/UIStation.h"
@@ -25,7 +25,8 @@ void PopupAdsProfit5X::Show() {
 
 void PopupAdsProfit5X::Ads() {
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    GameSystem::Profit5XSystem().DoCD();
+    GameActions::Instance().WatchAd(
+        RewardKind::Profit5X, [] { GameActions::Instance().StartBoost(CoolDownType::Profit5X); });
 }
 
 void PopupAdsProfit5X::Close() {

@@ -12,8 +12,6 @@
 #include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "popups/PopupShop.h"
-#include "services/AdsRewardVideoCallBack.h"
-#include "services/AdsSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -112,13 +110,9 @@ void PopupAdsUpgrade::SetButtons(bool shown) {
 }
 
 void PopupAdsUpgrade::Ads() {
-    GameActions::Instance().AskForAd(RewardKind::Upgrade);
-    AdsSystem& ads = AdsSystem::Instance();
-    auto callback = ads.NewAdsRewardVideoCallBack();
-    if (!callback) return;
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     // Runs only when the player earned the reward.
-    callback->CloseEvent = [this] { AdsCallBack(); };
-    ads.ShowRewardVideo(callback);
+    GameActions::Instance().WatchAd(RewardKind::Upgrade, [this] { AdsCallBack(); });
 }
 
 void PopupAdsUpgrade::AdsCallBack() {

@@ -23,7 +23,8 @@ class Dinosaur;
 class PopupAdsUpgrade : public GUIBase {
 public:
     static constexpr const char* ClassName = "PopupAdsUpgrade";
-    using Result = platform::Action<void(const std::string& id, bool isUpgrade, Dinosaur* dinosaur)>;
+    using Result =
+        platform::Action<void(const std::string& id, bool isUpgrade, ::dino::Dinosaur* dinosaur)>;
 
     static constexpr float DelayNowDinosaur = 0.5f;
     static constexpr float DelayNewDinosaur = 0.75f;
@@ -42,7 +43,7 @@ public:
     platform::Button* ButtonX = nullptr;
 
     std::string ID;
-    Dinosaur* Dinosaur = nullptr;
+    ::dino::Dinosaur* Dinosaur = nullptr;
     bool IsPlaying = false;
 
     void Start() override;

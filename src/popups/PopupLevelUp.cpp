@@ -2,21 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "core/Common.h"
-#include "economy/ValueSystem.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
-#include "save/PlayerDataSystem.h"
-#include "services/AdsRewardVideoCallBack.h"
-#include "services/AdsSystem.h"
-#include "services/AnalyticsSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -100,22 +96,13 @@ platform::Routine PopupLevelUp::Opening() {
 
 void PopupLevelUp::Ads3X() {
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    AnalyticsSystem::WatchAds_LevelUp2X();
-    AdsSystem& ads = AdsSystem::Instance();
-    auto callback = ads.NewAdsRewardVideoCallBack();
-    if (!callback) return;
-    // Runs only when the player earned the reward.
-    callback->CloseEvent = [this] { Ads2XCallBack(); };
-    ads.ShowRewardVideo(callback);
+    GameActions::Instance().WatchAd(RewardKind::LevelUp2X, [this] { Ads2XCallBack(); });
 }
 
 void PopupLevelUp::Ads2XCallBack() {
-    MusicSystem::Instance().PlaySound(SoundName::AdsFinish);
-    AnalyticsSystem::FinishAds_LevelUp2X();
     // The reward is paid twice at most: the offer goes once it has been earned.
     if (ButtonAds3X) ButtonAds3X->gameObject().SetActive(false);
-    ValueSystem::Instance().AddMoney(profit);
-    PlayerDataSystem::Instance().SaveSoon();
+    GameActions::Instance().CollectReward(RewardKind::LevelUp2X, profit);
     countUp_.Dispose();
     countUp_ = platform::Scheduler::Get().Start(CountUp(profit * 2), "PopupLevelUp.CountUp",
                                                 &gameObject());

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "actions/GameActions.h"
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "data/LocalizationTable.h"
-#include "economy/ValueSystem.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -17,10 +17,6 @@
 #include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
-#include "save/PlayerDataSystem.h"
-#include "services/AdsRewardVideoCallBack.h"
-#include "services/AdsSystem.h"
-#include "services/AnalyticsSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -109,21 +105,12 @@ void PopupOffline::SetMaxAway(int totalMin) {
 
 void PopupOffline::Profit2X() {
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    AnalyticsSystem::WatchAds_Offline2X();
-    AdsSystem& ads = AdsSystem::Instance();
-    auto callback = ads.NewAdsRewardVideoCallBack();
-    if (!callback) return;
-    // Runs only when the player earned the reward.
-    callback->CloseEvent = [this] { AdsCallBack(); };
-    ads.ShowRewardVideo(callback);
+    GameActions::Instance().WatchAd(RewardKind::Offline2X, [this] { AdsCallBack(); });
 }
 
 void PopupOffline::AdsCallBack() {
-    MusicSystem::Instance().PlaySound(SoundName::AdsFinish);
-    AnalyticsSystem::FinishAds_Offline2X();
     if (GroupOffer) GroupOffer->SetActive(false);
-    ValueSystem::Instance().AddMoney(profit);
-    PlayerDataSystem::Instance().SaveSoon();
+    GameActions::Instance().CollectReward(RewardKind::Offline2X, profit);
     StopDoubling();
     doubling_ = platform::Scheduler::Get().Start(Doubling(profit * 2), "PopupOffline.Doubling",
                                                  &gameObject());

@@ -25,7 +25,6 @@ void PopupShop::PopShow(const PopupArgs&) {
 void PopupShop::Awake() {
     GUIBase::Awake();
     ValueSystem::Instance().RegisterMoney(this);
-    CreateRows();
 }
 
 void PopupShop::Start() {
@@ -39,6 +38,7 @@ void PopupShop::OnDestroy() {
 
 void PopupShop::CreateRows() {
     const auto* shop = ResourceStation::Instance().LoadJson<ShopTable>();
+    rowsMade_ = true;
     if (!shop || !ScrollRectShop || !ScrollRectShop->content) return;
     platform::RectTransform& content = *ScrollRectShop->content;
     const std::vector<std::string> ids = shop->GetStageShopList(GameSystem::Instance().NowStage());
@@ -62,6 +62,9 @@ ElementShop* PopupShop::Row(std::string_view id) const {
 }
 
 void PopupShop::Show() {
+    // The template sets the list after the popup woke up, so the rows come with the
+    // first opening; they live on from there.
+    if (!rowsMade_) CreateRows();
     GUIBase::Show();
     if (RectTransformGroup) ShowPopupScale(*RectTransformGroup);
     OnMoneyChange(ValueSystem::Instance().Money());
@@ -80,7 +83,8 @@ void PopupShop::ScrollToBuyable() {
 }
 
 void PopupShop::OnMoneyChange(const BigNumber& money) {
-    if (TextMoney) TextMoney->SetText(fmt::format("<sprite=0> {0}", Common::BigNumberString(money)));
+    if (TextMoney)
+        TextMoney->SetText(fmt::format("<sprite=0> {0}", Common::BigNumberString(money)));
 }
 
 void PopupShop::Close() {

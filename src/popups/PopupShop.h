@@ -48,6 +48,8 @@ public:
 private:
     void CreateRows();
     void ScrollToBuyable();
+
+    bool rowsMade_ = false;
 };
 
 }  // namespace dino

@@ -1,5 +1,6 @@
 #include "track/BonusObject.h"
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
@@ -8,7 +9,6 @@
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ValueTable.h"
-#include "economy/ValueSystem.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
@@ -122,7 +122,6 @@ void BonusObject::RandomBonus() {
         MoveOut();
         return;
     }
-    MusicSystem::Instance().PlaySound(SoundName::BonusCoins);
     ShowBonusMoney();
     AddMoney();
     TouchTimes += 1;
@@ -147,8 +146,7 @@ void BonusObject::AddMoney() {
     amount *= ProfitMagnification;
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();
-    ValueSystem::Instance().AddMoney(amount);
-    PlayerDataSystem::Instance().SaveSoon();
+    GameActions::Instance().CollectReward(RewardKind::BonusRunner, amount);
     if (auto* money = PoolSystem::Instance().Get<MoneyEarn>(
             Bundle::Game, "MoneyEarn", FileExtension::Template, EffectParent()))
         money->Show(rootTrans->position(), amount);

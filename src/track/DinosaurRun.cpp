@@ -1,22 +1,19 @@
 #include "track/DinosaurRun.h"
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
-#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
-#include "economy/ValueSystem.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/TrailRenderer.h"
 #include "track/DinosaurRunGroup.h"
-#include "track/LapEarnings.h"
 #include "track/MoneyEarn.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -175,7 +172,7 @@ void DinosaurRun::ShowTrail(bool show) {
 }
 
 void DinosaurRun::OnPointerDown(platform::PointerEventData&) {
-    MusicSystem::Instance().PlayTapSound(ID);
+    GameActions::Instance().TapRunner(*this);
     clickBurst_.Dispose();
     StartClickBurst();
 }
@@ -201,17 +198,8 @@ void DinosaurRun::OnTriggerEnter2D(platform::BoxCollider2D& other) {
 }
 
 void DinosaurRun::GetProfit() {
-    MusicSystem::Instance().PlaySound(SoundName::AddMoney);
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
-    const BigNumber profit = table != nullptr ? table->Profit(ID) : BigNumber(0);
-    const bool isBonusProfit = group_ != nullptr && group_->IsBonusProfit();
-    const float decoFactor = group_ != nullptr ? group_->Deco_Magnification() : 1.0f;
-    const BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor,
-                                                    GameSystem::Profit5XSystem().IsRunning());
-    ValueSystem::Instance().AddMoney(amount);
+    const BigNumber amount = GameActions::Instance().PayLap(*this);
     if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
-    platform::Scheduler::Get().Timer(
-        TipCheckDelay, [] { TutorialSystem::Instance().ActiveTipTask(); }, &gameObject());
 }
 
 void DinosaurRun::MoveOut() {

@@ -1,40 +1,25 @@
 #include "ui/CanvasBottom.h"
 
+#include "actions/GameActions.h"
 #include "assets/MusicSystem.h"
-#include "assets/PoolSystem.h"
-#include "assets/ResourceStation.h"
-#include "board/DinosaurCloner.h"
-#include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
-#include "data/CloneTable.h"
-#include "data/DinosaurTable.h"
 #include "economy/ValueSystem.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
-#include "popups/PopupNoSpace.h"
 #include "popups/PopupShop.h"
 #include "save/PlayerDataSystem.h"
-#include "tutorial/MainBtmTutorialState.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
-
-void MainBtmNormalState::Buying() {
-    canvasBottom.BuyLvMin();
-}
-void MainBtmNormalState::RefreshCanBuy() {
-    canvasBottom.RefreshCanBuy();
-}
 
 void CanvasBottom::Awake() {
     ValueSystem::Instance().RegisterMoney(this);
@@ -46,9 +31,18 @@ void CanvasBottom::Start() {
     if (ButtonShop) ButtonShop->AddListener([this] { Shop(); });
     ShowTip(false);
     SetTutorial();
+    GameEvents& events = GameActions::Instance().events();
+    boughtTicket_ =
+        events.Subscribe(GameEventType::DinosaurBought, [this](const GameEvent&) { Init(); });
+    newKindTicket_ =
+        events.Subscribe(GameEventType::NewDinosaurFound, [this](const GameEvent&) { Init(); });
 }
 
 void CanvasBottom::OnDestroy() {
+    if (GameActions::HasInstance()) {
+        GameActions::Instance().events().Unsubscribe(boughtTicket_);
+        GameActions::Instance().events().Unsubscribe(newKindTicket_);
+    }
     DpiSystem::UnRegisterIfAlive(this);
     if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
 }
@@ -60,16 +54,13 @@ void CanvasBottom::UpdateDPI(const DpiValue& v) {
 
 void CanvasBottom::SetTutorial() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
-    if (tutorial.HadTip(FeatureTip::DragToTrack2)) {
-        SetState(std::make_unique<MainBtmNormalState>(*this));
-    } else {
+    if (!tutorial.HadTip(FeatureTip::DragToTrack2)) {
         for (const FeatureTip tip : {FeatureTip::ClickBuy1st, FeatureTip::ClickBuy2nd})
             tutorial.SetAction(tip, [this, tip] {
                 const platform::Vec2 button = BuyButtonPos();
                 const platform::Vec3 at{button.x + 1.5f, button.y - 1};
                 TutorialSystem::Instance().ShowTip(tip, at, nullptr, true);
             });
-        SetState(std::make_unique<MainBtmTutorialState>(*this));
     }
     tutorial.SetPolling(FeatureTip::OpenShop, [this] { FingerShop(); });
 }
@@ -85,78 +76,41 @@ void CanvasBottom::FingerShop() {
 
 void CanvasBottom::Init() {
     RefreshMinLvCost();
-    if (state_) state_->RefreshCanBuy();
+    RefreshCanBuy();
 }
 
 void CanvasBottom::OnMoneyChange(const BigNumber&) {
     RefreshMinLvCost();
-    if (state_) state_->RefreshCanBuy();
+    RefreshCanBuy();
 }
 
-std::optional<std::string> CanvasBottom::DEFAULT_BUY_DINOSAUR() const {
-    ResourceStation& station = ResourceStation::Instance();
-    const auto* dinosaurs = station.LoadJson<DinosaurTable>();
-    const auto* clones = station.LoadJson<CloneTable>();
-    if (!dinosaurs || !clones) return std::nullopt;
-    const int level = dinosaurs->Level(PlayerDataSystem::Instance().GetMaxDinosaur());
-    const int min = clones->Min(std::to_string(level));
-    return dinosaurs->LevelToID(GameSystem::Instance().NowStage(), min);
+bool CanvasBottom::IsTeaching() const {
+    return !TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2);
 }
 
 void CanvasBottom::RefreshMinLvCost() {
-    const auto id = DEFAULT_BUY_DINOSAUR();
-    if (!id) return;
-    const auto cost = PlayerDataSystem::Instance().GetNewCost(*id);
+    const std::string id = GameActions::Instance().CheapestKind();
+    if (id.empty()) return;
+    const auto cost = PlayerDataSystem::Instance().GetNewCost(id);
     if (!cost) return;
     MinLvCost = *cost;
     if (TextLvMinCost) TextLvMinCost->SetText(Common::BigNumberString(MinLvCost));
 }
 
 void CanvasBottom::RefreshCanBuy() {
-    if (ButtonBuyLvMin)
-        ButtonBuyLvMin->SetInteractable(ValueSystem::Instance().Money() >= MinLvCost);
+    if (ButtonBuyLvMin == nullptr || IsTeaching()) return;
+    ButtonBuyLvMin->SetInteractable(ValueSystem::Instance().Money() >= MinLvCost);
 }
 
 void CanvasBottom::BuyClick() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
-    const auto* board = platform::World::Get().FindObjectOfType<PlaceGroup>();
-    if (board && board->IsFull()) {
-        UIStation::Instance().AddToLine(UI::NoSpace, {&PopupNoSpace::PopShow, {}});
-        return;
-    }
-    if (state_) state_->Buying();
-}
-
-void CanvasBottom::BuyLvMin() {
-    if (ValueSystem::Instance().Money() < MinLvCost) return;
-    const auto id = DEFAULT_BUY_DINOSAUR();
-    if (!id) return;
-    auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
-    if (!cloner) return;
-    if (TransformButtonBuyLvMin)
-        if (auto* effect = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleBuyEffect",
-                                                              FileExtension::Template, nullptr))
-            effect->transform().SetPosition(BuyButtonPos());
-    cloner->BuyLvMinDinosaur();
-    PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
-    ValueSystem::Instance().MinusMoney(MinLvCost);
-    RefreshMinLvCost();
-}
-
-void CanvasBottom::BuyLvMinTutorial(int placeIndex) {
-    if (ValueSystem::Instance().Money() < MinLvCost) return;
-    const auto id = DEFAULT_BUY_DINOSAUR();
-    if (!id) return;
-    auto* cloner = platform::World::Get().FindObjectOfType<DinosaurCloner>();
-    if (!cloner) return;
-    if (TransformButtonBuyLvMin)
-        if (auto* effect = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleBuyEffect",
-                                                              FileExtension::Template, nullptr))
-            effect->transform().SetPosition(BuyButtonPos());
-    cloner->TutorialCloneDinosaur(*id, placeIndex);
-    PlayerDataSystem::Instance().AddDinosaurBuyStateTimes(*id);
-    ValueSystem::Instance().MinusMoney(MinLvCost);
-    RefreshMinLvCost();
+    TutorialSystem& tutorial = TutorialSystem::Instance();
+    const bool teaching = IsTeaching();
+    // The lesson buys two; after them the button waits until the track is taught.
+    if (teaching && tutorial.HadTip(FeatureTip::ClickBuy2nd)) return;
+    GameActions& actions = GameActions::Instance();
+    const platform::Vec2 at = BuyButtonPos();
+    actions.Buy(actions.CheapestKind(), teaching ? BuySource::Tutorial : BuySource::Button,
+                {at.x, at.y, 0});
 }
 
 void CanvasBottom::Shop() {
@@ -189,14 +143,7 @@ void CanvasBottom::ActiveButtons() {
     const TutorialSystem& tutorial = TutorialSystem::Instance();
     if (RectTransformShop)
         RectTransformShop->gameObject().SetActive(tutorial.HadTip(FeatureTip::DinosaurLv6));
-    if (tutorial.HadTip(FeatureTip::DragToTrack2))
-        SetState(std::make_unique<MainBtmNormalState>(*this));
-}
-
-void CanvasBottom::SetState(std::unique_ptr<CanvasBottomState> state) {
-    // The same kind of state stays: only a different one replaces it.
-    if (state_ && state && typeid(*state_) == typeid(*state)) return;
-    state_ = std::move(state);
+    RefreshCanBuy();
 }
 
 }  // namespace dino

@@ -1,14 +1,10 @@
 #pragma once
 // The bottom of the main screen: the buy button with its price and the shop button.
-#include <memory>
-#include <optional>
-#include <string>
 
 #include "core/BigNumber.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "ui/CanvasBottomState.h"
 #include "ui/Dpi.h"
 
 namespace dino::platform {
@@ -43,14 +39,10 @@ public:
     void Init();
     void SetTutorial();
     void ActiveButtons();
-    // The dinosaur that the buy button buys; none when the tables cannot say.
-    std::optional<std::string> DEFAULT_BUY_DINOSAUR() const;
     void RefreshMinLvCost();
+    // The button follows the money once the tutorial's two purchases are behind.
     void RefreshCanBuy();
     void BuyClick();
-    void BuyLvMin();
-    // A purchase of the tutorial: paid like BuyLvMin, placed on the lesson's places.
-    void BuyLvMinTutorial(int placeIndex);
     // Points the finger at the shop button once the shop is unlocked.
     void FingerShop();
     void Shop();
@@ -58,12 +50,13 @@ public:
     platform::Vec2 BuyButtonPos() const;
     // The world point under a button's centre.
     static platform::Vec2 WorldPos(const platform::GameObject& button);
-
-    void SetState(std::unique_ptr<CanvasBottomState> state);
-    CanvasBottomState* state() const { return state_.get(); }
+    // While the tutorial teaches buying the button buys on the lesson's places.
+    bool IsTeaching() const;
 
 private:
-    std::unique_ptr<CanvasBottomState> state_;
+    // A purchase and a new highest kind change the price.
+    int boughtTicket_ = 0;
+    int newKindTicket_ = 0;
 };
 
 }  // namespace dino

@@ -1,5 +1,6 @@
 #include "ui/CanvasBottomLeft.h"
 
+#include "actions/GameActions.h"
 #include "assets/MusicSystem.h"
 #include "core/Common.h"
 #include "core/GameSystem.h"
@@ -59,7 +60,8 @@ void CanvasBottomLeft::OnCDTime(double second, CoolDownType type) {
 void CanvasBottomLeft::SpeedUp() {
     if (GameSystem::Instance().IsDragDinosaur) return;
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    GameSystem::SpeedUpSystem().DoCD();
+    GameActions::Instance().WatchAd(
+        RewardKind::SpeedUp, [] { GameActions::Instance().StartBoost(CoolDownType::SpeedUp); });
 }
 
 }  // namespace dino

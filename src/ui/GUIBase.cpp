@@ -1,5 +1,6 @@
 #include "ui/GUIBase.h"
 
+#include "assets/MusicSystem.h"
 #include "assets/PopupScaleAsset.h"
 #include "assets/ResourceStation.h"
 #include "platform/GameObject.h"
@@ -22,12 +23,22 @@ void GUIBase::Show() {
     if (!thisRectTrans || !enableCanvas) return;
     thisRectTrans->transform().SetParent(&enableCanvas->transform(), false);
     thisRectTrans->transform().SetAsLastSibling();
-    // The music is lowered here once the music system exists.
+    // Effects play at half volume while a popup is open.
+    MusicSystem::Instance().SetVolumeDown(true);
 }
 
 void GUIBase::Hide() {
     if (!thisRectTrans || !disableCanvas) return;
+    const bool wasOpen = IsOpen();
     thisRectTrans->transform().SetParent(&disableCanvas->transform(), false);
+    if (wasOpen) MusicSystem::Instance().SetVolumeDown(AnyOpen());
+}
+
+bool GUIBase::AnyOpen() const {
+    if (!enableCanvas) return false;
+    for (const platform::Transform* child : enableCanvas->transform().children())
+        if (child->gameObject().GetComponent<GUIBase>() != nullptr) return true;
+    return false;
 }
 
 const platform::AnimationCurve* GUIBase::AnimationCurveScale() {

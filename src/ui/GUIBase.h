@@ -1,6 +1,6 @@
 #pragma once
 // The base of every popup: open while it sits on the station's visible layer,
-// closed on the hidden one.
+// closed on the hidden one. The sound effects are lowered while any popup is open.
 #include "platform/Action.h"
 #include "platform/Component.h"
 #include "platform/Ease.h"
@@ -34,6 +34,8 @@ protected:
     platform::RectTransform* disableCanvas = nullptr;
 
 private:
+    // Whether any popup stays on the visible layer.
+    bool AnyOpen() const;
     const platform::AnimationCurve* AnimationCurveScale();
     const platform::AnimationCurve* scaleCurve_ = nullptr;
     bool scaleCurveLooked_ = false;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "actions/GameActions.h"
 #include "board/Box.h"
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
@@ -60,19 +61,20 @@ TEST_P(BoardLevelUp, ALevelUpLaysTheBoardOutForTheNewLevel) {
     const LevelUpCase& c = GetParam();
     test::SavedGame save;
     save.level = c.newLevel - 1;
-    save.exp = c.expNeeded - 1;
-    save.Dinosaur(0, "Dinosaur1_2");
+    // A merge of two level-2 dinosaurs gives the last 2 points.
+    save.exp = c.expNeeded - 2;
+    save.Dinosaur(0, "Dinosaur1_2").Dinosaur(1, "Dinosaur1_2").Dinosaur(2, "Dinosaur1_1");
     test::GameHarness game(test::BootWith(save));
     ASSERT_TRUE(game.BootToGame());
     const size_t before = Board().Places.size();
 
-    ValueSystem::Instance().AddExp(1);
+    game.Drag(PlaceAt(0).transform().position(), PlaceAt(1).transform().position());
     EXPECT_EQ(ValueSystem::Instance().Level(), c.newLevel);
     game.Seconds(0.5);
     EXPECT_EQ(Board().Places.size(), before) << "the place comes 0.6 s after the level-up";
     game.Seconds(0.2);
     ASSERT_EQ(Board().Places.size(), static_cast<size_t>(c.places));
-    EXPECT_EQ(PlaceAt(0).Dinosaur->ID, "Dinosaur1_2") << "old places keep their content";
+    EXPECT_EQ(PlaceAt(2).Dinosaur->ID, "Dinosaur1_1") << "old places keep their content";
 
     switch (c.newLevel) {
         case 2:
@@ -108,16 +110,18 @@ INSTANTIATE_TEST_SUITE_P(Board, BoardLevelUp,
 TEST(Board, BuyingLandsOnTheOneFreePlaceAndAFullBoardTakesNothing) {
     test::SavedGame save;
     save.Dinosaur(0, "Dinosaur1_1").Dinosaur(1, "Dinosaur1_2").Dinosaur(2, "Dinosaur1_3");
+    save.money = "1000000";
     test::GameHarness game(test::BootWith(save));
     ASSERT_TRUE(game.BootToGame());
 
-    GameSystem::Instance().DinosaurCloner->BuyLvMinDinosaur();
+    GameActions& actions = GameActions::Instance();
+    ASSERT_EQ(actions.Buy(actions.CheapestKind(), BuySource::Button, {}), ActionRefusal::None);
     ASSERT_TRUE(PlaceAt(3).HasDinosaur());
     // The highest kind is level 3: the buy button sells the clone table's minimum for it.
     EXPECT_EQ(PlaceAt(3).Dinosaur->ID, "Dinosaur1_2");
     ASSERT_TRUE(game.RunUntil([] { return PlaceAt(3).HasIdleDinosaur(); }, 60));
     EXPECT_TRUE(Board().IsFull());
-    EXPECT_EQ(GameSystem::Instance().DinosaurCloner->BuyDinosaur("Dinosaur1_1"), nullptr);
+    EXPECT_EQ(actions.Buy("Dinosaur1_1", BuySource::Shop, {}), ActionRefusal::NoSpace);
 }
 
 TEST(Board, ATappedBoxOpensAndNeverComesBack) {
@@ -164,7 +168,8 @@ TEST(Board, TheBinSellsADinosaurButNotTheHighestOne) {
     game.Drag(PlaceAt(0).transform().position(), bin);
     game.Seconds(1);
     EXPECT_FALSE(PlaceAt(0).HasDinosaur());
-    EXPECT_EQ(ValueSystem::Instance().Money(), 1000 + 902);  // its base shop price
+    // Half of its shop price of 902: a sale never pays back what buying it cost.
+    EXPECT_EQ(ValueSystem::Instance().Money(), 1000 + 451);
     EXPECT_EQ(Saved(0).DinosaurID.value_or(""), "");
     EXPECT_FLOAT_EQ(binAlpha(), SellGroup::IdleAlpha) << "the bin fades back after the sale";
 }

@@ -12,7 +12,6 @@
 #include "platform/RectTransform.h"
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
-#include "tutorial/MainBtmTutorialState.h"
 #include "tutorial/TutorialPlay.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/CanvasMain.h"
@@ -60,7 +59,7 @@ bool AlbumShown() {
         .activeSelf();
 }
 bool BuysTheTutorialWay(TutorialPlay& play) {
-    return dynamic_cast<MainBtmTutorialState*>(play.bottom().state()) != nullptr;
+    return play.bottom().IsTeaching();
 }
 
 // The finger points at a place when its tip is over the place's tile.

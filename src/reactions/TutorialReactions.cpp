@@ -1,0 +1,57 @@
+// How each event moves the tutorial on.
+#include "actions/GameActions.h"
+#include "platform/Routine.h"
+#include "reactions/Reaction.h"
+#include "track/DinosaurRun.h"
+#include "tutorial/TutorialSystem.h"
+
+namespace dino {
+
+namespace {
+
+TutorialSystem& Tutorial() {
+    return TutorialSystem::Instance();
+}
+
+constexpr Reaction Table[] = {
+    {GameEventType::DinosaurBought,
+     [](const GameEvent& e) {
+         if (e.Buy != BuySource::Tutorial) return;
+         Tutorial().TouchTip(Tutorial().HadTip(FeatureTip::ClickBuy1st) ? FeatureTip::ClickBuy2nd
+                                                                        : FeatureTip::ClickBuy1st);
+     }},
+    {GameEventType::DinosaursMerged,
+     [](const GameEvent& e) {
+         Tutorial().CheckNewDinosaurTip(e.DinosaurID);
+         Tutorial().TouchCurrTip(FeatureTip::DragToMerge1);
+         Tutorial().TouchCurrTip(FeatureTip::DragToMerge2);
+     }},
+    {GameEventType::DinosaurSentToTrack,
+     [](const GameEvent&) {
+         Tutorial().TouchCurrTip(FeatureTip::DragToTrack1);
+         Tutorial().TouchCurrTip(FeatureTip::DragToTrack2);
+     }},
+    {GameEventType::BoxLanded,
+     [](const GameEvent& e) {
+         if (e.Box == BoxType::Tutorial) Tutorial().TouchTip(FeatureTip::NewBox);
+     }},
+    {GameEventType::BoxOpened,
+     [](const GameEvent& e) {
+         if (e.Box == BoxType::Tutorial) Tutorial().TouchTip(FeatureTip::OpenBox);
+     }},
+    {GameEventType::LapPaid,
+     [](const GameEvent&) {
+         // After a lap the next tip may be due; the lap's own effects come first.
+         platform::Scheduler::Get().Timer(
+             DinosaurRun::TipCheckDelay, [] { Tutorial().ActiveTipTask(); },
+             &GameActions::Instance().gameObject());
+     }},
+};
+
+}  // namespace
+
+std::span<const Reaction> TutorialReactions() {
+    return Table;
+}
+
+}  // namespace dino
