@@ -346,8 +346,10 @@ GameObject& BuildAdsUpgrade(Transform* parent) {
     GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 1000});
     Header(panel.transform(), "AdsUpgrade_Title", 20);
     Body(panel.transform(), "AdsUpgrade_Info", {0, 250}, {760, 120});
-    ui::AddImage(ui::Placed("Glow", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 520}),
-                 "ui/Glow");
+    // Behind the two dinosaurs.
+    ui::AddImage(
+        ui::Placed("Glow", panel.transform(), {0.5f, 0.5f}, PopupAdsUpgrade::CenterPos, {520, 520}),
+        "ui/Glow");
     for (auto [holder, image, name] :
          {std::tuple{&popup.RectTransformDinosaurNow, &popup.ImageDinosaurNow, "DinosaurNow"},
           std::tuple{&popup.RectTransformDinosaurNew, &popup.ImageDinosaurNew, "DinosaurNew"}}) {

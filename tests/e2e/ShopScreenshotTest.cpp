@@ -1,6 +1,7 @@
 // Pictures of the shop reached by play: the shop button opens it over a mid-game board,
 // at the rows the player can buy now and scrolled down to the locked ones, in English
-// and Japanese, on the small and the tall phone; and the upgrade offer mid-morph.
+// and Japanese, on the small and the tall phone; and the upgrade offer mid-morph after a
+// purchase.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +10,10 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
+#include "popups/ElementShop.h"
+#include "popups/PopupAdsUpgrade.h"
 #include "popups/PopupShop.h"
+#include "support/EditedAssets.h"
 #include "support/ReferencePicture.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasMain.h"
@@ -54,6 +58,27 @@ TEST_P(ShopScreenshot, TheShopAtTheBuyableRowsAndScrolledToTheLockedOnes) {
     shop.ScrollRectShop->ScrollTo({0, PopupShop::RowHeight * 30});
     play.game.Frames(2);
     EXPECT_TRUE(test::ScreenMatchesReference(play.game, "shop-" + std::string(c.name) + "-end"));
+}
+
+TEST(ShopScreenshot, TheUpgradeOfferMidMorph) {
+    static const test::EditedAssets always("upgrade-always", "ValueTable", [](auto& json) {
+        json["Common"]["UpgradeProbability"] = 1;
+    });
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};
+    options.assetsRoot = always.dir();
+    test::DinosaurPlay play(MidGame(), options);
+    CanvasMain& main = *play.game.Find("CanvasMain")->GetComponent<CanvasMain>();
+    play.game.Press(main.CanvasBottom->ButtonShop->gameObject());
+    play.game.Seconds(1);
+    // 1_5 opens with 1_8, the highest kind: its purchase offers the upgrade.
+    play.game.Press(
+        UIStation::Instance().Canvas<PopupShop>()->Row("Dinosaur1_5")->ButtonBuy->gameObject());
+    ASSERT_TRUE(
+        play.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::AdsUpgrade); }, 10));
+    play.game.Seconds(0.75);  // half-way from the bought kind to the next
+    EXPECT_TRUE(test::ScreenMatchesReference(play.game, "shop-upgrade-offer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, ShopScreenshot,

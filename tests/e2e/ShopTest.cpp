@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,7 @@
 #include "popups/PopupShop.h"
 #include "services/AnalyticsSystem.h"
 #include "services/ScriptedAdNetwork.h"
+#include "support/EditedAssets.h"
 #include "tutorial/FingerClick.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
@@ -71,36 +71,12 @@ std::vector<std::string> Sounds(test::GameHarness& game) {
     return names;
 }
 
-// A copy of the shipped assets with one table edited, made once per edit.
-class EditedAssets {
-public:
-    EditedAssets(const std::string& name, const std::string& table,
-                 const std::function<void(nlohmann::ordered_json&)>& edit)
-        : dir_(fs::temp_directory_path() /
-               ("dino-shop-assets-" + name + "-" + std::to_string(getpid()))) {
-        fs::remove_all(dir_);
-        fs::copy(DINO_SOURCE_ASSETS, dir_, fs::copy_options::recursive);
-        const fs::path file = dir_ / "tables" / (table + ".json");
-        nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::ifstream(file));
-        edit(json);
-        std::ofstream(file) << json.dump(2);
-    }
-    ~EditedAssets() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
-};
-
 const fs::path& AssetsWithUpgradeProbability(float probability) {
     auto make = [](float p) {
-        return EditedAssets(p == 0 ? "never" : "always", "ValueTable",
-                            [p](auto& json) { json["Common"]["UpgradeProbability"] = p; });
+        return test::EditedAssets(p == 0 ? "never" : "always", "ValueTable",
+                                  [p](auto& json) { json["Common"]["UpgradeProbability"] = p; });
     };
-    static const EditedAssets never = make(0), always = make(1);
+    static const test::EditedAssets never = make(0), always = make(1);
     return probability == 0 ? never.dir() : always.dir();
 }
 
@@ -215,8 +191,8 @@ TEST(Shop, RowsShowTheirLevelPriceLockAndSilhouette) {
     }
     // Grown by three purchases; the buy buttons follow the money, closed shop or not.
     EXPECT_GT(shop.Row(2).Cost(), shop.play.ShopCost(Kind(2)));
-    EXPECT_TRUE(shop.Row(4).ButtonBuy->interactable());      // 12.5M
-    EXPECT_FALSE(shop.Row(5).ButtonBuy->interactable());     // 565M
+    EXPECT_TRUE(shop.Row(4).ButtonBuy->interactable());   // 12.5M
+    EXPECT_FALSE(shop.Row(5).ButtonBuy->interactable());  // 565M
     shop.Shop().Close();
     ValueSystem::Instance().AddMoney(BigNumber(600000000));
     EXPECT_TRUE(shop.Row(5).ButtonBuy->interactable());
@@ -442,7 +418,7 @@ TEST(Shop, BuyingTwoMergingAndSellingTheResultLosesMoney) {
 // Rows the table cannot sell are shown locked with a log line, never sold for 0; a saved
 // discount for a kind the shop no longer lists changes nothing.
 TEST(ShopBadInput, BrokenRowsAreShownLockedAndAStaleDiscountIsIgnored) {
-    static const EditedAssets assets("broken-rows", "ShopTable", [](auto& json) {
+    static const test::EditedAssets assets("broken-rows", "ShopTable", [](auto& json) {
         json[Kind(2)]["Cost"] = "";
         json[Kind(3)]["Unlock"] = "Dinosaur9_9";
         json["NoSuchDinosaur"] = {{"Stage", 1}, {"Cost", "5"}, {"Unlock", "None"}};
