@@ -56,7 +56,7 @@ void Box::LoadFigure() {
 }
 
 void Box::OnPointerDown(platform::PointerEventData& e) {
-    if (IBoxState* state = BoxStateContext->Current()) state->OnPointerDown(e);
+    BoxStateContext->OnPointerDown(e);
 }
 
 void Box::OpenBox() {

@@ -3,8 +3,8 @@
 // waiting to be opened the tutorial way.
 #include <memory>
 
-#include "board/StateSlot.h"
 #include "core/Recycled.h"
+#include "core/StateMachine.h"
 #include "platform/Component.h"
 #include "platform/Tween.h"
 
@@ -65,13 +65,14 @@ public:
     explicit BoxStateContext(::dino::Box& box) : box_(box) {}
     void SetState(BoxState state);
     BoxState StateNow() const;
-    IBoxState* Current() const { return slot_.Current(); }
+    IBoxState* Current() const { return machine_.Current(); }
+    void OnPointerDown(platform::PointerEventData& e);
 
 private:
     std::unique_ptr<IBoxState> Build(BoxState state);
 
     ::dino::Box& box_;
-    StateSlot<IBoxState> slot_;
+    StateMachine<IBoxState> machine_;
 };
 
 }  // namespace dino

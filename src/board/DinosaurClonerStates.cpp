@@ -87,11 +87,11 @@ DinosaurClonerStateContext::DinosaurClonerStateContext(::dino::DinosaurCloner& c
 }
 
 void DinosaurClonerStateContext::SetState(DinosaurClonerState state) {
-    slot_.Switch([this, state] { return Build(state); });
+    machine_.Switch([this, state] { return Build(state); });
 }
 
 DinosaurClonerState DinosaurClonerStateContext::StateNow() const {
-    return slot_.Current() ? slot_.Current()->State() : DinosaurClonerState::None;
+    return machine_.Current() ? machine_.Current()->State() : DinosaurClonerState::None;
 }
 
 std::unique_ptr<IDinosaurClonerState> DinosaurClonerStateContext::Build(DinosaurClonerState state) {

@@ -44,24 +44,24 @@ bool Dinosaur::IsActive() const {
 // ---- touches ----
 
 void Dinosaur::OnPointerDown(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnPointerDown(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnPointerDown(e); });
     TutorialSystem::Instance().DisposeDragTip();
 }
 
 void Dinosaur::OnBeginDrag(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnBeginDrag(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnBeginDrag(e); });
 }
 
 void Dinosaur::OnDrag(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnDrag(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnDrag(e); });
 }
 
 void Dinosaur::OnEndDrag(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnEndDrag(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnEndDrag(e); });
 }
 
 void Dinosaur::OnPointerUp(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnPointerUp(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnPointerUp(e); });
 }
 
 // ---- set-up ----

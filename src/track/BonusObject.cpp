@@ -40,39 +40,11 @@ float BonusObject::Angle() const {
 }
 
 void BonusObject::UpdateDo() {
-    BonusObjectStateContext.StateUpdate();
+    AnimalRun::UpdateDo();
     KeepFigureUpright();
 }
 
-void BonusObject::RunStraightUp() {
-    AnimalRun::RunStraightUp();
-    PositionUpper();
-    if (ArrivalStraightUpEndPoint()) SetState(BonusObjectState::UpperCircle);
-}
-
-void BonusObject::RunUpperCircle() {
-    AnimalRun::RunUpperCircle();
-    PositionUpper();
-    if (ArrivalUpperCircleEndPoint()) SetState(BonusObjectState::StraightDown);
-}
-
-void BonusObject::RunStraightDown() {
-    AnimalRun::RunStraightDown();
-    PositionUpper();
-    if (ArrivalStraightDownEndPoint()) SetState(BonusObjectState::DownCircle);
-}
-
-void BonusObject::RunDownCircle() {
-    AnimalRun::RunDownCircle();
-    PositionUpper();
-    if (ArrivalDownCircleEndPoint()) SetState(BonusObjectState::StraightUp);
-}
-
-void BonusObject::SetRunEndPosition(BonusObjectState state) {
-    AnimalRun::SetRunEndPosition(static_cast<AnimalRunState>(state));
-}
-
-void BonusObject::PositionUpper() {
+void BonusObject::AfterStep() {
     const Vec3 position = rootTrans->position();
     rootTrans->SetPosition({position.x, position.y, DrawDepth});
 }
@@ -81,9 +53,9 @@ void BonusObject::KeepFigureUpright() {
     if (TransformFigure == nullptr) return;
     TransformFigure->SetEulerZ(0);
     if (SpriteRendererFigure == nullptr) return;
-    const BonusObjectState state = GetState();
-    SpriteRendererFigure->SetFlipX(state == BonusObjectState::UpperCircle ||
-                                   state == BonusObjectState::StraightDown);
+    const DinosaurRunState state = GetState();
+    SpriteRendererFigure->SetFlipX(state == DinosaurRunState::UpperCircle ||
+                                   state == DinosaurRunState::StraightDown);
 }
 
 void BonusObject::Show() {
@@ -103,7 +75,7 @@ void BonusObject::MoveOut() {
     ShowSmoke();
     DisappearTimer.Dispose();
     LastState = GetState();
-    SetState(BonusObjectState::None);
+    SetState(DinosaurRunState::None);
     AnimalRun::MoveOut();
 }
 

@@ -42,7 +42,7 @@ float DinosaurRun::Angle() const {
 }
 
 void DinosaurRun::UpdateDo() {
-    stateContext_.StateUpdate();
+    AnimalRun::UpdateDo();
     KeepFigureUpright();
 }
 
@@ -56,26 +56,6 @@ void DinosaurRun::KeepFigureUpright() {
                       (state == DinosaurRunState::Ready &&
                        trackPlanner.StraightUpEndPoint().x < rootTrans->position().x);
     figureRenderer_->SetFlipX(left);
-}
-
-void DinosaurRun::RunStraightUp() {
-    AnimalRun::RunStraightUp();
-    if (ArrivalStraightUpEndPoint()) SetState(DinosaurRunState::UpperCircle);
-}
-
-void DinosaurRun::RunUpperCircle() {
-    AnimalRun::RunUpperCircle();
-    if (ArrivalUpperCircleEndPoint()) SetState(DinosaurRunState::StraightDown);
-}
-
-void DinosaurRun::RunStraightDown() {
-    AnimalRun::RunStraightDown();
-    if (ArrivalStraightDownEndPoint()) SetState(DinosaurRunState::DownCircle);
-}
-
-void DinosaurRun::RunDownCircle() {
-    AnimalRun::RunDownCircle();
-    if (ArrivalDownCircleEndPoint()) SetState(DinosaurRunState::StraightUp);
 }
 
 void DinosaurRun::RunToStart() {
@@ -92,17 +72,6 @@ void DinosaurRun::RunToStart() {
     // a runner restored with a stray angle walking towards the track all the same.
     rootTrans->SetPosition(
         position + direction * (MoveStartSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * dt));
-
-    if (rootTrans->position().y >= trackPlanner.UpperPoint().y)
-        SetState(DinosaurRunState::UpperCircle);
-}
-
-void DinosaurRun::SetRunEndPosition(DinosaurRunState state) {
-    if (state == DinosaurRunState::Ready) {
-        rootTrans->SetPosition(trackPlanner.StraightUpEndPoint());
-        return;
-    }
-    AnimalRun::SetRunEndPosition(static_cast<AnimalRunState>(state));
 }
 
 void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {

@@ -113,7 +113,9 @@ TEST_P(GameActionTable, IsHeardCountedAndShown) {
     for (const UI ui : row.popups)
         EXPECT_TRUE(station.IsLiningUp(ui) || station.IsOpen(ui))
             << "popup " << static_cast<int>(ui);
-    if (row.refusal) EXPECT_TRUE(platform::Log::Contains(row.refusal)) << row.refusal;
+    if (row.refusal) {
+        EXPECT_TRUE(platform::Log::Contains(row.refusal)) << row.refusal;
+    }
     platform::Log::StopCapture();
 }
 

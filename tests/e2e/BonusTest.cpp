@@ -71,18 +71,18 @@ bool IsMultiple(const BigNumber& paid, const BigNumber& base, int factor) {
 TEST(Bonus, ItRunsTheOvalInFrontOfTheRunners) {
     BonusPlay play;
     BonusObject& bonus = play.Show();
-    EXPECT_EQ(bonus.GetState(), BonusObjectState::StraightUp);
+    EXPECT_EQ(bonus.GetState(), DinosaurRunState::StraightUp);
     EXPECT_FLOAT_EQ(bonus.transform().position().z, BonusObject::DrawDepth);
-    std::vector<BonusObjectState> pieces{bonus.GetState()};
+    std::vector<DinosaurRunState> pieces{bonus.GetState()};
     for (int frame = 0; frame < 60 * 9; ++frame) {
         play.game.Frames(1);
         if (bonus.GetState() != pieces.back()) pieces.push_back(bonus.GetState());
     }
-    const std::vector<BonusObjectState> lap{
-        BonusObjectState::StraightUp, BonusObjectState::UpperCircle, BonusObjectState::StraightDown,
-        BonusObjectState::DownCircle, BonusObjectState::StraightUp};
+    const std::vector<DinosaurRunState> lap{
+        DinosaurRunState::StraightUp, DinosaurRunState::UpperCircle, DinosaurRunState::StraightDown,
+        DinosaurRunState::DownCircle, DinosaurRunState::StraightUp};
     ASSERT_GE(pieces.size(), lap.size());
-    EXPECT_EQ(std::vector<BonusObjectState>(pieces.begin(), pieces.begin() + 5), lap);
+    EXPECT_EQ(std::vector<DinosaurRunState>(pieces.begin(), pieces.begin() + 5), lap);
     EXPECT_TRUE(play.OnTrack());
 }
 
@@ -164,9 +164,9 @@ TEST(Bonus, UntouchedItLeavesAfterTenSecondsAndComesBackWhereItLeft) {
     EXPECT_TRUE(play.OnTrack());
     play.game.Seconds(0.6);
     ASSERT_FALSE(play.OnTrack());
-    const BonusObjectState left = bonus.LastState;
+    const DinosaurRunState left = bonus.LastState;
     const platform::Vec3 pose = bonus.transform().position();
-    EXPECT_NE(left, BonusObjectState::None);
+    EXPECT_NE(left, DinosaurRunState::None);
 
     // The cloner sends the same pooled runner again: it resumes there, and the tap of
     // the last appearance still counts towards the five.
