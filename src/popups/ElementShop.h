@@ -41,8 +41,6 @@ public:
 
     const BigNumber& Cost() const { return cost; }
     void SetCost(const BigNumber& value);
-    // Whether the table row can be sold at all (a known kind, a price, a known unlock).
-    bool IsSellable() const { return sellable_; }
     bool IsLocked() const { return locked_; }
 
     void Awake() override;
@@ -71,6 +69,7 @@ private:
     const DinosaurTable* dinosaurTable_ = nullptr;
     const ShopTable* shopTable_ = nullptr;
     BigNumber cost;
+    // The table row can be sold at all: a known kind, a price, a known unlock.
     bool sellable_ = false;
     bool locked_ = true;
 };
