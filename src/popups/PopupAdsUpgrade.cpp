@@ -142,7 +142,7 @@ platform::Routine PopupAdsUpgrade::Upgrading() {
     if (RectTransformDinosaurNew)
         tweens.Scale(RectTransformDinosaurNew->transform(), ShownScale, TweenOnceTime)
             .SetEase(AnimationCurveUpgradeScale);
-    if (auto* effect = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleADUPgrade",
+    if (auto* effect = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleAdsUpgrade",
                                                           FileExtension::Template, nullptr))
         if (RectTransformDinosaurNew)
             effect->transform().SetPosition(RectTransformDinosaurNew->transform().position());

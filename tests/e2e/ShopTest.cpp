@@ -198,6 +198,21 @@ TEST(Shop, RowsShowTheirLevelPriceLockAndSilhouette) {
     EXPECT_TRUE(shop.Row(5).ButtonBuy->interactable());
 }
 
+TEST(Shop, ItOpensAtTheBuyableRowsAndADragScrollsWithoutBuying) {
+    ShopPlay shop(Highest(12));
+    PopupShop& popup = shop.Open();
+    platform::ScrollRect& list = *popup.ScrollRectShop;
+    // 1_9 opens with 1_12 and is the dearest open row: it sits second from the top.
+    EXPECT_NEAR(list.offset().y, PopupShop::RowHeight * 7, 1);
+    const BigNumber money = shop.Money();
+    const platform::Vec2 at =
+        shop.play.game.WorldToScreen(shop.Row(9).ButtonBuy->transform().position());
+    shop.play.game.DragScreen(at, at - platform::Vec2{0, 300});
+    shop.play.game.Seconds(1);
+    EXPECT_GT(list.offset().y, PopupShop::RowHeight * 7 + 100);
+    EXPECT_EQ(shop.Money(), money) << "a drag is no tap";
+}
+
 TEST(Shop, APurchaseLandsTheKindChargesTheShownPriceAndGrowsIt) {
     ShopPlay shop(Highest(8), On(AssetsWithUpgradeProbability(0)));
     shop.Open();
