@@ -5,12 +5,14 @@
 #include "actions/GameActions.h"
 #include "core/GameSystem.h"
 #include "platform/Math.h"
+#include "tutorial/TutorialRules.h"
 
 namespace dino {
 
 class DinosaurRunGroup;
 class PlaceGroup;
 class SellGroup;
+class TutorialSystem;
 
 namespace dinosaur_scene {
 
@@ -27,6 +29,12 @@ inline DinosaurRunGroup* Runners() {
 inline GameActions& Actions() {
     return GameActions::Instance();
 }
+
+TutorialSystem& Tutorial();
+// The kind a merge of id produces; empty when id is the last of its line or unknown.
+std::string_view NextKind(std::string_view id);
+// What the tutorial lets the player try now.
+TutorialRules Rules();
 
 // A pooled particle effect at a world position; it gives itself back when it stops.
 void PlayParticle(std::string_view name, platform::Vec3 position);

@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "save/PlayerDataSystem.h"
+#include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
@@ -82,7 +83,7 @@ void CanvasBottom::OnMoneyChange(const BigNumber&) {
 }
 
 bool CanvasBottom::IsTeaching() const {
-    return !TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2);
+    return TutorialRules(TutorialSystem::Instance()).BuyButtonTeaches();
 }
 
 void CanvasBottom::RefreshMinLvCost() {
@@ -100,10 +101,8 @@ void CanvasBottom::RefreshCanBuy() {
 }
 
 void CanvasBottom::BuyClick() {
-    TutorialSystem& tutorial = TutorialSystem::Instance();
     const bool teaching = IsTeaching();
-    // The lesson buys two; after them the button waits until the track is taught.
-    if (teaching && tutorial.HadTip(FeatureTip::ClickBuy2nd)) return;
+    if (teaching && !TutorialRules(TutorialSystem::Instance()).LessonBuysNow()) return;
     GameActions& actions = GameActions::Instance();
     const platform::Vec2 at = BuyButtonPos();
     actions.Buy(actions.CheapestKind(), teaching ? BuySource::Tutorial : BuySource::Button,
