@@ -18,10 +18,10 @@ enum class GameEventType : std::uint8_t {
     DinosaurMoved,           // DinosaurID, FromPlaceID -> PlaceID
     DinosaursSwapped,        // FromPlaceID <-> PlaceID
     DinosaurSwappedWithBox,  // the dinosaur of FromPlaceID now on PlaceID, the box the other way
-    DinosaursMerged,      // DinosaurID = product, Level = its level, PlaceID, FromPlaceID, Position
-    NewDinosaurFound,     // DinosaurID, Level (after DinosaursMerged of the same merge)
-    PlayerLevelUp,        // Level = new player level, Amount = the level's reward (paid)
-    DinosaurSold,         // DinosaurID, Level, PlaceID, Amount = paid, Position, InLesson, FromTrack
+    DinosaursMerged,   // DinosaurID = product, Level = its level, PlaceID, FromPlaceID, Position
+    NewDinosaurFound,  // DinosaurID, Level (after DinosaursMerged of the same merge)
+    PlayerLevelUp,     // Level = new player level, Amount = the level's reward (paid)
+    DinosaurSold,      // DinosaurID, Level, PlaceID, Amount = paid, Position, InLesson, FromTrack
     DinosaurSentToTrack,  // DinosaurID, PlaceID
     DinosaurCalledBack,   // DinosaurID, PlaceID
     RunnerTapped,         // DinosaurID

@@ -46,8 +46,7 @@ bool TutorialRules::MayDropOnEmptyOrBox(const Dinosaur& dropped) const {
 }
 
 bool TutorialRules::MaySwapWith(const Dinosaur& dropped, const Dinosaur& partner) const {
-    return partner.GetNowState() == DinosaurState::Idle &&
-           partner.InLesson() == dropped.InLesson();
+    return partner.GetNowState() == DinosaurState::Idle && partner.InLesson() == dropped.InLesson();
 }
 
 bool TutorialRules::AcceptsMerge(const Dinosaur& dropped, const Dinosaur& partner,

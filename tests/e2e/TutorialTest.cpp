@@ -136,6 +136,10 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     play.DragAlong(path);
     EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Running);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
+    // Saved as running with the pose of the drop, as any run: a restart resumes it there.
+    EXPECT_TRUE(play.SavedGameRun(1));
+    EXPECT_NE(PlayerDataSystem::Instance().GetPlaceState(1).DinosaurRunSaveState.State,
+              DinosaurRunState::None);
     tips.ExpectDone(FeatureTip::DragToTrack1);
     EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::NewBox);
 
@@ -210,7 +214,7 @@ Vec3 TrackDrop() {
     return Runners().BoxCollider2DCheckRange->bounds().center;
 }
 
-TEST(TutorialStates, BeforeTheFirstMergeADinosaurDroppedOnTheTrackFliesHome) {
+TEST(TutorialLesson, BeforeTheFirstMergeADinosaurDroppedOnTheTrackFliesHome) {
     TutorialPlay play;
     Vec3 tip;
     for (int purchase = 0; purchase < 2; ++purchase) {
@@ -227,7 +231,7 @@ TEST(TutorialStates, BeforeTheFirstMergeADinosaurDroppedOnTheTrackFliesHome) {
     EXPECT_EQ(play.tutorial().CurrentTip(), FeatureTip::DragToMerge1);
 }
 
-TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
+TEST(TutorialLesson, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
     test::SavedGame save;
     save.tips = TipsUpTo(FeatureTip::ClickBuy2nd);
     save.Dinosaur(2, "Dinosaur1_1")
@@ -281,7 +285,7 @@ void PlayToTheFirstRun(TutorialPlay& play) {
     ASSERT_EQ(play.LessonStateAt(1), DinosaurState::Running);
 }
 
-TEST(TutorialStates, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCanBeDragged) {
+TEST(TutorialLesson, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCanBeDragged) {
     TutorialPlay play;
     PlayToTheFirstRun(play);
 
@@ -307,7 +311,7 @@ TEST(TutorialStates, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCan
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
 }
 
-TEST(TutorialStates, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurInItsTutorialState) {
+TEST(TutorialLesson, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurInItsTutorialState) {
     TutorialPlay play;
     PlayToTheFirstRun(play);
     const std::string runner = play.DinosaurAt(1)->ID;
@@ -334,7 +338,7 @@ TEST(TutorialStates, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurI
     EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::DragToMerge2);
 }
 
-TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBackToNormal) {
+TEST(TutorialLesson, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBackToNormal) {
     test::SavedGame save;
     save.tips = TipsUpTo(FeatureTip::DragToTrack2);
     save.Dinosaur(0, "Dinosaur1_2")
