@@ -195,7 +195,7 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_FALSE(play.DinosaurAt(1)->InLesson());
 }
 
-// ---- the edge cases of the tutorial states ----
+// ---- the edge cases of the lesson ----
 
 // Tips as a player has them after the given part of the sequence.
 FeatureTip TipsUpTo(FeatureTip last) {
