@@ -1,7 +1,7 @@
 # The two commands a developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-debug screenshots bench build-release package format format-check tidy clean
+.PHONY: deps play test test-debug screenshots bench build-release package format format-check check-layers tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -47,6 +47,10 @@ format:
 # Fails on any file that `make format` would change.
 format-check: deps
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
+
+# Fails on an include of a folder ranked above the including one (scripts/check-layers.sh).
+check-layers:
+	@./scripts/check-layers.sh
 
 tidy:
 	@cmake --preset debug >/dev/null

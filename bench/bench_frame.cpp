@@ -15,8 +15,8 @@
 
 #include "AllocationCounter.h"
 #include "app/GameApp.h"
+#include "app/GameSystem.h"
 #include "assets/FontList.h"
-#include "core/GameSystem.h"
 #include "core/Singleton.h"
 #include "platform/Engine.h"
 #include "platform/IPlatform.h"
@@ -93,8 +93,8 @@ struct MidGame {
                GameSystem::Instance().startupStep() >= 6;
     }
     int Runners() const {
-        return GameSystem::Instance().DinosaurRunGroup
-                   ? GameSystem::Instance().DinosaurRunGroup->DinosaurRunTotalCount()
+        return GameSystem::Instance().scene().runners
+                   ? GameSystem::Instance().scene().runners->DinosaurRunTotalCount()
                    : 0;
     }
 

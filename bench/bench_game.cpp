@@ -23,9 +23,9 @@
 
 #include "AllocationCounter.h"
 #include "app/GameApp.h"
+#include "app/GameSystem.h"
 #include "autoplay/Bot.h"
 #include "autoplay/BotInput.h"
-#include "core/GameSystem.h"
 #include "core/Singleton.h"
 #include "platform/Engine.h"
 #include "platform/IPlatform.h"

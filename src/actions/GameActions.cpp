@@ -6,11 +6,11 @@
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
 #include "dinosaur/Dinosaur.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
@@ -100,7 +100,7 @@ ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::
     if (!CanChangeBoard("Buy") || cloner_ == nullptr || Dinosaurs() == nullptr ||
         !Dinosaurs()->ContainsKey(id))
         return refuse(ActionRefusal::NoTable, "no such dinosaur or no board");
-    if (GameSystem::Instance().IsDragDinosaur && source != BuySource::Tutorial)
+    if (board_->IsDragDinosaur && source != BuySource::Tutorial)
         return refuse(ActionRefusal::WrongMoment, "a dinosaur is being dragged");
     if (board_->IsFull()) return refuse(ActionRefusal::NoSpace, "the board is full");
     PlayerDataSystem& data = PlayerDataSystem::Instance();
@@ -340,7 +340,7 @@ BigNumber GameActions::PayLap(const DinosaurRun& runner) {
     const bool isBonusProfit = runners_ != nullptr && runners_->IsBonusProfit();
     const float decoFactor = runners_ != nullptr ? runners_->Deco_Magnification() : 1.0f;
     BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor,
-                                              GameSystem::Profit5XSystem().IsRunning());
+                                              Boosts::Profit5XSystem().IsRunning());
     ValueSystem::Instance().AddMoney(amount);
     Raise({.Type = GameEventType::LapPaid,
            .DinosaurID = runner.ID,
@@ -408,8 +408,8 @@ void GameActions::CollectReward(RewardKind kind, const BigNumber& amount, int mi
 
 void GameActions::StartBoost(CoolDownType type) {
     CoolDownSystem& boost = type == CoolDownType::SpeedUp
-                                ? static_cast<CoolDownSystem&>(GameSystem::SpeedUpSystem())
-                                : static_cast<CoolDownSystem&>(GameSystem::Profit5XSystem());
+                                ? static_cast<CoolDownSystem&>(Boosts::SpeedUpSystem())
+                                : static_cast<CoolDownSystem&>(Boosts::Profit5XSystem());
     const CoolDownSystem::Reward added = boost.AddRewardTime();
     const RewardKind kind =
         type == CoolDownType::SpeedUp ? RewardKind::SpeedUp : RewardKind::Profit5X;

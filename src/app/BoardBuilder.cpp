@@ -13,7 +13,6 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "core/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Canvas.h"
@@ -22,6 +21,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
 #include "platform/ui/Button.h"
+#include "track/DinosaurRunGroup.h"
 #include "track/TrackPlanner.h"
 
 namespace dino {
@@ -192,7 +192,7 @@ BackgroundSystem& BuildBackground() {
     return background;
 }
 
-void BuildDebugMode() {
+void BuildDebugMode(PlaceGroup& board) {
     GameObject& o = GameObject::Create("DebugMode");
     auto& debug = o.AddComponent<DebugMode>();
     GameObject& canvas = GameObject::Create("DebugCanvas", &o.transform());
@@ -204,11 +204,12 @@ void BuildDebugMode() {
     image.SetSprite(Atlas().GetSceneSprite("ui/Button_Round"));
     debug.ButtonAddMoney = &button.AddComponent<Button>();
     debug.cancheat = false;
+    debug.Board = &board;
 }
 
 }  // namespace
 
-void BuildBoard(GameSystem& game) {
+BoardObjects BuildBoard(DinosaurRunGroup& runners) {
     RegisterTemplates();
 
     GameObject& board = GameObject::Create("PlaceGroup");
@@ -216,13 +217,21 @@ void BuildBoard(GameSystem& game) {
     board.transform().SetLocalScale({BoardScale, BoardScale, 1});
     auto& places = board.AddComponent<PlaceGroup>();
     places.TransformThis = &board.transform();
-    game.PlaceGroup = &places;
 
-    GameObject& cloner = GameObject::Create("DinosaurCloner");
-    game.DinosaurCloner = &cloner.AddComponent<DinosaurCloner>();
-    game.SellGroup = &BuildSellGroup();
-    game.Background = &BuildBackground();
-    BuildDebugMode();
+    GameObject& clonerObject = GameObject::Create("DinosaurCloner");
+    auto& cloner = clonerObject.AddComponent<DinosaurCloner>();
+    SellGroup& sell = BuildSellGroup();
+    BackgroundSystem& background = BuildBackground();
+
+    places.Runners = &runners;
+    places.Cloner = &cloner;
+    places.Sell = &sell;
+    cloner.Board = &places;
+    sell.Board = &places;
+    background.Runners = &runners;
+    runners.Background = &background;
+    BuildDebugMode(places);
+    return {places, cloner, sell, background};
 }
 
 }  // namespace dino

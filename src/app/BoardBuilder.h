@@ -3,8 +3,20 @@
 // background decorations and the debug aid, and the templates "Place" and "Box".
 namespace dino {
 
-class GameSystem;
+class BackgroundSystem;
+class DinosaurCloner;
+class DinosaurRunGroup;
+class PlaceGroup;
+class SellGroup;
 
-void BuildBoard(GameSystem& game);
+struct BoardObjects {
+    PlaceGroup& board;
+    DinosaurCloner& cloner;
+    SellGroup& sell;
+    BackgroundSystem& background;
+};
+
+// Each object is handed the others it works with, and the runners.
+BoardObjects BuildBoard(DinosaurRunGroup& runners);
 
 }  // namespace dino

@@ -1,18 +1,21 @@
 #include "actions/GameActions.h"
 #include "app/BoardBuilder.h"
 #include "app/DinosaurTemplates.h"
+#include "app/GameSystem.h"
 #include "app/SceneBuilders.h"
-#include "app/SpriteHolder.h"
 #include "app/TrackBuilder.h"
 #include "app/TutorialBuilder.h"
 #include "app/UiBuilder.h"
 #include "assets/ParticleEffects.h"
 #include "assets/ResourceStation.h"
-#include "core/GameSystem.h"
+#include "assets/SpriteHolder.h"
+#include "board/DinosaurCloner.h"
+#include "economy/Boosts.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "reactions/Reactions.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/SaveNotice.h"
 
 namespace dino {
@@ -47,8 +50,10 @@ void BuildGameScene() {
 
     GameObject& root = GameObject::Create("GameSystem");
     auto& sprites = root.AddComponent<SpriteHolder>();
+    auto& boosts = root.AddComponent<Boosts>();
+    Boosts::SetInstance(&boosts);
     auto& game = root.AddComponent<GameSystem>();
-    game.CameraMain = &camera;
+    GameSystem::SetInstance(&game);
 
     WorldSprite("Background", sprites, "sprites/background/Background.svg", CameraPosition,
                 SortingLayer::Background);
@@ -56,13 +61,22 @@ void BuildGameScene() {
     ParticleEffects::Register(ResourceStation::Instance());
     RegisterDinosaurTemplates();
     RegisterTutorialTemplates();
-    BuildTrack(game);
-    BuildBoard(game);
-    root.AddComponent<GameActions>().Bind(*game.PlaceGroup, *game.DinosaurCloner,
-                                          *game.DinosaurRunGroup);
+    DinosaurRunGroup& runners = BuildTrack();
+    const BoardObjects board = BuildBoard(runners);
+    root.AddComponent<GameActions>().Bind(board.board, board.cloner, runners);
     root.AddComponent<Reactions>();
-    BuildUi();
+    CanvasMain& canvasMain = BuildUi(board.board, board.sell);
     SaveNotice::Build();
+
+    TutorialSystem::Instance().SetBoard(&board.board);
+    game.SetScene({.camera = &camera,
+                   .boosts = &boosts,
+                   .runners = &runners,
+                   .board = &board.board,
+                   .cloner = &board.cloner,
+                   .sell = &board.sell,
+                   .background = &board.background,
+                   .canvasMain = &canvasMain});
 }
 
 }  // namespace dino

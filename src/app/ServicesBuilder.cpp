@@ -2,10 +2,13 @@
 
 #include "board/DebugMode.h"
 #include "platform/World.h"
+#include "popups/PopupLoading.h"
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
+#include "services/AdsSystem.h"
 #include "services/AnalyticsSystem.h"
 #include "services/DesktopShareSheet.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -17,6 +20,9 @@ void InstallServices() {
         const DebugMode* debug = platform::World::Get().FindObjectOfType<DebugMode>();
         return debug && debug->cancheat;
     });
+    AdsSystem::Instance().SetLoadingOverlay(
+        {.show = [] { UIStation::Instance().Show<PopupLoading>(); },
+         .hide = [] { UIStation::Instance().Hide(UI::Loading); }});
     ShareControl::SetShareSheet(
         [](const std::filesystem::path& file) { DesktopShareSheet::Share(file); });
 }

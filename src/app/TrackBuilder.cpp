@@ -7,7 +7,6 @@
 #include "assets/AtlasStation.h"
 #include "assets/ParticleEffects.h"
 #include "assets/ResourceStation.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
@@ -21,6 +20,7 @@
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
 #include "track/TrackPlanner.h"
+#include "track/TrailColors.h"
 
 namespace dino {
 
@@ -138,15 +138,14 @@ void BuildMarkers(DinosaurRunGroup& group) {
 }
 
 void BuildParticleFull(DinosaurRunGroup& group) {
-    GameObject* o = ParticleEffects::Build("ParticleFull", &group.transform());
-    if (o == nullptr) return;
-    o->transform().SetPosition({0, 0, 0});  // the lane around the world origin
-    group.ParticleFull = o->GetComponent<ParticleSystem>();
+    GameObject& o = ParticleEffects::BuildFull(&group.transform(), TrailColors::Palette);
+    o.transform().SetPosition({0, 0, 0});  // the lane around the world origin
+    group.ParticleFull = o.GetComponent<ParticleSystem>();
 }
 
 }  // namespace
 
-void BuildTrack(GameSystem& game) {
+DinosaurRunGroup& BuildTrack() {
     RegisterTemplates();
 
     GameObject& groupObject = GameObject::Create("DinosaurRunGroup");
@@ -155,7 +154,6 @@ void BuildTrack(GameSystem& game) {
     dropArea.SetSize(DropAreaSize);
     auto& group = groupObject.AddComponent<DinosaurRunGroup>();
     group.BoxCollider2DCheckRange = &dropArea;
-    game.DinosaurRunGroup = &group;
 
     BuildMarkers(group);
     GameObject& text = GameObject::Create("TextRunCount", &groupObject.transform());
@@ -172,6 +170,7 @@ void BuildTrack(GameSystem& game) {
     goalCollider.SetSize(GoalSize);
 
     group.SetCanRunPlaceCount(group.CanRunPlaceCount());
+    return group;
 }
 
 }  // namespace dino

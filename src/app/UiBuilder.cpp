@@ -261,7 +261,7 @@ CanvasBottomRight& BuildBottomRight(Transform& canvas) {
     return c;
 }
 
-void BuildCanvasMain() {
+CanvasMain& BuildCanvasMain(const PlaceGroup& board, SellGroup& sell) {
     GameObject& root = GameObject::Create("CanvasMain");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>().SetSortingOrder(10);
@@ -277,6 +277,12 @@ void BuildCanvasMain() {
     main.CanvasBottomLeft = &BuildBottomLeft(root.transform());
     main.CanvasBottom = &BuildBottom(root.transform());
     main.CanvasBottomRight = &BuildBottomRight(root.transform());
+    main.Sell = &sell;
+    main.CanvasTopRight->Board = &board;
+    main.CanvasBottomLeft->Board = &board;
+    main.CanvasBottom->Board = &board;
+    main.CanvasBottomRight->Board = &board;
+    return main;
 }
 
 void BuildPopupRoot() {
@@ -292,10 +298,11 @@ void BuildPopupRoot() {
 
 }  // namespace
 
-void BuildUi() {
+CanvasMain& BuildUi(const PlaceGroup& board, SellGroup& sell) {
     RegisterPopupTemplates();
-    BuildCanvasMain();
+    CanvasMain& main = BuildCanvasMain(board, sell);
     BuildPopupRoot();
+    return main;
 }
 
 }  // namespace dino

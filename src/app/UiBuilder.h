@@ -18,6 +18,10 @@ class RichText;
 
 namespace dino {
 
+class CanvasMain;
+class PlaceGroup;
+class SellGroup;
+
 class GameTitle;
 class UIStation;
 
@@ -52,7 +56,8 @@ GameTitle& Logo(platform::Transform& parent, const platform::Sprite* emblem, pla
 
 }  // namespace ui
 
-// Builds the main canvas and the popup root and registers the popup templates.
-void BuildUi();
+// Builds the main canvas and the popup root and registers the popup templates; the
+// buttons are handed the board they wait for and the sell area they open.
+CanvasMain& BuildUi(const PlaceGroup& board, SellGroup& sell);
 
 }  // namespace dino

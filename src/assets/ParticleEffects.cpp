@@ -6,7 +6,6 @@
 #include "assets/ParticleRunner.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/TrailRenderer.h"
@@ -221,14 +220,15 @@ GameObject& SmokeNewDinosaur(Transform* parent) {
                 {Smoke(14, 0.9f, 2.7f, 0.8f), Sparkles(8, 2, 3, 0.6f)});
 }
 
-GameObject& Full(Transform* parent) {
+}  // namespace
+
+GameObject& ParticleEffects::BuildFull(Transform* parent,
+                                       std::span<const std::string_view> colors) {
     ParticleEmitter dots = Emitter({"effects/GlowDot"});
-    // The runners' ten trail colours, as the game root holds them before any runner.
-    if (GameSystem::HasInstance())
-        for (const std::string& hex : GameSystem::Instance().ListTrailColor) {
-            if (dots.tintCount == ParticleEmitter::MaxTints) break;
-            dots.tints[static_cast<size_t>(dots.tintCount++)] = Common::HexToColor(hex);
-        }
+    for (const std::string_view hex : colors) {
+        if (dots.tintCount == ParticleEmitter::MaxTints) break;
+        dots.tints[static_cast<size_t>(dots.tintCount++)] = Common::HexToColor(hex);
+    }
     dots.rate = 20;
     dots.life = {0.8f, 0.8f};
     dots.speed = {0, 0.3f};
@@ -245,6 +245,8 @@ GameObject& Full(Transform* parent) {
     o.GetComponent<ParticleSystem>()->SetSortingOrder(6);
     return o;
 }
+
+namespace {
 
 GameObject& Main5X(Transform* parent) {
     ParticleEmitter coins = Emitter({"effects/Coin"});
@@ -271,7 +273,7 @@ GameObject& Main5X(Transform* parent) {
 
 using Factory = GameObject& (*)(Transform*);
 constexpr std::array<Factory, ParticleEffects::Names.size()> Factories = {
-    Earn, SmokePuff, BuyEffect, Cloner, Remove, AdUpgrade, Star, SmokeNewDinosaur, Full, Main5X,
+    Earn, SmokePuff, BuyEffect, Cloner, Remove, AdUpgrade, Star, SmokeNewDinosaur, Main5X,
 };
 
 }  // namespace

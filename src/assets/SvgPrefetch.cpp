@@ -17,8 +17,8 @@ SvgPrefetch::~SvgPrefetch() {
 }
 
 void SvgPrefetch::Start(const platform::IRenderer& renderer, const std::vector<fs::path>& folders) {
-    if (renderer_) return;
-    renderer_ = &renderer;
+    if (rasterize_) return;
+    rasterize_ = renderer.Rasterizer();
     const float screenHeight = renderer.OutputSize().y;
     for (const fs::path& folder : folders) {
         std::error_code ec;
@@ -48,7 +48,7 @@ void SvgPrefetch::Start(const platform::IRenderer& renderer, const std::vector<f
 }
 
 void SvgPrefetch::Run(Job& job) {
-    job.pixels = renderer_->RasterizeSvg(job.svg, job.width, job.height);
+    job.pixels = rasterize_(job.svg, job.width, job.height);
     job.svg.clear();
     {
         std::lock_guard lock(mutex_);

@@ -43,7 +43,7 @@ private:
     void Work();
     void Run(Job& job);
 
-    const platform::IRenderer* renderer_ = nullptr;
+    platform::IRenderer::SvgRasterizer rasterize_ = nullptr;
     std::vector<std::unique_ptr<Job>> jobs_;
     std::unordered_map<std::string, size_t> index_;
     std::atomic<size_t> next_{0};

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "app/GameSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "economy/ValueSystem.h"
 #include "platform/Log.h"

@@ -6,9 +6,9 @@
 #include <chrono>
 
 #include "app/GameApp.h"
+#include "app/GameSystem.h"
 #include "autoplay/Bot.h"
 #include "autoplay/BotInput.h"
-#include "core/GameSystem.h"
 #include "core/Singleton.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

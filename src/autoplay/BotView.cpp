@@ -1,11 +1,12 @@
 #include "autoplay/BotView.h"
 
+#include "app/GameSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/Box.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "core/GameSystem.h"
+#include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "platform/BoxCollider2D.h"
@@ -89,7 +90,8 @@ bool BotView::BoardFull() const {
 bool BotView::Refresh(bool wantAds) {
     if (!GameSystem::HasInstance()) return false;
     GameSystem& root = GameSystem::Instance();
-    if (root.startupStep() < 6 || !root.PlaceGroup || !root.DinosaurRunGroup || !root.SellGroup)
+    if (root.startupStep() < 6 || !root.scene().board || !root.scene().runners ||
+        !root.scene().sell)
         return false;
     if (!table_) table_ = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (!canvas_) {
@@ -99,11 +101,11 @@ bool BotView::Refresh(bool wantAds) {
     if (!table_ || !canvas_) return false;
     engine_.ui().Build(engine_.renderer().OutputSize());
 
-    const std::string* maxKind = MaxDinosaur(root.NowStage());
-    const auto& boardPlaces = root.PlaceGroup->Places;
+    const std::string* maxKind = MaxDinosaur(Common::NowStage());
+    const auto& boardPlaces = root.scene().board->Places;
     placeCount = std::min(static_cast<int>(boardPlaces.size()), MaxPlaces);
-    settled = !root.IsDragDinosaur;
-    holding = root.IsDragDinosaur;
+    settled = !root.scene().board->IsDragDinosaur;
+    holding = root.scene().board->IsDragDinosaur;
     for (int i = 0; i < placeCount; ++i) {
         const Place& place = *boardPlaces[static_cast<size_t>(i)];
         PlaceView& view = places[static_cast<size_t>(i)];
@@ -129,13 +131,13 @@ bool BotView::Refresh(bool wantAds) {
         }
     }
 
-    const DinosaurRunGroup& track = *root.DinosaurRunGroup;
+    const DinosaurRunGroup& track = *root.scene().runners;
     runners = track.NowRunPlaceCount();
     runnerSlots = track.CanRunPlaceCount();
     trackScreen =
         Screen(track.BoxCollider2DCheckRange ? track.BoxCollider2DCheckRange->bounds().center
                                              : track.transform().position());
-    sellScreen = Screen(root.SellGroup->SellPos());
+    sellScreen = Screen(root.scene().sell->SellPos());
 
     buy = Look(canvas_->CanvasBottom ? canvas_->CanvasBottom->ButtonBuyLvMin : nullptr);
     const CanvasBottomLeft* left = canvas_->CanvasBottomLeft;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "app/GameSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/Box.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "core/BigNumber.h"
-#include "core/GameSystem.h"
+#include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
@@ -34,8 +35,8 @@ bool IsRunningState(DinosaurState s) {
 const std::vector<Place*>* BoardPlaces() {
     if (!GameSystem::HasInstance()) return nullptr;
     const GameSystem& root = GameSystem::Instance();
-    if (root.startupStep() < 6 || !root.PlaceGroup) return nullptr;
-    return &root.PlaceGroup->Places;
+    if (root.startupStep() < 6 || !root.scene().board) return nullptr;
+    return &root.scene().board->Places;
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ void InvariantChecks::EveryMinute() {
     const std::vector<Place*>* places = BoardPlaces();
     if (!places) return;
     ++checks_;
-    const DinosaurRunGroup& track = *GameSystem::Instance().DinosaurRunGroup;
+    const DinosaurRunGroup& track = *GameSystem::Instance().scene().runners;
     int withRunner = 0;
     for (const Place* place : *places) {
         const Dinosaur* d = place->Dinosaur;
@@ -179,7 +180,7 @@ void InvariantChecks::BoardMatches(const PlayerData& saved) {
         return;
     }
     ++checks_;
-    const auto scene = saved.SceneDatas.find(GameSystem::Instance().NowStage());
+    const auto scene = saved.SceneDatas.find(Common::NowStage());
     if (scene == saved.SceneDatas.end()) return;
     for (const auto& [id, state] : scene->second.PlaceState) {
         if (id < 0 || id >= static_cast<int>(places->size())) {

@@ -6,7 +6,6 @@
 #include "assets/ResourceStation.h"
 #include "board/FeatureDecoAttribute.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -33,10 +32,8 @@ float BackgroundSystem::DecoMagnification() {
     return factor;
 }
 
-bool BackgroundSystem::IsBonusProfit() {
-    if (!GameSystem::HasInstance()) return false;
-    const DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup;
-    return runners && runners->IsBonusProfit();
+bool BackgroundSystem::IsBonusProfit() const {
+    return Runners && Runners->IsBonusProfit();
 }
 
 void BackgroundSystem::Place(FeatureDeco deco) {
@@ -62,8 +59,7 @@ void BackgroundSystem::RefreshDeco() {
     for (const FeatureDecoAttribute& deco : FeatureDecos)
         if (HadFurniture(deco.Value())) Place(deco.Value());
     const bool bonus = IsBonusProfit();
-    DinosaurRunGroup* runners =
-        GameSystem::HasInstance() ? GameSystem::Instance().DinosaurRunGroup : nullptr;
+    DinosaurRunGroup* runners = Runners;
     // The track's place markers have their own look on the decorated track.
     if (HadFurniture(FeatureDeco::TrackLand) && runners) runners->ChangeSpritesStateByNewDeco();
     if (HadFurniture(FeatureDeco::Endline) && BasicGoal) BasicGoal->SetActive(false);

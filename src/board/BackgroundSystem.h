@@ -18,6 +18,8 @@ class Transform;
 
 namespace dino {
 
+class DinosaurRunGroup;
+
 class BackgroundSystem : public platform::Behaviour, public IPlayerDataObserver {
 public:
     // Profit share of each owned decoration.
@@ -29,6 +31,7 @@ public:
     platform::Transform* decoRoot = nullptr;
     platform::SpriteRenderer* SpriteRendererStart1 = nullptr;
     platform::Transform* TransformSpriteGoal = nullptr;
+    ::dino::DinosaurRunGroup* Runners = nullptr;
 
     std::map<FeatureDeco, platform::Animator*> decorations;
 
@@ -47,7 +50,7 @@ public:
 
 private:
     void Place(FeatureDeco deco);
-    static bool IsBonusProfit();
+    bool IsBonusProfit() const;
 };
 
 }  // namespace dino

@@ -4,8 +4,8 @@
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "board/Place.h"
-#include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
+#include "economy/Boosts.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,11 +21,11 @@ void Box::Awake() {
     if (TransformAnimateParent == nullptr) TransformAnimateParent = TransformThisBox;
     BoxStateContext = std::make_unique<::dino::BoxStateContext>(*this);
     SetState(BoxState::None);
-    GameSystem::SpeedUpSystem().RegisterCD(this);
+    Boosts::SpeedUpSystem().RegisterCD(this);
 }
 
 void Box::OnDestroy() {
-    if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
+    if (Boosts::HasInstance()) Boosts::SpeedUpSystem().UnRegisterCD(this);
 }
 
 void Box::OnRunningChange(bool isRunning, CoolDownType type) {
@@ -54,11 +54,11 @@ void Box::LoadFigure() {
     platform::Transform& figure = AnimatorBox->transform();
     figure.SetLocalPosition({0, 0, 0});
     figure.SetLocalScale({1, 1, 1});
-    OnRunningChange(GameSystem::SpeedUpSystem().IsRunning(), CoolDownType::SpeedUp);
+    OnRunningChange(Boosts::SpeedUpSystem().IsRunning(), CoolDownType::SpeedUp);
 }
 
 void Box::OnPointerDown(platform::PointerEventData& e) {
-    if (IBoxState* state = BoxStateContext->Current()) state->OnPointerDown(e);
+    BoxStateContext->OnPointerDown(e);
 }
 
 void Box::OpenBox() {

@@ -23,11 +23,15 @@ void BoxStateMoveToPlace::StateEnd() {
 }
 
 void BoxStateContext::SetState(BoxState state) {
-    slot_.Switch([this, state] { return Build(state); });
+    machine_.Switch([this, state] { return Build(state); });
+}
+
+void BoxStateContext::OnPointerDown(platform::PointerEventData& e) {
+    machine_.Run([&e](IBoxState& current) { current.OnPointerDown(e); });
 }
 
 BoxState BoxStateContext::StateNow() const {
-    return slot_.Current() ? slot_.Current()->State() : BoxState::None;
+    return machine_.Current() ? machine_.Current()->State() : BoxState::None;
 }
 
 std::unique_ptr<IBoxState> BoxStateContext::Build(BoxState state) {

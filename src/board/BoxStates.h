@@ -2,8 +2,8 @@
 // The states of a gift box: nothing, waiting to be opened, flying to its place.
 #include <memory>
 
-#include "board/StateSlot.h"
 #include "core/Recycled.h"
+#include "core/StateMachine.h"
 #include "platform/Component.h"
 #include "platform/Tween.h"
 
@@ -57,13 +57,14 @@ public:
     explicit BoxStateContext(::dino::Box& box) : box_(box) {}
     void SetState(BoxState state);
     BoxState StateNow() const;
-    IBoxState* Current() const { return slot_.Current(); }
+    IBoxState* Current() const { return machine_.Current(); }
+    void OnPointerDown(platform::PointerEventData& e);
 
 private:
     std::unique_ptr<IBoxState> Build(BoxState state);
 
     ::dino::Box& box_;
-    StateSlot<IBoxState> slot_;
+    StateMachine<IBoxState> machine_;
 };
 
 }  // namespace dino

@@ -5,7 +5,6 @@
 #include "board/Box.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
@@ -26,8 +25,7 @@ void DebugMode::AddMoney() {
 }
 
 void DebugMode::CloneAllDifferent() {
-    GameSystem& game = GameSystem::Instance();
-    PlaceGroup* board = game.PlaceGroup;
+    PlaceGroup* board = Board;
     if (board == nullptr) return;
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     for (Place* place : board->Places) {
@@ -37,8 +35,8 @@ void DebugMode::CloneAllDifferent() {
             box->MoveOutGame();
         }
         if (Dinosaur* dinosaur = place->Dinosaur) {
-            if (dinosaur->DinosaurRun && game.DinosaurRunGroup) {
-                game.DinosaurRunGroup->MoveOutDinosaur(dinosaur->DinosaurRun);
+            if (dinosaur->DinosaurRun && board->Runners) {
+                board->Runners->MoveOutDinosaur(dinosaur->DinosaurRun);
                 dinosaur->DinosaurRun = nullptr;
             }
             place->SetDinosaur(nullptr, true);

@@ -9,6 +9,8 @@ class Button;
 
 namespace dino {
 
+class PlaceGroup;
+
 class DebugMode : public SceneSingleton<DebugMode> {
 public:
     static constexpr long long CheatMoney = 10000000000LL;
@@ -16,6 +18,7 @@ public:
     // Set by the scene.
     bool cancheat = false;
     platform::Button* ButtonAddMoney = nullptr;
+    PlaceGroup* Board = nullptr;
 
     void Start() override;
     void AddMoney();

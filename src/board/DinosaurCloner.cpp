@@ -4,7 +4,6 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "platform/Random.h"
 #include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
@@ -27,12 +26,8 @@ DinosaurClonerState DinosaurCloner::StateNow() const {
                                       : DinosaurClonerState::None;
 }
 
-PlaceGroup* DinosaurCloner::Board() const {
-    return GameSystem::HasInstance() ? GameSystem::Instance().PlaceGroup : nullptr;
-}
-
 Place* DinosaurCloner::RandomEmptyPlace() {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr) return nullptr;
     board->ListEmptyPlace(emptyPlaces_);
     if (emptyPlaces_.empty()) return nullptr;
@@ -61,7 +56,7 @@ void DinosaurCloner::CloneBox(BoxType boxType, std::string_view id) {
 }
 
 Place* DinosaurCloner::TutorialCloneDinosaur(std::string_view id) {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr) return nullptr;
     Place* target = TutorialRules(TutorialSystem::Instance()).LessonPurchasePlace(*board);
     if (target) target->TutorialCloneDinosaur(id, false, true);
@@ -69,7 +64,7 @@ Place* DinosaurCloner::TutorialCloneDinosaur(std::string_view id) {
 }
 
 void DinosaurCloner::TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx) {
-    PlaceGroup* board = Board();
+    PlaceGroup* board = Board;
     if (board == nullptr || placeIdx < 0 || placeIdx >= static_cast<int>(board->Places.size()))
         return;
     GameActions::Instance().DropBox(boxType, id, board->Places[static_cast<size_t>(placeIdx)]);

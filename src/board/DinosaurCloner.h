@@ -20,6 +20,8 @@ class DinosaurCloner : public platform::Behaviour {
 public:
     // A scene setting: while true the automatic timer stands still.
     bool IsStopRunTime = false;
+    // Set by the scene.
+    PlaceGroup* Board = nullptr;
     std::unique_ptr<::dino::DinosaurClonerStateContext> DinosaurClonerStateContext;
 
     void Init();
@@ -37,8 +39,6 @@ public:
     void TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx);
 
 private:
-    PlaceGroup* Board() const;
-
     std::vector<Place*> emptyPlaces_;
 };
 

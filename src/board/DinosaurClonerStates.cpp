@@ -55,8 +55,10 @@ void DinosaurClonerStateRandom::Decide() {
 
 void DinosaurClonerStateBonus::StateStart() {
     if (auto* bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
-                                                              FileExtension::Template, nullptr))
+                                                              FileExtension::Template, nullptr)) {
+        bonus->Board = DinosaurCloner.Board;
         bonus->Show();
+    }
     DinosaurCloner.SetState(DinosaurClonerState::Wait);
 }
 
@@ -87,11 +89,11 @@ DinosaurClonerStateContext::DinosaurClonerStateContext(::dino::DinosaurCloner& c
 }
 
 void DinosaurClonerStateContext::SetState(DinosaurClonerState state) {
-    slot_.Switch([this, state] { return Build(state); });
+    machine_.Switch([this, state] { return Build(state); });
 }
 
 DinosaurClonerState DinosaurClonerStateContext::StateNow() const {
-    return slot_.Current() ? slot_.Current()->State() : DinosaurClonerState::None;
+    return machine_.Current() ? machine_.Current()->State() : DinosaurClonerState::None;
 }
 
 std::unique_ptr<IDinosaurClonerState> DinosaurClonerStateContext::Build(DinosaurClonerState state) {

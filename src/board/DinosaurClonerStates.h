@@ -4,8 +4,8 @@
 // tutorial runs.
 #include <memory>
 
-#include "board/StateSlot.h"
 #include "core/Recycled.h"
+#include "core/StateMachine.h"
 #include "platform/Routine.h"
 
 namespace dino {
@@ -106,13 +106,13 @@ public:
     explicit DinosaurClonerStateContext(::dino::DinosaurCloner& cloner);
     void SetState(DinosaurClonerState state);
     DinosaurClonerState StateNow() const;
-    IDinosaurClonerState* Current() const { return slot_.Current(); }
+    IDinosaurClonerState* Current() const { return machine_.Current(); }
 
 private:
     std::unique_ptr<IDinosaurClonerState> Build(DinosaurClonerState state);
 
     ::dino::DinosaurCloner& cloner_;
-    StateSlot<IDinosaurClonerState> slot_;
+    StateMachine<IDinosaurClonerState> machine_;
 };
 
 }  // namespace dino

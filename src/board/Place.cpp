@@ -48,7 +48,10 @@ void Place::SetBox(::dino::Box* box) {
 ::dino::Dinosaur* Place::TakeDinosaur() {
     auto* dinosaur = PoolSystem::Instance().Get<::dino::Dinosaur>(
         Bundle::Game, "Dinosaur", FileExtension::Template, &transform());
-    if (dinosaur == nullptr) Log::Error("Place {0}: no dinosaur object could be taken", PlaceID);
+    if (dinosaur == nullptr)
+        Log::Error("Place {0}: no dinosaur object could be taken", PlaceID);
+    else
+        dinosaur->Board = Board;
     return dinosaur;
 }
 

@@ -21,6 +21,7 @@ namespace dino {
 
 class Box;
 class Dinosaur;
+class PlaceGroup;
 
 class Place : public platform::Behaviour {
 public:
@@ -33,6 +34,8 @@ public:
     platform::WorldText* TextNumberPlace = nullptr;
 
     int PlaceID = 0;
+    // The board that holds it; its dinosaurs are handed it.
+    PlaceGroup* Board = nullptr;
     ::dino::Dinosaur* Dinosaur = nullptr;
     ::dino::Box* Box = nullptr;
     PlaceSaveState PlaceSaveStateTemp;

@@ -8,7 +8,6 @@
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
@@ -89,6 +88,7 @@ void PlaceGroup::SetPlaceCloneStrategy() {
 
 void PlaceGroup::AddPlaceList(Place& place) {
     place.PlaceID = static_cast<int>(Places.size());
+    place.Board = this;
     Places.push_back(&place);
 }
 
@@ -353,14 +353,11 @@ void PlaceGroup::SetTutorial() {
     TutorialSystem& tutorial = TutorialSystem::Instance();
     tutorial.SetAction(FeatureTip::NewBox, [this] { NewBox(); });
     tutorial.SetAction(FeatureTip::OpenBox, [this] { ShowOpenBoxTip(); });
-    if (GameSystem::HasInstance())
-        if (DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup)
-            runners->RegisterHaveDinosaurRun(this);
+    if (Runners) Runners->RegisterHaveDinosaurRun(this);
 }
 
 void PlaceGroup::NewBox() {
-    DinosaurCloner* cloner =
-        GameSystem::HasInstance() ? GameSystem::Instance().DinosaurCloner : nullptr;
+    DinosaurCloner* cloner = Cloner;
     const std::optional<std::string> id = Stage2ndDinosaur();
     if (cloner == nullptr || !id) return;
     for (const int index : {2, 1}) {
@@ -378,9 +375,7 @@ void PlaceGroup::ShowOpenBoxTip() {
 }
 
 void PlaceGroup::RefreshHaveDinosaurRun(bool haveDinosaurRun) {
-    if (!haveDinosaurRun || !GameSystem::HasInstance()) return;
-    const DinosaurRunGroup* runners = GameSystem::Instance().DinosaurRunGroup;
-    if (runners && runners->IsRunCountGE2())
+    if (haveDinosaurRun && Runners && Runners->IsRunCountGE2())
         TutorialSystem::Instance().TouchTip(FeatureTip::RunCountGE2);
 }
 

@@ -11,6 +11,7 @@
 #include "board/PlaceCloneStrategy.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "save/PlayerData.h"
 #include "track/IHaveDinosaurRunObserver.h"
 
 namespace dino::platform {
@@ -21,16 +22,25 @@ class Transform;
 namespace dino {
 
 class Dinosaur;
+class DinosaurCloner;
+class DinosaurRunGroup;
+class SellGroup;
 class DinosaurTable;
 class Place;
 
 class PlaceGroup : public platform::Behaviour, public IHaveDinosaurRunObserver {
 public:
-    // The board grows to this many places (from level 12 on).
-    static constexpr int MaxPlaceCount = 15;
+    static constexpr int MaxPlaceCount = ::dino::MaxPlaceCount;
 
     // The group's own transform; places are its children.
     platform::Transform* TransformThis = nullptr;
+    // Set by the scene.
+    ::dino::DinosaurRunGroup* Runners = nullptr;
+    ::dino::DinosaurCloner* Cloner = nullptr;
+    ::dino::SellGroup* Sell = nullptr;
+    // One dinosaur at a time is held: while one is, the others and the buttons
+    // ignore touches.
+    bool IsDragDinosaur = false;
     std::vector<Place*> Places;
     ::dino::PlaceCloneStrategyContext PlaceCloneStrategyContext;
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
@@ -40,10 +39,8 @@ bool SellGroup::IsOnSell(const platform::BoxCollider2D& rect) const {
     return BoxCollider2DCheckRange && BoxCollider2DCheckRange->bounds().Intersects(rect.bounds());
 }
 
-bool SellGroup::BoardIsAllDifferent() {
-    if (!GameSystem::HasInstance()) return false;
-    const PlaceGroup* board = GameSystem::Instance().PlaceGroup;
-    return board && board->IsAllDifferent();
+bool SellGroup::BoardIsAllDifferent() const {
+    return Board && Board->IsAllDifferent();
 }
 
 bool SellGroup::IsState(std::string_view name) const {

@@ -16,6 +16,8 @@ class Transform;
 
 namespace dino {
 
+class PlaceGroup;
+
 class SellGroup : public platform::Behaviour, public IDpiObserver {
 public:
     static constexpr std::string_view Idle = "Idle";
@@ -31,6 +33,7 @@ public:
     platform::BoxCollider2D* BoxCollider2DCheckRange = nullptr;
     platform::Animator* AnimatorSell = nullptr;
     platform::SpriteRenderer* SpriteRendererSell = nullptr;
+    const PlaceGroup* Board = nullptr;
 
     platform::Vec3 SellPos() const;
 
@@ -51,7 +54,7 @@ private:
     bool IsState(std::string_view name) const;
     // The bin rests at IdleAlpha, set once at start; clip poses scale that rest.
     void Play(std::string_view name);
-    static bool BoardIsAllDifferent();
+    bool BoardIsAllDifferent() const;
 };
 
 }  // namespace dino

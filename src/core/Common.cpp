@@ -10,8 +10,13 @@
 
 #include "platform/BoxCollider2D.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 
 namespace dino {
+
+int Common::NowStage() {
+    return platform::World::Get().activeScene();
+}
 
 namespace {
 

@@ -35,6 +35,8 @@ public:
 
     // Local wall-clock time; every time stamp of the game comes from here.
     static platform::DateTime Now() { return platform::WallClock::Now(); }
+    // The stage being played: the active scene's index.
+    static int NowStage();
 
     // Short money text: four significant digits and a suffix ("12.34K", "1.000aa").
     // Built from the whole part, so 12345.5 reads like 12345; a negative amount is the

@@ -24,11 +24,10 @@ void DinosaurStateIdle::StateStart() {
 }
 
 void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
-    GameSystem& game = GameSystem::Instance();
-    if (game.IsDragDinosaur) return;
+    if (IsDragging()) return;
     Dinosaur.MathMouseSpacing(e);
     Dinosaur.ChangeSpriteAlpha(0.5f);
-    game.IsDragDinosaur = true;
+    SetDragging(true);
     Dinosaur.SetState(DinosaurState::Drag);
 }
 
@@ -132,7 +131,7 @@ void DinosaurStateMerging::StateStart() {
 // ---- Sell ----
 
 void DinosaurStateSell::Sell(::dino::Dinosaur& dinosaur) {
-    if (SellGroup* sell = dinosaur_scene::Sell()) sell->IdleRemoveBucket();
+    if (SellGroup* sell = dinosaur_scene::Sell(dinosaur)) sell->IdleRemoveBucket();
     // A refused sale leaves the dinosaur where it was: it flies home.
     if (!Actions().Sell(dinosaur))
         dinosaur.SetState(dinosaur.DinosaurRun ? DinosaurState::RunMoveToPlace

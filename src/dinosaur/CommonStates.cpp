@@ -2,12 +2,10 @@
 
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
-#include "assets/ResourceStation.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
 #include "core/Common.h"
-#include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/SceneRefs.h"
 #include "platform/BoxCollider2D.h"
@@ -16,7 +14,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Transform.h"
 #include "track/DinosaurRun.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -24,21 +21,6 @@ using namespace dinosaur_scene;
 using platform::Scheduler;
 using platform::TweenSystem;
 using platform::Vec3;
-
-TutorialSystem& dinosaur_scene::Tutorial() {
-    return TutorialSystem::Instance();
-}
-
-TutorialRules dinosaur_scene::Rules() {
-    return TutorialRules(TutorialSystem::Instance());
-}
-
-std::string_view dinosaur_scene::NextKind(std::string_view id) {
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
-    if (table == nullptr) return {};
-    const std::string& next = table->Next(id);
-    return next == DinosaurTable::NoNext ? std::string_view() : std::string_view(next);
-}
 
 void dinosaur_scene::PlayParticle(std::string_view name, Vec3 position) {
     platform::GameObject* effect = PoolSystem::Instance().GetInstance(
@@ -74,7 +56,7 @@ void CommonDrag::OnPointerUp(platform::PointerEventData&) {
 void CommonDrag::StateEnd() {
     Dinosaur.SetDragLayer(false);
     if (PlaceGroup* board = Board()) board->HidePlaceTips();
-    GameSystem::Instance().IsDragDinosaur = false;
+    SetDragging(false);
     if (SellAreaAnswers())
         if (SellGroup* sell = Sell()) sell->IdleRemoveBucket();
 }

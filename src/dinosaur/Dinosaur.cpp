@@ -5,8 +5,8 @@
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/Place.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
+#include "economy/Boosts.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
@@ -24,12 +24,12 @@ using platform::PointerEventData;
 using platform::Vec3;
 
 void Dinosaur::Awake() {
-    GameSystem::SpeedUpSystem().RegisterCD(this);
+    Boosts::SpeedUpSystem().RegisterCD(this);
 }
 
 void Dinosaur::OnDestroy() {
     if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
-    if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
+    if (Boosts::HasInstance()) Boosts::SpeedUpSystem().UnRegisterCD(this);
 }
 
 void Dinosaur::OnRunningChange(bool isRunning, CoolDownType type) {
@@ -44,24 +44,24 @@ bool Dinosaur::IsActive() const {
 // ---- touches ----
 
 void Dinosaur::OnPointerDown(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnPointerDown(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnPointerDown(e); });
     TutorialSystem::Instance().DisposeDragTip();
 }
 
 void Dinosaur::OnBeginDrag(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnBeginDrag(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnBeginDrag(e); });
 }
 
 void Dinosaur::OnDrag(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnDrag(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnDrag(e); });
 }
 
 void Dinosaur::OnEndDrag(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnEndDrag(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnEndDrag(e); });
 }
 
 void Dinosaur::OnPointerUp(PointerEventData& e) {
-    if (IDinosaurState* state = DinosaurStateContext.Current()) state->OnPointerUp(e);
+    DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnPointerUp(e); });
 }
 
 // ---- set-up ----
@@ -125,7 +125,7 @@ void Dinosaur::SetSprite(std::string_view id) {
     if (AnimatorDinosaur == nullptr) return;
     AnimatorDinosaur->transform().SetLocalPosition({});
     AnimatorDinosaur->transform().SetLocalScale({1, 1, 1});
-    OnRunningChange(GameSystem::SpeedUpSystem().IsRunning(), CoolDownType::SpeedUp);
+    OnRunningChange(Boosts::SpeedUpSystem().IsRunning(), CoolDownType::SpeedUp);
 }
 
 // ---- shared by the states ----

@@ -24,6 +24,7 @@ namespace dino {
 
 class DinosaurRun;
 class Place;
+class PlaceGroup;
 
 class Dinosaur : public platform::Behaviour,
                  public platform::IPointerHandler,
@@ -44,6 +45,8 @@ public:
     std::string ID;
     platform::Animator* AnimatorDinosaur = nullptr;
     ::dino::Place* Place = nullptr;
+    // The board of the place it was taken for.
+    PlaceGroup* Board = nullptr;
     ::dino::DinosaurRun* DinosaurRun = nullptr;
     ::dino::DinosaurStateContext DinosaurStateContext{*this};
     platform::Vec2 MouseSpacing;

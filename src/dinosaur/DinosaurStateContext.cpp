@@ -5,16 +5,8 @@
 
 namespace dino {
 
-namespace {
-
-// A switch inside a state's start nests a few levels deep at most.
-constexpr size_t RetiredReserve = 8;
-
-}  // namespace
-
-DinosaurStateContext::DinosaurStateContext(::dino::Dinosaur& dinosaur)
-    : dinosaur_(dinosaur), current_(std::make_unique<::dino::DinosaurStateNone>(dinosaur)) {
-    retired_.reserve(RetiredReserve);
+DinosaurStateContext::DinosaurStateContext(::dino::Dinosaur& dinosaur) : dinosaur_(dinosaur) {
+    machine_.Switch([this] { return std::make_unique<::dino::DinosaurStateNone>(dinosaur_); });
 }
 
 bool DinosaurStateContext::TakesPlace(DinosaurState id) {
@@ -83,32 +75,26 @@ std::unique_ptr<IDinosaurState> DinosaurStateContext::Build(DinosaurState id, Pl
 }
 
 void DinosaurStateContext::SetState(DinosaurState id) {
-    Switch(TakesPlace(id) ? std::make_unique<::dino::DinosaurStateNone>(dinosaur_) : Build(id));
+    machine_.Switch([this, id]() -> std::unique_ptr<IDinosaurState> {
+        if (TakesPlace(id)) return std::make_unique<::dino::DinosaurStateNone>(dinosaur_);
+        return Build(id);
+    });
 }
 
 void DinosaurStateContext::SetState(DinosaurState id, Place& place) {
-    Switch(TakesPlace(id) ? Build(id, place)
-                          : std::make_unique<::dino::DinosaurStateNone>(dinosaur_));
-}
-
-void DinosaurStateContext::Switch(std::unique_ptr<IDinosaurState> next) {
-    if (current_) {
-        current_->StateEnd();
-        retired_.push_back(std::move(current_));
-    }
-    current_ = std::move(next);
-    // Kept as a raw pointer: the start may switch again and retire this state.
-    IDinosaurState* started = current_.get();
-    started->StateStart();
+    machine_.Switch([this, id, &place]() -> std::unique_ptr<IDinosaurState> {
+        if (TakesPlace(id)) return Build(id, place);
+        return std::make_unique<::dino::DinosaurStateNone>(dinosaur_);
+    });
 }
 
 DinosaurState DinosaurStateContext::GetNowState() const {
-    return current_ ? current_->State() : DinosaurState::None;
+    const IDinosaurState* state = machine_.Current();
+    return state ? state->State() : DinosaurState::None;
 }
 
 void DinosaurStateContext::StateUpdate() {
-    retired_.clear();
-    if (current_) current_->StateUpdate();
+    machine_.Run([](IDinosaurState& state) { state.StateUpdate(); });
 }
 
 }  // namespace dino

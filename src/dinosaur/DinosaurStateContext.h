@@ -1,11 +1,12 @@
 #pragma once
-// Holds a dinosaur's current state and switches it: the old state ends, a fresh object
-// is built for the new id and started. A state may switch again inside its start; the
-// states it replaced are kept until the next frame tick of the dinosaur, because their
-// code may still be on the stack.
+// Holds a dinosaur's current state and switches it by id: the state machine ends the
+// old state, and the state built here for the new id is started. The frame tick and the
+// touch handlers reach the current state through Run, so a handler may switch as often
+// as it needs.
 #include <memory>
-#include <vector>
+#include <utility>
 
+#include "core/StateMachine.h"
 #include "dinosaur/IDinosaurState.h"
 
 namespace dino {
@@ -20,22 +21,25 @@ public:
     // For the ids that take a target place; any other id builds the do-nothing state.
     void SetState(DinosaurState id, Place& place);
     DinosaurState GetNowState() const;
-    IDinosaurState* Current() const { return current_.get(); }
+    IDinosaurState* Current() const { return machine_.Current(); }
 
-    // The frame tick: frees retired states, then runs the current state's update.
+    // Calls call(state) on the current state inside the machine.
+    template <class Call>
+    void Run(Call&& call) {
+        machine_.Run(std::forward<Call>(call));
+    }
+    // The frame tick: the current state's update.
     void StateUpdate();
 
     // Which ids take a target place.
     static bool TakesPlace(DinosaurState id);
 
 private:
-    void Switch(std::unique_ptr<IDinosaurState> next);
     std::unique_ptr<IDinosaurState> Build(DinosaurState id);
     std::unique_ptr<IDinosaurState> Build(DinosaurState id, Place& place);
 
     ::dino::Dinosaur& dinosaur_;
-    std::unique_ptr<IDinosaurState> current_;
-    std::vector<std::unique_ptr<IDinosaurState>> retired_;
+    StateMachine<IDinosaurState> machine_;
 };
 
 }  // namespace dino

@@ -8,6 +8,9 @@
 namespace dino {
 
 class Dinosaur;
+class DinosaurRunGroup;
+class PlaceGroup;
+class SellGroup;
 
 class IDinosaurState : public Recycled {
 public:
@@ -27,6 +30,14 @@ public:
     virtual void OnPointerUp(platform::PointerEventData& /*e*/) {}
 
 protected:
+    // The dinosaur's board and what the board is handed (dinosaur/SceneRefs.cpp).
+    PlaceGroup* Board() const;
+    SellGroup* Sell() const;
+    DinosaurRunGroup* Runners() const;
+    // The board's hold on one dragged dinosaur at a time.
+    bool IsDragging() const;
+    void SetDragging(bool dragging);
+
     ::dino::Dinosaur& Dinosaur;
 };
 

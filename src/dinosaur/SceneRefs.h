@@ -1,14 +1,14 @@
 #pragma once
-// The scene objects the dinosaur states talk to, reached through the game root.
+// The scene objects the dinosaur states talk to, reached through the dinosaur's board.
 #include <string_view>
 
 #include "actions/GameActions.h"
-#include "core/GameSystem.h"
 #include "platform/Math.h"
 #include "tutorial/TutorialRules.h"
 
 namespace dino {
 
+class Dinosaur;
 class DinosaurRunGroup;
 class PlaceGroup;
 class SellGroup;
@@ -16,15 +16,9 @@ class TutorialSystem;
 
 namespace dinosaur_scene {
 
-inline PlaceGroup* Board() {
-    return GameSystem::Instance().PlaceGroup;
-}
-inline SellGroup* Sell() {
-    return GameSystem::Instance().SellGroup;
-}
-inline DinosaurRunGroup* Runners() {
-    return GameSystem::Instance().DinosaurRunGroup;
-}
+PlaceGroup* Board(const Dinosaur& dinosaur);
+SellGroup* Sell(const Dinosaur& dinosaur);
+DinosaurRunGroup* Runners(const Dinosaur& dinosaur);
 // Every change a dinosaur's drop decides goes through the game actions.
 inline GameActions& Actions() {
     return GameActions::Instance();

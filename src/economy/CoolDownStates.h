@@ -2,8 +2,10 @@
 // The two states of a boost. Idle only tells the observers that the boost is off;
 // Running tells them it is on and counts the seconds left down on frame time, bringing
 // the count back to the clock whenever it reaches zero or UpdateCD is called.
-#include "board/StateSlot.h"
+#include <utility>
+
 #include "core/Recycled.h"
+#include "core/StateMachine.h"
 #include "economy/CoolDownObservers.h"
 #include "platform/Routine.h"
 
@@ -51,17 +53,17 @@ private:
 
 class CoolDownStateContext {
 public:
-    ICoolDownState* Current() const { return slot_.Current(); }
+    ICoolDownState* Current() const { return machine_.Current(); }
     template <class Build>
     void SetState(Build&& build) {
-        slot_.Switch(std::forward<Build>(build));
+        machine_.Switch(std::forward<Build>(build));
     }
     void UpdateCD() {
-        if (ICoolDownState* state = slot_.Current()) state->UpdateCD();
+        machine_.Run([](ICoolDownState& state) { state.UpdateCD(); });
     }
 
 private:
-    StateSlot<ICoolDownState> slot_;
+    StateMachine<ICoolDownState> machine_;
 };
 
 }  // namespace dino

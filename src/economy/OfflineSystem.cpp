@@ -5,9 +5,7 @@
 #include <string>
 
 #include "assets/ResourceStation.h"
-#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/ValueTable.h"
@@ -37,7 +35,7 @@ int OfflineSystem::OfflineMinutes() const {
 }
 
 int OfflineSystem::PlaceCount() {
-    return std::min(ValueSystem::Instance().Level() + PlacesOverLevel, PlaceGroup::MaxPlaceCount);
+    return std::min(ValueSystem::Instance().Level() + PlacesOverLevel, MaxPlaceCount);
 }
 
 void OfflineSystem::Init() {
@@ -99,7 +97,7 @@ void OfflineSystem::OfflineBox() {
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
     const auto* clone = station.LoadJson<CloneTable>();
     if (dinosaurs == nullptr || clone == nullptr || !DropBox) {
-        Log::Error("OfflineSystem: no boxes dropped: the tables or the board are unavailable");
+        Log::Error("OfflineSystem: no boxes dropped: the tables or the cloner are unavailable");
         return;
     }
     const std::string maxDinosaur = data.GetMaxDinosaur();

@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "economy/ObserverList.h"
 #include "economy/ValueObservers.h"
+#include "platform/Action.h"
 #include "platform/Routine.h"
 
 namespace dino {

@@ -42,7 +42,13 @@ public:
     }
     // The two halves of LoadSvg: the rasterising is safe on any thread (atlases
     // spread it over cores); making the texture happens on the main thread.
-    virtual Pixels RasterizeSvg(std::string_view svgText, int width, int height) const = 0;
+    Pixels RasterizeSvg(std::string_view svgText, int width, int height) const {
+        return Rasterizer()(svgText, width, height);
+    }
+    // Rasterising keeps no renderer state, so a worker may hold this function after
+    // the renderer is gone (a load cut short by quitting).
+    using SvgRasterizer = Pixels (*)(std::string_view svgText, int width, int height);
+    virtual SvgRasterizer Rasterizer() const = 0;
     virtual TextureId CreateTexture(const Pixels& pixels) = 0;
     virtual TextureId LoadImageFile(const std::string& path) = 0;
     virtual Vec2 TextureSize(TextureId id) const = 0;

@@ -11,7 +11,9 @@ class NullRenderer : public IRenderer {
 public:
     explicit NullRenderer(Vec2 size = {1080, 1920}) : size_(size) {}
     Vec2 OutputSize() const override { return size_; }
-    Pixels RasterizeSvg(std::string_view, int w, int h) const override { return {w, h, {}, true}; }
+    SvgRasterizer Rasterizer() const override {
+        return [](std::string_view, int w, int h) { return Pixels{w, h, {}, true}; };
+    }
     TextureId CreateTexture(const Pixels& p) override {
         return p.ok ? Add(p.width, p.height) : NoTexture;
     }

@@ -3,7 +3,7 @@
 #include "assets/AtlasStation.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
-#include "core/GameSystem.h"
+#include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "data/LocalizationTable.h"
 #include "platform/Animator.h"
@@ -85,7 +85,7 @@ void PopupNewDinosaur::SetScreen() {
         ImageNew->gameObject().SetActive(false);
     }
     const int previousLevel = dinosaurTable_->Level(ID) - 1;
-    const auto oldId = dinosaurTable_->LevelToID(GameSystem::Instance().NowStage(), previousLevel);
+    const auto oldId = dinosaurTable_->LevelToID(Common::NowStage(), previousLevel);
     const platform::Sprite* old =
         oldId ? atlas.GetSprite(Bundle::DinosaurSpriteAtlas, dinosaurTable_->Asset(*oldId))
               : nullptr;

@@ -8,8 +8,8 @@
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/LocalizationTable.h"
+#include "economy/Boosts.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -93,7 +93,7 @@ void PopupOffline::Show(const BigNumber& totalProfit, int totalMin) {
 }
 
 void PopupOffline::SetMaxAway(int totalMin) {
-    const int limit = GameSystem::OfflineSystem().TimeLimit();
+    const int limit = Boosts::OfflineSystem().TimeLimit();
     const bool underLimit = totalMin < limit;
     const platform::Color color = underLimit ? platform::Color::Bytes(47, 123, 3, 255)
                                              : platform::Color::Bytes(255, 0, 0, 255);

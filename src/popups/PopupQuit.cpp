@@ -1,6 +1,5 @@
 #include "popups/PopupQuit.h"
 
-#include "core/GameSystem.h"
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -18,8 +17,7 @@ void PopupQuit::Show() {
 }
 
 void PopupQuit::Quit() {
-    // The game root's quit saves (and schedules the reminders) before the loop ends.
-    GameSystem::Instance().OnApplicationQuit();
+    if (SaveBeforeQuit) SaveBeforeQuit();
     platform::Engine::Get().RequestQuit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Asks before leaving the game; opened by the back key when no popup is open.
+#include "platform/Action.h"
 #include "ui/GUIBase.h"
 
 namespace dino::platform {
@@ -17,6 +18,8 @@ public:
     platform::RectTransform* RectTransformGroup = nullptr;
     platform::Button* ButtonQuit = nullptr;
     platform::Button* ButtonClose = nullptr;
+    // Set by whoever opens it: saves (and schedules the reminders) before the loop ends.
+    platform::Action<void()> SaveBeforeQuit;
 
     void Start() override;
     void Show() override;

@@ -16,6 +16,9 @@ namespace dino {
 // A text that the document may hold as null; null and "" are kept apart.
 using NullableString = std::optional<std::string>;
 
+// The board grows to this many places (from level 12 on).
+constexpr int MaxPlaceCount = 15;
+
 struct DinosaurRunSaveState {
     platform::Vec2 Pos;
     platform::Vec3 Angle;

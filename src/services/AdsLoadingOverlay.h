@@ -1,12 +1,20 @@
 #pragma once
-// The blocking "loading" popup shown while a rewarded video is awaited: opened
-// directly on the popup station, never queued.
+// The blocking "loading" popup shown while a rewarded video is awaited. The popup
+// layer opens it directly, never queued; the app connects the two hooks.
+#include "platform/Action.h"
+
 namespace dino {
 
-class AdsLoadingOverlay {
-public:
-    static void Show();
-    static void Hide();
+struct AdsLoadingOverlay {
+    platform::Action<void()> show;
+    platform::Action<void()> hide;
+
+    void Show() const {
+        if (show) show();
+    }
+    void Hide() const {
+        if (hide) hide();
+    }
 };
 
 }  // namespace dino

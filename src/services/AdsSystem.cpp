@@ -29,8 +29,8 @@ void AdsSystem::initCompleteAction(const AdapterStatusMap& status) {
     for (const auto& [name, adapter] : status)
         Log::Info("{0}, {1}: {2}", name, adapter.state, adapter.description);
     Log::Info("===========Init Ads Complete===========================");
-    adsReward_ =
-        std::make_unique<ClientReward>(*network_, settings_.Android.RewardBasedVideo, true);
+    adsReward_ = std::make_unique<ClientReward>(*network_, loadingOverlay_,
+                                                settings_.Android.RewardBasedVideo, true);
 }
 
 std::shared_ptr<AdsRewardVideoCallBack> AdsSystem::NewAdsRewardVideoCallBack() {
@@ -61,9 +61,9 @@ bool AdsSystem::EscapeDo() {
 }
 
 platform::Routine AdsSystem::WaitWithoutClient() {
-    AdsLoadingOverlay::Show();
+    loadingOverlay_.Show();
     co_await platform::WaitSeconds(static_cast<double>(ClientReward::WaitTenths) / 10.0);
-    AdsLoadingOverlay::Hide();
+    loadingOverlay_.Hide();
 }
 
 }  // namespace dino

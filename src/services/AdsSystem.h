@@ -7,6 +7,7 @@
 
 #include "core/Singleton.h"
 #include "platform/Routine.h"
+#include "services/AdsLoadingOverlay.h"
 #include "services/AdsRewardVideoCallBack.h"
 #include "services/AdsSettings.h"
 #include "services/ClientReward.h"
@@ -25,6 +26,8 @@ public:
     const AdsSettings& Settings() const { return settings_; }
     void SetNetwork(std::unique_ptr<IAdNetwork> network) { network_ = std::move(network); }
     IAdNetwork* Network() const { return network_.get(); }
+    // How the popup layer shows and hides its loading popup.
+    void SetLoadingOverlay(AdsLoadingOverlay overlay) { loadingOverlay_ = std::move(overlay); }
 
     // Once, during start-up; the client exists when the network has finished.
     void Initialize();
@@ -44,6 +47,7 @@ private:
 
     AdsSettings settings_;
     std::unique_ptr<IAdNetwork> network_;
+    AdsLoadingOverlay loadingOverlay_;
     std::unique_ptr<ClientReward> adsReward_;
     platform::Disposable waitingWithoutClient_;
     bool initializing_ = false;

@@ -16,8 +16,9 @@ AdsRewardVideoCallBack* Rewarded(AdsCallBack* callback) {
 
 }  // namespace
 
-ClientReward::ClientReward(IAdNetwork& network, std::string unit, bool preload)
-    : network_(network) {
+ClientReward::ClientReward(IAdNetwork& network, const AdsLoadingOverlay& overlay, std::string unit,
+                           bool preload)
+    : network_(network), overlay_(overlay) {
     AdUnitId = std::move(unit);
     Create();
     if (!preload) return;
@@ -69,16 +70,16 @@ bool ClientReward::EscapeDo() {
 
 platform::Routine ClientReward::WaitAndShow() {
     int waited = 0;  // tenths of a second
-    AdsLoadingOverlay::Show();
+    overlay_.Show();
     while (true) {
         if (RewardedAd && RewardedAd->IsLoaded()) {
             Log::Info("RewardedAd.IsLoaded() ad Time:{0}", static_cast<float>(waited) / 10.0f);
-            AdsLoadingOverlay::Hide();
+            overlay_.Hide();
             RewardedAd->Show();
             co_return;
         }
         if (waited >= WaitTenths) {
-            AdsLoadingOverlay::Hide();
+            overlay_.Hide();
             co_return;
         }
         co_await platform::WaitSeconds(0.1);

@@ -9,6 +9,8 @@
 
 namespace dino {
 
+struct AdsLoadingOverlay;
+
 class ClientReward : public AdsClient {
 public:
     // How long a request waits for a loaded video.
@@ -16,7 +18,8 @@ public:
     // Reload delay after the network had nothing to offer.
     static constexpr double NO_FILL_DELAY_SECONDS = 30.0;
 
-    ClientReward(IAdNetwork& network, std::string unit, bool preload);
+    ClientReward(IAdNetwork& network, const AdsLoadingOverlay& overlay, std::string unit,
+                 bool preload);
     ~ClientReward() override;
 
     std::unique_ptr<IRewardedAd> RewardedAd;
@@ -40,6 +43,7 @@ private:
     platform::Routine WaitAndShow();
 
     IAdNetwork& network_;
+    const AdsLoadingOverlay& overlay_;
     platform::Disposable waiting_;
 };
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/SpriteHolder.h"
+#include "assets/SpriteHolder.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"

@@ -1,5 +1,7 @@
 #include "track/AnimalRun.h"
 
+#include <memory>
+
 #include "assets/PoolSystem.h"
 #include "platform/Time.h"
 
@@ -16,41 +18,75 @@ float AnimalRun::Angle() const {
     return turnSpeed * Time::deltaTime();
 }
 
+void AnimalRun::UpdateDo() {
+    pieces_.Run([](IDinosaurRunState& piece) { piece.StateUpdate(); });
+}
+
+void AnimalRun::SetState(DinosaurRunState piece) {
+    pieces_.Switch([this, piece]() -> std::unique_ptr<IDinosaurRunState> {
+        switch (piece) {
+            case DinosaurRunState::Ready:
+                return std::make_unique<DinosaurRunStateReady>(*this);
+            case DinosaurRunState::StraightUp:
+                return std::make_unique<DinosaurRunStateStraightUp>(*this);
+            case DinosaurRunState::UpperCircle:
+                return std::make_unique<DinosaurRunStateUpperCircle>(*this);
+            case DinosaurRunState::StraightDown:
+                return std::make_unique<DinosaurRunStateStraightDown>(*this);
+            case DinosaurRunState::DownCircle:
+                return std::make_unique<DinosaurRunStateDownCircle>(*this);
+            case DinosaurRunState::None:
+                break;
+        }
+        return std::make_unique<DinosaurRunStateNone>(*this);
+    });
+}
+
+DinosaurRunState AnimalRun::GetState() const {
+    const IDinosaurRunState* piece = pieces_.Current();
+    return piece != nullptr ? piece->State() : DinosaurRunState::None;
+}
+
 void AnimalRun::RunStraightUp() {
     rootTrans->Translate(Translation());
+    AfterStep();
 }
 
 // The same movement as up: the rotation of 180 degrees set at the end of the upper
 // circle points it downwards.
 void AnimalRun::RunStraightDown() {
     rootTrans->Translate(Translation());
+    AfterStep();
 }
 
 void AnimalRun::RunUpperCircle() {
     rootTrans->RotateAround(trackPlanner.UpperPoint(), {0, 0, 1}, Angle());
+    AfterStep();
 }
 
 void AnimalRun::RunDownCircle() {
     rootTrans->RotateAround(trackPlanner.SecondPoint(), {0, 0, 1}, Angle());
+    AfterStep();
 }
 
-void AnimalRun::SetRunEndPosition(AnimalRunState piece) {
+void AnimalRun::SetRunEndPosition(DinosaurRunState piece) {
     switch (piece) {
-        case AnimalRunState::StraightUp:
+        case DinosaurRunState::Ready:
+        case DinosaurRunState::StraightUp:
             rootTrans->SetPosition(trackPlanner.StraightUpEndPoint());
             break;
-        case AnimalRunState::UpperCircle:
+        case DinosaurRunState::UpperCircle:
             rootTrans->SetPosition(trackPlanner.UpperCircleEndPoint());
             rootTrans->SetRotation(TrackPlanner::UpperCircleEndRotation());
             break;
-        case AnimalRunState::StraightDown:
+        case DinosaurRunState::StraightDown:
             rootTrans->SetPosition(trackPlanner.StraightDownEndPoint());
             break;
-        case AnimalRunState::DownCircle:
+        case DinosaurRunState::DownCircle:
             rootTrans->SetPosition(trackPlanner.DownCircleEndPoint());
             rootTrans->SetRotation(TrackPlanner::DownCircleEndRotation());
             break;
-        case AnimalRunState::None:
+        case DinosaurRunState::None:
             break;
     }
 }

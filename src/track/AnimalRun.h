@@ -1,21 +1,16 @@
 #pragma once
-// The base of everything that runs laps: moves its root along the current piece of its
-// own oval every frame and snaps it onto the exact end of a piece when it leaves it.
-// Which piece follows which, and what a lap pays, belong to the concrete runners.
+// The base of everything that runs laps: runs the piece states of its own oval, which
+// move its root a step every frame and snap it onto the exact end of a piece when they
+// leave it. The speed, and what a lap pays, belong to the concrete runners.
+#include "core/StateMachine.h"
 #include "core/UpdateSystem.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "save/SaveEnums.h"
+#include "track/DinosaurRunStates.h"
 #include "track/TrackPlanner.h"
 
 namespace dino {
-
-enum class AnimalRunState : int {
-    None = 0,
-    StraightUp = 1,
-    UpperCircle = 2,
-    StraightDown = 3,
-    DownCircle = 4,
-};
 
 class AnimalRun : public platform::Behaviour, public IUpdate {
 public:
@@ -38,13 +33,22 @@ public:
     // This frame's turn on a half circle, in degrees.
     virtual float Angle() const;
 
-    void UpdateDo() override {}
-    virtual void RunStraightUp();
-    virtual void RunStraightDown();
-    virtual void RunUpperCircle();
-    virtual void RunDownCircle();
-    // Snaps onto the end of the piece being left; other values change nothing.
-    virtual void SetRunEndPosition(AnimalRunState piece);
+    // The current piece's step.
+    void UpdateDo() override;
+    // Values outside the enumeration give the neutral state.
+    void SetState(DinosaurRunState piece);
+    DinosaurRunState GetState() const;
+
+    // The steps of the pieces, each followed by AfterStep.
+    void RunStraightUp();
+    void RunStraightDown();
+    void RunUpperCircle();
+    void RunDownCircle();
+    // The step of Ready; a runner that never starts off the track does not walk.
+    virtual void RunToStart() {}
+    // Snaps onto the end of the piece being left (Ready ends on the top of the right
+    // straight); other values change nothing.
+    void SetRunEndPosition(DinosaurRunState piece);
     // Off the frame tick and back to the object pool.
     virtual void MoveOut();
 
@@ -61,8 +65,14 @@ public:
         return trackPlanner.ArrivalDownCircleEndPoint(RootXY());
     }
 
+protected:
+    // After each step on the oval, before the piece tests for its end.
+    virtual void AfterStep() {}
+
 private:
     platform::Vec2 RootXY() const { return rootTrans->position().XY(); }
+
+    StateMachine<IDinosaurRunState> pieces_;
 };
 
 }  // namespace dino

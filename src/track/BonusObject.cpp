@@ -5,10 +5,11 @@
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ValueTable.h"
+#include "economy/Boosts.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
@@ -40,39 +41,11 @@ float BonusObject::Angle() const {
 }
 
 void BonusObject::UpdateDo() {
-    BonusObjectStateContext.StateUpdate();
+    AnimalRun::UpdateDo();
     KeepFigureUpright();
 }
 
-void BonusObject::RunStraightUp() {
-    AnimalRun::RunStraightUp();
-    PositionUpper();
-    if (ArrivalStraightUpEndPoint()) SetState(BonusObjectState::UpperCircle);
-}
-
-void BonusObject::RunUpperCircle() {
-    AnimalRun::RunUpperCircle();
-    PositionUpper();
-    if (ArrivalUpperCircleEndPoint()) SetState(BonusObjectState::StraightDown);
-}
-
-void BonusObject::RunStraightDown() {
-    AnimalRun::RunStraightDown();
-    PositionUpper();
-    if (ArrivalStraightDownEndPoint()) SetState(BonusObjectState::DownCircle);
-}
-
-void BonusObject::RunDownCircle() {
-    AnimalRun::RunDownCircle();
-    PositionUpper();
-    if (ArrivalDownCircleEndPoint()) SetState(BonusObjectState::StraightUp);
-}
-
-void BonusObject::SetRunEndPosition(BonusObjectState state) {
-    AnimalRun::SetRunEndPosition(static_cast<AnimalRunState>(state));
-}
-
-void BonusObject::PositionUpper() {
+void BonusObject::AfterStep() {
     const Vec3 position = rootTrans->position();
     rootTrans->SetPosition({position.x, position.y, DrawDepth});
 }
@@ -81,9 +54,9 @@ void BonusObject::KeepFigureUpright() {
     if (TransformFigure == nullptr) return;
     TransformFigure->SetEulerZ(0);
     if (SpriteRendererFigure == nullptr) return;
-    const BonusObjectState state = GetState();
-    SpriteRendererFigure->SetFlipX(state == BonusObjectState::UpperCircle ||
-                                   state == BonusObjectState::StraightDown);
+    const DinosaurRunState state = GetState();
+    SpriteRendererFigure->SetFlipX(state == DinosaurRunState::UpperCircle ||
+                                   state == DinosaurRunState::StraightDown);
 }
 
 void BonusObject::Show() {
@@ -103,12 +76,12 @@ void BonusObject::MoveOut() {
     ShowSmoke();
     DisappearTimer.Dispose();
     LastState = GetState();
-    SetState(BonusObjectState::None);
+    SetState(DinosaurRunState::None);
     AnimalRun::MoveOut();
 }
 
 void BonusObject::OnPointerDown(platform::PointerEventData&) {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     RandomBonus();
 }
 
@@ -117,7 +90,7 @@ void BonusObject::RandomBonus() {
         RandomValue = platform::Random::Value();
         IsRandom = true;
     }
-    if (RandomValue < OfferChance && !GameSystem::Profit5XSystem().IsRunning()) {
+    if (RandomValue < OfferChance && !Boosts::Profit5XSystem().IsRunning()) {
         UIStation::Instance().AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
         MoveOut();
         return;
@@ -142,7 +115,7 @@ void BonusObject::AddMoney() {
     if (table == nullptr) return;
     // Profit of a dinosaur with no record reads 0.
     BigNumber amount = table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur());
-    if (GameSystem::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
+    if (Boosts::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
     amount *= ProfitMagnification;
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();

@@ -8,7 +8,6 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "track/AnimalRun.h"
-#include "track/BonusObjectStates.h"
 
 namespace dino::platform {
 class SpriteRenderer;
@@ -16,8 +15,12 @@ class SpriteRenderer;
 
 namespace dino {
 
+class PlaceGroup;
+
 class BonusObject : public AnimalRun, public platform::IPointerHandler {
 public:
+    // Set by the cloner that shows it: while the board holds a dinosaur it ignores taps.
+    const PlaceGroup* Board = nullptr;
     static constexpr platform::Vec3 StartPosition{TrackPlanner::MINOR_AXIS, 0, 0};
     static constexpr float DrawDepth = -1.0f;
     static constexpr float DisappearTime = 10.0f;
@@ -26,15 +29,13 @@ public:
     static constexpr int SpeedUpFactor = 2;
     static constexpr int ProfitMagnification = 8;
 
-    BonusObject() : BonusObjectStateContext(*this) {}
-
     // Set by the object template: the picture, kept upright while the root turns.
     platform::Transform* TransformFigure = nullptr;
     platform::SpriteRenderer* SpriteRendererFigure = nullptr;
 
     float BonusObjectSpeed = 1.0f;
-    ::dino::BonusObjectStateContext BonusObjectStateContext;
-    BonusObjectState LastState = BonusObjectState::StraightUp;
+    // Where the next appearance starts: the piece the last one left on.
+    DinosaurRunState LastState = DinosaurRunState::StraightUp;
     platform::Disposable DisappearTimer;
     bool IsRandom = false;
     float RandomValue = 0;
@@ -46,14 +47,6 @@ public:
     platform::Vec3 Translation() const override;
     float Angle() const override;
     void UpdateDo() override;
-    void RunStraightUp() override;
-    void RunUpperCircle() override;
-    void RunStraightDown() override;
-    void RunDownCircle() override;
-    void SetRunEndPosition(BonusObjectState state);
-    using AnimalRun::SetRunEndPosition;
-    void SetState(BonusObjectState state) { BonusObjectStateContext.SetState(state); }
-    BonusObjectState GetState() const { return BonusObjectStateContext.GetState(); }
 
     // Onto the track from where it last left, for one appearance.
     void Show();
@@ -62,9 +55,11 @@ public:
     void RandomBonus();
     static float GetMultiple();
 
-private:
+protected:
     // In front of the dinosaur runners.
-    void PositionUpper();
+    void AfterStep() override;
+
+private:
     void KeepFigureUpright();
     void AddMoney();
     void ShowSmoke();

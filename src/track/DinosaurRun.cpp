@@ -5,8 +5,8 @@
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
+#include "economy/Boosts.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/SpriteRenderer.h"
@@ -21,15 +21,15 @@ using platform::Time;
 using platform::Vec3;
 
 void DinosaurRun::Awake() {
-    GameSystem::SpeedUpSystem().RegisterCD(this);
+    Boosts::SpeedUpSystem().RegisterCD(this);
 }
 
 void DinosaurRun::OnDestroy() {
-    if (GameSystem::HasInstance()) GameSystem::SpeedUpSystem().UnRegisterCD(this);
+    if (Boosts::HasInstance()) Boosts::SpeedUpSystem().UnRegisterCD(this);
 }
 
 bool DinosaurRun::IsSpeedUp() {
-    return GameSystem::SpeedUpSystem().IsRunning();
+    return Boosts::SpeedUpSystem().IsRunning();
 }
 
 Vec3 DinosaurRun::Translation() const {
@@ -42,7 +42,7 @@ float DinosaurRun::Angle() const {
 }
 
 void DinosaurRun::UpdateDo() {
-    stateContext_.StateUpdate();
+    AnimalRun::UpdateDo();
     KeepFigureUpright();
 }
 
@@ -56,26 +56,6 @@ void DinosaurRun::KeepFigureUpright() {
                       (state == DinosaurRunState::Ready &&
                        trackPlanner.StraightUpEndPoint().x < rootTrans->position().x);
     figureRenderer_->SetFlipX(left);
-}
-
-void DinosaurRun::RunStraightUp() {
-    AnimalRun::RunStraightUp();
-    if (ArrivalStraightUpEndPoint()) SetState(DinosaurRunState::UpperCircle);
-}
-
-void DinosaurRun::RunUpperCircle() {
-    AnimalRun::RunUpperCircle();
-    if (ArrivalUpperCircleEndPoint()) SetState(DinosaurRunState::StraightDown);
-}
-
-void DinosaurRun::RunStraightDown() {
-    AnimalRun::RunStraightDown();
-    if (ArrivalStraightDownEndPoint()) SetState(DinosaurRunState::DownCircle);
-}
-
-void DinosaurRun::RunDownCircle() {
-    AnimalRun::RunDownCircle();
-    if (ArrivalDownCircleEndPoint()) SetState(DinosaurRunState::StraightUp);
 }
 
 void DinosaurRun::RunToStart() {
@@ -92,17 +72,6 @@ void DinosaurRun::RunToStart() {
     // a runner restored with a stray angle walking towards the track all the same.
     rootTrans->SetPosition(
         position + direction * (MoveStartSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * dt));
-
-    if (rootTrans->position().y >= trackPlanner.UpperPoint().y)
-        SetState(DinosaurRunState::UpperCircle);
-}
-
-void DinosaurRun::SetRunEndPosition(DinosaurRunState state) {
-    if (state == DinosaurRunState::Ready) {
-        rootTrans->SetPosition(trackPlanner.StraightUpEndPoint());
-        return;
-    }
-    AnimalRun::SetRunEndPosition(static_cast<AnimalRunState>(state));
 }
 
 void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
@@ -123,7 +92,7 @@ void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
     SetState(state);
     UpdateSystem::Instance().AddToList(this);
 
-    NowTrailColor = GameSystem::Instance().GetTrailColor();
+    NowTrailColor = group_ ? group_->TrailColors.Take() : std::string(TrailColors::None);
     if (TrailRendererSpeed != nullptr) {
         const platform::Color color = Common::HexToColor(NowTrailColor);
         TrailRendererSpeed->SetColors(color, Common::SetColorAlpha(color, 0));
@@ -207,8 +176,8 @@ void DinosaurRun::MoveOut() {
     clickBurst_.Dispose();
     ClickSpeedUp = 1;
     // An empty colour pool hands out black; black is not a colour of the pool.
-    if (!NowTrailColor.empty() && NowTrailColor != "000000") {
-        GameSystem::Instance().PutTrailColor(NowTrailColor);
+    if (!NowTrailColor.empty() && NowTrailColor != TrailColors::None) {
+        if (group_) group_->TrailColors.Give(NowTrailColor);
         NowTrailColor.clear();
     }
     AnimalRun::MoveOut();

@@ -10,7 +10,6 @@
 #include "platform/Routine.h"
 #include "save/SaveEnums.h"
 #include "track/AnimalRun.h"
-#include "track/DinosaurRunStates.h"
 
 namespace dino::platform {
 class Animator;
@@ -31,7 +30,6 @@ public:
     static constexpr float TipCheckDelay = 1.0f;
     static constexpr float ClickSpeedUpTime = 1.0f;
 
-    DinosaurRun() : stateContext_(*this) {}
     void Awake() override;
     void OnDestroy() override;
 
@@ -52,21 +50,12 @@ public:
     platform::Vec3 Translation() const override;
     float Angle() const override;
     void UpdateDo() override;
-    void RunStraightUp() override;
-    void RunUpperCircle() override;
-    void RunStraightDown() override;
-    void RunDownCircle() override;
     // The walk of Ready, straight towards the top of the right straight.
-    void RunToStart();
-    // Ready snaps onto the top of the right straight; the pieces as the base runner.
-    void SetRunEndPosition(DinosaurRunState state);
-    using AnimalRun::SetRunEndPosition;
+    void RunToStart() override;
 
     // Readies a runner taken from the pool for the kind id, starting in state.
     void SetData(const std::string& id, DinosaurRunState state);
     void SetSprite(const std::string& id);
-    void SetState(DinosaurRunState state) { stateContext_.SetState(state); }
-    DinosaurRunState GetState() const { return stateContext_.GetState(); }
 
     // The speed-up boost: double speed and the trail while it runs.
     void OnRunningChange(bool isRunning, CoolDownType type) override;
@@ -90,7 +79,6 @@ private:
     void ShowTrail(bool show);
     static bool IsSpeedUp();
 
-    DinosaurRunStateContext stateContext_;
     DinosaurRunGroup* group_ = nullptr;
     platform::SpriteRenderer* figureRenderer_ = nullptr;
     platform::Animator* figureAnimator_ = nullptr;

@@ -7,8 +7,8 @@
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
@@ -32,8 +32,8 @@ constexpr std::array<FeatureDeco, 8> Decorations = {
 }  // namespace
 
 void DinosaurRunGroup::Awake() {
-    GameSystem::SpeedUpSystem().RegisterCD(this);
-    GameSystem::Profit5XSystem().RegisterCD(this);
+    Boosts::SpeedUpSystem().RegisterCD(this);
+    Boosts::Profit5XSystem().RegisterCD(this);
     ValueSystem::Instance().RegisterLevel(this);
     // Every runner and the bonus runner may reach the goal together, each with its coins
     // and its floating money.
@@ -45,9 +45,9 @@ void DinosaurRunGroup::Awake() {
 }
 
 void DinosaurRunGroup::OnDestroy() {
-    if (GameSystem::HasInstance()) {
-        GameSystem::SpeedUpSystem().UnRegisterCD(this);
-        GameSystem::Profit5XSystem().UnRegisterCD(this);
+    if (Boosts::HasInstance()) {
+        Boosts::SpeedUpSystem().UnRegisterCD(this);
+        Boosts::Profit5XSystem().UnRegisterCD(this);
     }
     if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
 }
@@ -143,7 +143,7 @@ float DinosaurRunGroup::Deco_Magnification() const {
 }
 
 Vec3 DinosaurRunGroup::GoalPos() const {
-    const BackgroundSystem* background = GameSystem::Instance().Background;
+    const BackgroundSystem* background = Background;
     return background != nullptr ? background->GoalPos() : Vec3{};
 }
 
@@ -170,9 +170,9 @@ void DinosaurRunGroup::UpdateMoneyPer() {
     BigNumber sum;
     for (const DinosaurRun* runner : DinosaurRuns)
         sum += LapEarnings::ProfitPerSecond(table->Profit(runner->ID), table->Speed(runner->ID));
-    values.SetMoneyPer(LapEarnings::MoneyPerSecond(
-        sum, IsBonusProfit(), GameSystem::SpeedUpSystem().IsRunning(),
-        GameSystem::Profit5XSystem().IsRunning(), Deco_Magnification()));
+    values.SetMoneyPer(
+        LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), Boosts::SpeedUpSystem().IsRunning(),
+                                    Boosts::Profit5XSystem().IsRunning(), Deco_Magnification()));
 }
 
 void DinosaurRunGroup::NotifyHaveDinosaurRun() {
@@ -193,7 +193,7 @@ void DinosaurRunGroup::ChangeSpritesState() {
 }
 
 void DinosaurRunGroup::ChangeStartState() {
-    if (BackgroundSystem* background = GameSystem::Instance().Background) {
+    if (BackgroundSystem* background = Background) {
         background->ChangeSpriteRendererStart1(IsBonusProfit());
         background->ChangeSpriteRendererStart2(IsBonusProfit());
     }

@@ -13,6 +13,7 @@
 #include "platform/Sprite.h"
 #include "save/PlayerData.h"
 #include "track/IHaveDinosaurRunObserver.h"
+#include "track/TrailColors.h"
 
 namespace dino::platform {
 class BoxCollider2D;
@@ -23,6 +24,7 @@ class WorldText;
 
 namespace dino {
 
+class BackgroundSystem;
 class DinosaurRun;
 
 class DinosaurRunGroup : public platform::Behaviour,
@@ -42,8 +44,11 @@ public:
     std::array<const platform::Sprite*, 2> SpritesRunPlace2{};  // the same on the track land
     platform::ParticleSystem* ParticleFull = nullptr;
     platform::WorldText* TextRunCount = nullptr;
+    BackgroundSystem* Background = nullptr;
 
     std::vector<DinosaurRun*> DinosaurRuns;
+    // Handed to the runners as they join and taken back as they leave.
+    ::dino::TrailColors TrailColors;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,18 +1,18 @@
 #pragma once
-// The piece states of a dinosaur runner and the context that switches them. Ready is
-// the walk from the drop point to the top of the right straight; the other four are
-// the pieces of the oval.
-#include <variant>
-
+// The piece states of every lap runner, the dinosaurs' and the bonus runner's alike.
+// Each piece moves its runner every frame, switches to the next piece at its end point
+// and, when it is left, snaps the runner onto that exact end. Ready is the walk from a
+// drop point to the top of the right straight; only a dinosaur runner starts with it.
+#include "core/Recycled.h"
 #include "save/SaveEnums.h"
 
 namespace dino {
 
-class DinosaurRun;
+class AnimalRun;
 
-class IDinosaurRunState {
+class IDinosaurRunState : public Recycled {
 public:
-    explicit IDinosaurRunState(DinosaurRun& runner) : runner_(runner) {}
+    explicit IDinosaurRunState(AnimalRun& runner) : runner_(runner) {}
     virtual ~IDinosaurRunState() = default;
     virtual DinosaurRunState State() const = 0;
     virtual void StateStart() {}
@@ -20,7 +20,7 @@ public:
     virtual void StateEnd() {}
 
 protected:
-    DinosaurRun& runner_;
+    AnimalRun& runner_;
 };
 
 class DinosaurRunStateNone : public IDinosaurRunState {
@@ -67,33 +67,6 @@ public:
     DinosaurRunState State() const override { return DinosaurRunState::DownCircle; }
     void StateUpdate() override;
     void StateEnd() override;
-};
-
-// Every switch builds a fresh state object. The objects live in two slots that take
-// turns, so a switch allocates nothing and the state being left (whose StateUpdate may
-// be the caller) stays alive until the switch after next.
-class DinosaurRunStateContext {
-public:
-    explicit DinosaurRunStateContext(DinosaurRun& owner) : owner_(owner) {}
-    DinosaurRunStateContext(const DinosaurRunStateContext&) = delete;
-    DinosaurRunStateContext& operator=(const DinosaurRunStateContext&) = delete;
-
-    // Values outside the enumeration give the neutral state.
-    void SetState(DinosaurRunState state);
-    void StateUpdate();
-    DinosaurRunState GetState() const;
-    IDinosaurRunState* CurrentState() const { return current_; }
-
-private:
-    using Slot = std::variant<std::monostate, DinosaurRunStateNone, DinosaurRunStateReady,
-                              DinosaurRunStateStraightUp, DinosaurRunStateUpperCircle,
-                              DinosaurRunStateStraightDown, DinosaurRunStateDownCircle>;
-    IDinosaurRunState& Build(Slot& slot, DinosaurRunState state);
-
-    DinosaurRun& owner_;
-    Slot slots_[2];
-    int next_ = 0;
-    IDinosaurRunState* current_ = nullptr;
 };
 
 }  // namespace dino

@@ -10,7 +10,6 @@
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
@@ -45,22 +44,7 @@ std::string StepName(TutorialStep step) {
 // Where the finger waits while it is not needed.
 constexpr Vec3 ParkPosition{100000, 0, 0};
 
-// The scene objects exist only once the game scene has started.
-GameSystem* Root() {
-    return GameSystem::HasInstance() ? &GameSystem::Instance() : nullptr;
-}
-PlaceGroup* Board() {
-    return Root() ? Root()->PlaceGroup : nullptr;
-}
-SellGroup* Sell() {
-    return Root() ? Root()->SellGroup : nullptr;
-}
-DinosaurRunGroup* Runners() {
-    return Root() ? Root()->DinosaurRunGroup : nullptr;
-}
-
-Vec3 TrackFingerPos() {
-    DinosaurRunGroup* runners = Runners();
+Vec3 TrackFingerPos(const DinosaurRunGroup* runners) {
     const platform::Vec2 pos = runners ? runners->FingerPos() : platform::Vec2{};
     return Vec3{pos.x, pos.y, 0} + TutorialSystem::FingerOffset;
 }
@@ -74,6 +58,16 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
 }
 
 }  // namespace
+
+SellGroup* TutorialSystem::Sell() const {
+    return board_ ? board_->Sell : nullptr;
+}
+DinosaurRunGroup* TutorialSystem::Runners() const {
+    return board_ ? board_->Runners : nullptr;
+}
+DinosaurCloner* TutorialSystem::Cloner() const {
+    return board_ ? board_->Cloner : nullptr;
+}
 
 TutorialSystem::TutorialSystem() {
     ResetTips();
@@ -187,8 +181,7 @@ void TutorialSystem::TouchTip(FeatureTip tip) {
             RefreshMainButtons();
             break;
         case FeatureTip::DragToTrack2:
-            if (Root() && Root()->DinosaurCloner)
-                Root()->DinosaurCloner->SetState(DinosaurClonerState::Wait);
+            if (DinosaurCloner* cloner = Cloner()) cloner->SetState(DinosaurClonerState::Wait);
             RefreshMainButtons();
             break;
         case FeatureTip::Sale:
@@ -318,14 +311,14 @@ void TutorialSystem::FingerMoveToTrack(FeatureTip tip) {
     PlaceGroup* board = Board();
     if (board == nullptr) return;
     const Vec3 start = board->FingerPositionWithDinosaur() + FingerOffset;
-    trackAnimation_ =
-        StartFingerMoving(start, TrackFingerPos(), tip, SPEED_WHEEL, "Tutorial.FingerMoveToTrack");
+    trackAnimation_ = StartFingerMoving(start, TrackFingerPos(Runners()), tip, SPEED_WHEEL,
+                                        "Tutorial.FingerMoveToTrack");
 }
 
 void TutorialSystem::FingerMoveToWheel(FeatureTip tip, Vec3 from) {
     if (wheelAnimation_.IsActive()) return;
-    wheelAnimation_ =
-        StartFingerMoving(from, TrackFingerPos(), tip, SPEED_WHEEL, "Tutorial.FingerMoveToWheel");
+    wheelAnimation_ = StartFingerMoving(from, TrackFingerPos(Runners()), tip, SPEED_WHEEL,
+                                        "Tutorial.FingerMoveToWheel");
 }
 
 void TutorialSystem::StartSaleAnimation(Vec3 from) {

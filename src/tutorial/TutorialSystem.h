@@ -18,7 +18,11 @@
 namespace dino {
 
 class Dinosaur;
+class DinosaurCloner;
+class DinosaurRunGroup;
 class FingerClick;
+class PlaceGroup;
+class SellGroup;
 
 class TutorialSystem : public Singleton<TutorialSystem>, public IPlayerDataObserver {
 public:
@@ -36,6 +40,10 @@ public:
     static constexpr platform::Vec3 FingerOffset{0.5f, 1, 0};
 
     TutorialSystem();
+
+    // The game scene's board (and through it the sell area, the track and the cloner)
+    // that the tips point at: set by the scene builder, cleared as the scene ends.
+    void SetBoard(PlaceGroup* board) { board_ = board; }
 
     // ---- the saved game ----
     void OnLoaded(const PlayerData& playerData) override { Initialize(playerData); }
@@ -77,6 +85,11 @@ public:
     bool HasOffline() const { return HadTip(FeatureTip::DragToTrack2); }
 
 private:
+    PlaceGroup* Board() const { return board_; }
+    SellGroup* Sell() const;
+    DinosaurRunGroup* Runners() const;
+    DinosaurCloner* Cloner() const;
+
     using TipMap = std::map<FeatureTip, std::vector<TipAction>>;
 
     void ResetTips();
@@ -102,6 +115,7 @@ private:
     TipMap pollingTips;
 
     FingerClick* finger_ = nullptr;
+    PlaceGroup* board_ = nullptr;
     platform::Disposable pendingShow_;
     platform::Disposable trackAnimation_;
     platform::Disposable mergeAnimation_;

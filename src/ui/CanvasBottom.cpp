@@ -1,8 +1,8 @@
 #include "ui/CanvasBottom.h"
 
 #include "actions/GameActions.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "economy/ValueSystem.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -110,7 +110,7 @@ void CanvasBottom::BuyClick() {
 }
 
 void CanvasBottom::Shop() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     ShowTip(false);
 }
 

@@ -17,8 +17,12 @@ class Transform;
 
 namespace dino {
 
+class PlaceGroup;
+
 class CanvasBottom : public platform::Behaviour, public IDpiObserver, public IMoneyObserver {
 public:
+    // Set by the scene builder: no button answers while the board holds a dinosaur.
+    const PlaceGroup* Board = nullptr;
     // Set by the scene builder.
     platform::Text* TextLvMinCost = nullptr;
     platform::Transform* TransformButtonBuyLvMin = nullptr;

@@ -2,8 +2,9 @@
 
 #include "actions/GameActions.h"
 #include "assets/MusicSystem.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
+#include "economy/Boosts.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -16,17 +17,17 @@ namespace dino {
 
 void CanvasBottomLeft::Start() {
     DpiSystem::Instance().Register(this);
-    GameSystem::SpeedUpSystem().RegisterCD(this);
-    GameSystem::SpeedUpSystem().RegisterCDTime(this);
+    Boosts::SpeedUpSystem().RegisterCD(this);
+    Boosts::SpeedUpSystem().RegisterCDTime(this);
     if (ButtonSpeedUp) ButtonSpeedUp->AddListener([this] { SpeedUp(); });
     OnSpeedUp(false);
 }
 
 void CanvasBottomLeft::OnDestroy() {
     DpiSystem::UnRegisterIfAlive(this);
-    if (GameSystem::HasInstance()) {
-        GameSystem::SpeedUpSystem().UnRegisterCD(this);
-        GameSystem::SpeedUpSystem().UnRegisterCDTime(this);
+    if (Boosts::HasInstance()) {
+        Boosts::SpeedUpSystem().UnRegisterCD(this);
+        Boosts::SpeedUpSystem().UnRegisterCDTime(this);
     }
 }
 
@@ -58,7 +59,7 @@ void CanvasBottomLeft::OnCDTime(double second, CoolDownType type) {
 }
 
 void CanvasBottomLeft::SpeedUp() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     GameActions::Instance().WatchAd(
         RewardKind::SpeedUp, [] { GameActions::Instance().StartBoost(CoolDownType::SpeedUp); });

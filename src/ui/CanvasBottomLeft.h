@@ -14,11 +14,15 @@ class Text;
 
 namespace dino {
 
+class PlaceGroup;
+
 class CanvasBottomLeft : public platform::Behaviour,
                          public IDpiObserver,
                          public ICoolDownObserver,
                          public ICoolDownTimeObserver {
 public:
+    // Set by the scene builder: no button answers while the board holds a dinosaur.
+    const PlaceGroup* Board = nullptr;
     // Set by the scene builder.
     platform::RectTransform* RectTransformSpeedUp = nullptr;
     platform::Button* ButtonSpeedUp = nullptr;

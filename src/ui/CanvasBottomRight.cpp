@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "assets/ResourceStation.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/DinosaurTable.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -39,7 +39,7 @@ void CanvasBottomRight::ActiveButtons() {
 }
 
 void CanvasBottomRight::Album() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {
@@ -56,7 +56,7 @@ bool CanvasBottomRight::IsNewFurniture() const {
     const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (!table) return false;
     PlayerDataSystem& data = PlayerDataSystem::Instance();
-    const int stage = GameSystem::Instance().NowStage();
+    const int stage = Common::NowStage();
     for (const auto& [deco, level] : Gifts) {
         const auto id = table->LevelToID(stage, level);
         if (id && data.HaveDinosaur(*id) && !Common::IsFlagTrue(data.FeatureDeco(), deco))

@@ -11,8 +11,12 @@ class RectTransform;
 
 namespace dino {
 
+class PlaceGroup;
+
 class CanvasBottomRight : public platform::Behaviour, public IDpiObserver {
 public:
+    // Set by the scene builder: no button answers while the board holds a dinosaur.
+    const PlaceGroup* Board = nullptr;
     // Set by the scene builder.
     platform::RectTransform* RectTransformAlbum = nullptr;
     platform::Button* ButtonAlbum = nullptr;

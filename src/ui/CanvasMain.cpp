@@ -1,7 +1,6 @@
 #include "ui/CanvasMain.h"
 
 #include "board/SellGroup.h"
-#include "core/GameSystem.h"
 #include "platform/Canvas.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
@@ -31,8 +30,7 @@ void CanvasMain::ActiveButtons() {
     if (CanvasBottomRight) CanvasBottomRight->ActiveButtons();
     TutorialSystem& tutorial = TutorialSystem::Instance();
     if (!tutorial.HadTip(FeatureTip::DragToTrack2)) return;
-    if (GameSystem::HasInstance() && GameSystem::Instance().SellGroup)
-        GameSystem::Instance().SellGroup->ActiveRemove();
+    if (Sell) Sell->ActiveRemove();
     tutorial.CheckTipSale();
 }
 

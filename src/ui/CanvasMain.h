@@ -10,6 +10,7 @@ class CanvasScaler;
 namespace dino {
 
 class CanvasTopLeft;
+class SellGroup;
 class CanvasTop;
 class CanvasTopRight;
 class CanvasBottomLeft;
@@ -18,6 +19,8 @@ class CanvasBottomRight;
 
 class CanvasMain : public platform::Behaviour, public IDpiObserver {
 public:
+    // Set by the scene builder.
+    SellGroup* Sell = nullptr;
     // Set by the scene builder.
     platform::CanvasScaler* CanvasScalerThis = nullptr;
     ::dino::CanvasTopLeft* CanvasTopLeft = nullptr;

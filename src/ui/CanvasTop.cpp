@@ -4,8 +4,8 @@
 
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/LocalizationTable.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
@@ -20,8 +20,8 @@ void CanvasTop::Start() {
     ValueSystem& values = ValueSystem::Instance();
     values.RegisterShowMoney(this);
     values.RegisterMoneyPer(this);
-    GameSystem::Profit5XSystem().RegisterCD(this);
-    GameSystem::Profit5XSystem().RegisterCDTime(this);
+    Boosts::Profit5XSystem().RegisterCD(this);
+    Boosts::Profit5XSystem().RegisterCDTime(this);
     OnShowMoneyChange(values.ShowMoney());
     OnMoneyPerChange(values.MoneyPer());
     OnProfit5X(false);
@@ -33,9 +33,9 @@ void CanvasTop::OnDestroy() {
         ValueSystem::Instance().UnRegisterShowMoney(this);
         ValueSystem::Instance().UnRegisterMoneyPer(this);
     }
-    if (GameSystem::HasInstance()) {
-        GameSystem::Profit5XSystem().UnRegisterCD(this);
-        GameSystem::Profit5XSystem().UnRegisterCDTime(this);
+    if (Boosts::HasInstance()) {
+        Boosts::Profit5XSystem().UnRegisterCD(this);
+        Boosts::Profit5XSystem().UnRegisterCDTime(this);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/CanvasTopRight.h"
 
-#include "core/GameSystem.h"
+#include "board/PlaceGroup.h"
 #include "platform/ui/Button.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
@@ -28,7 +28,7 @@ void CanvasTopRight::ActiveButtons() {
 }
 
 void CanvasTopRight::Option() {
-    if (GameSystem::Instance().IsDragDinosaur) return;
+    if (Board && Board->IsDragDinosaur) return;
 }
 
 }  // namespace dino

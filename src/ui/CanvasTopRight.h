@@ -10,8 +10,12 @@ class RectTransform;
 
 namespace dino {
 
+class PlaceGroup;
+
 class CanvasTopRight : public platform::Behaviour, public IDpiObserver {
 public:
+    // Set by the scene builder: no button answers while the board holds a dinosaur.
+    const PlaceGroup* Board = nullptr;
     // Set by the scene builder.
     platform::RectTransform* RectTransformOption = nullptr;
     platform::Button* ButtonOption = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actions/GameActions.h"
+#include "app/GameSystem.h"
 #include "assets/MusicSystem.h"
 #include "board/Box.h"
 #include "board/SellGroup.h"
@@ -113,7 +114,9 @@ TEST_P(GameActionTable, IsHeardCountedAndShown) {
     for (const UI ui : row.popups)
         EXPECT_TRUE(station.IsLiningUp(ui) || station.IsOpen(ui))
             << "popup " << static_cast<int>(ui);
-    if (row.refusal) EXPECT_TRUE(platform::Log::Contains(row.refusal)) << row.refusal;
+    if (row.refusal) {
+        EXPECT_TRUE(platform::Log::Contains(row.refusal)) << row.refusal;
+    }
     platform::Log::StopCapture();
 }
 
@@ -122,7 +125,7 @@ void TapBuy(DinosaurPlay& play) {
 }
 
 platform::Vec3 Bin() {
-    return GameSystem::Instance().SellGroup->SellPos();
+    return GameSystem::Instance().scene().sell->SellPos();
 }
 
 const ActionRow Rows[] = {

@@ -170,7 +170,9 @@ TEST(SdlAudioTest, DummyDeviceLoadsAndPlaysRealClipsSilently) {
     EXPECT_FALSE(audio.IsPlaying(source));
     platform::Log::StartCapture();
     platform::Log::SetQuiet(true);
-    if (audio.HasDevice()) EXPECT_EQ(audio.LoadClip("/nonexistent/x.wav"), platform::NoClip);
+    if (audio.HasDevice()) {
+        EXPECT_EQ(audio.LoadClip("/nonexistent/x.wav"), platform::NoClip);
+    }
     platform::Log::StopCapture();
     platform::Log::SetQuiet(false);
 }

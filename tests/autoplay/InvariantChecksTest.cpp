@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "app/GameSystem.h"
 #include "autoplay/InvariantChecks.h"
 #include "board/Box.h"
 #include "board/Place.h"
-#include "core/GameSystem.h"
+#include "core/Common.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/ValueSystem.h"
 #include "track/DinosaurRunGroup.h"
@@ -105,7 +106,7 @@ TEST(InvariantChecks, AStoredGameTheBoardCannotShowIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerData data = PlayerDataSystem::Instance().Data();
-        SceneData& scene = data.SceneDatas[GameSystem::Instance().NowStage()];
+        SceneData& scene = data.SceneDatas[Common::NowStage()];
         scene.Money = c.money;
         scene.PlaceState[0] = c.place;
         InvariantChecks checks;

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "app/GameSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
 #include "data/ShopTable.h"
 #include "save/PlayerDataSystem.h"
 #include "support/GameHarness.h"
@@ -25,26 +25,26 @@ struct DinosaurPlay {
     // The game came up with its board and track.
     bool ready() {
         const GameSystem& root = GameSystem::Instance();
-        return root.startupStep() >= 6 && root.PlaceGroup && root.DinosaurRunGroup &&
-               root.SellGroup && !root.PlaceGroup->Places.empty();
+        return root.startupStep() >= 6 && root.scene().board && root.scene().runners &&
+               root.scene().sell && !root.scene().board->Places.empty();
     }
 
-    ::dino::Place& Place(int id) { return *GameSystem::Instance().PlaceGroup->Places.at(id); }
+    ::dino::Place& Place(int id) { return *GameSystem::Instance().scene().board->Places.at(id); }
     platform::Vec3 PlacePos(int id) { return Place(id).transform().position(); }
     void DragPlaceToPlace(int from, int to) { game.Drag(PlacePos(from), PlacePos(to)); }
 
     // Between the board's rows, clear of every place, the track and the bin.
     platform::Vec3 NowhereNear() {
         platform::Vec3 sum{};
-        const auto& places = GameSystem::Instance().PlaceGroup->Places;
+        const auto& places = GameSystem::Instance().scene().board->Places;
         for (const ::dino::Place* p : places) sum = sum + p->transform().position();
         return sum * (1.0f / static_cast<float>(places.size()));
     }
     // The middle of the track's drop area.
     platform::Vec3 TrackPos() {
-        return GameSystem::Instance().DinosaurRunGroup->BoxCollider2DCheckRange->bounds().center;
+        return GameSystem::Instance().scene().runners->BoxCollider2DCheckRange->bounds().center;
     }
-    DinosaurRunGroup& Runners() { return *GameSystem::Instance().DinosaurRunGroup; }
+    DinosaurRunGroup& Runners() { return *GameSystem::Instance().scene().runners; }
 
     const PlaceSaveState& Saved(int id) { return PlayerDataSystem::Instance().GetPlaceState(id); }
     std::string SavedId(int id) { return Saved(id).DinosaurID.value_or("<null>"); }

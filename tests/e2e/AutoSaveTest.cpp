@@ -5,14 +5,15 @@
 
 #include <vector>
 
+#include "app/GameSystem.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "core/AutoSave.h"
-#include "core/GameSystem.h"
 #include "dinosaur/DinosaurPlay.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
+#include "save/AutoSave.h"
 #include "save/PlayerDataJson.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
@@ -55,7 +56,7 @@ CanvasMain& Main(test::GameHarness& game) {
 TEST(AutoSave, LapMoneyReachesTheStoreWithinTenSecondsButNotAtEveryLap) {
     DinosaurPlay play(test::RunnersOnAFullBoard(), test::WithoutBoosts());
     ASSERT_TRUE(play.ready());
-    ASSERT_TRUE(GameSystem::Instance().PlaceGroup->IsFull());
+    ASSERT_TRUE(GameSystem::Instance().scene().board->IsFull());
     ValueSystem& values = ValueSystem::Instance();
     struct Moment {
         double time;
@@ -130,7 +131,7 @@ TEST(AutoSave, ASaleIsSavedAtOnce) {
     save.money = "0";
     save.Dinosaur(0, "Dinosaur1_2").Dinosaur(1, "Dinosaur1_3");
     DinosaurPlay play(save);
-    play.game.Drag(play.PlacePos(0), GameSystem::Instance().SellGroup->SellPos());
+    play.game.Drag(play.PlacePos(0), GameSystem::Instance().scene().sell->SellPos());
     ASSERT_EQ(ValueSystem::Instance().Money(), play.ShopCost("Dinosaur1_2"));
     EXPECT_EQ(StoredMoney(), ValueSystem::Instance().Money());
     ExpectStoreHoldsThePlay();
@@ -138,7 +139,7 @@ TEST(AutoSave, ASaleIsSavedAtOnce) {
 
 TEST(AutoSave, ABoostRewardIsSavedAtOnce) {
     DinosaurPlay play(test::SavedGame{}, test::WithoutBoosts());
-    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
     ASSERT_FALSE(speedUp.IsRunning());
     play.game.Press(Main(play.game).CanvasBottomLeft->ButtonSpeedUp->gameObject());
     // The reward arrives a frame after the video closed.

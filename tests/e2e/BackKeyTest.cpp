@@ -3,7 +3,8 @@
 // game does it ask whether to leave.
 #include <gtest/gtest.h>
 
-#include "core/GameSystem.h"
+#include "app/GameSystem.h"
+#include "economy/Boosts.h"
 #include "economy/SpeedUpSystem.h"
 #include "platform/GameObject.h"
 #include "platform/IPlatform.h"
@@ -54,7 +55,7 @@ TEST(BackKey, DuringTheRewardedBreakClosesTheBreakAndNeverAsksToQuit) {
     game.Seconds(6);
     EXPECT_FALSE(QuitAsked());
     EXPECT_FALSE(UIStation::Instance().IsExist(UI::Quit));
-    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle)
+    EXPECT_EQ(Boosts::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle)
         << "closed early: no reward";
 
     // With nothing covering the game any more, Back asks again.

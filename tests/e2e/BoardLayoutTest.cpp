@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSystem.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "core/GameSystem.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -133,7 +133,7 @@ TEST_P(BoardLayout, TheLowestPlacesButtonsAndBinKeepClearOfEachOther) {
         game.Seconds(1);  // the buttons have come in
         ASSERT_EQ(DpiSystem::Instance().NowDPI(), shape.bucket);
         const GameSystem& root = GameSystem::Instance();
-        const std::vector<Place*>& places = root.PlaceGroup->Places;
+        const std::vector<Place*>& places = root.scene().board->Places;
         ASSERT_EQ(static_cast<int>(places.size()), PlaceCount(level));
 
         game.engine().ui().Build(shape.screen);
@@ -146,7 +146,7 @@ TEST_P(BoardLayout, TheLowestPlacesButtonsAndBinKeepClearOfEachOther) {
         std::vector<Piece> pieces{
             {"buy button", UiOnScreen(game, bottom.ButtonBuyLvMin->gameObject())},
             {"shop button", UiOnScreen(game, bottom.ButtonShop->gameObject())},
-            {"sell bin", SpritesOnScreen(root.SellGroup->gameObject())},
+            {"sell bin", SpritesOnScreen(root.scene().sell->gameObject())},
         };
         float lowest = places.front()->transform().position().y;
         for (const Place* p : places) lowest = std::min(lowest, p->transform().position().y);
@@ -177,7 +177,7 @@ TEST_P(BoardLayout, TheSellBinStandsAtItsScreenRatiosHeight) {
     const Shape& shape = GetParam();
     test::GameHarness game = BootBoard(shape, 1);
     ASSERT_TRUE(game.BootToGame());
-    const SellGroup& bin = *GameSystem::Instance().SellGroup;
+    const SellGroup& bin = *GameSystem::Instance().scene().sell;
     EXPECT_FLOAT_EQ(bin.SellPos().y, DpiSystem::Instance().GetDpiValue().SellGroupY);
     EXPECT_FLOAT_EQ(bin.SellPos().x, 0);
     // And shows whole.

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "actions/GameActions.h"
+#include "app/GameSystem.h"
 #include "board/Box.h"
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
 #include "platform/BoxCollider2D.h"
@@ -27,7 +27,7 @@ namespace {
 using platform::Vec3;
 
 PlaceGroup& Board() {
-    return *GameSystem::Instance().PlaceGroup;
+    return *GameSystem::Instance().scene().board;
 }
 Place& PlaceAt(int i) {
     return *Board().Places.at(static_cast<size_t>(i));
@@ -155,7 +155,7 @@ TEST(Board, TheBinSellsADinosaurButNotTheHighestOne) {
     save.Dinosaur(0, "Dinosaur1_1").Dinosaur(1, "Dinosaur1_3");
     test::GameHarness game(test::BootWith(save));
     ASSERT_TRUE(game.BootToGame());
-    const SellGroup& sell = *GameSystem::Instance().SellGroup;
+    const SellGroup& sell = *GameSystem::Instance().scene().sell;
     const Vec3 bin = sell.SellPos();
     const auto binAlpha = [&sell] { return sell.SpriteRendererSell->color().a; };
     EXPECT_FLOAT_EQ(binAlpha(), SellGroup::IdleAlpha);

@@ -6,12 +6,14 @@
 
 #include <vector>
 
+#include "app/GameSystem.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/DinosaurCloner.h"
-#include "core/GameSystem.h"
+#include "board/PlaceGroup.h"
 #include "data/DinosaurTable.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -43,6 +45,7 @@ struct BonusPlay {
         bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
                                                         FileExtension::Template, nullptr);
         EXPECT_NE(bonus, nullptr);
+        bonus->Board = GameSystem::Instance().scene().board;
         bonus->Show();
         game.Frames(1);
         return *bonus;
@@ -71,18 +74,18 @@ bool IsMultiple(const BigNumber& paid, const BigNumber& base, int factor) {
 TEST(Bonus, ItRunsTheOvalInFrontOfTheRunners) {
     BonusPlay play;
     BonusObject& bonus = play.Show();
-    EXPECT_EQ(bonus.GetState(), BonusObjectState::StraightUp);
+    EXPECT_EQ(bonus.GetState(), DinosaurRunState::StraightUp);
     EXPECT_FLOAT_EQ(bonus.transform().position().z, BonusObject::DrawDepth);
-    std::vector<BonusObjectState> pieces{bonus.GetState()};
+    std::vector<DinosaurRunState> pieces{bonus.GetState()};
     for (int frame = 0; frame < 60 * 9; ++frame) {
         play.game.Frames(1);
         if (bonus.GetState() != pieces.back()) pieces.push_back(bonus.GetState());
     }
-    const std::vector<BonusObjectState> lap{
-        BonusObjectState::StraightUp, BonusObjectState::UpperCircle, BonusObjectState::StraightDown,
-        BonusObjectState::DownCircle, BonusObjectState::StraightUp};
+    const std::vector<DinosaurRunState> lap{
+        DinosaurRunState::StraightUp, DinosaurRunState::UpperCircle, DinosaurRunState::StraightDown,
+        DinosaurRunState::DownCircle, DinosaurRunState::StraightUp};
     ASSERT_GE(pieces.size(), lap.size());
-    EXPECT_EQ(std::vector<BonusObjectState>(pieces.begin(), pieces.begin() + 5), lap);
+    EXPECT_EQ(std::vector<DinosaurRunState>(pieces.begin(), pieces.begin() + 5), lap);
     EXPECT_TRUE(play.OnTrack());
 }
 
@@ -103,7 +106,7 @@ TEST(Bonus, FivePayingTapsPayFiveAmountsAndTheRunnerLeavesAtTheFifth) {
 
 TEST(Bonus, TheChanceDrawnOnTheFirstTapHoldsForTheWholeAppearance) {
     BonusPlay play;
-    Profit5XSystem& profit5X = GameSystem::Profit5XSystem();
+    Profit5XSystem& profit5X = Boosts::Profit5XSystem();
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(60));
     profit5X.SetState(CoolDownStateNow::Running);
 
@@ -134,7 +137,7 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
     const BigNumber normal = play.Tap();
 
     PlayerDataSystem::Instance().SetSpeedUpEndTime(WallClock::Now().AddSeconds(60));
-    GameSystem::SpeedUpSystem().SetState(CoolDownStateNow::Running);
+    Boosts::SpeedUpSystem().SetState(CoolDownStateNow::Running);
     platform::Random::InitState(7);
     const BigNumber fast = play.Tap();
     EXPECT_TRUE(IsMultiple(normal, BonusPlay::Base(), 1));
@@ -144,11 +147,11 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
 TEST(Bonus, TapsWhileADinosaurIsHeldDoNothing) {
     BonusPlay play;
     BonusObject& bonus = play.Show();
-    GameSystem::Instance().IsDragDinosaur = true;
+    GameSystem::Instance().scene().board->IsDragDinosaur = true;
     EXPECT_EQ(play.Tap(), BigNumber(0));
     EXPECT_FALSE(bonus.IsRandom);
     EXPECT_EQ(bonus.TouchTimes, 0);
-    GameSystem::Instance().IsDragDinosaur = false;
+    GameSystem::Instance().scene().board->IsDragDinosaur = false;
     bonus.IsRandom = true;
     bonus.RandomValue = 0.9f;
     EXPECT_GT(play.Tap(), BigNumber(0));
@@ -164,20 +167,20 @@ TEST(Bonus, UntouchedItLeavesAfterTenSecondsAndComesBackWhereItLeft) {
     EXPECT_TRUE(play.OnTrack());
     play.game.Seconds(0.6);
     ASSERT_FALSE(play.OnTrack());
-    const BonusObjectState left = bonus.LastState;
+    const DinosaurRunState left = bonus.LastState;
     const platform::Vec3 pose = bonus.transform().position();
-    EXPECT_NE(left, BonusObjectState::None);
+    EXPECT_NE(left, DinosaurRunState::None);
 
     // The cloner sends the same pooled runner again: it resumes there, and the tap of
     // the last appearance still counts towards the five.
-    GameSystem::Instance().DinosaurCloner->SetState(DinosaurClonerState::Bonus);
+    GameSystem::Instance().scene().cloner->SetState(DinosaurClonerState::Bonus);
     EXPECT_TRUE(play.OnTrack());
     EXPECT_EQ(bonus.GetState(), left);
     EXPECT_NEAR(bonus.transform().position().x, pose.x, 1e-4);
     EXPECT_NEAR(bonus.transform().position().y, pose.y, 1e-4);
     EXPECT_FALSE(bonus.IsRandom);
     EXPECT_EQ(bonus.TouchTimes, 1);
-    EXPECT_EQ(GameSystem::Instance().DinosaurCloner->StateNow(), DinosaurClonerState::Wait);
+    EXPECT_EQ(GameSystem::Instance().scene().cloner->StateNow(), DinosaurClonerState::Wait);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // against its reference.
 #include <gtest/gtest.h>
 
-#include "core/GameSystem.h"
+#include "app/GameSystem.h"
+#include "economy/Boosts.h"
 #include "platform/TrailRenderer.h"
 #include "platform/WallClock.h"
 #include "save/PlayerDataSystem.h"
@@ -33,10 +34,10 @@ TEST(BoostScreenshot, TheSpeedUpRunningWithTrails) {
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(200));
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(100));
-    GameSystem::SpeedUpSystem().SetState(CoolDownStateNow::Running);
-    GameSystem::Profit5XSystem().SetState(CoolDownStateNow::Running);
+    Boosts::SpeedUpSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Profit5XSystem().SetState(CoolDownStateNow::Running);
     game.Seconds(1.5);
-    for (DinosaurRun* runner : GameSystem::Instance().DinosaurRunGroup->DinosaurRuns) {
+    for (DinosaurRun* runner : GameSystem::Instance().scene().runners->DinosaurRuns) {
         EXPECT_EQ(runner->SpeedUpPower, 2);
         EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
     }

@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "app/GameSystem.h"
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "data/ValueTable.h"
+#include "economy/Boosts.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/WallClock.h"
@@ -36,7 +38,7 @@ struct Heard : ICoolDownObserver, ICoolDownTimeObserver {
         boost.RegisterCDTime(this);
     }
     ~Heard() override {
-        if (GameSystem::HasInstance()) {
+        if (Boosts::HasInstance()) {
             boost.UnRegisterCD(this);
             boost.UnRegisterCDTime(this);
         }
@@ -82,7 +84,7 @@ struct BoostPlay {
 
 TEST(Boost, TwoSpeedUpRewardsInARowStackWithOneConfirmationAndOneStart) {
     BoostPlay play;
-    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
     Heard heard(speedUp);
     UIStation& station = UIStation::Instance();
     ASSERT_FALSE(speedUp.IsRunning());
@@ -112,18 +114,18 @@ TEST(Boost, AVideoClosedWithoutTheRewardGrantsNothing) {
     play.game.ads()->script.show = ScriptedAdNetwork::ShowOutcome::ClosedEarly;
     play.WatchSpeedUpAd();
     play.game.Seconds(1);
-    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
-    EXPECT_EQ(GameSystem::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle);
+    EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
+    EXPECT_EQ(Boosts::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle);
     EXPECT_FALSE(UIStation::Instance().IsOpen(UI::SpeedUp));
 }
 
 TEST(Boost, TheSpeedUpButtonIgnoresTapsWhileADinosaurIsHeld) {
     BoostPlay play;
-    GameSystem::Instance().IsDragDinosaur = true;
+    GameSystem::Instance().scene().board->IsDragDinosaur = true;
     play.game.Press(play.left().ButtonSpeedUp->gameObject());
     play.game.Frames(5);
     EXPECT_EQ(play.game.ads()->showCount, 0);
-    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
+    EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
 }
 
 // Closing with seconds left, then opening again later: the boost ran down meanwhile.
@@ -138,13 +140,13 @@ TEST_P(BoostClosed, ARestartFindsTheBoostRunDownByTheTimeAway) {
     const ClosedCase c = GetParam();
     BoostPlay play;
     PlayerDataSystem::Instance().SetSpeedUpEndTime(WallClock::Now().AddSeconds(100));
-    GameSystem::SpeedUpSystem().UpdateCD();
+    Boosts::SpeedUpSystem().UpdateCD();
     play.game.Quit();
     WallClock::Advance(c.away);
     play.game.Restart();
     ASSERT_TRUE(play.game.BootToGame());
 
-    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
     CanvasBottomLeft& left = play.left();
     EXPECT_EQ(speedUp.IsRunning(), c.running);
     EXPECT_EQ(speedUp.StateNow(), c.running ? CoolDownStateNow::Running : CoolDownStateNow::Idle);
@@ -161,14 +163,14 @@ TEST_P(BoostClosed, TheFiveFoldRunsDownWhileClosedAndShowsWhatIsLeft) {
     const ClosedCase c = GetParam();
     BoostPlay play;
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(100));
-    GameSystem::Profit5XSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Profit5XSystem().SetState(CoolDownStateNow::Running);
     play.game.Quit();
     WallClock::Advance(c.away);
     play.game.Restart();
     ASSERT_TRUE(play.game.BootToGame());
 
     CanvasTop& top = *Main(play.game).CanvasTop;
-    EXPECT_EQ(GameSystem::Profit5XSystem().IsRunning(), c.running);
+    EXPECT_EQ(Boosts::Profit5XSystem().IsRunning(), c.running);
     EXPECT_EQ(top.Badge5X->activeSelf(), c.running);
     EXPECT_EQ(top.TextProfit5XTime->gameObject().activeInHierarchy(), c.running);
     if (c.running) {
@@ -184,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Away, BoostClosed,
 TEST(Boost, AfterALongPauseTheCountJumpsToTheClockAndEndsWithOneZero) {
     BoostPlay play;
     play.WatchSpeedUpAd();
-    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
     Heard heard(speedUp);
     play.game.Seconds(2);
     // The count runs on frame time while the clock stands still.
@@ -210,7 +212,7 @@ TEST(Boost, AfterALongPauseTheCountJumpsToTheClockAndEndsWithOneZero) {
 TEST(Boost, FrameTimeRunsTheCountDownAndTheClockHasTheLastWord) {
     BoostPlay play;
     play.WatchSpeedUpAd();
-    SpeedUpSystem& speedUp = GameSystem::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
     Heard heard(speedUp);
     // The frames use up the count while the clock stands still: the count is taken
     // from the clock again and the boost goes on.
@@ -233,7 +235,7 @@ TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
     play.game.Press(offer->ButtonAds->gameObject());
     play.game.Frames(5);
 
-    Profit5XSystem& profit = GameSystem::Profit5XSystem();
+    Profit5XSystem& profit = Boosts::Profit5XSystem();
     EXPECT_TRUE(profit.IsRunning());
     EXPECT_NEAR(SecondsLeft(profit), ValueTableProfit5XSecond(), 1e-6);
     EXPECT_FALSE(station.IsOpen(UI::AdsProfit5X));
@@ -250,7 +252,7 @@ TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
               Common::TimeString(static_cast<int>(profit.CDSecond())));
     EXPECT_NE(top.TextProfit5XTime->text(), Common::TimeString(ValueTableProfit5XSecond()));
     // The speed-up knows nothing of it.
-    EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
+    EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
     EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::Common);
 }
 

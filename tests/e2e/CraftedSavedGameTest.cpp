@@ -11,8 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/GameSystem.h"
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](test::GameHarness&) {
                         PlayerDataSystem& data = PlayerDataSystem::Instance();
                         EXPECT_EQ(data.GetSpeedUpEndTime().Year(), 2026);
-                        EXPECT_FALSE(GameSystem::SpeedUpSystem().IsRunning());
+                        EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
                         EXPECT_EQ(data.GetLeaveStageTime().Year(), 2026);
                     }},
         CraftedCase{
@@ -165,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"Speed-up boost: the end time 9999-12-31", "Profit 5X boost: the end time 2126"},
             [](test::GameHarness& game) {
                 for (CoolDownSystem* boost :
-                     {static_cast<CoolDownSystem*>(&GameSystem::SpeedUpSystem()),
-                      static_cast<CoolDownSystem*>(&GameSystem::Profit5XSystem())}) {
+                     {static_cast<CoolDownSystem*>(&Boosts::SpeedUpSystem()),
+                      static_cast<CoolDownSystem*>(&Boosts::Profit5XSystem())}) {
                     EXPECT_TRUE(boost->IsRunning());
                     const double left = boost->EndTime().SecondsSince(platform::WallClock::Now());
                     EXPECT_NEAR(left, *boost->MostSecondsAhead(), 1.0);

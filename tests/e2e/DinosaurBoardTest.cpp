@@ -2,11 +2,11 @@
 // box, sells, and misses; every result lands in the saved game.
 #include <gtest/gtest.h>
 
+#include "app/GameSystem.h"
 #include "board/Box.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
-#include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/ValueSystem.h"
@@ -122,7 +122,7 @@ TEST(DinosaurBoard, ADropThatMissesEveryTargetFliesHome) {
 
     play.game.Drag(play.PlacePos(0), play.NowhereNear());
     EXPECT_EQ(dinosaur->GetNowState(), DinosaurState::MoveToPlace);
-    EXPECT_FALSE(GameSystem::Instance().IsDragDinosaur);
+    EXPECT_FALSE(GameSystem::Instance().scene().board->IsDragDinosaur);
     play.game.Seconds(0.5);
 
     EXPECT_EQ(play.Place(0).Dinosaur, dinosaur);
@@ -156,7 +156,7 @@ TEST(DinosaurBoard, ADinosaurDroppedOnTheBinIsSoldForItsShopPriceButTheHighestKi
     save.Dinosaur(0, "Dinosaur1_2").Dinosaur(1, "Dinosaur1_3");  // 1_3 is the highest
     DinosaurPlay play(save);
     ASSERT_TRUE(play.ready());
-    const SellGroup& sell = *GameSystem::Instance().SellGroup;
+    const SellGroup& sell = *GameSystem::Instance().scene().sell;
     const BigNumber price = play.ShopCost("Dinosaur1_2");
     ASSERT_GT(price, BigNumber(0));
 
@@ -181,14 +181,15 @@ TEST(DinosaurBoard, WhileOneDinosaurIsHeldNoOtherCanBePickedUp) {
     Dinosaur* held = play.Place(0).Dinosaur;
     Dinosaur* other = play.Place(1).Dinosaur;
 
-    GameSystem::Instance().IsDragDinosaur = true;  // as while a finger holds a dinosaur
+    GameSystem::Instance().scene().board->IsDragDinosaur =
+        true;  // as while a finger holds a dinosaur
     play.game.Tap(play.PlacePos(1));
     EXPECT_EQ(other->GetNowState(), DinosaurState::Idle);
-    GameSystem::Instance().IsDragDinosaur = false;
+    GameSystem::Instance().scene().board->IsDragDinosaur = false;
 
     play.game.Tap(play.PlacePos(0));
     EXPECT_EQ(held->GetNowState(), DinosaurState::MoveToPlace);  // a tap drops it home
-    EXPECT_FALSE(GameSystem::Instance().IsDragDinosaur);
+    EXPECT_FALSE(GameSystem::Instance().scene().board->IsDragDinosaur);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include <map>
 #include <sstream>
 
+#include "app/ErrorScreen.h"
+#include "app/GameSystem.h"
 #include "assets/AssetFolder.h"
-#include "core/ErrorScreen.h"
-#include "core/GameSystem.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"

@@ -14,9 +14,9 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ErrorScreen.h"
+#include "app/GameSystem.h"
 #include "core/BigNumber.h"
-#include "core/ErrorScreen.h"
-#include "core/GameSystem.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

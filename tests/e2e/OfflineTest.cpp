@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "app/GameSystem.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
 #include "economy/ValueSystem.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -41,7 +41,7 @@ test::SavedGame Level5(FeatureTip tips = test::AllTips, bool runner = true) {
 
 int BoxesOnBoard() {
     int n = 0;
-    for (const Place* p : GameSystem::Instance().PlaceGroup->Places) n += p->Box != nullptr;
+    for (const Place* p : GameSystem::Instance().scene().board->Places) n += p->Box != nullptr;
     return n;
 }
 
@@ -98,7 +98,7 @@ TEST_P(OfflineAway, ARestartPaysTheMinutesAwayAndDropsBoxesOnFreePlaces) {
     EXPECT_EQ(play.Paid(), play.moneyPer * c.paidMinutes);
     EXPECT_EQ(BoxesOnBoard(), 1 + c.boxes);
     // Every box sits on a place that was free: the dinosaurs and the old box stayed.
-    PlaceGroup& board = *GameSystem::Instance().PlaceGroup;
+    PlaceGroup& board = *GameSystem::Instance().scene().board;
     EXPECT_NE(board.Places[1]->Dinosaur, nullptr);
     EXPECT_NE(board.Places[2]->Dinosaur, nullptr);
     EXPECT_NE(board.Places[3]->Box, nullptr);

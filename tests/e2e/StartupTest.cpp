@@ -1,9 +1,9 @@
 // The game comes up as a player sees it: the loading screen, then the game scene.
 #include <gtest/gtest.h>
 
+#include "app/GameSystem.h"
+#include "app/SceneLoaderAsync.h"
 #include "assets/PreLoadSystem.h"
-#include "core/GameSystem.h"
-#include "core/SceneLoaderAsync.h"
 #include "core/UpdateSystem.h"
 #include "platform/Canvas.h"
 #include "platform/Log.h"

@@ -5,10 +5,11 @@
 
 #include <cmath>
 
+#include "app/GameSystem.h"
 #include "board/Place.h"
-#include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
 #include "platform/TrailRenderer.h"
@@ -75,7 +76,7 @@ TEST(TrackRun, ADinosaurDraggedOntoTheTrackRunsPaysAtTheGoalAndComesBackWhenItsP
     EXPECT_EQ(play.Place(0).Dinosaur->GetNowState(), DinosaurState::Idle);
     EXPECT_EQ(play.Place(0).Dinosaur->DinosaurRun, nullptr);
     EXPECT_EQ(values.MoneyPer(), 0);
-    EXPECT_EQ(GameSystem::Instance().ListTrailColor.size(), 10u);
+    EXPECT_EQ(group.TrailColors.free().size(), 10u);
 }
 
 TEST(TrackRun, RunnersComeBackOnTheirSavedPiecesAfterARestart) {
@@ -220,7 +221,7 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     };
 
     data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(60));
-    GameSystem::SpeedUpSystem().SetState(CoolDownStateNow::Running);
+    Boosts::SpeedUpSystem().SetState(CoolDownStateNow::Running);
     EXPECT_EQ(runner->SpeedUpPower, 2);
     EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
     EXPECT_EQ(values.MoneyPer(), 144);
@@ -234,7 +235,7 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
 
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(60));
-    GameSystem::Profit5XSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Profit5XSystem().SetState(CoolDownStateNow::Running);
     EXPECT_EQ(values.MoneyPer(), 720);
     EXPECT_EQ(lap(), 3400);
 

@@ -41,10 +41,10 @@ FeatureTip Saved() {
     return PlayerDataSystem::Instance().FeatureTip();
 }
 DinosaurRunGroup& Runners() {
-    return *GameSystem::Instance().DinosaurRunGroup;
+    return *GameSystem::Instance().scene().runners;
 }
 DinosaurClonerState Cloner() {
-    return GameSystem::Instance().DinosaurCloner->StateNow();
+    return GameSystem::Instance().scene().cloner->StateNow();
 }
 bool OptionsShown() {
     return platform::World::Get()
@@ -353,7 +353,7 @@ TEST(TutorialLesson, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBa
     EXPECT_EQ(tutorial.DinosaurToSell(), play.DinosaurAt(1));
     for (int place = 0; place < 4; ++place)
         EXPECT_EQ(play.LessonStateAt(place), DinosaurState::Idle);
-    SellGroup& bin = *GameSystem::Instance().SellGroup;
+    SellGroup& bin = *GameSystem::Instance().scene().sell;
     EXPECT_TRUE(bin.AnimatorSell->IsInState("Loop"));
 
     const BigNumber before = ValueSystem::Instance().Money();

@@ -1,7 +1,7 @@
 // Each phone shape gets its screen-ratio bucket and that bucket's layout.
 #include <gtest/gtest.h>
 
-#include "core/GameSystem.h"
+#include "app/GameSystem.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/RectTransform.h"

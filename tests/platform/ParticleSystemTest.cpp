@@ -127,7 +127,7 @@ TEST_F(ParticleSystemTest, EveryEffectPlaysAndTheOneShotsReturnToThePool) {
         ASSERT_NE(o, nullptr);
         auto* ps = o->GetComponent<ParticleSystem>();
         ASSERT_NE(ps, nullptr);
-        if (!ps->isPlaying()) ps->Play();  // ParticleFull and ParticleMain5X wait for their owner
+        if (!ps->isPlaying()) ps->Play();  // ParticleMain5X waits for its owner
         Frames(6);
         if (!ps->looping()) EXPECT_GT(ps->particleCount(), 0) << "a burst shows at once";
         Frames(72);  // 1.3 s in all

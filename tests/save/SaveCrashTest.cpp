@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/AutoSave.h"
 #include "economy/ValueSystem.h"
 #include "platform/Time.h"
+#include "save/AutoSave.h"
 #include "save/LateGameTree.h"
 #include "save/SLMaster.h"
 #include "save/SaveTestSupport.h"
@@ -52,7 +52,12 @@ protected:
 TEST_P(SaveCrashTest, EveryRestartLoadsOneOfTheLastTwoSaves) {
     SLMaster::SetUseFileSaves(GetParam() == Strategy::File);
     std::mt19937 random(20260314);
-    std::uniform_int_distribution<int> delayMicros(0, 12000);
+    // A kill comes during the n-th save of a child (n from 1 to 4), at a random moment
+    // within one save's length as the child last measured it. Counting in saves rather
+    // than in microseconds keeps the spread of kills the same on a busy machine.
+    std::uniform_int_distribution<int> savesBeforeKill(1, 4);
+    std::uniform_real_distribution<double> withinSave(0.0, 1.2);
+    std::chrono::steady_clock::duration saveLength = std::chrono::milliseconds(2);
     int loaded = 0;  // the variant that the last restart loaded; 0 is the new game
     int landedMidLoop = 0;
     for (int round = 0; round < Kills; ++round) {
@@ -67,11 +72,16 @@ TEST_P(SaveCrashTest, EveryRestartLoadsOneOfTheLastTwoSaves) {
             SaveForever(loaded + 1, fds[1]);
         }
         close(fds[1]);
-        // The delay counts from the first save, so a slow start-up on a busy machine does
-        // not turn the kill into one of an idle child.
         int32_t number = 0;
-        const bool saving = read(fds[0], &number, sizeof number) == sizeof number;
-        usleep(static_cast<useconds_t>(delayMicros(random)));
+        bool saving = read(fds[0], &number, sizeof number) == sizeof number;
+        auto started = std::chrono::steady_clock::now();
+        for (int n = savesBeforeKill(random); saving && n > 1; --n) {
+            saving = read(fds[0], &number, sizeof number) == sizeof number;
+            const auto now = std::chrono::steady_clock::now();
+            saveLength = now - started;
+            started = now;
+        }
+        std::this_thread::sleep_for(saveLength * withinSave(random));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/GameSystem.h"
+#include "app/GameSystem.h"
 #include "services/DesktopNotifications.h"
 #include "services/NotificationSystem.h"
 #include "support/GameHarness.h"

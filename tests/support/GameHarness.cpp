@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/GameSystem.h"
+#include "app/GameSystem.h"
 #include "core/Singleton.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"

@@ -1,15 +1,15 @@
-// The oval and the lap runner: jitter, arrival tests, snapping onto the end of each
-// piece, and the lap times of the base speeds.
+// The oval and the base lap runner with the piece states every runner shares: jitter,
+// arrival tests, snapping onto the end of each piece, and the lap times of the base
+// speeds.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <vector>
 
 #include "core/UpdateSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "support/EngineFixture.h"
 #include "track/AnimalRun.h"
-#include "track/AnimalRunStates.h"
 #include "track/TrackPlanner.h"
 
 namespace dino::test {
@@ -18,82 +18,36 @@ namespace {
 using platform::GameObject;
 using platform::Vec3;
 
-// A runner of the base family: one piece after the other, as the concrete runners do.
-class LapRunner : public AnimalRun {
-public:
-    void SetState(AnimalRunState piece) {
-        if (state_) state_->StateEnd();
-        switch (piece) {
-            case AnimalRunState::StraightUp:
-                state_ = std::make_unique<AnimalStraightUpRunState>(*this);
-                break;
-            case AnimalRunState::UpperCircle:
-                state_ = std::make_unique<AnimalUpperCircleRunState>(*this);
-                break;
-            case AnimalRunState::StraightDown:
-                state_ = std::make_unique<AnimalStraightDownRunState>(*this);
-                break;
-            case AnimalRunState::DownCircle:
-                state_ = std::make_unique<AnimalDownCircleRunState>(*this);
-                break;
-            case AnimalRunState::None:
-                state_ = std::make_unique<AnimalNoneRunState>(*this);
-                break;
-        }
-        state_->StateStart();
-        ++switches;
-    }
-    AnimalRunState State() const { return state_ ? state_->State() : AnimalRunState::None; }
-    void UpdateDo() override { state_->StateUpdate(); }
-    void RunStraightUp() override {
-        AnimalRun::RunStraightUp();
-        if (ArrivalStraightUpEndPoint()) SetState(AnimalRunState::UpperCircle);
-    }
-    void RunUpperCircle() override {
-        AnimalRun::RunUpperCircle();
-        if (ArrivalUpperCircleEndPoint()) SetState(AnimalRunState::StraightDown);
-    }
-    void RunStraightDown() override {
-        AnimalRun::RunStraightDown();
-        if (ArrivalStraightDownEndPoint()) SetState(AnimalRunState::DownCircle);
-    }
-    void RunDownCircle() override {
-        AnimalRun::RunDownCircle();
-        if (ArrivalDownCircleEndPoint()) SetState(AnimalRunState::StraightUp);
-    }
-    int switches = 0;
-
-private:
-    std::unique_ptr<IAnimalRunState> state_;
-};
-
 class AnimalRunTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject& o = GameObject::Create("Runner");
-        runner = &o.AddComponent<LapRunner>();
+        runner = &o.AddComponent<AnimalRun>();
         runner->rootTrans = &o.transform();
         runner->rootObject = &o;
         runner->trackPlanner.SetData(0, 0);
         jitter = runner->trackPlanner.CenterPoint().x;
         o.transform().SetPosition({TrackPlanner::MINOR_AXIS + jitter, -3, 0});
-        runner->SetState(AnimalRunState::StraightUp);
+        runner->SetState(DinosaurRunState::StraightUp);
         UpdateSystem::Instance().AddToList(runner);
         Frames(1);  // the tick joins the frame loop on its first frame
     }
     // Frames until the runner is on the piece, at most maxFrames; the frames taken.
-    int FramesUntil(AnimalRunState piece, int maxFrames = 2000) {
+    // Every piece the runner changes to on the way is noted in pieces.
+    int FramesUntil(DinosaurRunState piece, int maxFrames = 2000) {
         for (int i = 1; i <= maxFrames; ++i) {
             Frames(1);
-            if (runner->State() == piece) return i;
+            if (runner->GetState() != pieces.back()) pieces.push_back(runner->GetState());
+            if (runner->GetState() == piece) return i;
         }
         return -1;
     }
     Vec3 Position() const { return runner->rootTrans->position(); }
 
-    LapRunner* runner = nullptr;
+    AnimalRun* runner = nullptr;
     float jitter = 0;
+    std::vector<DinosaurRunState> pieces{DinosaurRunState::StraightUp};
 };
 
 TEST_F(AnimalRunTest, JitterIsSmallRoundedAndRedrawnWithTheCirclesAroundIt) {
@@ -129,7 +83,7 @@ TEST_F(AnimalRunTest, ArrivalTestsCompareTheHeightOnly) {
 
 TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
     // Up the right straight: 6 units at 3 per second.
-    const int up = FramesUntil(AnimalRunState::UpperCircle);
+    const int up = FramesUntil(DinosaurRunState::UpperCircle);
     EXPECT_NEAR(up / 60.0, 2.0, 2.0 / 60);
     EXPECT_EQ(Position(), (Vec3{4.4f + jitter, 3, 0}));
     EXPECT_EQ(runner->rootTrans->eulerZ(), 0);
@@ -137,7 +91,7 @@ TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
     // Over the top: 180 degrees at 40 per second; the first step turns it upwards.
     Frames(1);
     EXPECT_GT(Position().y, 3);
-    const int top = FramesUntil(AnimalRunState::StraightDown);
+    const int top = FramesUntil(DinosaurRunState::StraightDown);
     EXPECT_NEAR((top + 1) / 60.0, 4.5, 2.0 / 60);
     EXPECT_EQ(Position(), (Vec3{-4.4f + jitter, 3, 0}));
     EXPECT_NEAR(std::abs(runner->rootTrans->eulerZ()), 180, 1e-4);
@@ -146,31 +100,34 @@ TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
     Frames(1);
     EXPECT_LT(Position().y, 3);
     EXPECT_NEAR(Position().x, -4.4f + jitter, 1e-4);
-    FramesUntil(AnimalRunState::DownCircle);
+    FramesUntil(DinosaurRunState::DownCircle);
     EXPECT_EQ(Position(), (Vec3{-4.4f + jitter, -3, 0}));
 
-    FramesUntil(AnimalRunState::StraightUp);
+    FramesUntil(DinosaurRunState::StraightUp);
     EXPECT_EQ(Position(), (Vec3{4.4f + jitter, -3, 0}));
     EXPECT_EQ(runner->rootTrans->eulerZ(), 0);
-    EXPECT_EQ(runner->switches, 5);  // the start and four pieces: one lap
+    const std::vector<DinosaurRunState> lap{
+        DinosaurRunState::StraightUp, DinosaurRunState::UpperCircle, DinosaurRunState::StraightDown,
+        DinosaurRunState::DownCircle, DinosaurRunState::StraightUp};
+    EXPECT_EQ(pieces, lap);
 }
 
 TEST_F(AnimalRunTest, AHugeStepEndsOnePieceAndDropsTheOvershoot) {
     runner->moveSpeed = 1000;  // 16 units in one frame
     Frames(1);
-    EXPECT_EQ(runner->State(), AnimalRunState::UpperCircle);
+    EXPECT_EQ(runner->GetState(), DinosaurRunState::UpperCircle);
     EXPECT_EQ(Position(), (Vec3{4.4f + jitter, 3, 0}));
     runner->turnSpeed = 100000;  // many turns in one frame: still only this piece ends
     Frames(1);
-    EXPECT_EQ(runner->State(), AnimalRunState::StraightDown);
-    EXPECT_EQ(runner->switches, 3);
+    EXPECT_EQ(runner->GetState(), DinosaurRunState::StraightDown);
+    EXPECT_EQ(Position(), (Vec3{-4.4f + jitter, 3, 0}));
 }
 
 TEST_F(AnimalRunTest, EndPositionOfNoPieceLeavesTheRunnerAlone) {
     runner->rootTrans->SetPosition({1, 2, 0});
     runner->rootTrans->SetEulerZ(33);
-    runner->SetRunEndPosition(AnimalRunState::None);
-    runner->SetRunEndPosition(static_cast<AnimalRunState>(7));
+    runner->SetRunEndPosition(DinosaurRunState::None);
+    runner->SetRunEndPosition(static_cast<DinosaurRunState>(7));
     EXPECT_EQ(Position(), (Vec3{1, 2, 0}));
     EXPECT_FLOAT_EQ(runner->rootTrans->eulerZ(), 33);
 }

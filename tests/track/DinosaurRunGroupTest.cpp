@@ -2,8 +2,9 @@
 // the full-track bonus and the decoration factor in what a lap pays, money per second.
 #include <gtest/gtest.h>
 
+#include "app/GameSystem.h"
 #include "board/BackgroundSystem.h"
-#include "core/GameSystem.h"
+#include "board/PlaceGroup.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
@@ -106,7 +107,8 @@ TEST(DinosaurRunGroup, TheTrackLandAddedInPlaySwitchesTheMarkersAtOnce) {
 
     // The unlock saves and tells the player data observers, the background among them.
     PlayerDataSystem::Instance().AddFeatureDeco(FeatureDeco::TrackLand);
-    EXPECT_TRUE(GameSystem::Instance().Background->decorations.contains(FeatureDeco::TrackLand));
+    EXPECT_TRUE(
+        GameSystem::Instance().scene().background->decorations.contains(FeatureDeco::TrackLand));
     EXPECT_EQ(group.SpriteRenderersRunPlace[0]->sprite(), group.SpritesRunPlace2[0]);
     EXPECT_EQ(group.SpriteRenderersRunPlace[1]->sprite(), group.SpritesRunPlace2[1]);
     EXPECT_EQ(WhiteMarkers(group), 3);
@@ -141,9 +143,9 @@ TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {
     for (const DinosaurRun* runner : group.DinosaurRuns) colours.push_back(runner->NowTrailColor);
     std::sort(colours.begin(), colours.end());
     EXPECT_EQ(std::unique(colours.begin(), colours.end()), colours.end());
-    EXPECT_EQ(GameSystem::Instance().ListTrailColor.size(), 5u);
+    EXPECT_EQ(group.TrailColors.free().size(), 5u);
     while (!group.DinosaurRuns.empty()) group.MoveOutDinosaur(group.DinosaurRuns.back());
-    EXPECT_EQ(GameSystem::Instance().ListTrailColor.size(), 10u);
+    EXPECT_EQ(group.TrailColors.free().size(), 10u);
     EXPECT_EQ(group.NowRunPlaceCount(), 0);
     group.MoveOutDinosaur(nullptr);  // not a runner of the group: nothing
     EXPECT_EQ(group.NowRunPlaceCount(), 0);
@@ -152,7 +154,7 @@ TEST(DinosaurRunGroup, RunnersTakeDifferentTrailColoursAndGiveThemBack) {
 TEST(DinosaurRunGroup, TheDropAreaIsTheRightStraightClearOfTheBoard) {
     DinosaurPlay play(Runners(12, 0), test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
-    const int places = static_cast<int>(GameSystem::Instance().PlaceGroup->Places.size());
+    const int places = static_cast<int>(GameSystem::Instance().scene().board->Places.size());
     EXPECT_EQ(places, 15);
     for (int i = 0; i < places; ++i) {
         SCOPED_TRACE(i);

@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "app/GameSystem.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
-#include "core/GameSystem.h"
 #include "dinosaur/Dinosaur.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -41,7 +41,7 @@ public:
 
     GameHarness& game() { return *game_; }
     TutorialSystem& tutorial() { return TutorialSystem::Instance(); }
-    PlaceGroup& board() { return *GameSystem::Instance().PlaceGroup; }
+    PlaceGroup& board() { return *GameSystem::Instance().scene().board; }
     ::dino::Place& Place(int id) { return *board().Places.at(static_cast<size_t>(id)); }
     platform::Vec3 PlacePos(int id) { return Place(id).transform().position(); }
     ::dino::Dinosaur* DinosaurAt(int id) { return Place(id).Dinosaur; }

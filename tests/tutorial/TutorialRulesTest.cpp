@@ -13,7 +13,7 @@ using platform::Vec3;
 using test::TutorialPlay;
 
 DinosaurRunGroup& Runners() {
-    return *GameSystem::Instance().DinosaurRunGroup;
+    return *GameSystem::Instance().scene().runners;
 }
 Vec3 TrackDrop() {
     return Runners().BoxCollider2DCheckRange->bounds().center;
@@ -93,7 +93,7 @@ TEST(LessonRules, TheSellAreaStaysQuietWhileALessonDinosaurIsDragged) {
         TutorialPlay play(save);
         play.game().Seconds(0.5);
         ASSERT_EQ(play.DinosaurAt(2)->InLesson(), lesson);
-        const SellGroup& bin = *GameSystem::Instance().SellGroup;
+        const SellGroup& bin = *GameSystem::Instance().scene().sell;
         play.game().Drag(play.PlacePos(2), play.PlacePos(2) + Vec3{0, 1.5f, 0}, 20);
         EXPECT_EQ(bin.AnimatorSell->IsInState(std::string(SellGroup::ToTranslucent)), !lesson);
     }

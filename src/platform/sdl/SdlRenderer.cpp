@@ -82,8 +82,8 @@ Vec2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(fieldWidth_), static_cast<float>(fieldHeight_)};
 }
 
-Pixels SdlRenderer::RasterizeSvg(std::string_view svg, int w, int h) const {
-    return sdl::RasterizeSvg(svg, w, h);
+IRenderer::SvgRasterizer SdlRenderer::Rasterizer() const {
+    return &sdl::RasterizeSvg;
 }
 
 SDL_Texture* SdlRenderer::MakeTexture(const Pixels& p) {

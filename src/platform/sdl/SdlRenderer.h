@@ -24,7 +24,7 @@ public:
     ~SdlRenderer() override;
 
     Vec2 OutputSize() const override;
-    Pixels RasterizeSvg(std::string_view svgText, int width, int height) const override;
+    SvgRasterizer Rasterizer() const override;
     TextureId CreateTexture(const Pixels& pixels) override;
     TextureId LoadImageFile(const std::string& path) override;
     Vec2 TextureSize(TextureId id) const override;

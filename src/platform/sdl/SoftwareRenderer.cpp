@@ -11,8 +11,8 @@ Vec2 SoftwareRenderer::OutputSize() const {
     return {static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
 }
 
-Pixels SoftwareRenderer::RasterizeSvg(std::string_view svg, int w, int h) const {
-    return sdl::RasterizeSvg(svg, w, h);
+IRenderer::SvgRasterizer SoftwareRenderer::Rasterizer() const {
+    return &sdl::RasterizeSvg;
 }
 
 TextureId SoftwareRenderer::LoadImageFile(const std::string& path) {

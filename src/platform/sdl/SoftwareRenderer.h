@@ -17,7 +17,7 @@ public:
     ~SoftwareRenderer() override = default;
 
     Vec2 OutputSize() const override;
-    Pixels RasterizeSvg(std::string_view svgText, int width, int height) const override;
+    SvgRasterizer Rasterizer() const override;
     TextureId CreateTexture(const Pixels& pixels) override { return canvas_.Add(pixels); }
     TextureId LoadImageFile(const std::string& path) override;
     Vec2 TextureSize(TextureId id) const override { return canvas_.Size(id); }

@@ -1,19 +1,15 @@
 #pragma once
 // The game scene's root: finishes the start-up once the assets are in memory,
-// handles the Back key, hands out trail colours, and saves when the
-// application is paused, loses focus or is closed, and while it is played.
-#include <string>
+// handles the Back key, and saves when the application is paused, loses focus or
+// is closed, and while it is played.
 #include <vector>
 
-#include "core/AutoSave.h"
 #include "core/InitialObserver.h"
 #include "core/SceneSingleton.h"
 #include "core/UpdateSystem.h"
 #include "economy/CoolDownObservers.h"
-#include "economy/OfflineSystem.h"
-#include "economy/Profit5XSystem.h"
-#include "economy/SpeedUpSystem.h"
 #include "platform/Routine.h"
+#include "save/AutoSave.h"
 #include "ui/Dpi.h"
 
 namespace dino::platform {
@@ -23,6 +19,8 @@ class Camera;
 namespace dino {
 
 class BackgroundSystem;
+class Boosts;
+class CanvasMain;
 class DinosaurCloner;
 class DinosaurRunGroup;
 class PlaceGroup;
@@ -34,26 +32,21 @@ class GameSystem : public SceneSingleton<GameSystem>,
                    public IDpiObserver,
                    public ICoolDownObserver {
 public:
-    // The two boosts and the offline earnings, owned by the root for the run.
-    static ::dino::SpeedUpSystem& SpeedUpSystem() { return Instance().speedUpSystem; }
-    static ::dino::Profit5XSystem& Profit5XSystem() { return Instance().profit5XSystem; }
-    static ::dino::OfflineSystem& OfflineSystem() { return Instance().offlineSystem; }
+    // What the start-up sets going and the saves write back; the scene builder hands
+    // them over once, before the first frame.
+    struct Scene {
+        platform::Camera* camera = nullptr;
+        ::dino::Boosts* boosts = nullptr;
+        ::dino::DinosaurRunGroup* runners = nullptr;
+        ::dino::PlaceGroup* board = nullptr;
+        ::dino::DinosaurCloner* cloner = nullptr;
+        ::dino::SellGroup* sell = nullptr;
+        BackgroundSystem* background = nullptr;
+        ::dino::CanvasMain* canvasMain = nullptr;
+    };
+    void SetScene(const Scene& scene) { scene_ = scene; }
+    const Scene& scene() const { return scene_; }
 
-    // Set by the scene builder.
-    platform::Camera* CameraMain = nullptr;
-    ::dino::DinosaurRunGroup* DinosaurRunGroup = nullptr;
-    ::dino::PlaceGroup* PlaceGroup = nullptr;
-    ::dino::DinosaurCloner* DinosaurCloner = nullptr;
-    ::dino::SellGroup* SellGroup = nullptr;
-    BackgroundSystem* Background = nullptr;
-
-    bool IsDragDinosaur = false;
-    std::vector<std::string> ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C",
-                                            "5CFFF5", "259BFF", "4D5EFF", "CC00FF", "FE82FF"};
-
-    int NowStage() const;
-
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
@@ -70,9 +63,6 @@ public:
     void Register(IInitialObserver* observer) override;
     void NotifyEnd() override;
 
-    std::string GetTrailColor();
-    void PutTrailColor(const std::string& color);
-
     void Init();
     void SaveData();
 
@@ -87,9 +77,7 @@ private:
     static void CheckSavedGame();
     platform::Routine StartRoutine();
 
-    ::dino::SpeedUpSystem speedUpSystem;
-    ::dino::Profit5XSystem profit5XSystem;
-    ::dino::OfflineSystem offlineSystem;
+    Scene scene_;
     ::dino::AutoSave autoSave_{[this] { SaveData(); }};
     std::vector<IInitialObserver*> iniObservers;
     platform::Disposable startRoutine_;

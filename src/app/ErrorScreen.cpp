@@ -1,4 +1,4 @@
-#include "core/ErrorScreen.h"
+#include "app/ErrorScreen.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "app/SpriteHolder.h"
+#include "assets/SpriteHolder.h"
 
 #include "assets/ReadFile.h"
 #include "assets/ResourceStation.h"

@@ -1,4 +1,4 @@
-#include "core/GameSystem.h"
+#include "app/GameSystem.h"
 
 #include <algorithm>
 
@@ -12,11 +12,11 @@
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
+#include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/World.h"
 #include "popups/PopupQuit.h"
 #include "save/PlayerDataSystem.h"
@@ -33,15 +33,8 @@ namespace dino {
 
 using platform::Log;
 
-int GameSystem::NowStage() const {
-    return platform::World::Get().activeScene();
-}
-
-void GameSystem::Awake() {
-    speedUpSystem.RegisterCD(this);
-}
-
 void GameSystem::Start() {
+    if (scene_.boosts) scene_.boosts->speedUp().RegisterCD(this);
     startRoutine_ =
         platform::Scheduler::Get().Start(StartRoutine(), "GameSystem.Start", &gameObject());
 }
@@ -49,6 +42,8 @@ void GameSystem::Start() {
 void GameSystem::OnDestroy() {
     startRoutine_.Dispose();
     DpiSystem::UnRegisterIfAlive(this);
+    if (scene_.boosts) scene_.boosts->speedUp().UnRegisterCD(this);
+    if (TutorialSystem::HasInstance()) TutorialSystem::Instance().SetBoard(nullptr);
     if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
 }
 
@@ -72,13 +67,14 @@ platform::Routine GameSystem::StartRoutine() {
     TutorialSystem::Instance().ActivePollingTask();
     co_await platform::NextFrame();
     startupStep_ = StartupSteps;
-    offlineSystem.Pay = [](const BigNumber& amount, int minutes) {
+    OfflineSystem& offline = scene_.boosts->offline();
+    offline.Pay = [](const BigNumber& amount, int minutes) {
         GameActions::Instance().CollectReward(RewardKind::Offline, amount, minutes);
     };
-    offlineSystem.DropBox = [](std::string_view id) {
+    offline.DropBox = [](std::string_view id) {
         GameActions::Instance().DropBox(BoxType::Common, id, nullptr);
     };
-    offlineSystem.Init();
+    offline.Init();
     NotifyEnd();
     // From here on a hard kill loses at most the autosave's interval of play.
     autoSave_.Start(gameObject());
@@ -87,12 +83,12 @@ platform::Routine GameSystem::StartRoutine() {
 void GameSystem::Init() {
     CheckSavedGame();
     ValueSystem::Instance().Init();
-    if (DinosaurCloner) DinosaurCloner->Init();
-    if (Background) Background->Init();
-    if (PlaceGroup) PlaceGroup->Init();
-    speedUpSystem.Init();
-    profit5XSystem.Init();
-    if (auto* main = platform::World::Get().FindObjectOfType<CanvasMain>()) {
+    if (scene_.cloner) scene_.cloner->Init();
+    if (scene_.background) scene_.background->Init();
+    if (scene_.board) scene_.board->Init();
+    scene_.boosts->speedUp().Init();
+    scene_.boosts->profit5X().Init();
+    if (CanvasMain* main = scene_.canvasMain) {
         main->Init();
         if (main->CanvasBottom) main->CanvasBottom->Init();
     }
@@ -104,7 +100,7 @@ void GameSystem::CheckSavedGame() {
     const ExpTable* exp = station.LoadJson<ExpTable>();
     if (dinosaurs == nullptr || exp == nullptr) return;  // preloading reported it
     SavedGameCheck::Apply(PlayerDataSystem::Instance().NowSceneData(), *dinosaurs, *exp,
-                          PlaceGroup::MaxPlaceCount);
+                          MaxPlaceCount);
 }
 
 void GameSystem::UpdateDo() {
@@ -116,11 +112,14 @@ void GameSystem::UpdateDo() {
     UIStation& station = UIStation::Instance();
     // With no popup open, Back asks whether to leave (directly, not through the queue).
     if (!station.EscapeDo())
-        if (auto* quit = station.Canvas<PopupQuit>()) quit->Show();
+        if (auto* quit = station.Canvas<PopupQuit>()) {
+            quit->SaveBeforeQuit = [this] { OnApplicationQuit(); };
+            quit->Show();
+        }
 }
 
 void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
-    if (CameraMain) CameraMain->SetOrthographicSize(dpiValue.CameraSize);
+    if (scene_.camera) scene_.camera->SetOrthographicSize(dpiValue.CameraSize);
 }
 
 void GameSystem::OnRunningChange(bool isRunning, CoolDownType type) {
@@ -139,22 +138,8 @@ void GameSystem::NotifyEnd() {
     for (IInitialObserver* o : iniObservers) o->OnInitialEnd();
 }
 
-std::string GameSystem::GetTrailColor() {
-    if (ListTrailColor.empty()) return "000000";
-    const int count = static_cast<int>(ListTrailColor.size());
-    const int index =
-        count == 1 ? 0 : Common::CheckValid_Int(platform::Random::Range(0, count), 0, count - 1);
-    std::string color = ListTrailColor[static_cast<size_t>(index)];
-    ListTrailColor.erase(ListTrailColor.begin() + index);
-    return color;
-}
-
-void GameSystem::PutTrailColor(const std::string& color) {
-    ListTrailColor.push_back(color);
-}
-
 void GameSystem::SaveData() {
-    if (PlaceGroup) PlaceGroup->SetAllPlaces();
+    if (scene_.board) scene_.board->SetAllPlaces();
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     const platform::DateTime now = Common::Now();
     data.SetCloseAppTime(now);
@@ -173,9 +158,9 @@ void GameSystem::OnApplicationPause(bool paused) {
         NotificationSystem::DoPush();
         return;
     }
-    offlineSystem.MathOffline();
-    speedUpSystem.UpdateCD();
-    profit5XSystem.UpdateCD();
+    scene_.boosts->offline().MathOffline();
+    scene_.boosts->speedUp().UpdateCD();
+    scene_.boosts->profit5X().UpdateCD();
 }
 
 void GameSystem::OnApplicationFocus(bool focused) {
@@ -185,8 +170,8 @@ void GameSystem::OnApplicationFocus(bool focused) {
         autoSave_.SaveNow();
         return;
     }
-    speedUpSystem.UpdateCD();
-    profit5XSystem.UpdateCD();
+    scene_.boosts->speedUp().UpdateCD();
+    scene_.boosts->profit5X().UpdateCD();
     NotificationSystem::CancelPush();
 }
 

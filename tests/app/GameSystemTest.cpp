@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
-
+#include "app/GameSystem.h"
 #include "core/Common.h"
-#include "core/GameSystem.h"
 #include "platform/BoxCollider2D.h"
 #include "support/EngineFixture.h"
 
@@ -12,18 +9,6 @@ namespace dino {
 namespace {
 
 class GameSystemTest : public test::EngineFixture {};
-
-TEST_F(GameSystemTest, TrailColoursAreNeverSharedWhileTheListLasts) {
-    GameSystem& game = platform::GameObject::Create("GameSystem").AddComponent<GameSystem>();
-    std::set<std::string> taken;
-    for (int i = 0; i < 10; ++i) taken.insert(game.GetTrailColor());
-    EXPECT_EQ(taken.size(), 10u);
-    EXPECT_EQ(game.GetTrailColor(), "000000");
-    EXPECT_TRUE(game.ListTrailColor.empty());
-    game.PutTrailColor("259BFF");
-    EXPECT_EQ(game.GetTrailColor(), "259BFF");
-    EXPECT_EQ(game.GetTrailColor(), "000000");
-}
 
 TEST_F(GameSystemTest, ObserversAreNotifiedOnceEachInRegistrationOrder) {
     struct Obs : IInitialObserver {

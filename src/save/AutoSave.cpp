@@ -1,4 +1,4 @@
-#include "core/AutoSave.h"
+#include "save/AutoSave.h"
 
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
