@@ -3,9 +3,11 @@
 
 #include "assets/ResourceStation.h"
 #include "board/Box.h"
+#include "board/DecorationGifts.h"
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
+#include "core/Common.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
@@ -422,6 +424,32 @@ void GameActions::StartBoost(CoolDownType type) {
            .Reward = kind,
            .Boost = type,
            .FirstStart = added == CoolDownSystem::Reward::Started});
+}
+
+// ---- the album ----
+
+bool GameActions::ClaimGift(FeatureDeco deco) {
+    const int slot = DecorationGifts::SlotOf(deco);
+    const DinosaurTable* table = Dinosaurs();
+    if (slot == 0 || table == nullptr) {
+        Log::Info("Gift of decoration {0} refused: no such gift", static_cast<int>(deco));
+        return false;
+    }
+    switch (DecorationGifts::State(*table, Common::NowStage(), slot)) {
+        case DecorationGifts::SlotState::Locked:
+            Log::Info("Gift {0} refused: its dinosaur of level {1} is not found yet", slot,
+                      DecorationGifts::UnlockLevel(slot));
+            return false;
+        case DecorationGifts::SlotState::Owned:
+            Log::Info("Gift {0} refused: claimed already", slot);
+            return false;
+        case DecorationGifts::SlotState::Available:
+            break;
+    }
+    // Saves at once and tells the scene, which places the decoration.
+    PlayerDataSystem::Instance().AddFeatureDeco(deco);
+    Raise({.Type = GameEventType::DecorationClaimed, .Level = slot, .Deco = deco});
+    return true;
 }
 
 }  // namespace dino

@@ -73,6 +73,12 @@ public:
     // A boost's advertisement paid: the boost runs longer and is saved.
     void StartBoost(CoolDownType type);
 
+    // ---- the album ----
+    // The gift of deco, only while its slot is available (its dinosaur found, the
+    // decoration not yet owned): the decoration is added and saved; the scene places it
+    // and the lap profit rises.
+    bool ClaimGift(FeatureDeco deco);
+
 private:
     bool CanChangeBoard(std::string_view action) const;
     void Raise(GameEvent event) { events_.Raise(event); }

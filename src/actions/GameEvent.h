@@ -31,6 +31,7 @@ enum class GameEventType : std::uint8_t {
     AdRequested,          // Reward
     RewardCollected,      // Reward, Amount (money rewards) or none (boosts)
     BoostStarted,         // Boost
+    DecorationClaimed,    // Deco, Level = the gift's slot
     Count
 };
 
@@ -67,6 +68,7 @@ struct GameEvent {
     ::dino::BoxType Box = ::dino::BoxType::None;
     RewardKind Reward = RewardKind::None;
     CoolDownType Boost = CoolDownType::SpeedUp;
+    FeatureDeco Deco = FeatureDeco::None;
     // BoostStarted: the boost was idle before this reward.
     bool FirstStart = false;
     // RewardCollected of the offline earnings: the minutes paid for.

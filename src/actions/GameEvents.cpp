@@ -44,6 +44,8 @@ std::string_view ToString(GameEventType type) {
             return "RewardCollected";
         case GameEventType::BoostStarted:
             return "BoostStarted";
+        case GameEventType::DecorationClaimed:
+            return "DecorationClaimed";
         case GameEventType::Count:
             break;
     }

@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "app/UiBuilder.h"
 #include "assets/AnimationClips.h"
 #include "assets/Asset.h"
 #include "assets/AtlasStation.h"
 #include "assets/FileExtension.h"
 #include "assets/ResourceStation.h"
+#include "assets/UiFigureName.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -85,6 +88,23 @@ GameObject& BuildFigure(const std::string& asset, Transform* parent) {
     return figure;
 }
 
+// The same figure drawn by the UI: a picture that fills its holder, breathing and
+// blinking; it lets touches through to what lies behind it (the share popup's photo).
+GameObject& BuildUiFigure(const std::string& asset, Transform* parent) {
+    GameObject& figure = ui::Element(UiFigureName(asset), *parent);
+    ui::Rect(figure).Stretch();
+    AtlasStation& atlas = AtlasStation::Instance();
+    const platform::Sprite* still = atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset);
+    platform::Image& picture = ui::AddImage(figure, "");
+    picture.SetSprite(still);
+    picture.SetPreserveAspect(true);
+    auto& animator = figure.AddComponent<platform::Animator>();
+    AnimationClips::AddDinosaurBody(animator, still,
+                                    atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset + "_Blink"));
+    animator.Play("Idle");
+    return figure;
+}
+
 // The pictures named by the dinosaur table. The table is read here, before the preload
 // reaches it, because the figure templates must be known by the time templates preload.
 std::vector<std::string> FigureNames() {
@@ -110,10 +130,14 @@ std::vector<std::string> FigureNames() {
 void RegisterDinosaurTemplates() {
     ResourceStation& station = ResourceStation::Instance();
     station.RegisterTemplate(Bundle::Game, "Dinosaur", BuildDinosaur);
-    for (const std::string& asset : FigureNames())
+    for (const std::string& asset : FigureNames()) {
         station.RegisterTemplate(
             Bundle::DinosaurAnimate, asset,
             [asset](Transform* parent) -> GameObject& { return BuildFigure(asset, parent); });
+        station.RegisterTemplate(
+            Bundle::DinosaurAnimate, UiFigureName(asset),
+            [asset](Transform* parent) -> GameObject& { return BuildUiFigure(asset, parent); });
+    }
 }
 
 }  // namespace dino

@@ -13,7 +13,30 @@
 namespace dino {
 
 GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer> renderer,
-                 std::unique_ptr<platform::IPlatform> platform) {
+                 std::unique_ptr<platform::IPlatform> platform)
+    : options_(options) {
+    Build(std::move(renderer), std::move(platform));
+}
+
+void GameApp::Frame(float delta) {
+    engine_->Frame(delta);
+    if (engine_->restartRequested()) Restart();
+}
+
+void GameApp::Restart() {
+    platform::Log::Info("Restart the game");
+    platform::Engine::Devices devices = engine_->ReleaseDevices();
+    engine_.reset();
+    SingletonRegistry::ResetAll();
+    if (beforeRestart) beforeRestart();
+    Build(std::move(devices.renderer), std::move(devices.platform));
+    engine_->SetAudio(std::move(devices.audio));
+    if (afterRestart) afterRestart();
+}
+
+void GameApp::Build(std::unique_ptr<platform::IRenderer> renderer,
+                    std::unique_ptr<platform::IPlatform> platform) {
+    const GameOptions& options = options_;
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
     if (!options.assetsProblem.empty())
         ResourceStation::SetAssetRootProblem(options.assetsProblem);

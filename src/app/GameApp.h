@@ -2,6 +2,7 @@
 // The game as a program: the engine with its two scenes, started with the
 // options of the command line. main() and the test harness both run this.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +29,22 @@ public:
     ~GameApp();
 
     platform::Engine& engine() { return *engine_; }
-    void Frame(float delta) { engine_->Frame(delta); }
+    // A frame; a restart the game asked for in it (an imported save) follows at once.
+    void Frame(float delta);
     bool quitRequested() const { return engine_->quitRequested(); }
 
+    // A fresh game on the same devices and data folder, as after closing the app and
+    // opening it again: every object and singleton goes, the loading scene starts.
+    void Restart();
+    // Run around a restart's new engine by an owner that installs services of its own
+    // (the test harness): before it is built and after.
+    std::function<void()> beforeRestart, afterRestart;
+
 private:
+    void Build(std::unique_ptr<platform::IRenderer> renderer,
+               std::unique_ptr<platform::IPlatform> platform);
+
+    GameOptions options_;
     std::unique_ptr<platform::Engine> engine_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/PopupTemplates.h"
 
+#include "app/PopupParts.h"
 #include "app/UiBuilder.h"
 #include "assets/AnimationClips.h"
 #include "assets/AtlasStation.h"
@@ -9,62 +10,30 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "popups/PopupAdsProfit5X.h"
+#include "popups/PopupExport.h"
+#include "popups/PopupImport.h"
 #include "popups/PopupLevelUp.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupNewDinosaur.h"
 #include "popups/PopupNoSpace.h"
 #include "popups/PopupOffline.h"
+#include "popups/PopupOption.h"
 #include "popups/PopupQuit.h"
+#include "popups/PopupRate.h"
 #include "popups/PopupSpeedUp.h"
 #include "ui/GameTitle.h"
 
 namespace dino {
 
 using namespace platform;
+using ui::Body;
+using ui::CloseButton;
+using ui::Header;
+using ui::Panel;
+using ui::PopupRoot;
+using ui::WideButton;
 
 namespace {
-
-// A full-screen popup: a dim backdrop that takes every touch, and its root.
-GameObject& PopupRoot(const char* name, Transform* parent, float dim = 0.62f) {
-    GameObject& root = ui::Element(name, *parent);
-    ui::Rect(root).Stretch();
-    ui::AddImage(root, "", true).SetColor({0, 0, 0, dim});
-    return root;
-}
-
-GameObject& Panel(Transform& parent, const char* sprite, Vec2 size, Vec2 position = {0, 0}) {
-    GameObject& panel = ui::Placed("Group", parent, {0.5f, 0.5f}, position, size);
-    ui::AddImage(panel, sprite, true).SetPreserveAspect(false);
-    return panel;
-}
-
-GameObject& Header(Transform& panel, const char* textId, float y) {
-    GameObject& header = ui::Placed("Header", panel, {0.5f, 1}, {0, y}, {700, 160});
-    ui::AddImage(header, "ui/Panel_Header");
-    ui::AddLabel(ui::Placed("Title", header.transform(), {0.5f, 0.5f}, {0, 8}, {600, 90}), textId,
-                 60);
-    return header;
-}
-
-Button& CloseButton(Transform& panel) {
-    GameObject& x = ui::Placed("ButtonX", panel, {1, 1}, {-40, -40}, {110, 110});
-    return ui::AddButton(x, "ui/Button_Close");
-}
-
-// A wide button with a label.
-Button& WideButton(Transform& parent, const char* name, const char* sprite, const char* textId,
-                   Vec2 position, Vec2 size = {400, 156}) {
-    GameObject& o = ui::Placed(name, parent, {0.5f, 0.5f}, position, size);
-    Button& b = ui::AddButton(o, sprite);
-    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, 70}),
-                 textId, 48);
-    return b;
-}
-
-Text& Body(Transform& panel, const char* textId, Vec2 position, Vec2 size) {
-    return ui::AddLabel(ui::Placed("Info", panel, {0.5f, 0.5f}, position, size), textId, 46,
-                        ui::TextBrown, false);
-}
 
 GameObject& BuildLevelUp(Transform* parent) {
     GameObject& root = PopupRoot("PopupLevelUp", parent);
@@ -247,6 +216,172 @@ GameObject& BuildAdsProfit5X(Transform* parent) {
     return root;
 }
 
+// A toggle picture with its label under it.
+Image& Toggle(Transform& parent, const char* name, const char* textId, Vec2 position) {
+    GameObject& o = ui::Placed(name, parent, {0.5f, 0.5f}, position, {190, 190});
+    Image& image = ui::AddImage(o, "", true);
+    image.SetPreserveAspect(true);
+    ui::AddLabel(
+        ui::Placed("Label", parent, {0.5f, 0.5f}, {position.x, position.y - 118}, {300, 60}),
+        textId, 44, ui::TextBrown, false);
+    return image;
+}
+
+// A settings row: its name on the left, the choice on the right; tapping it moves to
+// the next choice.
+Button& SettingRow(Transform& parent, const char* name, const char* textId, float y, Text*& value) {
+    GameObject& row = ui::Placed(name, parent, {0.5f, 0.5f}, {0, y}, {780, 118});
+    Button& button = ui::AddButton(row, "ui/LoadingBar");
+    row.GetComponent<Image>()->SetPreserveAspect(false);
+    Text& label = ui::AddLabel(ui::Placed("Label", row.transform(), {0, 0.5f}, {230, 0}, {400, 70}),
+                               textId, 40, ui::TextBrown, false);
+    label.SetAlignment(TextAlign::Left);
+    GameObject& choice = ui::Placed("Value", row.transform(), {1, 0.5f}, {-180, 0}, {320, 70});
+    value = &ui::AddText(choice, 40, Color::Bytes(200, 96, 24), false);
+    value->SetAlignment(TextAlign::Right);
+    return button;
+}
+
+GameObject& BuildOption(Transform* parent) {
+    GameObject& root = PopupRoot("PopupOption", parent);
+    auto& popup = root.AddComponent<PopupOption>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel", {940, 1500});
+    popup.popupGroup = &ui::Rect(panel);
+    Header(panel.transform(), "Option_Title", 20);
+    AtlasStation& atlas = AtlasStation::Instance();
+
+    GameObject& options =
+        ui::Placed("OptionUI", panel.transform(), {0.5f, 0.5f}, {0, 0}, {860, 900});
+    popup.OptionUI = &ui::Rect(options);
+    Transform& block = options.transform();
+    popup.BGM = &Toggle(block, "BGM", "Option_Music", {-170, 330});
+    popup.SpriteBGM = {atlas.GetSceneSprite("ui/Icon_Music_On"),
+                       atlas.GetSceneSprite("ui/Icon_Music_Off")};
+    popup.Sound = &Toggle(block, "Sound", "Option_Sound", {170, 330});
+    popup.SpriteSound = {atlas.GetSceneSprite("ui/Icon_Sound_On"),
+                         atlas.GetSceneSprite("ui/Icon_Sound_Off")};
+    popup.ButtonNotation =
+        &SettingRow(block, "ButtonNotation", "Option_Notation", 112, popup.TextNotation);
+    popup.ButtonLanguage =
+        &SettingRow(block, "ButtonLanguage", "Option_Language", -16, popup.TextLanguage);
+    popup.ButtonMotion =
+        &SettingRow(block, "ButtonMotion", "Option_Motion", -144, popup.TextMotion);
+    popup.ButtonExport = &WideButton(block, "ButtonExport", "ui/Button_Blue", "Option_Export",
+                                     {-195, -285}, {350, 136});
+    popup.ButtonImport = &WideButton(block, "ButtonImport", "ui/Button_Blue", "Option_Import",
+                                     {195, -285}, {350, 136});
+    popup.ButtonRateUs = &WideButton(block, "ButtonRateUs", "ui/Button_Orange", "Option_Rate",
+                                     {0, -440}, {400, 156});
+
+    // From level 9: the cross-promotion fills the bottom of the panel.
+    GameObject& promo =
+        ui::Placed("CrossPromoBackground", panel.transform(), {0.5f, 0.5f}, {0, -470}, {820, 290});
+    ui::AddImage(promo, "ui/Panel_Row", true).SetPreserveAspect(false);
+    popup.CrossPromoBackground = &promo;
+    GameObject& promoPanel =
+        ui::Placed("CrossPromoPanel", panel.transform(), {0.5f, 0.5f}, {0, -470}, {820, 290});
+    popup.CrossPromoPanel = &promoPanel;
+    GameObject& character =
+        ui::Placed("Character", promoPanel.transform(), {0.5f, 0.5f}, {-310, 20}, {150, 200});
+    ui::AddImage(character, "").SetPreserveAspect(true);
+    character.GetComponent<Image>()->SetSprite(
+        atlas.GetSprite(Bundle::DinosaurSpriteAtlas, "Dino09"));
+    auto& characterAnim = character.AddComponent<Animator>();
+    AnimationClips::AddPopupReveal(characterAnim);
+    popup.AnimatorCrossPromo = &characterAnim;
+    ui::AddLabel(ui::Placed("Text", promoPanel.transform(), {0.5f, 0.5f}, {110, 60}, {500, 110}),
+                 "Option_CrossPromo", 38, ui::TextBrown, false);
+    popup.ButtonCrossPromo = &WideButton(panel.transform(), "ButtonCrossPromo", "ui/Button_Purple",
+                                         "Option_MoreGames", {110, -530}, {360, 140});
+
+    popup.ButtonClose =
+        &WideButton(panel.transform(), "ButtonClose", "ui/Button_Green", "Option_Close", {0, -615});
+    popup.ButtonCloseSmall = &CloseButton(panel.transform());
+    // The developer cheat mode's hidden spot in the lower left corner.
+    GameObject& cheat = ui::Placed("Cheat", panel.transform(), {0, 0}, {80, 80}, {110, 110});
+    ui::AddImage(cheat, "ui/Icon_Gift", true);
+    popup.CheatObject = &cheat;
+    cheat.SetActive(false);
+    return root;
+}
+
+GameObject& BuildRate(Transform* parent) {
+    GameObject& root = PopupRoot("PopupRate", parent);
+    auto& popup = root.AddComponent<PopupRate>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel_Small", {860, 1100});
+    popup.popupGroup = &ui::Rect(panel);
+    Header(panel.transform(), "Rate_Title", 50);
+    AtlasStation& atlas = AtlasStation::Instance();
+
+    GameObject& dinosaur =
+        ui::Placed("Dinosaur", panel.transform(), {0.5f, 0.5f}, {0, 220}, {300, 300});
+    const Sprite* still = atlas.GetSprite(Bundle::DinosaurSpriteAtlas, "Dino12");
+    ui::AddImage(dinosaur, "").SetSprite(still);
+    dinosaur.GetComponent<Image>()->SetPreserveAspect(true);
+    auto& animator = dinosaur.AddComponent<Animator>();
+    AnimationClips::AddRateDinosaur(animator, still,
+                                    atlas.GetSprite(Bundle::DinosaurSpriteAtlas, "Dino12_Blink"));
+    popup.AnimatorDinosaur = &animator;
+    Body(panel.transform(), "Rate_Info", {0, -20}, {740, 140});
+
+    GameObject& rate =
+        ui::Placed("ButtonRateUs", panel.transform(), {0.5f, 0.5f}, {0, -195}, {410, 160});
+    popup.ButtonRateUs = &ui::AddButton(rate, "ui/Button_Orange");
+    popup.TextButton = &ui::AddText(
+        ui::Placed("TextButton", rate.transform(), {0.5f, 0.5f}, {0, 8}, {360, 90}), 56);
+    popup.ButtonClose = &WideButton(panel.transform(), "ButtonClose", "ui/Button_Grey",
+                                    "Rate_Later", {0, -355}, {360, 140});
+    return root;
+}
+
+GameObject& BuildExport(Transform* parent) {
+    GameObject& root = PopupRoot("PopupExport", parent);
+    auto& popup = root.AddComponent<PopupExport>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 1000});
+    popup.RectTransformGroup = &ui::Rect(panel);
+    Header(panel.transform(), "Export_Title", 20);
+    Body(panel.transform(), "Export_Info", {0, 250}, {780, 170}).SetFontSize(38);
+    popup.TextSummary = &ui::AddText(
+        ui::Placed("TextSummary", panel.transform(), {0.5f, 0.5f}, {0, 110}, {780, 80}), 42,
+        ui::TextBrown, false);
+    GameObject& code = ui::Placed("Code", panel.transform(), {0.5f, 0.5f}, {0, -10}, {800, 120});
+    ui::AddImage(code, "ui/LoadingBar").SetPreserveAspect(false);
+    popup.TextCode =
+        &ui::AddText(ui::Placed("TextCode", code.transform(), {0.5f, 0.5f}, {0, 0}, {740, 70}), 32,
+                     Color::Bytes(70, 90, 120), false);
+    popup.TextInfo =
+        &ui::AddText(ui::Placed("TextInfo", panel.transform(), {0.5f, 0.5f}, {0, -140}, {780, 80}),
+                     40, Color::Bytes(40, 140, 60), false);
+    popup.ButtonCopy = &WideButton(panel.transform(), "ButtonCopy", "ui/Button_Blue", "Export_Copy",
+                                   {0, -320}, {440, 140});
+    popup.ButtonClose = &CloseButton(panel.transform());
+    return root;
+}
+
+GameObject& BuildImport(Transform* parent) {
+    GameObject& root = PopupRoot("PopupImport", parent);
+    auto& popup = root.AddComponent<PopupImport>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 1000});
+    popup.RectTransformGroup = &ui::Rect(panel);
+    Header(panel.transform(), "Import_Title", 20);
+    popup.TextInfo =
+        &ui::AddText(ui::Placed("TextInfo", panel.transform(), {0.5f, 0.5f}, {0, 210}, {780, 220}),
+                     42, ui::TextBrown, false);
+    GameObject& summary =
+        ui::Placed("Summary", panel.transform(), {0.5f, 0.5f}, {0, 20}, {800, 120});
+    ui::AddImage(summary, "ui/LoadingBar").SetPreserveAspect(false);
+    popup.SummaryBox = &summary;
+    popup.TextSummary = &ui::AddText(
+        ui::Placed("TextSummary", summary.transform(), {0.5f, 0.5f}, {0, 0}, {740, 80}), 42,
+        Color::Bytes(200, 96, 24), false);
+    popup.ButtonReplace = &WideButton(panel.transform(), "ButtonReplace", "ui/Button_Orange",
+                                      "Import_Replace", {-200, -300}, {360, 140});
+    popup.ButtonPaste = &WideButton(panel.transform(), "ButtonPaste", "ui/Button_Blue",
+                                    "Import_Paste", {PopupImport::PasteBesideX, -300}, {360, 140});
+    popup.ButtonClose = &CloseButton(panel.transform());
+    return root;
+}
+
 }  // namespace
 
 void RegisterPopupTemplates() {
@@ -259,6 +394,10 @@ void RegisterPopupTemplates() {
     station.RegisterTemplate(Bundle::UI, "PopupOffline", BuildOffline);
     station.RegisterTemplate(Bundle::UI, "PopupSpeedUp", BuildSpeedUp);
     station.RegisterTemplate(Bundle::UI, "PopupAdsProfit5X", BuildAdsProfit5X);
+    station.RegisterTemplate(Bundle::UI, "PopupOption", BuildOption);
+    station.RegisterTemplate(Bundle::UI, "PopupRate", BuildRate);
+    station.RegisterTemplate(Bundle::UI, "PopupExport", BuildExport);
+    station.RegisterTemplate(Bundle::UI, "PopupImport", BuildImport);
 }
 
 }  // namespace dino

@@ -19,6 +19,7 @@
 #include "services/NotificationSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiSystem.h"
+#include "ui/GameSettings.h"
 #include "ui/GameTitle.h"
 
 namespace dino {
@@ -66,7 +67,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     PlayerDataSystem::Instance().Init();
     // The language the stored one is about to become: the error screens speak it
     // without storing it.
-    LocalizationTable::language = PreferenceSystem::DeviceLanguage();
+    LocalizationTable::language = PreferenceSystem::StartLanguage();
     if (Title) Title->Refresh();  // in the player's language now
     if (PlayerDataSystem::Instance().IsUnreadable()) {
         // Never start a new game over the player's data: stop here and say so.
@@ -82,6 +83,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
         co_return;
     }
     PreferenceSystem::SwitchLanguage();
+    GameSettings::Apply();
     co_await platform::NextFrame();
     NotificationSystem::Init();
     co_await platform::NextFrame();

@@ -1,5 +1,6 @@
 #include "app/UiBuilder.h"
 
+#include "app/AlbumTemplates.h"
 #include "app/PopupTemplates.h"
 #include "assets/AnimationClips.h"
 #include "assets/AtlasStation.h"
@@ -300,6 +301,7 @@ void BuildPopupRoot() {
 
 CanvasMain& BuildUi(const PlaceGroup& board, SellGroup& sell) {
     RegisterPopupTemplates();
+    RegisterAlbumTemplates();
     CanvasMain& main = BuildCanvasMain(board, sell);
     BuildPopupRoot();
     return main;

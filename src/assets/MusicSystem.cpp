@@ -41,6 +41,14 @@ platform::IAudio& MusicSystem::Audio() const {
     return platform::Engine::Get().audio();
 }
 
+void MusicSystem::OnDestroy() {
+    // An engine that ends takes its audio device along: nothing to silence then.
+    if (!platform::Engine::Exists()) return;
+    platform::IAudio& audio = Audio();
+    for (platform::AudioSourceId source : {BGM, Sound, SoundLoop})
+        if (source != 0) audio.Stop(source);
+}
+
 void MusicSystem::Awake() {
     platform::GameObject::DontDestroyOnLoad(gameObject());
     platform::IAudio& audio = Audio();

@@ -61,6 +61,8 @@ public:
 
     // Survives scene changes, makes its sources, applies the stored mutes.
     void Awake() override;
+    // Silences its sources: a restarted game makes its own.
+    void OnDestroy() override;
     // The scene's volumes, in place of the defaults above.
     void SetDefaultVolumes(float bgm, float sound);
 

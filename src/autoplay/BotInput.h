@@ -24,6 +24,7 @@ public:
     bool SetClipboardText(const std::string& text) override {
         return inner_->SetClipboardText(text);
     }
+    std::optional<std::string> GetClipboardText() override { return inner_->GetClipboardText(); }
     platform::Rect SafeArea(platform::Vec2 screen) override { return inner_->SafeArea(screen); }
 
 private:

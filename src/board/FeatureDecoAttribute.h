@@ -21,6 +21,8 @@ public:
     // The attribute of a single decoration; false for None and for combined bits.
     static bool Retrieve(FeatureDeco value, FeatureDecoAttribute& output);
     static platform::Vec2 GetPosition(FeatureDeco value);
+    // The decoration of a template or object name; false for any other name.
+    static bool FromName(std::string_view name, FeatureDeco& output);
 
 private:
     FeatureDeco value_;
@@ -51,6 +53,15 @@ inline bool FeatureDecoAttribute::Retrieve(FeatureDeco value, FeatureDecoAttribu
 inline platform::Vec2 FeatureDecoAttribute::GetPosition(FeatureDeco value) {
     FeatureDecoAttribute a{FeatureDeco::None, "None", {0, 0}};
     return Retrieve(value, a) ? a.Position() : platform::Vec2{0, 0};
+}
+
+inline bool FeatureDecoAttribute::FromName(std::string_view name, FeatureDeco& output) {
+    for (const FeatureDecoAttribute& a : FeatureDecos)
+        if (a.Name() == name) {
+            output = a.Value();
+            return true;
+        }
+    return false;
 }
 
 }  // namespace dino

@@ -69,6 +69,42 @@ void AppendSuffix(std::string& out, size_t n) {
     out.append(length - capitals, static_cast<char>(Common::Lower_A + letter));
 }
 
+// Appends the lead digits of an n-digit number (n >= 5) with a power-of-ten exponent:
+// three significant digits, the exponent any (scientific) or a multiple of three.
+void AppendExponent(std::string& out, const char* lead, size_t n, bool engineering) {
+    const size_t exponent = n - 1;
+    const size_t wholeDigits = engineering ? exponent % 3 + 1 : 1;
+    out.append(lead, wholeDigits);
+    if (wholeDigits < 3) {
+        out.push_back('.');
+        out.append(lead + wholeDigits, 3 - wholeDigits);
+    }
+    out.push_back('e');
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits,
+                                   engineering ? exponent - exponent % 3 : exponent)
+                         .ptr;
+    out.append(digits, end);
+}
+
+Notation currentNotation = Notation::Standard;
+
+// The short text of an n-digit number (n >= 5) from its first four digits.
+void AppendShort(std::string& out, const char* lead, size_t n, Notation notation) {
+    switch (notation) {
+        case Notation::Scientific:
+            AppendExponent(out, lead, n, false);
+            return;
+        case Notation::Engineering:
+            AppendExponent(out, lead, n, true);
+            return;
+        case Notation::Standard:
+            break;
+    }
+    AppendMantissa(out, lead, n);
+    AppendSuffix(out, n);
+}
+
 // 10^k, kept once computed: the money grows slowly, so the same few powers recur.
 const mpz_class& PowerOfTen(size_t k) {
     constexpr size_t CachedPowers = 4096;
@@ -95,7 +131,7 @@ uint64_t Magnitude64(mpz_srcptr z) {
 
 }  // namespace
 
-std::string Common::BigNumberString(const BigNumber& number) {
+std::string Common::BigNumberString(const BigNumber& number, Notation notation) {
     mpz_srcptr whole = number.Numerator().get_mpz_t();
     thread_local mpz_class truncated;
     if (!number.IsInteger()) {
@@ -114,8 +150,7 @@ std::string Common::BigNumberString(const BigNumber& number) {
             out.append(digits, n);
             return out;
         }
-        AppendMantissa(out, digits, n);
-        AppendSuffix(out, n);
+        AppendShort(out, digits, n, notation);
         return out;
     }
 
@@ -132,9 +167,16 @@ std::string Common::BigNumberString(const BigNumber& number) {
     }
     char digits[8];
     std::to_chars(digits, digits + sizeof digits, lead);
-    AppendMantissa(out, digits, n);
-    AppendSuffix(out, n);
+    AppendShort(out, digits, n, notation);
     return out;
+}
+
+void Common::SetNotation(Notation notation) {
+    currentNotation = notation;
+}
+
+Notation Common::GetNotation() {
+    return currentNotation;
 }
 
 std::string Common::BigNumberFix(std::string_view text) {

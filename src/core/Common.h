@@ -11,6 +11,7 @@
 
 #include "core/BigNumber.h"
 #include "core/ColliderPoint.h"
+#include "core/Notation.h"
 #include "platform/Action.h"
 #include "platform/Math.h"
 #include "platform/Random.h"
@@ -38,10 +39,18 @@ public:
     // The stage being played: the active scene's index.
     static int NowStage();
 
-    // Short money text: four significant digits and a suffix ("12.34K", "1.000aa").
-    // Built from the whole part, so 12345.5 reads like 12345; a negative amount is the
-    // text of its magnitude behind a "-".
-    static std::string BigNumberString(const BigNumber& number);
+    // Short money text in the chosen notation: four significant digits and a suffix
+    // ("12.34K", "1.000aa"), or three and an exponent ("1.23e45", "123e42"). Amounts
+    // below 10000 show in full in every notation. Built from the whole part, so 12345.5
+    // reads like 12345; digits past the shown ones are cut, not rounded; a negative
+    // amount is the text of its magnitude behind a "-".
+    static std::string BigNumberString(const BigNumber& number) {
+        return BigNumberString(number, GetNotation());
+    }
+    static std::string BigNumberString(const BigNumber& number, Notation notation);
+    // The notation of every money text; the settings set it from the stored choice.
+    static void SetNotation(Notation notation);
+    static Notation GetNotation();
     // The mantissa and the suffix of the short text of a plain decimal text of digits.
     static std::string BigNumberFix(std::string_view text);
     static std::string BigNumberDigit(std::string_view text);

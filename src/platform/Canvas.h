@@ -44,6 +44,10 @@ private:
 // break, toasts, notices) build on it.
 GameObject& CreateOverlayCanvas(std::string name, int sortingOrder);
 
+// The children of its object are drawn and touched only inside its rectangle (a
+// scroll list's viewport).
+class RectMask : public Behaviour {};
+
 class Graphic : public Behaviour {
 public:
     Color color() const { return color_; }

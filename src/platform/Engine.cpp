@@ -50,6 +50,11 @@ bool Engine::Exists() {
     return g_engine != nullptr;
 }
 
+Engine::Devices Engine::ReleaseDevices() {
+    world_.DestroyAll();
+    return {std::move(renderer_), std::move(platform_), std::move(audio_)};
+}
+
 void Engine::SetAudio(std::unique_ptr<IAudio> audio) {
     if (audio) audio_ = std::move(audio);
 }

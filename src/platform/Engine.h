@@ -47,6 +47,18 @@ public:
     UiLayout& ui() { return ui_; }
     Physics2D& physics() { return physics_; }
 
+    // The devices, handed from an engine that ends to the next one (a restart of the
+    // game in the same window): every object is destroyed first, while they still work.
+    struct Devices {
+        std::unique_ptr<IRenderer> renderer;
+        std::unique_ptr<IPlatform> platform;
+        std::unique_ptr<IAudio> audio;
+    };
+    Devices ReleaseDevices();
+    // Asks the owner to start the game again after this frame.
+    void RequestRestart() { restart_ = true; }
+    bool restartRequested() const { return restart_; }
+
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
     // Ends the program as closing the window does (every behaviour hears that the
@@ -77,6 +89,7 @@ private:
     std::vector<Behaviour*> appTargets_;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
+    bool restart_ = false;
     bool paused_ = false;
     bool draw_ = true;
 };

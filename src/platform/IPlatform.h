@@ -1,6 +1,7 @@
 #pragma once
 // The operating system as the engine sees it: input and application events,
 // a monotonic clock for pacing, links.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     virtual bool OpenURL(const std::string& url) = 0;
     // Puts text on the desktop's clipboard; false when there is none.
     virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
+    // The text on the desktop's clipboard; nullopt when there is none or it holds no text.
+    virtual std::optional<std::string> GetClipboardText() { return std::nullopt; }
     // Insets of the safe area in pixels (left, top, right, bottom).
     virtual Rect SafeArea(Vec2 screen) { return {0, 0, screen.x, screen.y}; }
 };
@@ -54,6 +57,7 @@ public:
         clipboard = text;
         return true;
     }
+    std::optional<std::string> GetClipboardText() override { return clipboard; }
     std::vector<std::string> opened;
     std::string clipboard;
 

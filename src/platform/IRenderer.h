@@ -65,6 +65,8 @@ public:
     virtual void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle,
                              Vec2 pivot, Color tint, bool flipX) = 0;
     virtual void FillRect(const Rect& dst, Color color) = 0;
+    // Later drawing stays inside clip (screen pixels); null lifts the limit.
+    virtual void SetClip(const Rect* /*clip*/) {}
     virtual void DrawText(const TextDraw& text) = 0;
     virtual Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) = 0;
     virtual void EndFrame() = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/IRenderer.h"
+#include "platform/ReducedMotion.h"
 
 namespace dino::platform {
 namespace {
@@ -149,13 +150,18 @@ void ParticleSystem::Simulate(float delta) {
             if (e.burst > 0 && !burstDone_[i]) {
                 if (time_ >= e.delay) {
                     burstDone_[i] = 1;
-                    for (int n = 0; n < e.burst; ++n) Emit(static_cast<int>(i));
+                    const int count =
+                        ReducedMotion::On()
+                            ? std::max(1, static_cast<int>(e.burst * ReducedMotion::ParticleShare))
+                            : e.burst;
+                    for (int n = 0; n < count; ++n) Emit(static_cast<int>(i));
                 } else {
                     pending = true;
                 }
             }
             if (e.rate > 0 && loop_) {
-                rateCarry_[i] += e.rate * delta;
+                rateCarry_[i] +=
+                    e.rate * delta * (ReducedMotion::On() ? ReducedMotion::ParticleShare : 1.0f);
                 for (; rateCarry_[i] >= 1; rateCarry_[i] -= 1) Emit(static_cast<int>(i));
             }
         }

@@ -105,9 +105,16 @@ void RenderSystem::DrawWorld(IRenderer& renderer) {
 }
 
 void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
+    const UiNode* clipOf = nullptr;  // the node whose clip is set, null: none
     for (const UiNode& n : ui.nodes()) {
         const GameObject& o = *n.object;
         if (!o.activeInHierarchy()) continue;
+        if (n.clipped != (clipOf != nullptr) ||
+            (n.clipped && (n.clip.x != clipOf->clip.x || n.clip.y != clipOf->clip.y ||
+                           n.clip.w != clipOf->clip.w || n.clip.h != clipOf->clip.h))) {
+            renderer.SetClip(n.clipped ? &n.clip : nullptr);
+            clipOf = n.clipped ? &n : nullptr;
+        }
         if (const auto* img = o.GetComponent<Image>();
             img && img->enabled() && img->color().a > 0) {
             Rect dst = n.screen;
@@ -141,6 +148,7 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
             p && p->isActiveAndEnabled() && p->particleCount() > 0)
             p->Draw(renderer, CanvasToScreen(n));
     }
+    if (clipOf) renderer.SetClip(nullptr);
 }
 
 }  // namespace dino::platform

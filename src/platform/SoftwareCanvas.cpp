@@ -69,6 +69,8 @@ Span Pixelled(float start, float length) {
 SoftwareCanvas::SoftwareCanvas(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
+      clipX1_(width_),
+      clipY1_(height_),
       frame_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0xFF000000u) {
     columns_.reserve(static_cast<size_t>(width_));
 }
@@ -110,6 +112,20 @@ Vec2 SoftwareCanvas::Size(TextureId id) const {
     return p ? Vec2{static_cast<float>(p->width), static_cast<float>(p->height)} : Vec2{};
 }
 
+void SoftwareCanvas::SetClip(const Rect* clip) {
+    if (clip == nullptr) {
+        clipX0_ = clipY0_ = 0;
+        clipX1_ = width_;
+        clipY1_ = height_;
+        return;
+    }
+    const Span xs = Pixelled(clip->x, clip->w), ys = Pixelled(clip->y, clip->h);
+    clipX0_ = std::clamp(xs.first, 0, width_);
+    clipX1_ = std::clamp(xs.last, clipX0_, width_);
+    clipY0_ = std::clamp(ys.first, 0, height_);
+    clipY1_ = std::clamp(ys.last, clipY0_, height_);
+}
+
 void SoftwareCanvas::Clear(Color color) {
     std::fill(frame_.begin(), frame_.end(), Pack(color) | 0xFF000000u);
 }
@@ -118,8 +134,8 @@ void SoftwareCanvas::Fill(const Rect& dst, Color color) {
     const uint32_t s = Premultiply(Pack(color));
     if (s >> 24 == 0) return;
     const Span xs = Pixelled(dst.x, dst.w), ys = Pixelled(dst.y, dst.h);
-    const int x0 = std::max(xs.first, 0), x1 = std::min(xs.last, width_);
-    const int y0 = std::max(ys.first, 0), y1 = std::min(ys.last, height_);
+    const int x0 = std::max(xs.first, clipX0_), x1 = std::min(xs.last, clipX1_);
+    const int y0 = std::max(ys.first, clipY0_), y1 = std::min(ys.last, clipY1_);
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = &frame_[static_cast<size_t>(y * width_)];
         for (int x = x0; x < x1; ++x) Blend(row[x], s);
@@ -151,8 +167,8 @@ void SoftwareCanvas::DrawUpright(const Picture& p, const Rect& src, const Rect& 
     const Span xs = Pixelled(dst.x, dst.w), ys = Pixelled(dst.y, dst.h);
     const int w = xs.last - xs.first, h = ys.last - ys.first;
     if (w <= 0 || h <= 0) return;
-    const int x0 = std::max(xs.first, 0), x1 = std::min(xs.last, width_);
-    const int y0 = std::max(ys.first, 0), y1 = std::min(ys.last, height_);
+    const int x0 = std::max(xs.first, clipX0_), x1 = std::min(xs.last, clipX1_);
+    const int y0 = std::max(ys.first, clipY0_), y1 = std::min(ys.last, clipY1_);
     if (x0 >= x1 || y0 >= y1) return;
     const int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
     const int sw = static_cast<int>(src.w), sh = static_cast<int>(src.h);
@@ -197,10 +213,10 @@ void SoftwareCanvas::DrawTurned(const Picture& p, const Rect& src, const Rect& d
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int x1 = std::min(width_, static_cast<int>(std::ceil(maxX)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int y1 = std::min(height_, static_cast<int>(std::ceil(maxY)));
+    const int x0 = std::max(clipX0_, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(clipX1_, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(clipY0_, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(clipY1_, static_cast<int>(std::ceil(maxY)));
     const float toU = src.w / dst.w, toV = src.h / dst.h;
     const int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
     const int sw = static_cast<int>(src.w), sh = static_cast<int>(src.h);

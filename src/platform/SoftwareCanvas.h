@@ -27,6 +27,9 @@ public:
     void Remove(TextureId id);
     Vec2 Size(TextureId id) const;
 
+    // Drawing stays inside clip (pixels) until the next call; null: the whole frame.
+    void SetClip(const Rect* clip);
+
     void Clear(Color color);
     void Fill(const Rect& dst, Color color);
     // dst in pixels (top-left origin); the picture turns by angle degrees, counter-clockwise
@@ -45,6 +48,7 @@ private:
     const Picture* Find(TextureId id) const;
 
     int width_, height_;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;
     std::vector<uint32_t> frame_;
     std::vector<Picture> pictures_;  // index = id - 1
     std::vector<TextureId> free_;

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
+#include "platform/ReducedMotion.h"
 
 namespace dino::platform {
 namespace {
@@ -121,7 +122,8 @@ TweenRef TweenSystem::AnchorPosX(RectTransform& rt, float to, float d) {
 TweenRef TweenSystem::Shake(Transform& tr, float d, float strength, int vibrato, float randomness,
                             bool fadeOut) {
     Tween t = Make(Kind::Shake, tr, d);
-    t.strength = strength;
+    // Held still, it keeps its time so that whatever waits on it still waits.
+    t.strength = ReducedMotion::On() ? 0.0f : strength;
     t.vibrato = std::max(1, vibrato);
     t.randomness = randomness;
     t.fadeOut = fadeOut;

@@ -11,6 +11,12 @@ namespace dino::platform {
 namespace {
 constexpr float DegToRad = 3.14159265358979f / 180.0f;
 
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 Transform::Affine Local(Vec2 pos, float rotZ, Vec3 scale) {
     const float r = rotZ * DegToRad, cs = std::cos(r), sn = std::sin(r);
     return {cs * scale.x, -sn * scale.y, sn * scale.x, cs * scale.y, pos.x, pos.y, 0};
@@ -43,13 +49,14 @@ void UiLayout::Build(Vec2 screen) {
         const Vec3 s = c->transform().localScale();
         const Transform::Affine withScale = root.Then(Local({0, 0}, 0, s));
         // The canvas itself spans the screen.
-        nodes_.push_back({&c->gameObject(), {0, 0, screen.x, screen.y}, 0, scale});
+        nodes_.push_back({&c->gameObject(), {0, 0, screen.x, screen.y}, 0, scale, {}, false});
         for (Transform* child : c->transform().children())
-            Visit(child->gameObject(), withScale, size, 0);
+            Visit(child->gameObject(), withScale, size, 0, {{}, false});
     }
 }
 
-void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle) {
+void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle,
+                     Clip clip) {
     if (!o.activeSelf() || o.destroyed()) return;
     auto* rt = o.GetComponent<RectTransform>();
     if (!rt) return;
@@ -81,8 +88,10 @@ void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parent
         screen = {std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::abs(c1.x - c0.x),
                   std::abs(c1.y - c0.y)};
     }
-    nodes_.push_back({&o, screen, turned, sy});
-    for (Transform* child : t.children()) Visit(child->gameObject(), m, size, turned);
+    nodes_.push_back({&o, screen, turned, sy, clip.rect, clip.on});
+    if (const auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled())
+        clip = {clip.on ? Intersect(clip.rect, screen) : screen, true};
+    for (Transform* child : t.children()) Visit(child->gameObject(), m, size, turned, clip);
 }
 
 Rect UiLayout::ScreenRect(const GameObject& object) const {

@@ -17,6 +17,10 @@ struct UiNode {
     Rect screen;  // axis-aligned, pixels, top-left origin
     float angle;  // degrees, counter-clockwise
     float scale;  // screen pixels per canvas unit, with local scales
+    Rect clip;    // where it may draw and be touched; meaningful when clipped
+    bool clipped;
+
+    bool Shows(Vec2 screenPoint) const { return !clipped || clip.Contains(screenPoint); }
 };
 
 class UiLayout {
@@ -30,7 +34,12 @@ public:
     float rootScale() const { return rootScale_; }
 
 private:
-    void Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle);
+    struct Clip {
+        Rect rect;
+        bool on;
+    };
+    void Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle,
+               Clip clip);
     std::vector<UiNode> nodes_;
     std::vector<Canvas*> canvases_;
     float rootScale_ = 1;

@@ -15,9 +15,13 @@ World::World() {
 }
 
 World::~World() {
+    DestroyAll();
+    g_world = nullptr;
+}
+
+void World::DestroyAll() {
     for (auto& o : objects_) Destroy(*o);
     FlushDestroyed();
-    g_world = nullptr;
 }
 
 World& World::Get() {

@@ -26,6 +26,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     // Runs OnDestroy and frees what was destroyed this frame.
     void FlushDestroyed();
+    // Destroys and frees every object, the persistent ones too (a restart).
+    void DestroyAll();
     // Destroys every object of the scene at once (between frames).
     void UnloadScene(int scene);
 

@@ -1,6 +1,7 @@
 #include "popups/PopupNewDinosaur.h"
 
 #include "assets/AtlasStation.h"
+#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
@@ -12,11 +13,15 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
+#include "platform/ReducedMotion.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "popups/PopupRate.h"
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
+#include "save/PreferenceSystem.h"
+#include "services/AnalyticsSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomRight.h"
@@ -120,7 +125,7 @@ platform::Routine PopupNewDinosaur::Fusion() {
     // A shake of the anchored position that fades out (UI places by anchors, not by
     // the transform's own position).
     for (platform::Image* image : images) {
-        if (!image) continue;
+        if (!image || platform::ReducedMotion::On()) continue;
         auto* rt = image->gameObject().GetComponent<platform::RectTransform>();
         const platform::Vec2 rest = rt->anchoredPosition();
         tweens
@@ -157,20 +162,10 @@ platform::Routine PopupNewDinosaur::Fusion() {
 }
 
 void PopupNewDinosaur::Share() {
-    platform::GameObject* logo = Logo;
-    platform::GameObject* share = ButtonShare ? &ButtonShare->gameObject() : nullptr;
-    platform::GameObject* close = ButtonX ? &ButtonX->gameObject() : nullptr;
-    ShareControl::Share(
-        [logo, share, close] {
-            if (logo) logo->SetActive(true);
-            if (share) share->SetActive(false);
-            if (close) close->SetActive(false);
-        },
-        [logo, share, close] {
-            if (logo) logo->SetActive(false);
-            if (share) share->SetActive(true);
-            if (close) close->SetActive(true);
-        });
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    if (LoadTables()) AnalyticsSystem::ShareNewDinosaur(dinosaurTable_->Level(ID));
+    ShareControl::SharePopup(Logo, ButtonShare ? &ButtonShare->gameObject() : nullptr,
+                             ButtonX ? &ButtonX->gameObject() : nullptr);
 }
 
 void PopupNewDinosaur::Close() {
@@ -194,6 +189,13 @@ void PopupNewDinosaur::CloseFollowUps() {
         if (auto* bottom = world.FindObjectOfType<CanvasBottom>()) bottom->ShowTip(true);
     if (level % INTERVAL_Furniture == 0)
         if (auto* bottomRight = world.FindObjectOfType<CanvasBottomRight>()) bottomRight->ShowTip();
+    if (IsRateLevel(level) && !PreferenceSystem::IsRate())
+        UIStation::Instance().AddToLine(UI::Rate, {&PopupRate::PopShow, {}});
+}
+
+bool PopupNewDinosaur::IsRateLevel(int level) {
+    return level >= START_LEVEL &&
+           (level == START_LEVEL || (level <= END_LEVEL && level % INTERVAL == 0));
 }
 
 }  // namespace dino

@@ -31,6 +31,8 @@ public:
     static constexpr int START_LEVEL = 7;
     static constexpr int END_LEVEL = 21;
     static constexpr int INTERVAL = 3;
+    // The highest levels whose close lines up the rate popup: 7, 9, 12, 15, 18, 21.
+    static bool IsRateLevel(int level);
 
     // Set by the template.
     platform::RectTransform* RectTransformDinosaurParent = nullptr;

@@ -1,6 +1,7 @@
 #include "popups/ShareControl.h"
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "save/DataFolder.h"
@@ -36,6 +37,7 @@ platform::Routine Capture(std::filesystem::path pathName, std::string fileName,
         }
         co_await platform::NextFrame();
     }
+    Log::Warning("Screenshot {0} not written in time: not shared", file.string());
 }
 
 }  // namespace
@@ -49,6 +51,24 @@ void ShareControl::Share(std::filesystem::path pathName, std::string fileName, S
     platform::Scheduler::Get().Start(Capture(std::move(pathName), std::move(fileName),
                                              std::move(before), std::move(after), sheet_),
                                      "ShareControl.Share");
+}
+
+void ShareControl::SharePopup(platform::GameObject* logo, platform::GameObject* shareButton,
+                              platform::GameObject* closeButton) {
+    const auto show = [](platform::GameObject* o, bool active) {
+        if (o) o->SetActive(active);
+    };
+    Share(
+        [=] {
+            show(logo, true);
+            show(shareButton, false);
+            show(closeButton, false);
+        },
+        [=] {
+            show(logo, false);
+            show(shareButton, true);
+            show(closeButton, true);
+        });
 }
 
 }  // namespace dino

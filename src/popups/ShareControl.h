@@ -8,6 +8,10 @@
 
 #include "platform/Action.h"
 
+namespace dino::platform {
+class GameObject;
+}
+
 namespace dino {
 
 class ShareControl {
@@ -27,6 +31,10 @@ public:
     }
     static void Share(std::filesystem::path pathName, std::string fileName, Step before,
                       Step after);
+    // A popup's picture: its logo shown and its two buttons hidden for the capture,
+    // then the other way round. Any of them may be null.
+    static void SharePopup(platform::GameObject* logo, platform::GameObject* shareButton,
+                           platform::GameObject* closeButton);
 
 private:
     static inline ShareSheet sheet_;

@@ -4,6 +4,7 @@
 #include "popups/PopupAdsProfit5X.h"
 #include "popups/PopupLevelUp.h"
 #include "popups/PopupNewDinosaur.h"
+#include "popups/PopupNewItem.h"
 #include "popups/PopupNoSpace.h"
 #include "popups/PopupOffline.h"
 #include "popups/PopupSpeedUp.h"
@@ -50,6 +51,11 @@ constexpr Reaction Table[] = {
          } else if (Station().IsOpen(UI::AdsProfit5X)) {
              if (auto* popup = Station().Canvas<PopupAdsProfit5X>()) popup->Hide();
          }
+     }},
+    // Over the album that gave the gift, at once: it is no popup the game raises itself.
+    {GameEventType::DecorationClaimed,
+     [](const GameEvent& e) {
+         if (auto* popup = Station().Canvas<PopupNewItem>()) popup->Show(e.Deco, true);
      }},
 };
 

@@ -35,6 +35,8 @@ constexpr Reaction Table[] = {
          if (IsAdReward(e.Reward)) Music().PlaySound(SoundName::AdsFinish);
          if (e.Reward == RewardKind::BonusRunner) Music().PlaySound(SoundName::BonusCoins);
      }},
+    {GameEventType::DecorationClaimed,
+     [](const GameEvent&) { Music().PlaySound(SoundName::NewItem); }},
 };
 
 }  // namespace

@@ -102,6 +102,21 @@ bool EditorMaster::SaveFile(const std::filesystem::path& path,
     return true;
 }
 
+bool EditorMaster::SaveReplacing(const PlayerData& data, const PlayerData& replaced) {
+    const std::string text = PlayerDataJson::Write(data);
+    const std::string backup = PlayerDataJson::Write(replaced);
+    if (text.empty() || backup.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(UsePath().parent_path(), ec);
+    // The new game goes where the next load looks first, and only then is it made the
+    // primary: a failure in between leaves the replaced game primary.
+    if (!WriteFileWhole(UsePathBackup(), text)) return false;
+    PreferenceSystem::SetIsLoadBackupData(!PreferenceSystem::IsLoadBackupData());
+    if (!WriteFileWhole(UsePathBackup(), backup))
+        Log::Error("Save File: the replaced game could not be kept as the backup");
+    return true;
+}
+
 void EditorMaster::DeleteFile(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);

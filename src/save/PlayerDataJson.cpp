@@ -316,14 +316,16 @@ public:
                                path, Shortened(text), out.ToIso8601());
         return true;
     }
-    // Bits that name no decoration are dropped: the background and the album count
-    // the unlocked decorations.
-    static FeatureDeco KnownDecorations(FeatureDeco bits) {
+    // Bits that name no decoration are kept, so that a save written by a later version
+    // loses nothing; the background and the album read the known bits only. Nothing is
+    // repaired, so this is no "Load:" repair line: it comes back on every load.
+    static void WarnUnknownDecorations(FeatureDeco bits) {
         const int unknown = static_cast<int>(bits) & ~static_cast<int>(KnownFeatureDecos);
-        if (unknown == 0) return bits;
-        platform::Log::Warning("Load: FeatureDeco {} holds the unknown bits {}; they are dropped",
-                               static_cast<int>(bits), unknown);
-        return bits & KnownFeatureDecos;
+        if (unknown != 0)
+            platform::Log::Warning(
+                "Decorations: FeatureDeco {} holds the bits {} that name no decoration; they "
+                "are kept and not shown",
+                static_cast<int>(bits), unknown);
     }
     bool Object(const Json& j, std::string_view path) {
         return j.is_object() || Fail(path, "not an object");
@@ -449,7 +451,7 @@ public:
                 if (!Enum(value, "FeatureTip", out.FeatureTip)) return false;
             } else if (name == "FeatureDeco") {
                 if (!Enum(value, "FeatureDeco", out.FeatureDeco)) return false;
-                out.FeatureDeco = KnownDecorations(out.FeatureDeco);
+                WarnUnknownDecorations(out.FeatureDeco);
             } else if (name == "SceneDatas") {
                 if (!Object(value, "SceneDatas")) return false;
                 out.SceneDatas.clear();

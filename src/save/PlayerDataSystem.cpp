@@ -72,6 +72,21 @@ bool PlayerDataSystem::Save() {
     return true;
 }
 
+bool PlayerDataSystem::Replace(const PlayerData& replacement) {
+    if (!CanSave()) {
+        Log::Error("Replace refused: the saved game cannot be written now");
+        return false;
+    }
+    if (!master_->SaveReplacing(replacement, data_)) {
+        Log::Error("Replace refused by the disk; the saved game stays as it was");
+        return false;
+    }
+    // The tree in memory is the replaced game: it must not be written over the new one.
+    loaded_ = false;
+    Log::Info("The saved game was replaced; the replaced game is the backup slot");
+    return true;
+}
+
 void PlayerDataSystem::Delete() {
     if (IsUnreadable()) {
         Log::Error("Delete refused: the saved game could not be read and is kept as it is");

@@ -42,6 +42,11 @@ public:
     // Writes the tree with the strategy of the load. Writes nothing (false) after a
     // deletion, before any load, and while the saved game is unreadable.
     bool Save();
+    // Puts another whole game (an imported one, read and checked) in place of this one:
+    // the new game becomes the primary slot and this one the backup slot. From then on
+    // nothing is written until the next load, which the caller starts by restarting the
+    // game. False (logged) when nothing was written.
+    bool Replace(const PlayerData& replacement);
     // A developer function: deletes both slots.
     void Delete();
     // Save() would write: loaded, readable and not deleted.

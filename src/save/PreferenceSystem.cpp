@@ -74,6 +74,31 @@ void PreferenceSystem::SetIsClickCrossPromoAds(bool value) {
     SetFlag(KeyIsClickCrossPromoAds, value);
 }
 
+bool PreferenceSystem::IsLanguageChosen() {
+    return GetFlag(KeyIsLanguageChosen);
+}
+void PreferenceSystem::SetIsLanguageChosen(bool value) {
+    SetFlag(KeyIsLanguageChosen, value);
+}
+bool PreferenceSystem::IsReducedMotion() {
+    return GetFlag(KeyIsReducedMotion);
+}
+void PreferenceSystem::SetIsReducedMotion(bool value) {
+    SetFlag(KeyIsReducedMotion, value);
+}
+
+Notation PreferenceSystem::GetNotation() {
+    const std::string name = Store().GetString(KeyNotation, ToString(Notation::Standard));
+    if (const auto notation = ParseNotation(name)) return *notation;
+    Log::Warning("Preferences: \"{}\" holds \"{}\", which names no notation; using Standard",
+                 KeyNotation, name);
+    return Notation::Standard;
+}
+
+void PreferenceSystem::SetNotation(Notation notation) {
+    Store().SetString(KeyNotation, ToString(notation));
+}
+
 Language PreferenceSystem::NowLanguage() {
     const std::string name = Store().GetString(KeyNowLanguage, ToString(Language::ZH_TW));
     if (const auto language = ParseLanguage(name)) return *language;
@@ -87,13 +112,19 @@ void PreferenceSystem::SetNowLanguage(Language language) {
 }
 
 void PreferenceSystem::SwitchLanguage() {
+    if (IsLanguageChosen()) return;
     SetNowLanguage(DeviceLanguage());
+}
+
+Language PreferenceSystem::StartLanguage() {
+    return IsLanguageChosen() ? NowLanguage() : DeviceLanguage();
 }
 
 void PreferenceSystem::DeleteAll() {
     static constexpr std::array keys{
-        KeyIsMuteBGM, KeyIsMuteSound,          KeyIsLoadBackupData,          KeyNowLanguage,
-        KeyIsRate,    KeyIsClickCrossPromoAds, KeyIsClickCrossPromoAdsBefore};
+        KeyIsMuteBGM, KeyIsMuteSound,          KeyIsLoadBackupData,           KeyNowLanguage,
+        KeyIsRate,    KeyIsClickCrossPromoAds, KeyIsClickCrossPromoAdsBefore, KeyIsLanguageChosen,
+        KeyNotation,  KeyIsReducedMotion};
     std::array<platform::PreferenceWrite, keys.size()> changes;
     for (size_t i = 0; i < keys.size(); ++i)
         changes[i] = platform::PreferenceWrite::Delete(keys[i]);

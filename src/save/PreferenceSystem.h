@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Notation.h"
 #include "data/Language.h"
 #include "platform/PreferenceStore.h"
 
@@ -23,6 +24,10 @@ public:
     // The key the cross-promotion flag had in earlier versions: read while the new key is
     // absent, so that a player who clicked keeps the flag.
     static constexpr const char* KeyIsClickCrossPromoAdsBefore = "IsClickTarvoAds";
+    // The player's own settings of the options popup.
+    static constexpr const char* KeyIsLanguageChosen = "IsLanguageChosen";
+    static constexpr const char* KeyNotation = "Notation";
+    static constexpr const char* KeyIsReducedMotion = "IsReducedMotion";
 
     // Set when the saved game or all preferences are deleted; while set, the player
     // data service writes nothing. Not stored.
@@ -40,9 +45,20 @@ public:
     static void SetIsRate(bool value);
     static bool IsClickCrossPromoAds();
     static void SetIsClickCrossPromoAds(bool value);
+    // Set once the player picks a language in the options: from then on the start-up
+    // keeps it instead of following the device.
+    static bool IsLanguageChosen();
+    static void SetIsLanguageChosen(bool value);
+    static Notation GetNotation();
+    static void SetNotation(Notation notation);
+    static bool IsReducedMotion();
+    static void SetIsReducedMotion(bool value);
 
-    // NowLanguage follows the device language, on every start.
+    // NowLanguage follows the device language, on every start, until the player has
+    // chosen one.
     static void SwitchLanguage();
+    // The language of this start: the chosen one, else the device's.
+    static Language StartLanguage();
     // Developer reset of every key above; the save slots stay.
     static void DeleteAll();
 

@@ -27,6 +27,22 @@ bool RootMaster::Save(const PlayerData& data) {
     return SaveRoot(UseKey(), UseKeyBackup(), data);
 }
 
+bool RootMaster::SaveReplacing(const PlayerData& data, const PlayerData& replaced) {
+    const std::string text = PlayerDataJson::Write(data);
+    const std::string backup = PlayerDataJson::Write(replaced);
+    if (text.empty() || backup.empty()) return false;
+    const bool flag = PreferenceSystem::IsLoadBackupData();
+    // After the flip the next load reads today's backup key first.
+    const std::array changes{
+        PreferenceWrite::String(UseKeyBackup(), text),
+        PreferenceWrite::String(UseKey(), backup),
+        PreferenceWrite::Int(PreferenceSystem::KeyIsLoadBackupData, flag ? 0 : 1),
+    };
+    if (PreferenceSystem::Store().Write(changes)) return true;
+    Log::Error("Save Root: the store refused the replacing save; the slots are unchanged");
+    return false;
+}
+
 LoadResult RootMaster::LoadRoot(std::string_view key, std::string_view keyBackup) {
     platform::IPreferenceStore& store = PreferenceSystem::Store();
     return LoadSlots("Root", key, keyBackup,

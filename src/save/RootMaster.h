@@ -12,6 +12,7 @@ public:
 
     LoadResult Load() override;
     bool Save(const PlayerData& data) override;
+    bool SaveReplacing(const PlayerData& data, const PlayerData& replaced) override;
     void DeleteSave() override;
     std::vector<std::string> Locations() const override;
     bool CanWrite() const override;

@@ -33,6 +33,10 @@ public:
     virtual LoadResult Load() = 0;
     // False (logged) when nothing was written; the slots and the flag are then unchanged.
     virtual bool Save(const PlayerData& data) = 0;
+    // Writes data as the slot the next load reads first and replaced as the other one,
+    // the backup (an imported game over the one it replaces). False (logged) when
+    // nothing was written.
+    virtual bool SaveReplacing(const PlayerData& data, const PlayerData& replaced) = 0;
     // Deletes both slots and sets PreferenceSystem::IsDelete.
     virtual void DeleteSave() = 0;
     virtual std::vector<std::string> Locations() const = 0;

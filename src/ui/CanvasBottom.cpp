@@ -21,6 +21,11 @@ namespace dino {
 
 void CanvasBottom::Awake() {
     ValueSystem::Instance().RegisterMoney(this);
+    GameSettings::Register(this);
+}
+
+void CanvasBottom::OnTextSettingsChange() {
+    if (TextLvMinCost) TextLvMinCost->SetText(Common::BigNumberString(MinLvCost));
 }
 
 void CanvasBottom::Start() {
@@ -42,6 +47,7 @@ void CanvasBottom::OnDestroy() {
         GameActions::Instance().events().Unsubscribe(newKindTicket_);
     }
     DpiSystem::UnRegisterIfAlive(this);
+    GameSettings::UnRegister(this);
     if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
 }
 

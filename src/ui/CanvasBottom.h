@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "ui/Dpi.h"
+#include "ui/GameSettings.h"
 
 namespace dino::platform {
 class Button;
@@ -19,7 +20,10 @@ namespace dino {
 
 class PlaceGroup;
 
-class CanvasBottom : public platform::Behaviour, public IDpiObserver, public IMoneyObserver {
+class CanvasBottom : public platform::Behaviour,
+                     public IDpiObserver,
+                     public IMoneyObserver,
+                     public ITextSettingsObserver {
 public:
     // Set by the scene builder: no button answers while the board holds a dinosaur.
     const PlaceGroup* Board = nullptr;
@@ -39,6 +43,7 @@ public:
     void OnDestroy() override;
     void UpdateDPI(const DpiValue& dpiValue) override;
     void OnMoneyChange(const BigNumber& money) override;
+    void OnTextSettingsChange() override;
 
     void Init();
     void SetTutorial();

@@ -1,19 +1,16 @@
 #include "ui/CanvasBottomRight.h"
 
-#include <array>
-#include <utility>
-
-#include "assets/ResourceStation.h"
+#include "assets/MusicSystem.h"
+#include "board/DecorationGifts.h"
 #include "board/PlaceGroup.h"
-#include "core/Common.h"
-#include "data/DinosaurTable.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
-#include "save/PlayerDataSystem.h"
+#include "popups/PopupAlbum.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -40,29 +37,12 @@ void CanvasBottomRight::ActiveButtons() {
 
 void CanvasBottomRight::Album() {
     if (Board && Board->IsDragDinosaur) return;
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    UIStation::Instance().AddToLine(UI::Album, {&PopupAlbum::PopShow, {}});
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {
-    static constexpr std::array<std::pair<FeatureDeco, int>, 8> Gifts{{
-        {FeatureDeco::TrackLand, 4},
-        {FeatureDeco::Endline, 8},
-        {FeatureDeco::Shed, 12},
-        {FeatureDeco::Tree, 16},
-        {FeatureDeco::Trilobite, 20},
-        {FeatureDeco::Egg, 24},
-        {FeatureDeco::Volcanic, 28},
-        {FeatureDeco::Pool, 32},
-    }};
-    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
-    if (!table) return false;
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    const int stage = Common::NowStage();
-    for (const auto& [deco, level] : Gifts) {
-        const auto id = table->LevelToID(stage, level);
-        if (id && data.HaveDinosaur(*id) && !Common::IsFlagTrue(data.FeatureDeco(), deco))
-            return true;
-    }
-    return false;
+    return DecorationGifts::AnyAvailable();
 }
 
 void CanvasBottomRight::ShowTip() {

@@ -22,13 +22,20 @@ void CanvasTop::Start() {
     values.RegisterMoneyPer(this);
     Boosts::Profit5XSystem().RegisterCD(this);
     Boosts::Profit5XSystem().RegisterCDTime(this);
+    GameSettings::Register(this);
+    OnTextSettingsChange();
+    OnProfit5X(false);
+}
+
+void CanvasTop::OnTextSettingsChange() {
+    ValueSystem& values = ValueSystem::Instance();
     OnShowMoneyChange(values.ShowMoney());
     OnMoneyPerChange(values.MoneyPer());
-    OnProfit5X(false);
 }
 
 void CanvasTop::OnDestroy() {
     DpiSystem::UnRegisterIfAlive(this);
+    GameSettings::UnRegister(this);
     if (ValueSystem::HasInstance()) {
         ValueSystem::Instance().UnRegisterShowMoney(this);
         ValueSystem::Instance().UnRegisterMoneyPer(this);

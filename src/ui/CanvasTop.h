@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "ui/CountDownText.h"
 #include "ui/Dpi.h"
+#include "ui/GameSettings.h"
 
 namespace dino::platform {
 class RichText;
@@ -23,7 +24,8 @@ class CanvasTop : public platform::Behaviour,
                   public IShowMoneyObserver,
                   public IMoneyPerObserver,
                   public ICoolDownObserver,
-                  public ICoolDownTimeObserver {
+                  public ICoolDownTimeObserver,
+                  public ITextSettingsObserver {
 public:
     static constexpr std::string_view SpriteIconString = "<sprite=0>";
 
@@ -39,6 +41,7 @@ public:
     void UpdateDPI(const DpiValue& dpiValue) override;
     void OnShowMoneyChange(const BigNumber& showmoney) override;
     void OnMoneyPerChange(const BigNumber& moneyPer) override;
+    void OnTextSettingsChange() override;
     // The five-fold profit boost started (true) or ended.
     void OnProfit5X(bool isRunning);
     void OnProfit5XTime(int second);

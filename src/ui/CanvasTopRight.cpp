@@ -1,10 +1,13 @@
 #include "ui/CanvasTopRight.h"
 
+#include "assets/MusicSystem.h"
 #include "board/PlaceGroup.h"
 #include "platform/ui/Button.h"
+#include "popups/PopupOption.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -29,6 +32,8 @@ void CanvasTopRight::ActiveButtons() {
 
 void CanvasTopRight::Option() {
     if (Board && Board->IsDragDinosaur) return;
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    UIStation::Instance().AddToLine(UI::Option, {&PopupOption::PopShow, {}});
 }
 
 }  // namespace dino

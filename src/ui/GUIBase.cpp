@@ -5,6 +5,7 @@
 #include "assets/ResourceStation.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/ReducedMotion.h"
 #include "platform/Tween.h"
 
 namespace dino {
@@ -59,8 +60,13 @@ void GUIBase::ShowPopupScale(platform::RectTransform& popup, platform::Action<vo
     t.SetLocalScale({0, 0, 1});
     platform::TweenSystem& tweens = platform::TweenSystem::Get();
     tweens.Kill(popup.gameObject(), false);
-    platform::TweenRef tween = tweens.Scale(t, platform::Vec3{1, 1, 1}, 0.5f);
-    if (const platform::AnimationCurve* curve = AnimationCurveScale())
+    // Reduced motion: a shorter pop without the overshoot.
+    const bool reduced = platform::ReducedMotion::On();
+    platform::TweenRef tween = tweens.Scale(
+        t, platform::Vec3{1, 1, 1}, reduced ? 0.5f * platform::ReducedMotion::PopShare : 0.5f);
+    if (reduced)
+        tween.SetEase(platform::Ease::OutQuad);
+    else if (const platform::AnimationCurve* curve = AnimationCurveScale())
         tween.SetEase(*curve);
     else
         tween.SetEase(platform::Ease::OutBack);

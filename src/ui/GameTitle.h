@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "ui/GameSettings.h"
 
 namespace dino::platform {
 class Text;
@@ -12,7 +13,7 @@ class Text;
 
 namespace dino {
 
-class GameTitle : public platform::Behaviour {
+class GameTitle : public platform::Behaviour, public ITextSettingsObserver {
 public:
     static constexpr std::string_view TextId = "AppName";
     static constexpr std::string_view Fallback = "Dino Laps";
@@ -21,7 +22,10 @@ public:
     platform::Text* Title = nullptr;
     platform::Text* Shadow = nullptr;
 
+    void Awake() override { GameSettings::Register(this); }
+    void OnDestroy() override { GameSettings::UnRegister(this); }
     void Start() override { Refresh(); }
+    void OnTextSettingsChange() override { Refresh(); }
     void Refresh();
 };
 

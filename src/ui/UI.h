@@ -20,13 +20,15 @@ enum class UI {
     SpeedUp = 13,
     AdsProfit5X = 14,
     NewItem = 15,
+    Export = 16,
+    Import = 17,
     Loading = 99,
 };
 
-inline constexpr std::array<UI, 16> AllUI = {
+inline constexpr std::array<UI, 18> AllUI = {
     UI::None,    UI::Shop,        UI::Album,   UI::Share,      UI::NewDinosaur, UI::LevelUp,
     UI::Option,  UI::Rate,        UI::Offline, UI::AdsUpgrade, UI::NoSpace,     UI::Quit,
-    UI::SpeedUp, UI::AdsProfit5X, UI::NewItem, UI::Loading,
+    UI::SpeedUp, UI::AdsProfit5X, UI::NewItem, UI::Export,     UI::Import,      UI::Loading,
 };
 
 }  // namespace dino

@@ -46,6 +46,12 @@ bool UIAttribute::Retrieve(UI value, UIAttribute& attribute) {
         case UI::NewItem:
             attribute = {"PopupNewItem", "PopupNewItem"};
             return true;
+        case UI::Export:
+            attribute = {"PopupExport", "PopupExport"};
+            return true;
+        case UI::Import:
+            attribute = {"PopupImport", "PopupImport"};
+            return true;
         case UI::Loading:
             attribute = {"PopupLoading", "PopupLoading"};
             return true;

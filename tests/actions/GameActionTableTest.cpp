@@ -23,11 +23,14 @@
 #include "platform/Log.h"
 #include "platform/NullAudio.h"
 #include "platform/ui/Button.h"
+#include "popups/PopupAlbum.h"
+#include "save/PlayerDataSystem.h"
 #include "services/AnalyticsSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/TrackPlay.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomLeft.h"
+#include "ui/CanvasBottomRight.h"
 #include "ui/CanvasMain.h"
 #include "ui/UIStation.h"
 
@@ -269,6 +272,22 @@ const ActionRow Rows[] = {
      {"WatchAds_SpeedUp", "FinishAds_SpeedUp"},
      {UI::SpeedUp},
      {}},
+    {"ClaimAGift",
+     [] {
+         test::SavedGame save = Board({"Dinosaur1_1"});
+         save.have = {"Dinosaur1_4"};
+         return save;
+     },
+     [](DinosaurPlay& p) {
+         p.game.Press(Main(p.game).CanvasBottomRight->ButtonAlbum->gameObject());
+         ASSERT_TRUE(p.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Album); }, 30));
+         p.game.Seconds(0.6);
+         p.game.Press(UIStation::Instance().Canvas<PopupAlbum>()->GiftIcons[0]->gameObject());
+     },
+     {"NewItem"},
+     {},
+     {UI::NewItem},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, GameActionTable, ::testing::ValuesIn(Rows),
@@ -290,11 +309,15 @@ TEST(GameActions, RefuseAtTheWrongMomentWithALogLine) {
     EXPECT_FALSE(actions.Sell(*play.Place(1).Dinosaur));
     EXPECT_EQ(actions.Buy("NoSuchDinosaur", BuySource::Shop, {}), ActionRefusal::NoTable);
     EXPECT_FALSE(actions.CallBack(*play.Place(0).Dinosaur));
-    EXPECT_EQ(platform::Log::Count("refused"), 7);
+    // No dinosaur of level 4 yet; bits no gift has.
+    EXPECT_FALSE(actions.ClaimGift(FeatureDeco::TrackLand));
+    EXPECT_FALSE(actions.ClaimGift(static_cast<FeatureDeco>(256)));
+    EXPECT_EQ(platform::Log::Count("refused"), 9);
     platform::Log::StopCapture();
     EXPECT_TRUE(play.Place(0).HasDinosaur());
     EXPECT_TRUE(play.Place(1).HasDinosaur());
     EXPECT_FALSE(play.Place(3).HasDinosaur());
+    EXPECT_EQ(PlayerDataSystem::Instance().FeatureDeco(), FeatureDeco::None);
 }
 
 // While a popup is open the effects play at half volume; the music keeps its volume.

@@ -93,6 +93,55 @@ TEST(BigNumberString, TextFormsOfMantissaAndSuffix) {
     EXPECT_EQ(Common::BigNumberDigit("12345"), "K");
 }
 
+// Every notation over 1 … 10^300: the same amount, three ways. Below 10000 all three
+// show the amount in full; above, digits past the shown three are cut like the suffixes'.
+struct NotationCase {
+    BigNumber amount;
+    const char* standard;
+    const char* scientific;
+    const char* engineering;
+};
+
+void PrintTo(const NotationCase& c, std::ostream* out) {
+    *out << c.amount;
+}
+
+class NotationTable : public testing::TestWithParam<NotationCase> {};
+
+TEST_P(NotationTable, EachNotationWritesTheAmount) {
+    const NotationCase& c = GetParam();
+    EXPECT_EQ(Common::BigNumberString(c.amount, Notation::Standard), c.standard);
+    EXPECT_EQ(Common::BigNumberString(c.amount, Notation::Scientific), c.scientific);
+    EXPECT_EQ(Common::BigNumberString(c.amount, Notation::Engineering), c.engineering);
+    EXPECT_EQ(Common::BigNumberString(-c.amount, Notation::Scientific),
+              std::string("-") + c.scientific);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, NotationTable,
+    testing::Values(NotationCase{1, "1", "1", "1"}, NotationCase{9999, "9999", "9999", "9999"},
+                    NotationCase{10000, "10.00K", "1.00e4", "10.0e3"},
+                    NotationCase{123456, "123.4K", "1.23e5", "123e3"},
+                    NotationCase{1234567, "1.234M", "1.23e6", "1.23e6"},
+                    NotationCase{TenTo(9) * 45, "45.00B", "4.50e10", "45.0e9"},
+                    NotationCase{Number("9999999999999999999"), "9.999aa", "9.99e18", "9.99e18"},
+                    NotationCase{TenTo(44) * 123, "12.30jj", "1.23e46", "12.3e45"},
+                    NotationCase{TenTo(45) * 123, "123.0jj", "1.23e47", "123e45"},
+                    NotationCase{TenTo(100), "10.00Bb", "1.00e100", "10.0e99"},
+                    NotationCase{TenTo(299) * 5, "500.0ppp", "5.00e299", "500e297"},
+                    NotationCase{TenTo(300), "1.000qqq", "1.00e300", "1.00e300"},
+                    NotationCase{TenTo(300) - 1, "999.9ppp", "9.99e299", "999e297"}));
+
+// The notation of every money text is the one the settings chose.
+TEST(BigNumberString, FollowsTheChosenNotation) {
+    const Notation before = Common::GetNotation();
+    Common::SetNotation(Notation::Engineering);
+    EXPECT_EQ(Common::BigNumberString(TenTo(20) * 123 / 100), "123e18");
+    Common::SetNotation(before);
+    EXPECT_EQ(Common::BigNumberString(TenTo(20) * 123 / 100),
+              Common::BigNumberString(TenTo(20) * 123 / 100, before));
+}
+
 struct TimeCase {
     int seconds;
     const char* text;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/GameSystem.h"
+#include "board/BackgroundSystem.h"
 #include "board/PlaceGroup.h"
 #include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
              "discovered dinosaur \"Dinosaur1_9\" is listed twice",
              "highest dinosaur \"Dinosaur1_99\" is unknown; it is \"Dinosaur1_9\"",
              "purchases of the unknown dinosaur \"Unicorn\"",
-             "FeatureDeco 4357 holds the unknown bits 4352"},
+             "FeatureDeco 4357 holds the bits 4352 that name no decoration; they are kept"},
             [](test::GameHarness&) {
                 PlayerDataSystem& data = PlayerDataSystem::Instance();
                 for (int place : {1, 2, 6}) {
@@ -244,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(data.GetMaxDinosaur(), "Dinosaur1_9");
                 EXPECT_FALSE(data.HaveDinosaur("Dinosaur0_0"));
                 EXPECT_FALSE(data.Data().SceneDatas.at(1).DinosaurBuyStates.contains("Unicorn"));
-                EXPECT_EQ(data.FeatureDeco(), FeatureDeco::TrackLand | FeatureDeco::Shed);
+                // Kept for a later version, shown by nobody: two decorations, two shares.
+                EXPECT_EQ(static_cast<int>(data.FeatureDeco()), 1 | 4 | 256 | 4096);
+                EXPECT_EQ(GameSystem::Instance().scene().background->decorations.size(), 2u);
+                EXPECT_FLOAT_EQ(BackgroundSystem::DecoMagnification(), 1.2f);
             }},
         CraftedCase{"MillionDigitMoney",
                     [](Json& doc) { Stage(doc)["Money"] = "9" + std::string(1'000'000, '0'); },

@@ -67,12 +67,21 @@ void GameHarness::Boot() {
     auto os = std::make_unique<ScriptedPlatform>();
     input_ = os.get();
     app_ = std::make_unique<GameApp>(game, std::move(renderer), std::move(os));
+    InstallAds();
+    // A restart the game asks for (an imported save) gets the same test services.
+    app_->beforeRestart = [this] {
+        if (options_.store) PreferenceStore::SetCurrent(options_.store(dataDir_));
+        Random::InitState(options_.seed);
+    };
+    app_->afterRestart = [this] { InstallAds(); };
+}
+
+void GameHarness::InstallAds() {
     ads_ = nullptr;
-    if (!options_.desktopAds) {
-        auto network = std::make_unique<ScriptedAdNetwork>();
-        ads_ = network.get();
-        AdsSystem::Instance().SetNetwork(std::move(network));
-    }
+    if (options_.desktopAds) return;
+    auto network = std::make_unique<ScriptedAdNetwork>();
+    ads_ = network.get();
+    AdsSystem::Instance().SetNetwork(std::move(network));
 }
 
 void GameHarness::Frames(int n) {

@@ -74,6 +74,8 @@ public:
     bool Screenshot(const std::string& path);
     platform::GameObject* Find(std::string_view name);
     platform::Engine& engine() { return app_->engine(); }
+    // The desktop as the game sees it: opened links, the clipboard.
+    platform::ScriptedPlatform& os() { return *input_; }
     // The scripted ad network of this boot (null with desktopAds); script it before
     // the game asks for a video.
     ScriptedAdNetwork* ads() const { return ads_; }
@@ -82,6 +84,7 @@ public:
 
 private:
     void Boot();
+    void InstallAds();
     HarnessOptions options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<GameApp> app_;

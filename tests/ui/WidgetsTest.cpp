@@ -6,10 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/DragScrollTap.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/ScrollTapButton.h"
 #include "platform/ui/Slider.h"
 #include "support/EngineFixture.h"
 
@@ -145,44 +143,80 @@ TEST_F(Widgets, ASliderKeepsItsValueUntilTheMaximumArrives) {
     EXPECT_FLOAT_EQ(fill.fillAmount(), 0.25f);
 }
 
-// A list 400 high showing content 1000 high, with a button row at its top.
+// A list 400 high showing content 1000 high, with a button row at its top and one
+// below the viewport.
 class ScrollList : public Widgets {
 protected:
     void SetUp() override {
         Widgets::SetUp();
         GameObject& view = Element("List", *canvas, {0, 0}, {600, 400});
         view.AddComponent<Image>();
+        view.AddComponent<RectMask>();
         scroll = &view.AddComponent<ScrollRect>();
         GameObject& c = GameObject::Create("Content", &view.transform());
         content = &c.AddComponent<RectTransform>();
         content->Place({0.5f, 1}, {0, 0}, {600, 1000}, {0.5f, 1});
         scroll->content = content;
-        tap = &view.AddComponent<DragScrollTap>();
-        GameObject& row = Element("Row", c.transform(), {0, -100}, {500, 150});
-        row.AddComponent<Image>();
-        rowButton = &row.AddComponent<ScrollTapButton>();
-        rowButton->AddListener([this] { ++clicks; });
+        rowButton = &Row(c, -100, clicks);
+        hiddenButton = &Row(c, -600, hiddenClicks);
         Frames(1);
-        rowAt = CenterOf(row);
+        rowAt = CenterOf(rowButton->gameObject());
+        viewRect = engine->ui().ScreenRect(view);
+    }
+    // A row whose middle sits y below the content's top.
+    Button& Row(GameObject& parent, float y, int& counter) {
+        GameObject& row = GameObject::Create("Row", &parent.transform());
+        row.AddComponent<RectTransform>().Place({0.5f, 1}, {0, y}, {500, 150});
+        row.AddComponent<Image>();
+        auto& b = row.AddComponent<Button>();
+        b.AddListener([&counter] { ++counter; });
+        return b;
+    }
+    // Finger up by `by` pixels in `steps` frames, then lifted.
+    void Flick(Vec2 from, float by, int steps) {
+        Press(from);
+        for (int i = 1; i <= steps; ++i) Move(from - Vec2{0, by * i / steps});
+        Release(from - Vec2{0, by});
     }
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
-    DragScrollTap* tap = nullptr;
-    ScrollTapButton* rowButton = nullptr;
+    Button* rowButton = nullptr;
+    Button* hiddenButton = nullptr;
     Vec2 rowAt;
-    int clicks = 0;
+    Rect viewRect;
+    int clicks = 0, hiddenClicks = 0;
 };
 
 TEST_F(ScrollList, ADragOnARowScrollsWithinTheContent) {
-    Press(rowAt);
-    for (int i = 1; i <= 10; ++i) Move(rowAt - Vec2{0, 100.0f * i});  // finger up: content up
-    Release(rowAt - Vec2{0, 1000});
+    Flick(rowAt, 1000, 10);
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(rowButton->pressed());
     Frames(60);
     // Never further than the content's extra 600 units.
     EXPECT_NEAR(content->anchoredPosition().y, 600, 0.5f);
     EXPECT_NEAR(scroll->normalizedPosition().y, 0, 1e-3);
+    EXPECT_EQ(scroll->velocity().y, 0);  // stopped at the end, not pushing
+}
+
+TEST_F(ScrollList, AFlickKeepsTheListMovingAndSlowingDown) {
+    Flick(rowAt, 90, 3);
+    const float released = content->anchoredPosition().y;
+    const float speed = scroll->velocity().y;
+    EXPECT_GT(speed, 0);
+    Frames(10);
+    EXPECT_GT(content->anchoredPosition().y, released);
+    EXPECT_LT(scroll->velocity().y, speed);
+    Frames(300);
+    EXPECT_EQ(scroll->velocity().y, 0);
+}
+
+TEST_F(ScrollList, AFingerThatRestsBeforeLiftingDoesNotFling) {
+    Press(rowAt);
+    for (int i = 1; i <= 3; ++i) Move(rowAt - Vec2{0, 30.0f * i});
+    Frames(12);  // held still for 0.2 s
+    Release(rowAt - Vec2{0, 90});
+    EXPECT_EQ(scroll->velocity().y, 0);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ScrollList, AShortDragOnARowStillCountsAsATap) {
@@ -191,6 +225,31 @@ TEST_F(ScrollList, AShortDragOnARowStillCountsAsATap) {
     Release(rowAt - Vec2{0, 12});
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(rowButton->pressed());
+}
+
+TEST_F(ScrollList, APressOnAMovingListStopsItWithoutTapping) {
+    Flick(rowAt, 60, 3);  // the row stays inside the viewport
+    ASSERT_GT(scroll->velocity().y, 60);
+    const Vec2 under = CenterOf(rowButton->gameObject());
+    ASSERT_TRUE(viewRect.Contains(under));
+    Tap(under);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(scroll->velocity().y, 0);
+    Tap(CenterOf(rowButton->gameObject()));  // a still list takes taps again
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollList, RowsOutsideTheViewportCannotBeTouchedUntilScrolledIn) {
+    const Rect hidden = engine->ui().ScreenRect(hiddenButton->gameObject());
+    ASSERT_GT(hidden.y, viewRect.y + viewRect.h);  // below the viewport
+    Tap(hidden.Center());
+    EXPECT_EQ(hiddenClicks, 0);
+    scroll->ScrollTo({0, 500});
+    EXPECT_NEAR(scroll->offset().y, 500, 1e-3);
+    Tap(CenterOf(hiddenButton->gameObject()));
+    EXPECT_EQ(hiddenClicks, 1);
+    scroll->ScrollTo({0, 5000});  // clamped to the range
+    EXPECT_NEAR(scroll->offset().y, 600, 1e-3);
 }
 
 }  // namespace

@@ -125,4 +125,13 @@ bool SdlPlatform::SetClipboardText(const std::string& text) {
     return false;
 }
 
+std::optional<std::string> SdlPlatform::GetClipboardText() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
 }  // namespace dino::platform::sdl

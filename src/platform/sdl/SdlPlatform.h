@@ -12,6 +12,7 @@ public:
     void SleepSeconds(double seconds) override;
     bool OpenURL(const std::string& url) override;
     bool SetClipboardText(const std::string& text) override;
+    std::optional<std::string> GetClipboardText() override;
 
 private:
     bool minimised_ = false;  // paused until the window comes back

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Log.h"
 
@@ -129,6 +130,7 @@ void SdlRenderer::BeginFrame(Color c) {
     ++frame_;
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), 255);
     SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle,
@@ -153,6 +155,17 @@ void SdlRenderer::FillRect(const Rect& dst, Color c) {
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(renderer_, &d);
+}
+
+void SdlRenderer::SetClip(const Rect* clip) {
+    if (clip == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::lround(clip->x)), static_cast<int>(std::lround(clip->y)),
+                     static_cast<int>(std::lround(clip->w)),
+                     static_cast<int>(std::lround(clip->h))};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::DrawText(const TextDraw& d) {

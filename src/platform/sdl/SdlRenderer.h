@@ -35,6 +35,7 @@ public:
     void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
                      Color tint, bool flipX) override;
     void FillRect(const Rect& dst, Color color) override;
+    void SetClip(const Rect* clip) override;
     void DrawText(const TextDraw& text) override;
     Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) override;
     void EndFrame() override;

@@ -29,6 +29,7 @@ bool SoftwareRenderer::HasFont(const std::string& key) const {
 
 void SoftwareRenderer::BeginFrame(Color clear) {
     ++frame_;
+    canvas_.SetClip(nullptr);
     canvas_.Clear(clear);
 }
 

@@ -28,6 +28,7 @@ public:
     void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
                      Color tint, bool flipX) override;
     void FillRect(const Rect& dst, Color color) override { canvas_.Fill(dst, color); }
+    void SetClip(const Rect* clip) override { canvas_.SetClip(clip); }
     void DrawText(const TextDraw& text) override;
     Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) override;
     void EndFrame() override;

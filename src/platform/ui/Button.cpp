@@ -1,31 +1,27 @@
 #include "platform/ui/Button.h"
 
 #include "platform/GameObject.h"
-#include "platform/ui/DragScrollTap.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace dino::platform {
 namespace {
 
-// The tap helper of a list when it has one (it forwards to the list), else the list.
-IPointerHandler* ScrollAbove(GameObject& from) {
-    for (Transform* t = from.transform().parent(); t; t = t->parent()) {
-        if (auto* tap = t->gameObject().GetComponent<DragScrollTap>()) return tap;
+ScrollRect* ScrollAbove(GameObject& from) {
+    for (Transform* t = from.transform().parent(); t; t = t->parent())
         if (auto* list = t->gameObject().GetComponent<ScrollRect>()) return list;
-    }
     return nullptr;
 }
 
 }  // namespace
 
 void ForwardBeginDrag(GameObject& from, PointerEventData& e) {
-    if (IPointerHandler* s = ScrollAbove(from)) s->OnBeginDrag(e);
+    if (ScrollRect* s = ScrollAbove(from)) s->OnBeginDrag(e);
 }
 void ForwardDrag(GameObject& from, PointerEventData& e) {
-    if (IPointerHandler* s = ScrollAbove(from)) s->OnDrag(e);
+    if (ScrollRect* s = ScrollAbove(from)) s->OnDrag(e);
 }
 void ForwardEndDrag(GameObject& from, PointerEventData& e) {
-    if (IPointerHandler* s = ScrollAbove(from)) s->OnEndDrag(e);
+    if (ScrollRect* s = ScrollAbove(from)) s->OnEndDrag(e);
 }
 
 void Button::Awake() {
@@ -55,15 +51,18 @@ void Button::OnDisable() {
 }
 
 void Button::OnPointerDown(PointerEventData&) {
+    if (ScrollRect* list = ScrollAbove(gameObject())) list->OnButtonDown();
     if (interactable_) SetPressed(true);
 }
 
 void Button::OnPointerUp(PointerEventData&) {
-    if (ReleaseOnUp()) SetPressed(false);
+    SetPressed(false);
 }
 
 void Button::OnPointerClick(PointerEventData&) {
     SetPressed(false);
+    // A press that only stopped a moving list is no tap.
+    if (const ScrollRect* list = ScrollAbove(gameObject()); list && !list->TakesTap()) return;
     if (interactable_ && isActiveAndEnabled()) Invoke();
 }
 

@@ -39,12 +39,8 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-protected:
-    void SetPressed(bool pressed);
-    // Whether pointer-up ends the pressed look (a scroll-list button waits for the click).
-    virtual bool ReleaseOnUp() const { return true; }
-
 private:
+    void SetPressed(bool pressed);
     void Refresh();
 
     Graphic* target_ = nullptr;

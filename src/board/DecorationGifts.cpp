@@ -1,0 +1,47 @@
+#include "board/DecorationGifts.h"
+
+#include "assets/ResourceStation.h"
+#include "board/BackgroundSystem.h"
+#include "board/FeatureDecoAttribute.h"
+#include "core/Common.h"
+#include "data/DinosaurTable.h"
+#include "save/PlayerDataSystem.h"
+
+namespace dino {
+
+static_assert(FeatureDecos.size() == DecorationGifts::Count, "one gift per decoration");
+
+FeatureDeco DecorationGifts::Decoration(int slot) {
+    if (slot < 1 || slot > Count) return FeatureDeco::None;
+    return FeatureDecos[static_cast<size_t>(slot - 1)].Value();
+}
+
+int DecorationGifts::SlotOf(FeatureDeco deco) {
+    for (int slot = 1; slot <= Count; ++slot)
+        if (Decoration(slot) == deco) return slot;
+    return 0;
+}
+
+bool DecorationGifts::IsUnlocked(const DinosaurTable& table, int stage, int slot) {
+    const auto id = table.LevelToID(stage, UnlockLevel(slot));
+    return id && PlayerDataSystem::Instance().HaveDinosaur(*id);
+}
+
+DecorationGifts::SlotState DecorationGifts::State(const DinosaurTable& table, int stage, int slot) {
+    // The stage's own dinosaur opens the slot; a decoration owned from an earlier stage
+    // shows once it does, and stays on the scene meanwhile.
+    if (!IsUnlocked(table, stage, slot)) return SlotState::Locked;
+    return BackgroundSystem::HadFurniture(Decoration(slot)) ? SlotState::Owned
+                                                            : SlotState::Available;
+}
+
+bool DecorationGifts::AnyAvailable() {
+    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (!table) return false;
+    const int stage = Common::NowStage();
+    for (int slot = 1; slot <= Count; ++slot)
+        if (State(*table, stage, slot) == SlotState::Available) return true;
+    return false;
+}
+
+}  // namespace dino

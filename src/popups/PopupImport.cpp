@@ -1,0 +1,80 @@
+#include "popups/PopupImport.h"
+
+#include "assets/MusicSystem.h"
+#include "assets/ResourceStation.h"
+#include "data/LocalizationTable.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "popups/SaveSummaryText.h"
+#include "save/PlayerDataSystem.h"
+
+namespace dino {
+
+void PopupImport::Start() {
+    if (ButtonReplace) ButtonReplace->AddListener([this] { Replace(); });
+    if (ButtonPaste)
+        ButtonPaste->AddListener([this] {
+            MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+            Paste();
+        });
+    if (ButtonClose) ButtonClose->AddListener([this] { Close(); });
+}
+
+void PopupImport::Show() {
+    GUIBase::Show();
+    if (RectTransformGroup) ShowPopupScale(*RectTransformGroup);
+    Paste();
+}
+
+void PopupImport::Paste() {
+    pending_.reset();
+    const std::optional<std::string> text = platform::Engine::Get().platform().GetClipboardText();
+    SaveCodeRead read = SaveCode::Read(text.value_or(std::string()));
+    problem_ = read.problem;
+    pending_ = std::move(read.data);
+    if (ButtonReplace) ButtonReplace->gameObject().SetActive(pending_.has_value());
+    if (SummaryBox) SummaryBox->SetActive(pending_.has_value());
+    if (ButtonPaste) {
+        auto* rt = ButtonPaste->gameObject().GetComponent<platform::RectTransform>();
+        rt->SetAnchoredPosition({pending_ ? PasteBesideX : 0, rt->anchoredPosition().y});
+    }
+    if (!pending_) {
+        ShowMessage(SaveCode::MessageId(problem_));
+        if (TextSummary) TextSummary->SetText("");
+        return;
+    }
+    ShowMessage("Import_Ask");
+    if (TextSummary)
+        TextSummary->SetText(
+            SaveSummaryText(SaveCode::Summary(*pending_, PlayerDataSystem::Instance().NowScene())));
+}
+
+void PopupImport::Replace() {
+    if (!pending_) return;
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    if (!PlayerDataSystem::Instance().Replace(*pending_)) {
+        ShowMessage("Import_Failed");
+        return;
+    }
+    pending_.reset();
+    if (ButtonReplace) ButtonReplace->gameObject().SetActive(false);
+    platform::Log::Info("Import: the game starts again on the imported save");
+    platform::Engine::Get().RequestRestart();
+}
+
+void PopupImport::Close() {
+    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    pending_.reset();
+    GUIBase::Hide();
+}
+
+void PopupImport::ShowMessage(std::string_view textId) {
+    const auto* table = ResourceStation::Instance().LoadJson<LocalizationTable>();
+    if (TextInfo && table) TextInfo->SetText(table->LocalizationText(textId));
+}
+
+}  // namespace dino

@@ -1,0 +1,281 @@
+// The options popup as a player meets it: the button at the top right opens it, the
+// toggles show and store the mutes, the layout follows the player level, the
+// cross-promotion and the rate button open store pages, and the settings rows change
+// how every text on screen is written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameSystem.h"
+#include "assets/MusicSystem.h"
+#include "assets/ResourceStation.h"
+#include "board/DebugMode.h"
+#include "board/Place.h"
+#include "board/PlaceGroup.h"
+#include "core/Common.h"
+#include "data/LocalizationTable.h"
+#include "dinosaur/Dinosaur.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/NullAudio.h"
+#include "platform/RectTransform.h"
+#include "platform/ReducedMotion.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
+#include "popups/PopupOption.h"
+#include "save/PreferenceSystem.h"
+#include "services/AnalyticsSystem.h"
+#include "services/StoreLink.h"
+#include "support/GameHarness.h"
+#include "support/SavedGames.h"
+#include "ui/TextLocalization.h"
+#include "ui/UIStation.h"
+
+namespace dino {
+namespace {
+
+std::vector<std::string> Events(const test::GameHarness& game) {
+    std::vector<std::string> names;
+    std::ifstream in(game.dataDir() / AnalyticsSystem::EngineFileName);
+    for (std::string line; std::getline(in, line);)
+        names.push_back(nlohmann::json::parse(line)["name"]);
+    return names;
+}
+
+int Plays(test::GameHarness& game, std::string_view clip) {
+    auto& audio = static_cast<platform::NullAudio&>(game.engine().audio());
+    int count = 0;
+    for (const auto& play : audio.played())
+        if (audio.PathOf(play.clip).find(clip) != std::string::npos) ++count;
+    return count;
+}
+
+bool Shown(const platform::GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+bool Shown(const platform::Button* b) {
+    return b && b->gameObject().activeInHierarchy();
+}
+
+struct Options {
+    explicit Options(int level, test::HarnessOptions options = {}) : game(Boot(level, options)) {
+        EXPECT_TRUE(game.BootToGame());
+        game.Seconds(1);
+    }
+    static test::HarnessOptions Boot(int level, test::HarnessOptions options) {
+        test::SavedGame save;
+        save.level = level;
+        return test::BootWith(save, std::move(options));
+    }
+    // Taps the options button and waits for the popup.
+    PopupOption* Open() {
+        platform::GameObject* button = game.Find("ButtonOption");
+        EXPECT_TRUE(Shown(button));
+        if (!button) return nullptr;
+        game.Press(*button);
+        EXPECT_TRUE(game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Option); }, 60));
+        game.Seconds(0.6);  // the panel has scaled in
+        return UIStation::Instance().Canvas<PopupOption>();
+    }
+    void Close(PopupOption& popup) {
+        game.Press(Shown(popup.ButtonClose) ? popup.ButtonClose->gameObject()
+                                            : popup.ButtonCloseSmall->gameObject());
+        game.Frames(2);
+        EXPECT_FALSE(UIStation::Instance().IsOpen(UI::Option));
+    }
+    test::GameHarness game;
+};
+
+TEST(Options, LevelNineSeesTheCrossPromotionAndTheSmallCloseButtonLevelEightDoesNot) {
+    for (const int level : {8, 9}) {
+        SCOPED_TRACE(level);
+        Options options(level);
+        PopupOption* popup = options.Open();
+        ASSERT_TRUE(popup);
+        const bool high = level >= 9;
+        EXPECT_EQ(Shown(popup->CrossPromoBackground), high);
+        EXPECT_EQ(Shown(popup->ButtonCrossPromo), high);
+        EXPECT_EQ(Shown(popup->CrossPromoPanel), high);
+        EXPECT_EQ(Shown(popup->ButtonCloseSmall), high);
+        EXPECT_EQ(Shown(popup->ButtonClose), !high);
+        EXPECT_EQ(popup->OptionUI->anchoredPosition().y, high ? 250 : 0);
+        EXPECT_FALSE(Shown(popup->CheatObject)) << "the cheat spot is for the cheat mode only";
+        options.Close(*popup);
+    }
+}
+
+TEST(Options, InTheCheatModeTheHiddenSpotFillsTheBoardWithEveryKind) {
+    Options options(3);
+    DebugMode::Instance().cancheat = true;
+    PopupOption* popup = options.Open();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(Shown(popup->CheatObject));
+    options.game.Press(*popup->CheatObject);
+    options.game.Frames(2);
+    const auto& places = GameSystem::Instance().scene().board->Places;
+    ASSERT_FALSE(places.empty());
+    for (size_t i = 0; i < places.size(); ++i) {
+        ASSERT_TRUE(places[i]->Dinosaur) << i;
+        EXPECT_EQ(places[i]->Dinosaur->ID, "Dinosaur1_" + std::to_string(i + 1));
+    }
+}
+
+TEST(Options, MutingTheMusicShowsTheMutedSpriteStoresTheFlagAndReopeningShowsIt) {
+    Options options(3);
+    PopupOption* popup = options.Open();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->BGM->sprite(), popup->SpriteBGM[0]);
+    const int yesBefore = Plays(options.game, "ButtonYes");
+
+    options.game.Press(popup->BGM->gameObject());
+    options.game.Frames(2);
+    EXPECT_EQ(popup->BGM->sprite(), popup->SpriteBGM[1]);
+    EXPECT_TRUE(PreferenceSystem::IsMuteBGM());
+    EXPECT_TRUE(MusicSystem::Instance().IsBGMMute());
+    EXPECT_FALSE(PreferenceSystem::IsMuteSound());
+    EXPECT_EQ(Plays(options.game, "ButtonYes"), yesBefore + 1);
+
+    options.Close(*popup);
+    popup = options.Open();
+    EXPECT_EQ(popup->BGM->sprite(), popup->SpriteBGM[1]);
+    EXPECT_EQ(popup->Sound->sprite(), popup->SpriteSound[0]);
+
+    // The effects the same way, and both survive a restart of the app.
+    options.game.Press(popup->Sound->gameObject());
+    options.game.Frames(2);
+    EXPECT_EQ(popup->Sound->sprite(), popup->SpriteSound[1]);
+    options.game.Restart();
+    ASSERT_TRUE(options.game.BootToGame());
+    options.game.Seconds(1);
+    EXPECT_TRUE(MusicSystem::Instance().IsBGMMute());
+    EXPECT_TRUE(MusicSystem::Instance().IsSoundMute());
+    popup = options.Open();
+    EXPECT_EQ(popup->BGM->sprite(), popup->SpriteBGM[1]);
+    EXPECT_EQ(popup->Sound->sprite(), popup->SpriteSound[1]);
+}
+
+TEST(Options, CrossPromotionAndRateOpenTheirStorePagesThroughThePlatform) {
+    Options options(10);
+    PopupOption* popup = options.Open();
+    ASSERT_TRUE(popup);
+    auto& opened = options.game.os().opened;
+    opened.clear();
+
+    options.game.Press(popup->ButtonCrossPromo->gameObject());
+    options.game.Frames(2);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], StoreLink::PageUrl(StoreLink::Settings().promotedProductId));
+    EXPECT_TRUE(opened[0].starts_with("https://"));
+    EXPECT_TRUE(PreferenceSystem::IsClickCrossPromoAds());
+    const auto events = Events(options.game);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ClickOptionCrossPromoAds"), 1);
+
+    options.game.Press(popup->ButtonRateUs->gameObject());
+    options.game.Frames(2);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], StoreLink::PageUrl(StoreLink::Settings().applicationId));
+    EXPECT_TRUE(UIStation::Instance().IsOpen(UI::Option)) << "rating from here keeps it open";
+}
+
+// Every label of the screen that has a text id, in the language of the moment.
+void ExpectLabelsIn(Language language) {
+    const auto* table = ResourceStation::Instance().LoadJson<LocalizationTable>();
+    ASSERT_TRUE(table);
+    int checked = 0;
+    for (const auto& object : platform::World::Get().objects()) {
+        const auto* label = object->GetComponent<TextLocalization>();
+        if (!label || !object->activeInHierarchy()) continue;
+        const auto* text = object->GetComponent<platform::Text>();
+        std::string expected = table->Text(label->LocalizationID, language);
+        for (size_t at; (at = expected.find("[r]")) != std::string::npos;)
+            expected.replace(at, 3, "\n");
+        EXPECT_EQ(text->text(), expected) << label->LocalizationID;
+        EXPECT_EQ(text->font(), LocalizationTable::DefaultFont()) << label->LocalizationID;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST(Options, PickingALanguageRewritesEveryLabelOnScreenAtOnceAndIsKept) {
+    Options options(3);
+    PopupOption* popup = options.Open();
+    ASSERT_TRUE(popup);
+    ExpectLabelsIn(Language::EN);
+    for (const Language next : {Language::ZH_TW, Language::ZH_CH, Language::JP}) {
+        options.game.Press(popup->ButtonLanguage->gameObject());
+        options.game.Frames(2);
+        EXPECT_EQ(PreferenceSystem::NowLanguage(), next);
+        ExpectLabelsIn(next);
+    }
+    // The pick outlives the device language at the next start.
+    options.game.Restart();
+    ASSERT_TRUE(options.game.BootToGame());
+    EXPECT_EQ(LocalizationTable::language, Language::JP);
+    EXPECT_EQ(PreferenceSystem::NowLanguage(), Language::JP);
+}
+
+TEST(Options, NotationRewritesTheMoneyOnScreenAndIsStored) {
+    test::SavedGame save;
+    save.level = 5;
+    save.money = "123456789012";
+    test::GameHarness game(test::BootWith(save));
+    ASSERT_TRUE(game.BootToGame());
+    game.Seconds(1);
+    auto* money = game.Find("TextMoney")->GetComponent<platform::RichText>();
+    ASSERT_TRUE(money);
+    EXPECT_NE(money->text().find("123.4B"), std::string::npos) << money->text();
+
+    game.Press(*game.Find("ButtonOption"));
+    ASSERT_TRUE(game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Option); }, 60));
+    game.Seconds(0.6);
+    auto* popup = UIStation::Instance().Canvas<PopupOption>();
+    game.Press(popup->ButtonNotation->gameObject());
+    game.Frames(2);
+    EXPECT_EQ(Common::GetNotation(), Notation::Scientific);
+    EXPECT_EQ(PreferenceSystem::GetNotation(), Notation::Scientific);
+    EXPECT_NE(money->text().find("1.23e11"), std::string::npos) << money->text();
+    EXPECT_EQ(popup->TextNotation->text(), "1.23e20");
+    game.Press(popup->ButtonNotation->gameObject());
+    game.Frames(2);
+    EXPECT_NE(money->text().find("123e9"), std::string::npos) << money->text();
+
+    game.Restart();
+    ASSERT_TRUE(game.BootToGame());
+    EXPECT_EQ(Common::GetNotation(), Notation::Engineering);
+}
+
+// The scale of the options panel a fifth of a second after the button was tapped.
+float PopAfterAFifth(Options& options) {
+    options.game.Press(*options.game.Find("ButtonOption"));
+    EXPECT_TRUE(options.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Option); }));
+    options.game.Seconds(0.21);
+    return UIStation::Instance().Canvas<PopupOption>()->popupGroup->transform().localScale().x;
+}
+
+TEST(Options, ReducedMotionShortensThePopsIsStoredAndKeptAtTheNextStart) {
+    Options options(3);
+    EXPECT_FALSE(platform::ReducedMotion::On());
+    EXPECT_GT(std::abs(PopAfterAFifth(options) - 1), 0.01f) << "a full pop takes half a second";
+    PopupOption* popup = UIStation::Instance().Canvas<PopupOption>();
+    options.game.Seconds(0.5);
+    options.game.Press(popup->ButtonMotion->gameObject());
+    options.game.Frames(2);
+    EXPECT_TRUE(platform::ReducedMotion::On());
+    EXPECT_TRUE(PreferenceSystem::IsReducedMotion());
+    EXPECT_EQ(popup->TextMotion->text(), "On");
+    options.Close(*popup);
+    EXPECT_FLOAT_EQ(PopAfterAFifth(options), 1);
+
+    options.game.Restart();
+    ASSERT_TRUE(options.game.BootToGame());
+    EXPECT_TRUE(platform::ReducedMotion::On());
+}
+
+}  // namespace
+}  // namespace dino
