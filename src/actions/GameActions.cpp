@@ -13,6 +13,7 @@
 #include "data/ShopTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/Boosts.h"
+#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
@@ -56,8 +57,6 @@ std::string_view BuyName(BuySource source) {
             return "the buy button";
         case BuySource::Shop:
             return "the shop";
-        case BuySource::ShopFree:
-            return "the free offer";
         case BuySource::Tutorial:
             return "the tutorial";
     }
@@ -80,6 +79,10 @@ bool GameActions::CanChangeBoard(std::string_view action) const {
 
 // ---- buying ----
 
+bool GameActions::BoardFull() const {
+    return board_ == nullptr || board_->IsFull();
+}
+
 std::string GameActions::CheapestKind() const {
     ResourceStation& station = ResourceStation::Instance();
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
@@ -91,7 +94,8 @@ std::string GameActions::CheapestKind() const {
     return dinosaurs->LevelToID(data.NowScene(), min).value_or("");
 }
 
-ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::Vec3 effectAt) {
+ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::Vec3 effectAt,
+                               Dinosaur** bought) {
     GameEvent refused{.Type = GameEventType::BuyRefused, .DinosaurID = id, .Buy = source};
     auto refuse = [&](ActionRefusal why, std::string_view reason) {
         Log::Info("Buy of {0} from {1} refused: {2}", id, BuyName(source), reason);
@@ -106,23 +110,31 @@ ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::
         return refuse(ActionRefusal::WrongMoment, "a dinosaur is being dragged");
     if (board_->IsFull()) return refuse(ActionRefusal::NoSpace, "the board is full");
     PlayerDataSystem& data = PlayerDataSystem::Instance();
+    if (source == BuySource::Shop && data.IsLockDinosaurBuy(id))
+        return refuse(ActionRefusal::Locked, "the kind is still locked");
     ValueSystem& value = ValueSystem::Instance();
-    BigNumber price(0);
-    if (source != BuySource::ShopFree) {
-        const auto cost = data.GetNewCost(id);
-        if (!cost) return refuse(ActionRefusal::NoTable, "it has no price");
-        price = *cost;
-        if (value.Money() < price) return refuse(ActionRefusal::NotEnoughMoney, "not enough money");
+    const BigNumber price = ShopPrice(id);
+    if (price <= BigNumber(0)) return refuse(ActionRefusal::NoTable, "it has no price");
+    if (value.Money() < price) return refuse(ActionRefusal::NotEnoughMoney, "not enough money");
+    Place* place = nullptr;
+    Dinosaur* dinosaur = nullptr;
+    if (source == BuySource::Tutorial) {
+        place = cloner_->TutorialCloneDinosaur(id);
+    } else if (source == BuySource::Shop) {
+        dinosaur = cloner_->BuyDinosaur(id);
+        place = dinosaur ? dinosaur->Place : nullptr;
+    } else {
+        place = cloner_->BuyLvMinDinosaur(id);
     }
-    Place* place = source == BuySource::Tutorial ? cloner_->TutorialCloneDinosaur(id)
-                                                 : cloner_->BuyLvMinDinosaur(id);
     if (place == nullptr) return refuse(ActionRefusal::NoSpace, "no place took it");
-    if (source != BuySource::ShopFree) {
-        data.AddDinosaurBuyStateTimes(id);
-        value.MinusMoney(price);
-    }
+    if (dinosaur == nullptr) dinosaur = place->Dinosaur;
+    data.AddDinosaurBuyStateTimes(id);
+    // A pending discount is used up by the purchase it lowered.
+    data.SetDinosaurBuyStateDiscount(id, false);
+    value.MinusMoney(price);
     // The price was never saved before: a kill would give the money back.
     data.SaveSoon();
+    if (bought != nullptr) *bought = dinosaur;
     Raise({.Type = GameEventType::DinosaurBought,
            .DinosaurID = id,
            .Level = LevelOf(id),
@@ -131,6 +143,57 @@ ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::
            .Position = effectAt,
            .Buy = source});
     return ActionRefusal::None;
+}
+
+bool GameActions::GrantDiscount(std::string_view id) {
+    const ShopTable* shop = ResourceStation::Instance().LoadJson<ShopTable>();
+    if (shop == nullptr || shop->Cost(id) <= BigNumber(0)) {
+        Log::Info("Discount on {0} refused: the shop does not sell it", id);
+        return false;
+    }
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    data.SetDinosaurBuyStateDiscount(id, true);
+    // The player watched a video for it.
+    data.SaveSoon();
+    Raise({.Type = GameEventType::DiscountGranted, .DinosaurID = id, .Level = LevelOf(id)});
+    return true;
+}
+
+bool GameActions::GrantFree(std::string_view id) {
+    if (Dinosaurs() == nullptr || !Dinosaurs()->ContainsKey(id)) {
+        Log::Info("Free {0} refused: no such dinosaur", id);
+        return false;
+    }
+    return DropBox(BoxType::AdsFree, id, nullptr);
+}
+
+bool GameActions::Upgrade(Dinosaur& dinosaur) {
+    Place* place = dinosaur.Place;
+    const std::string next(NextKind(dinosaur.ID));
+    if (!CanChangeBoard("Upgrade") || cloner_ == nullptr || place == nullptr ||
+        place->Dinosaur != &dinosaur || next.empty()) {
+        Log::Info("Upgrade of {0} refused: {1}", dinosaur.ID,
+                  next.empty() ? "it is the last kind of the line" : "it stands on no place");
+        return false;
+    }
+    if (dinosaur.DinosaurRun != nullptr && runners_ != nullptr) {
+        runners_->MoveOutDinosaur(dinosaur.DinosaurRun);
+        dinosaur.DinosaurRun = nullptr;
+    }
+    PlayerDataSystem::Instance().SetPlaceStateEmpty(place->PlaceID, true);
+    place->SetDinosaur(nullptr, true);
+    dinosaur.SetPlace(nullptr);
+    dinosaur.MoveOut();
+    // The place just freed is there at least; the box saves itself.
+    Place* target = cloner_->RandomEmptyPlace();
+    if (target == nullptr) target = place;
+    target->CloneBox(BoxType::AdsUpgrade, next, true);
+    Raise({.Type = GameEventType::BoxLanded,
+           .DinosaurID = next,
+           .PlaceID = target->PlaceID,
+           .FromPlaceID = place->PlaceID,
+           .Box = BoxType::AdsUpgrade});
+    return true;
 }
 
 // ---- the board ----
@@ -264,8 +327,7 @@ bool GameActions::Sell(Dinosaur& dinosaur) {
         runners_->MoveOutDinosaur(dinosaur.DinosaurRun);
         dinosaur.DinosaurRun = nullptr;
     }
-    const ShopTable* shop = ResourceStation::Instance().LoadJson<ShopTable>();
-    const BigNumber paid = shop ? shop->Cost(dinosaur.ID) : BigNumber(0);
+    const BigNumber paid = SalePrice(dinosaur.ID);
     ValueSystem::Instance().AddMoney(paid);
     PlayerDataSystem::Instance().SetPlaceStateEmpty(place->PlaceID, true);
     const std::string id = dinosaur.ID;

@@ -36,9 +36,21 @@ public:
     // The kind the buy button buys now (the cheapest of the line for the highest kind
     // owned); empty when the tables cannot say.
     std::string CheapestKind() const;
-    // Pays the kind's price (nothing for ShopFree) and puts it on a free place (the
-    // tutorial's fixed places for Tutorial). effectAt: where the purchase effect shows.
-    ActionRefusal Buy(std::string_view id, BuySource source, platform::Vec3 effectAt);
+    // No free place for a purchase or a box (also when no board is bound).
+    bool BoardFull() const;
+    // Pays the kind's shop price (the discounted one while a discount is pending, which
+    // the purchase uses up) and puts it on a free place (the tutorial's fixed places for
+    // Tutorial). effectAt: where the purchase effect shows. bought, when given, receives
+    // the dinosaur on success.
+    ActionRefusal Buy(std::string_view id, BuySource source, platform::Vec3 effectAt,
+                      Dinosaur** bought = nullptr);
+    // An advertisement won a discount on the next paid purchase of id.
+    bool GrantDiscount(std::string_view id);
+    // An advertisement won a free id: a yellow box of it lands on a free place.
+    bool GrantFree(std::string_view id);
+    // An advertisement upgraded the dinosaur just bought: it leaves the board and a yellow
+    // box of the next kind lands on a free place.
+    bool Upgrade(Dinosaur& dinosaur);
 
     // ---- the board ----
     // The dragged dinosaur merges with the one standing on onto; the product stands on

@@ -26,8 +26,9 @@ enum class GameEventType : std::uint8_t {
     DinosaurCalledBack,   // DinosaurID, PlaceID
     RunnerTapped,         // DinosaurID
     LapPaid,              // DinosaurID, Amount, Position
-    BoxLanded,            // Box, DinosaurID, PlaceID
+    BoxLanded,            // Box, DinosaurID, PlaceID, FromPlaceID (an upgrade: the bought one's)
     BoxOpened,            // Box, DinosaurID, PlaceID
+    DiscountGranted,      // DinosaurID
     AdRequested,          // Reward
     RewardCollected,      // Reward, Amount (money rewards) or none (boosts)
     BoostStarted,         // Boost
@@ -36,10 +37,17 @@ enum class GameEventType : std::uint8_t {
 };
 
 // Why a buy was refused.
-enum class ActionRefusal : std::uint8_t { None, NoSpace, NotEnoughMoney, NoTable, WrongMoment };
+enum class ActionRefusal : std::uint8_t {
+    None,
+    NoSpace,
+    NotEnoughMoney,
+    NoTable,
+    Locked,
+    WrongMoment
+};
 
 // Where a purchase came from.
-enum class BuySource : std::uint8_t { Button, Shop, ShopFree, Tutorial };
+enum class BuySource : std::uint8_t { Button, Shop, Tutorial };
 
 // The rewards a player can collect; the ad ones are also reported when asked for.
 enum class RewardKind : std::uint8_t {

@@ -38,6 +38,8 @@ std::string_view ToString(GameEventType type) {
             return "BoxLanded";
         case GameEventType::BoxOpened:
             return "BoxOpened";
+        case GameEventType::DiscountGranted:
+            return "DiscountGranted";
         case GameEventType::AdRequested:
             return "AdRequested";
         case GameEventType::RewardCollected:

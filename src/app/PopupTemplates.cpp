@@ -9,7 +9,10 @@
 #include "platform/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/ScrollRect.h"
+#include "popups/ElementShop.h"
 #include "popups/PopupAdsProfit5X.h"
+#include "popups/PopupAdsUpgrade.h"
 #include "popups/PopupExport.h"
 #include "popups/PopupImport.h"
 #include "popups/PopupLevelUp.h"
@@ -20,6 +23,7 @@
 #include "popups/PopupOption.h"
 #include "popups/PopupQuit.h"
 #include "popups/PopupRate.h"
+#include "popups/PopupShop.h"
 #include "popups/PopupSpeedUp.h"
 #include "ui/GameTitle.h"
 
@@ -382,6 +386,128 @@ GameObject& BuildImport(Transform* parent) {
     return root;
 }
 
+// An advertisement offer on a row: a small purple button with the advertisement mark.
+Button& OfferButton(Transform& row, const char* name, const char* textId, Vec2 position) {
+    // The button picture's own shape, so the label stays on it.
+    GameObject& o = ui::Placed(name, row, {0.5f, 0.5f}, position, {236, 92});
+    Button& b = ui::AddButton(o, "ui/Button_Purple");
+    ui::AddImage(ui::Placed("IconAds", o.transform(), {0, 0.5f}, {36, 2}, {52, 52}), "ui/Icon_Ads");
+    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {26, 4}, {160, 44}), textId, 32);
+    return b;
+}
+
+// One shop row, 900 x 220: the picture and level on the left, the offers in the middle,
+// the price on the buy button at the right, which the lock covers while shown.
+GameObject& BuildElementShop(Transform* parent) {
+    GameObject& row = ui::Placed("ElementShop", *parent, {0.5f, 1}, {0, 0}, {900, 210});
+    ui::AddImage(row, "ui/Panel_Row").SetPreserveAspect(false);
+    auto& element = row.AddComponent<ElementShop>();
+
+    GameObject& slot = ui::Placed("Slot", row.transform(), {0.5f, 0.5f}, {-335, 0}, {170, 190});
+    ui::AddImage(slot, "ui/Panel_Slot");
+    GameObject& icon =
+        ui::Placed("ImageDinosaurIcon", slot.transform(), {0.5f, 0.5f}, {0, 24}, {132, 132});
+    element.ImageDinosaurIcon = &ui::AddImage(icon, "");
+    element.ImageDinosaurIcon->SetPreserveAspect(true);
+    GameObject& level = ui::Placed("TextLevel", slot.transform(), {0.5f, 0}, {0, 26}, {160, 50});
+    element.TextLevel = &ui::AddText(level, 38);
+    element.TextLevel->SetFont(std::string(LocalizationTable::FontNum));
+
+    element.ButtonDiscount =
+        &OfferButton(row.transform(), "ButtonDiscount", "Shop_Discount", {-45, 48});
+    element.ButtonFree = &OfferButton(row.transform(), "ButtonFree", "Shop_Free", {-45, -48});
+
+    GameObject& buy = ui::Placed("ButtonBuy", row.transform(), {0.5f, 0.5f}, {275, -6}, {300, 126});
+    element.ButtonBuy = &ui::AddButton(buy, "ui/Button_Green");
+    ui::AddImage(ui::Placed("Coin", buy.transform(), {0, 0.5f}, {52, 6}, {64, 64}), "ui/Coin");
+    GameObject& cost = ui::Placed("TextCost", buy.transform(), {0.5f, 0.5f}, {30, 8}, {200, 70});
+    element.TextCost = &ui::AddText(cost, 46);
+    element.TextCost->SetFont(std::string(LocalizationTable::FontNum));
+
+    // Where the discount offer was, pinned to the price it lowered.
+    GameObject& mark =
+        ui::Placed("DiscountMark", row.transform(), {0.5f, 0.5f}, {84, 46}, {150, 112});
+    ui::AddImage(mark, "ui/DiscountTag");
+    ui::AddLabel(ui::Placed("Label", mark.transform(), {0.5f, 0.5f}, {6, 4}, {110, 36}),
+                 "Shop_DiscountMark", 26);
+    element.DiscountMark = &mark;
+    mark.SetActive(false);
+
+    // Takes the touches of the buy button under it.
+    GameObject& lock =
+        ui::Placed("ImageLock", row.transform(), {0.5f, 0.5f}, {275, -6}, {300, 126});
+    ui::AddImage(lock, "ui/Button_Grey", true);
+    ui::AddImage(ui::Placed("Icon", lock.transform(), {0, 0.5f}, {56, 4}, {80, 80}),
+                 "ui/Icon_Lock");
+    GameObject& unlock = ui::Placed("Unlock", lock.transform(), {0.5f, 0.5f}, {44, 8}, {172, 100});
+    ui::AddLabel(ui::Placed("Label", unlock.transform(), {0.5f, 1}, {0, -22}, {172, 44}),
+                 "Shop_Unlock", 28);
+    GameObject& unlockLevel =
+        ui::Placed("TextUnlockLevel", unlock.transform(), {0.5f, 0}, {0, 26}, {172, 52});
+    element.TextUnlockLevel = &ui::AddText(unlockLevel, 44);
+    element.TextUnlockLevel->SetFont(std::string(LocalizationTable::FontNum));
+    element.ImageLock = &lock;
+    return row;
+}
+
+GameObject& BuildShop(Transform* parent) {
+    GameObject& root = PopupRoot("PopupShop", parent);
+    auto& popup = root.AddComponent<PopupShop>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel", {1000, 1640}, {0, -20});
+    Header(panel.transform(), "Shop_Title", 20);
+    GameObject& money = ui::Placed("TextMoney", panel.transform(), {0.5f, 1}, {0, -190}, {760, 90});
+    popup.TextMoney = &ui::AddRichText(money, 66);
+
+    GameObject& view =
+        ui::Placed("ScrollRectShop", panel.transform(), {0.5f, 0}, {0, 72}, {920, 1316});
+    view.GetComponent<RectTransform>()->SetPivot({0.5f, 0});
+    // Clear, but it takes the touches between the rows so they scroll the list too.
+    ui::AddImage(view, "", true).SetColor({0, 0, 0, 0.01f});
+    view.AddComponent<RectMask>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = ui::Placed("Content", view.transform(), {0.5f, 1}, {0, 0}, {920, 0});
+    content.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+    scroll.content = content.GetComponent<RectTransform>();
+    popup.ScrollRectShop = &scroll;
+
+    popup.ButtonX = &CloseButton(panel.transform());
+    popup.RectTransformGroup = &ui::Rect(panel);
+    return root;
+}
+
+GameObject& BuildAdsUpgrade(Transform* parent) {
+    GameObject& root = PopupRoot("PopupAdsUpgrade", parent);
+    auto& popup = root.AddComponent<PopupAdsUpgrade>();
+    GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 1000});
+    Header(panel.transform(), "AdsUpgrade_Title", 20);
+    Body(panel.transform(), "AdsUpgrade_Info", {0, 250}, {760, 120});
+    // Behind the two dinosaurs.
+    ui::AddImage(
+        ui::Placed("Glow", panel.transform(), {0.5f, 0.5f}, PopupAdsUpgrade::CenterPos, {520, 520}),
+        "ui/Glow");
+    for (auto [holder, image, name] :
+         {std::tuple{&popup.RectTransformDinosaurNow, &popup.ImageDinosaurNow, "DinosaurNow"},
+          std::tuple{&popup.RectTransformDinosaurNew, &popup.ImageDinosaurNew, "DinosaurNew"}}) {
+        // Sized for scale 1; the offer shows them at PopupAdsUpgrade::ShownScale.
+        GameObject& o = ui::Placed(name, panel.transform(), {0.5f, 0.5f},
+                                   PopupAdsUpgrade::CenterPos, {200, 200});
+        *holder = &ui::Rect(o);
+        *image = &ui::AddImage(ui::Stretched("Image", o.transform()), "");
+        (*image)->SetPreserveAspect(true);
+    }
+    popup.AnimationCurveTweenMove = AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
+    // Grows past its size and settles.
+    popup.AnimationCurveUpgradeScale =
+        AnimationCurve({{0, 0, 0, 2.6f}, {0.65f, 1.12f, 0, 0}, {1, 1, 0, 0}});
+    popup.ButtonAds = &WideButton(panel.transform(), "ButtonAds", "ui/Button_Purple",
+                                  "AdsUpgrade_Ads", {0, -390}, {480, 150});
+    ui::AddImage(
+        ui::Placed("IconAds", popup.ButtonAds->transform(), {0.5f, 0.5f}, {-175, 48}, {76, 76}),
+        "ui/Icon_Ads");
+    popup.ButtonX = &CloseButton(panel.transform());
+    return root;
+}
+
 }  // namespace
 
 void RegisterPopupTemplates() {
@@ -398,6 +524,9 @@ void RegisterPopupTemplates() {
     station.RegisterTemplate(Bundle::UI, "PopupRate", BuildRate);
     station.RegisterTemplate(Bundle::UI, "PopupExport", BuildExport);
     station.RegisterTemplate(Bundle::UI, "PopupImport", BuildImport);
+    station.RegisterTemplate(Bundle::UI, "PopupShop", BuildShop);
+    station.RegisterTemplate(Bundle::UI, "PopupAdsUpgrade", BuildAdsUpgrade);
+    station.RegisterTemplate(Bundle::Element, "ElementShop", BuildElementShop);
 }
 
 }  // namespace dino

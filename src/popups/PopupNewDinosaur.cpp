@@ -164,7 +164,7 @@ platform::Routine PopupNewDinosaur::Fusion() {
 void PopupNewDinosaur::Share() {
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     if (LoadTables()) AnalyticsSystem::ShareNewDinosaur(dinosaurTable_->Level(ID));
-    ShareControl::SharePopup(Logo, ButtonShare ? &ButtonShare->gameObject() : nullptr,
+    ShareControl::SharePopup(gameObject(), Logo, ButtonShare ? &ButtonShare->gameObject() : nullptr,
                              ButtonX ? &ButtonX->gameObject() : nullptr);
 }
 

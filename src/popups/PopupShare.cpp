@@ -88,7 +88,7 @@ void PopupShare::DoClick() {
 
 void PopupShare::Share() {
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    ShareControl::SharePopup(Logo, ButtonShare ? &ButtonShare->gameObject() : nullptr,
+    ShareControl::SharePopup(gameObject(), Logo, ButtonShare ? &ButtonShare->gameObject() : nullptr,
                              ButtonX ? &ButtonX->gameObject() : nullptr);
 }
 

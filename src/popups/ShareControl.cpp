@@ -47,13 +47,14 @@ std::filesystem::path ShareControl::PathName() {
 }
 
 void ShareControl::Share(std::filesystem::path pathName, std::string fileName, Step before,
-                         Step after) {
+                         Step after, platform::GameObject* owner) {
     platform::Scheduler::Get().Start(Capture(std::move(pathName), std::move(fileName),
                                              std::move(before), std::move(after), sheet_),
-                                     "ShareControl.Share");
+                                     "ShareControl.Share", owner);
 }
 
-void ShareControl::SharePopup(platform::GameObject* logo, platform::GameObject* shareButton,
+void ShareControl::SharePopup(platform::GameObject& popup, platform::GameObject* logo,
+                              platform::GameObject* shareButton,
                               platform::GameObject* closeButton) {
     const auto show = [](platform::GameObject* o, bool active) {
         if (o) o->SetActive(active);
@@ -68,7 +69,8 @@ void ShareControl::SharePopup(platform::GameObject* logo, platform::GameObject* 
             show(logo, false);
             show(shareButton, true);
             show(closeButton, true);
-        });
+        },
+        &popup);
 }
 
 }  // namespace dino

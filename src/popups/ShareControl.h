@@ -26,15 +26,16 @@ public:
     static void SetShareSheet(ShareSheet sheet) { sheet_ = std::move(sheet); }
 
     static void Share() { Share(nullptr, nullptr); }
-    static void Share(Step before, Step after) {
-        Share(PathName(), SHARE_PHOTO_NAME, std::move(before), std::move(after));
+    // The capture stops when owner (if any) is destroyed: the steps may touch its objects.
+    static void Share(Step before, Step after, platform::GameObject* owner = nullptr) {
+        Share(PathName(), SHARE_PHOTO_NAME, std::move(before), std::move(after), owner);
     }
-    static void Share(std::filesystem::path pathName, std::string fileName, Step before,
-                      Step after);
+    static void Share(std::filesystem::path pathName, std::string fileName, Step before, Step after,
+                      platform::GameObject* owner = nullptr);
     // A popup's picture: its logo shown and its two buttons hidden for the capture,
-    // then the other way round. Any of them may be null.
-    static void SharePopup(platform::GameObject* logo, platform::GameObject* shareButton,
-                           platform::GameObject* closeButton);
+    // then the other way round. The buttons may be null; all belong to popup.
+    static void SharePopup(platform::GameObject& popup, platform::GameObject* logo,
+                           platform::GameObject* shareButton, platform::GameObject* closeButton);
 
 private:
     static inline ShareSheet sheet_;

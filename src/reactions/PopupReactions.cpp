@@ -22,7 +22,11 @@ UIStation& Station() {
 constexpr Reaction Table[] = {
     {GameEventType::BuyRefused,
      [](const GameEvent& e) {
-         if (e.Refusal == ActionRefusal::NoSpace)
+         if (e.Refusal != ActionRefusal::NoSpace) return;
+         // Over the shop the notice opens at once: the shop holds the queue's entry.
+         if (e.Buy == BuySource::Shop)
+             Station().Show<PopupNoSpace>();
+         else
              Station().AddToLine(UI::NoSpace, {&PopupNoSpace::PopShow, {}});
      }},
     {GameEventType::NewDinosaurFound,

@@ -18,9 +18,7 @@ bool IsAdReward(RewardKind kind) {
 
 constexpr Reaction Table[] = {
     {GameEventType::DinosaurBought,
-     [](const GameEvent& e) {
-         if (e.Buy != BuySource::ShopFree) Music().PlaySound(SoundName::ShopMoneyBuy);
-     }},
+     [](const GameEvent&) { Music().PlaySound(SoundName::ShopMoneyBuy); }},
     {GameEventType::DinosaurPickedUp,
      [](const GameEvent& e) { Music().PlayRandomSound(e.DinosaurID); }},
     {GameEventType::DinosaursMerged, [](const GameEvent&) { Music().PlaySound(SoundName::Fuse); }},

@@ -1,6 +1,7 @@
 #include "ui/CanvasBottom.h"
 
 #include "actions/GameActions.h"
+#include "assets/MusicSystem.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "economy/ValueSystem.h"
@@ -11,11 +12,13 @@
 #include "platform/RectTransform.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "popups/PopupShop.h"
 #include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -117,7 +120,9 @@ void CanvasBottom::BuyClick() {
 
 void CanvasBottom::Shop() {
     if (Board && Board->IsDragDinosaur) return;
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     ShowTip(false);
+    UIStation::Instance().AddToLine(UI::Shop, {&PopupShop::PopShow, {}});
 }
 
 void CanvasBottom::ShowTip(bool show) {

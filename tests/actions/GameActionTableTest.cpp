@@ -26,6 +26,7 @@
 #include "popups/PopupAlbum.h"
 #include "save/PlayerDataSystem.h"
 #include "services/AnalyticsSystem.h"
+#include "support/AnalyticsEvents.h"
 #include "track/DinosaurRun.h"
 #include "track/TrackPlay.h"
 #include "ui/CanvasBottom.h"
@@ -55,13 +56,7 @@ std::vector<std::string> Sounds(test::GameHarness& game) {
     return names;
 }
 
-std::vector<std::string> Events(const test::GameHarness& game) {
-    std::vector<std::string> names;
-    std::ifstream in(game.dataDir() / AnalyticsSystem::EngineFileName);
-    for (std::string line; std::getline(in, line);)
-        names.push_back(nlohmann::json::parse(line)["name"]);
-    return names;
-}
+using test::Events;
 
 bool Has(const std::vector<std::string>& names, const std::string& prefix) {
     return std::any_of(names.begin(), names.end(),

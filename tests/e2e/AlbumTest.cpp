@@ -302,6 +302,22 @@ TEST_F(Album, AScreenshotNeverWrittenIsNotSharedAndTheButtonsComeBack) {
     ShareControl::SetShareSheet(nullptr);
 }
 
+TEST_F(Album, APopupDestroyedDuringTheCaptureEndsTheShareQuietly) {
+    Boot(Owning({2}));
+    int handed = 0;
+    ShareControl::SetShareSheet([&](const fs::path&) { ++handed; });
+    PopupAlbum& album = OpenAlbum();
+    game->Press(album.ElementAlbums[1]->ButtonShare->gameObject());
+    auto* share = Station().Canvas<PopupShare>();
+    ASSERT_TRUE(share && share->IsOpen());
+    game->Press(share->ButtonShare->gameObject());
+    // The capture's steps would touch the popup's logo and buttons.
+    platform::GameObject::Destroy(share->gameObject());
+    game->Seconds(1.5);
+    EXPECT_EQ(handed, 0);
+    ShareControl::SetShareSheet(nullptr);
+}
+
 TEST_F(Album, TheNewDinosaurPopupsShareIsReported) {
     Boot(Owning({}));
     Station().AddToLine(UI::NewDinosaur,

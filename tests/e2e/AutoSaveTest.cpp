@@ -10,6 +10,7 @@
 #include "board/SellGroup.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/Boosts.h"
+#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
@@ -132,7 +133,7 @@ TEST(AutoSave, ASaleIsSavedAtOnce) {
     save.Dinosaur(0, "Dinosaur1_2").Dinosaur(1, "Dinosaur1_3");
     DinosaurPlay play(save);
     play.game.Drag(play.PlacePos(0), GameSystem::Instance().scene().sell->SellPos());
-    ASSERT_EQ(ValueSystem::Instance().Money(), play.ShopCost("Dinosaur1_2"));
+    ASSERT_EQ(ValueSystem::Instance().Money(), SalePrice("Dinosaur1_2"));
     EXPECT_EQ(StoredMoney(), ValueSystem::Instance().Money());
     ExpectStoreHoldsThePlay();
 }

@@ -168,7 +168,8 @@ TEST(Board, TheBinSellsADinosaurButNotTheHighestOne) {
     game.Drag(PlaceAt(0).transform().position(), bin);
     game.Seconds(1);
     EXPECT_FALSE(PlaceAt(0).HasDinosaur());
-    EXPECT_EQ(ValueSystem::Instance().Money(), 1000 + 902);  // its base shop price
+    // Half of its shop price of 902: a sale never pays back what buying it cost.
+    EXPECT_EQ(ValueSystem::Instance().Money(), 1000 + 451);
     EXPECT_EQ(Saved(0).DinosaurID.value_or(""), "");
     EXPECT_FLOAT_EQ(binAlpha(), SellGroup::IdleAlpha) << "the bin fades back after the sale";
 }

@@ -9,6 +9,7 @@
 #include "board/SellGroup.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"
+#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "save/PlayerDataSystem.h"
 
@@ -150,15 +151,17 @@ TEST(DinosaurBoard, OnEqualKindsThatCannotMergeTheDraggedOneFliesHome) {
     EXPECT_EQ(ValueSystem::Instance().Exp(), 0);
 }
 
-TEST(DinosaurBoard, ADinosaurDroppedOnTheBinIsSoldForItsShopPriceButTheHighestKindIsNot) {
+TEST(DinosaurBoard, ADinosaurDroppedOnTheBinIsSoldForItsSalePriceButTheHighestKindIsNot) {
     test::SavedGame save;
     save.money = "0";
     save.Dinosaur(0, "Dinosaur1_2").Dinosaur(1, "Dinosaur1_3");  // 1_3 is the highest
     DinosaurPlay play(save);
     ASSERT_TRUE(play.ready());
     const SellGroup& sell = *GameSystem::Instance().scene().sell;
-    const BigNumber price = play.ShopCost("Dinosaur1_2");
+    // Half of two level-1 purchases: below the shop price of 1_2, so no buy-and-sell pays.
+    const BigNumber price = SalePrice("Dinosaur1_2");
     ASSERT_GT(price, BigNumber(0));
+    ASSERT_LT(price, play.ShopCost("Dinosaur1_2"));
 
     play.game.Drag(play.PlacePos(0), sell.SellPos());
     play.game.Seconds(0.5);

@@ -19,6 +19,7 @@
 #include "popups/PopupNewDinosaur.h"
 #include "services/AnalyticsSystem.h"
 #include "services/ScriptedAdNetwork.h"
+#include "support/AnalyticsEvents.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -40,13 +41,7 @@ struct LevelWatch : ILevelObserver {
     double at = -1;
 };
 
-std::vector<std::string> Events(const test::GameHarness& game) {
-    std::vector<std::string> names;
-    std::ifstream in(game.dataDir() / AnalyticsSystem::EngineFileName);
-    for (std::string line; std::getline(in, line);)
-        names.push_back(nlohmann::json::parse(line)["name"]);
-    return names;
-}
+using test::Events;
 
 int Count(const std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::count(names.begin(), names.end(), name));

@@ -31,6 +31,7 @@
 #include "save/PreferenceSystem.h"
 #include "services/AnalyticsSystem.h"
 #include "services/StoreLink.h"
+#include "support/AnalyticsEvents.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
 #include "ui/TextLocalization.h"
@@ -39,13 +40,7 @@
 namespace dino {
 namespace {
 
-std::vector<std::string> Events(const test::GameHarness& game) {
-    std::vector<std::string> names;
-    std::ifstream in(game.dataDir() / AnalyticsSystem::EngineFileName);
-    for (std::string line; std::getline(in, line);)
-        names.push_back(nlohmann::json::parse(line)["name"]);
-    return names;
-}
+using test::Events;
 
 int Plays(test::GameHarness& game, std::string_view clip) {
     auto& audio = static_cast<platform::NullAudio&>(game.engine().audio());

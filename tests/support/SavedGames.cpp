@@ -100,6 +100,7 @@ void WriteSavedGame(const std::filesystem::path& dataDir, const SavedGame& game)
     }
     // Records the writers cannot make (a null id, a run pose without IsRun) as given.
     for (const auto& [place, state] : game.rawPlaces) data.GetPlaceState(place) = state;
+    for (const auto& [id, state] : game.buyStates) data.GetDinosaurBuyState(id) = state;
     const std::string max = game.maxDinosaur.empty() ? HighestKind(game) : game.maxDinosaur;
     if (!max.empty()) {
         data.AddDinosaurHave(max);

@@ -34,6 +34,8 @@ struct SavedGame {
     std::vector<std::string> have;
     std::map<int, PlaceSaveState> places;     // written through the game's writers
     std::map<int, PlaceSaveState> rawPlaces;  // written as they stand
+    // Paid purchases and pending discounts by kind.
+    std::map<std::string, DinosaurBuyState> buyStates;
 
     SavedGame& Dinosaur(int place, std::string id);
     SavedGame& Box(int place, BoxType type, std::string id);

@@ -69,6 +69,12 @@ GROWTH_LEVELN = float(struct.unpack("f", struct.pack("f", 1.175))[0])
 TUTORIAL_SECONDS = 45    # the cloner waits until the tutorial's track tip is done
 SHOP_FROM_LEVEL = 6      # the shop button shows with the level-6 dinosaur
 TIRO_LEVEL = 12
+DISCOUNT_FACTOR = 0.8    # a discount pays 80 % of the next purchase
+# Shares of the offers the simulated player takes (the rest are ignored): the discount and
+# free offers of the shop rows, and the upgrade offer after a shop purchase.
+DISCOUNT_SHARE = 0.5
+FREE_SHARE = 0.5
+UPGRADE_SHARE = 0.5
 
 
 def buy_gap(best):
@@ -225,8 +231,9 @@ def build_tables():
 # ---- simulation -------------------------------------------------------------------------
 class Economy:
     """A player who keeps the track full, merges at once, opens every box, taps the bonus
-    runner and buys the best-value dinosaur whenever one is affordable, until the track runs
-    only dinosaurs of the last level. No ads, no boosts."""
+    runner and buys the best-value dinosaur (button or shop row) whenever one is affordable,
+    until the track runs only dinosaurs of the last level. It takes the shop's discount,
+    free and upgrade offers in the stated shares; no other ads, no boosts."""
 
     def __init__(self, tables, seed):
         self.rng = random.Random(seed)
@@ -236,6 +243,13 @@ class Economy:
         self.speed = [0] + [d[dino_id(n)]["Speed"] for n in range(1, LEVELS + 1)]
         self.cost = [0] + [int(s[dino_id(n)]["Cost"]) for n in range(1, LEVELS + 1)]
         self.unlock = [0] + [self.unlock_level(s[dino_id(n)]["Unlock"]) for n in range(1, LEVELS + 1)]
+        level_of = lambda u: int(u.split("_")[1]) if "_" in u else 0
+        self.discount_at = [0] + [level_of(s[dino_id(n)]["AdsDiscount"]) for n in range(1, LEVELS + 1)]
+        self.free_at = [0] + [level_of(s[dino_id(n)]["AdsFree"]) for n in range(1, LEVELS + 1)]
+        self.upgrade_p = tables["ValueTable"]["Common"]["UpgradeProbability"]
+        self.discount = set()    # levels with a pending discount
+        self.offers_seen = set() # (kind of offer, row, best) already decided
+        self.sold = 0.0
         self.clone = {int(k): (v["Min"], v["Max"]) for k, v in tables["CloneTable"].items()}
         self.exp_need = {int(k): v["Exp"] for k, v in tables["ExpTable"].items()}
         self.money = float(START_MONEY)
@@ -273,7 +287,34 @@ class Economy:
 
     def price(self, level):
         g = GROWTH_LEVEL1 if level == 1 else GROWTH_LEVELN
-        return round(self.cost[level] * g ** self.times.get(level, 0))
+        grown = round(self.cost[level] * g ** self.times.get(level, 0))
+        return round(grown * DISCOUNT_FACTOR) if level in self.discount else grown
+
+    def sale(self, level):
+        """What selling pays: at most the base price, and at most half of the cheapest way
+        to make the dinosaur from purchases, each part at the least of its base price and
+        its price now."""
+        cheapest = min(min(self.cost[k], self.price(k)) * 2 ** (level - k) for k in range(1, level + 1))
+        return min(self.cost[level], cheapest // 2)
+
+    def take_offers(self):
+        """The rows' discount and free offers shown for the best dinosaur, each decided once."""
+        if self.best < SHOP_FROM_LEVEL:
+            return
+        for n in range(1, LEVELS + 1):
+            if self.unlock[n] > self.best:
+                continue
+            if self.discount_at[n] == self.best and n not in self.discount and \
+                    ("d", n, self.best) not in self.offers_seen:
+                self.offers_seen.add(("d", n, self.best))
+                if self.rng.random() < DISCOUNT_SHARE:
+                    self.discount.add(n)
+            if self.free_at[n] == self.best and ("f", n, self.best) not in self.offers_seen \
+                    and len(self.dinos) < self.places():
+                self.offers_seen.add(("f", n, self.best))
+                if self.rng.random() < FREE_SHARE:
+                    self.dinos.append(n)
+                    self.merge_all()
 
     def add_money(self, amount):
         self.money += amount
@@ -333,6 +374,12 @@ class Economy:
             self.buy_waits.append((self.t, p / max(self.income(), 1e-9)))
             self.money -= p
             self.times[n] = self.times.get(n, 0) + 1
+            self.discount.discard(n)
+            shop_row = n != self.clone[self.best][0]
+            # the upgrade roll of a shop purchase: the row whose unlock is the best kind
+            if shop_row and self.rng.random() <= self.upgrade_p and \
+                    self.unlock[n] == self.best and n < LEVELS and self.rng.random() < UPGRADE_SHARE:
+                n += 1
             self.dinos.append(n)
             self.merge_all()
 
@@ -342,7 +389,9 @@ class Economy:
         if len(self.dinos) >= self.places() and min(self.dinos) < low:
             n = min(self.dinos)
             self.dinos.remove(n)
-            self.add_money(self.cost[n])
+            paid = self.sale(n)
+            self.sold += paid
+            self.add_money(paid)
 
     def clone_event(self):
         if self.rng.random() <= 0.3:
@@ -370,6 +419,7 @@ class Economy:
             if self.t >= self.next_clone:
                 self.make_room()
                 self.clone_event()
+            self.take_offers()
             self.buy()
             if self.letters is None and self.money >= 1e18:
                 self.letters = (self.t, self.best)
@@ -412,6 +462,50 @@ def short(x):
         return mant + SUFFIXES[g]
     c = g - 6
     return mant + chr(ord("a") + c % 26) * 2 if c < 78 else mant + f"e{3 * g}"
+
+
+def check_no_loop(tables, seeds=range(1, 41), steps=400):
+    """Random sequences of purchases (button, shop rows, discounts), merges and sales from
+    several stages of the game: money never ends above where it started. Level rewards are
+    left out: they pay for progress, not for trading."""
+    worst = -math.inf
+    for seed in seeds:
+        for best in (6, 12, 20, 30):
+            e = Economy(tables, seed)
+            rng = e.rng
+            e.best = best
+            e.times = {n: rng.randint(0, 12) for n in range(1, LEVELS + 1)}
+            e.money = start = 0  # exact integers: every price and sale is whole
+            owned = []
+            for _ in range(steps):
+                act = rng.random()
+                rows = [n for n in e.options()]
+                if act < 0.45:
+                    n = rng.choice(rows)
+                    if rng.random() < 0.2:
+                        e.discount.add(n)
+                    e.money -= e.price(n)
+                    e.times[n] = e.times.get(n, 0) + 1
+                    e.discount.discard(n)
+                    owned.append(n)
+                elif act < 0.75:
+                    pairs = [n for n in set(owned) if owned.count(n) >= 2 and n < LEVELS]
+                    if pairs:
+                        n = rng.choice(pairs)
+                        owned.remove(n)
+                        owned.remove(n)
+                        owned.append(n + 1)
+                elif owned:
+                    n = rng.choice(owned)
+                    if n != e.best:
+                        owned.remove(n)
+                        e.money += e.sale(n)
+                worst = max(worst, e.money - start)
+            for n in list(owned):
+                if n != e.best:
+                    e.money += e.sale(n)
+            worst = max(worst, e.money - start)
+    return worst
 
 
 def print_report(tables, seeds):
@@ -472,7 +566,14 @@ def main():
         for name, table in tables.items():
             (out / f"{name}.json").write_text(json.dumps(table, indent=2, ensure_ascii=False) + "\n")
             print(f"wrote {out / (name + '.json')}")
-    print_report(tables, range(1, args.seeds + 1))
+    runs = print_report(tables, range(1, args.seeds + 1))
+    sold = sorted(e.sold for e in runs)[len(runs) // 2]
+    print(f"Sales paid {short(sold)} over the run (median)")
+    gain = check_no_loop(tables)
+    print(f"No money loop: buying, merging and selling in random orders from four stages "
+          f"{'never gains money' if gain <= 0 else 'GAINS ' + short(gain)}")
+    if gain > 0:
+        raise SystemExit(1)
 
 
 if __name__ == "__main__":
