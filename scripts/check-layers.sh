@@ -29,7 +29,7 @@ EXCEPTIONS=(
     "track>ui"          # ... through the popup queue
     "board>tutorial"    # places, boxes, the cloner and the bin follow the lessons
     "board>ui"          # the bin follows the screen's density
-    "dinosaur>tutorial" # the tutorial states
+    "dinosaur>tutorial" # the lesson rules the states ask, the sale lesson
     "dinosaur>ui"       # a merge refreshes the buy button
     "tutorial>ui"       # the lessons switch the main screen's buttons
 )

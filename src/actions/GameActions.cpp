@@ -48,8 +48,7 @@ std::string_view NextKind(std::string_view id) {
 }
 
 bool CanBeMergedInto(DinosaurState state) {
-    return state == DinosaurState::Idle || state == DinosaurState::Running ||
-           state == DinosaurState::TutorialIdle || state == DinosaurState::TutorialRunning;
+    return state == DinosaurState::Idle || state == DinosaurState::Running;
 }
 
 std::string_view BuyName(BuySource source) {
@@ -322,7 +321,9 @@ bool GameActions::Sell(Dinosaur& dinosaur) {
         Log::Info("Sale of {0} refused: it stands on no place", dinosaur.ID);
         return false;
     }
-    if (dinosaur.DinosaurRun != nullptr && runners_ != nullptr) {
+    const bool fromTrack = dinosaur.DinosaurRun != nullptr;
+    const bool inLesson = dinosaur.InLesson();
+    if (fromTrack && runners_ != nullptr) {
         runners_->MoveOutDinosaur(dinosaur.DinosaurRun);
         dinosaur.DinosaurRun = nullptr;
     }
@@ -339,7 +340,9 @@ bool GameActions::Sell(Dinosaur& dinosaur) {
            .Level = LevelOf(id),
            .PlaceID = place->PlaceID,
            .Amount = &paid,
-           .Position = at});
+           .Position = at,
+           .InLesson = inLesson,
+           .FromTrack = fromTrack});
     return true;
 }
 

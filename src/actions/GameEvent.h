@@ -18,10 +18,10 @@ enum class GameEventType : std::uint8_t {
     DinosaurMoved,           // DinosaurID, FromPlaceID -> PlaceID
     DinosaursSwapped,        // FromPlaceID <-> PlaceID
     DinosaurSwappedWithBox,  // the dinosaur of FromPlaceID now on PlaceID, the box the other way
-    DinosaursMerged,      // DinosaurID = product, Level = its level, PlaceID, FromPlaceID, Position
-    NewDinosaurFound,     // DinosaurID, Level (after DinosaursMerged of the same merge)
-    PlayerLevelUp,        // Level = new player level, Amount = the level's reward (paid)
-    DinosaurSold,         // DinosaurID, Level, PlaceID, Amount = paid, Position
+    DinosaursMerged,   // DinosaurID = product, Level = its level, PlaceID, FromPlaceID, Position
+    NewDinosaurFound,  // DinosaurID, Level (after DinosaursMerged of the same merge)
+    PlayerLevelUp,     // Level = new player level, Amount = the level's reward (paid)
+    DinosaurSold,      // DinosaurID, Level, PlaceID, Amount = paid, Position, InLesson, FromTrack
     DinosaurSentToTrack,  // DinosaurID, PlaceID
     DinosaurCalledBack,   // DinosaurID, PlaceID
     RunnerTapped,         // DinosaurID
@@ -81,6 +81,10 @@ struct GameEvent {
     bool FirstStart = false;
     // RewardCollected of the offline earnings: the minutes paid for.
     int Minutes = 0;
+    // DinosaurSold: the dinosaur was in the tutorial's lesson; its picture was dragged off
+    // the track.
+    bool InLesson = false;
+    bool FromTrack = false;
 };
 
 std::string_view ToString(GameEventType type);

@@ -40,10 +40,10 @@ bool Contains(std::string_view text, std::string_view word) {
 }
 
 bool IsIdle(DinosaurState s) {
-    return s == DinosaurState::Idle || s == DinosaurState::TutorialIdle;
+    return s == DinosaurState::Idle;
 }
 bool IsRunning(DinosaurState s) {
-    return s == DinosaurState::Running || s == DinosaurState::TutorialRunning;
+    return s == DinosaurState::Running;
 }
 
 const std::string* MaxDinosaur(int stage) {
@@ -113,7 +113,7 @@ bool BotView::Refresh(bool wantAds) {
         view.screen = Screen(place.transform().position());
         if (const Box* box = place.Box) {
             const BoxState s = box->StateNow();
-            view.box = s == BoxState::Idle || s == BoxState::TutorialIdle;
+            view.box = s == BoxState::Idle;
             settled = settled && view.box;
         }
         if (const Dinosaur* d = place.Dinosaur) {

@@ -29,7 +29,7 @@ namespace {
 constexpr size_t MaxMessages = 50;
 
 bool IsRunningState(DinosaurState s) {
-    return s == DinosaurState::Running || s == DinosaurState::TutorialRunning;
+    return s == DinosaurState::Running;
 }
 
 const std::vector<Place*>* BoardPlaces() {

@@ -9,6 +9,8 @@
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "tutorial/TutorialRules.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -35,7 +37,7 @@ void Box::SetBox(::dino::BoxType boxType, std::string_view id) {
     BoxType = boxType;
     DinosaurID = std::string(id);
     LoadFigure();
-    SetState(boxType == BoxType::Tutorial ? BoxState::TutorialIdle : BoxState::Idle);
+    SetState(BoxState::Idle);
 }
 
 void Box::LoadFigure() {
@@ -60,13 +62,10 @@ void Box::OnPointerDown(platform::PointerEventData& e) {
 }
 
 void Box::OpenBox() {
-    GameActions::Instance().OpenBox(*this);
-}
-
-void Box::TutorialOpenBox() {
     ::dino::Place* place = Place;
+    const bool intoLesson = TutorialRules(TutorialSystem::Instance()).OpensIntoLesson(*this);
     if (!GameActions::Instance().OpenBox(*this)) return;
-    if (place->Dinosaur) place->Dinosaur->SetState(DinosaurState::TutorialIdle);
+    if (intoLesson && place->Dinosaur) place->Dinosaur->SetInLesson(true);
 }
 
 void Box::MoveOutGame() {

@@ -38,8 +38,8 @@ public:
 
     void SetBox(::dino::BoxType boxType, std::string_view id);
     void OnPointerDown(platform::PointerEventData& e) override;
+    // The tutorial's box leaves its dinosaur in the lesson.
     void OpenBox();
-    void TutorialOpenBox();
     void MoveOutGame();
 
     void SetState(BoxState state) { BoxStateContext->SetState(state); }

@@ -9,10 +9,6 @@ void BoxStateIdle::OnPointerDown(platform::PointerEventData&) {
     Box.OpenBox();
 }
 
-void BoxStateTutorialIdle::OnPointerDown(platform::PointerEventData&) {
-    Box.TutorialOpenBox();
-}
-
 void BoxStateMoveToPlace::StateStart() {
     platform::Transform& t = *Box.TransformThisBox;
     t.SetLocalScale({1, 1, 1});
@@ -44,8 +40,6 @@ std::unique_ptr<IBoxState> BoxStateContext::Build(BoxState state) {
             return std::make_unique<BoxStateIdle>(box_);
         case BoxState::MoveToPlace:
             return std::make_unique<BoxStateMoveToPlace>(box_);
-        case BoxState::TutorialIdle:
-            return std::make_unique<BoxStateTutorialIdle>(box_);
         default:
             return std::make_unique<::dino::BoxStateNone>(box_);
     }

@@ -1,6 +1,5 @@
 #pragma once
-// The states of a gift box: nothing, waiting to be opened, flying to its place, and
-// waiting to be opened the tutorial way.
+// The states of a gift box: nothing, waiting to be opened, flying to its place.
 #include <memory>
 
 #include "core/Recycled.h"
@@ -12,7 +11,7 @@ namespace dino {
 
 class Box;
 
-enum class BoxState : int { None = 0, Idle = 1, MoveToPlace = 2, TutorialIdle = 3 };
+enum class BoxState : int { None = 0, Idle = 1, MoveToPlace = 2 };
 
 class IBoxState : public Recycled {
 public:
@@ -51,13 +50,6 @@ public:
 
 private:
     platform::TweenRef move_;
-};
-
-class BoxStateTutorialIdle : public IBoxState {
-public:
-    using IBoxState::IBoxState;
-    BoxState State() const override { return BoxState::TutorialIdle; }
-    void OnPointerDown(platform::PointerEventData& e) override;
 };
 
 class BoxStateContext {

@@ -5,6 +5,7 @@
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "platform/Random.h"
+#include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
 
 namespace dino {
@@ -57,12 +58,7 @@ void DinosaurCloner::CloneBox(BoxType boxType, std::string_view id) {
 Place* DinosaurCloner::TutorialCloneDinosaur(std::string_view id) {
     PlaceGroup* board = Board;
     if (board == nullptr) return nullptr;
-    auto& places = board->Places;
-    Place* target = nullptr;
-    if (places.size() > 2 && !places[2]->HasDinosaur())
-        target = places[2];
-    else if (places.size() > 1 && !places[1]->HasDinosaur())
-        target = places[1];
+    Place* target = TutorialRules(TutorialSystem::Instance()).LessonPurchasePlace(*board);
     if (target) target->TutorialCloneDinosaur(id, false, true);
     return target;
 }

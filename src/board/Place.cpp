@@ -155,11 +155,11 @@ void Place::DinosaurMoveEmpty(Place& other) {
 }
 
 bool Place::HasIdleDinosaur() const {
-    return Dinosaur && Dinosaur->GetNowState() == DinosaurState::Idle;
+    return Dinosaur && Dinosaur->GetNowState() == DinosaurState::Idle && !Dinosaur->InLesson();
 }
 
 bool Place::HasTutorialIdleDinosaur() const {
-    return Dinosaur && Dinosaur->GetNowState() == DinosaurState::TutorialIdle;
+    return Dinosaur && Dinosaur->GetNowState() == DinosaurState::Idle && Dinosaur->InLesson();
 }
 
 bool Place::IsOnPlace(const platform::BoxCollider2D& collider) const {

@@ -65,6 +65,7 @@ public:
     bool IsEmpty() const { return Dinosaur == nullptr && Box == nullptr; }
     bool HasDinosaur() const { return Dinosaur != nullptr; }
     bool HasBox() const { return Box != nullptr; }
+    // Idle outside the tutorial's lesson, and idle in it.
     bool HasIdleDinosaur() const;
     bool HasTutorialIdleDinosaur() const;
     bool IsOnPlace(const platform::BoxCollider2D& collider) const;

@@ -18,6 +18,7 @@
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/TrackPlanner.h"
+#include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
 
 namespace dino {
@@ -140,10 +141,10 @@ void PlaceGroup::RecoverOnePlace(Place& place, int index) {
             run.State = DinosaurRunState::Ready;
         }
     }
-    if (TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2))
-        place.CloneDinosaur(id, state.IsRun, false);
-    else
+    if (TutorialRules(TutorialSystem::Instance()).RestoresIntoLesson())
         place.TutorialCloneDinosaur(id, state.IsRun, false);
+    else
+        place.CloneDinosaur(id, state.IsRun, false);
 }
 
 void PlaceGroup::SetAllPlaces() {
@@ -213,9 +214,7 @@ bool PlaceGroup::IsAllDifferent() const {
 bool PlaceGroup::CanMergeState(const Dinosaur& dinosaur) {
     switch (dinosaur.GetNowState()) {
         case DinosaurState::Idle:
-        case DinosaurState::TutorialIdle:
         case DinosaurState::Running:
-        case DinosaurState::TutorialRunning:
             return true;
         default:
             return false;
@@ -321,20 +320,15 @@ void PlaceGroup::ChangeAllDinosaurState() {
     for (Place* place : Places) {
         Dinosaur* dinosaur = place->Dinosaur;
         if (dinosaur == nullptr) continue;
-        switch (const DinosaurState state = dinosaur->GetNowState()) {
-            case DinosaurState::Running:
-                dinosaur->SetState(DinosaurState::TutorialRunning);
-                break;
-            case DinosaurState::MoveToPlace:
-                dinosaur->SetState(DinosaurState::TutorialMoveToPlace);
-                break;
-            case DinosaurState::Idle:
-                dinosaur->SetState(DinosaurState::TutorialIdle);
-                break;
-            default:
-                Log::Error("ChangeAllDinosaurState: place {0} keeps its dinosaur in state {1}",
-                           place->gameObject().name(), static_cast<int>(state));
-        }
+        const DinosaurState state = dinosaur->GetNowState();
+        const bool settled = state == DinosaurState::Idle || state == DinosaurState::Running ||
+                             state == DinosaurState::MoveToPlace;
+        if (settled && !dinosaur->InLesson())
+            dinosaur->SetInLesson(true);
+        else
+            Log::Error("ChangeAllDinosaurState: place {0} keeps its dinosaur in state {1}{2}",
+                       place->gameObject().name(), static_cast<int>(state),
+                       dinosaur->InLesson() ? " in the lesson" : "");
     }
 }
 
@@ -342,17 +336,14 @@ void PlaceGroup::UndoAllDinosaurState() {
     for (Place* place : Places) {
         Dinosaur* dinosaur = place->Dinosaur;
         if (dinosaur == nullptr) continue;
-        switch (const DinosaurState state = dinosaur->GetNowState()) {
-            case DinosaurState::TutorialRunning:
-                dinosaur->SetState(DinosaurState::Running);
-                break;
-            case DinosaurState::TutorialIdle:
-                dinosaur->SetState(DinosaurState::Idle);
-                break;
-            default:
-                Log::Error("UndoAllDinosaurState: place {0} keeps its dinosaur in state {1}",
-                           place->gameObject().name(), static_cast<int>(state));
-        }
+        const DinosaurState state = dinosaur->GetNowState();
+        const bool settled = state == DinosaurState::Idle || state == DinosaurState::Running;
+        if (settled && dinosaur->InLesson())
+            dinosaur->SetInLesson(false);
+        else
+            Log::Error("UndoAllDinosaurState: place {0} keeps its dinosaur in state {1}{2}",
+                       place->gameObject().name(), static_cast<int>(state),
+                       dinosaur->InLesson() ? " in the lesson" : "");
     }
 }
 

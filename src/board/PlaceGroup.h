@@ -77,6 +77,8 @@ public:
     Place* GetPlaceWithMinimumIdleDinosaur() const;
     Place* GetPlaceWithMinimumDinosaur() const;
     std::optional<std::string> Stage2ndDinosaur() const;
+    // The sale lesson takes every idle, running or homing dinosaur in, and at its end lets
+    // the idle and running ones go again.
     void ChangeAllDinosaurState();
     void UndoAllDinosaurState();
 

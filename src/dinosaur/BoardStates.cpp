@@ -6,8 +6,11 @@
 #include "board/SellGroup.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/SceneRefs.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "track/DinosaurRunGroup.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -17,6 +20,7 @@ using namespace dinosaur_scene;
 
 void DinosaurStateIdle::StateStart() {
     Dinosaur.ChangeSpriteAlpha(0);
+    if (Rules().RepicksDinosaurToSell(Dinosaur)) Tutorial().ResetTutorialIdleDinosaur(Dinosaur);
 }
 
 void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
@@ -27,12 +31,25 @@ void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {
     Dinosaur.SetState(DinosaurState::Drag);
 }
 
+// ---- Drag ----
+
+bool DinosaurStateDrag::SellAreaAnswers() const {
+    return CommonDrag::SellAreaAnswers() && Rules().SellAreaAnswers(Dinosaur);
+}
+
 // ---- CheckPlace ----
+
+void DinosaurStateCheckPlace::StateStart() {
+    if (CheckToRun()) return;
+    if (CheckSell()) return;
+    CheckPlace();
+}
 
 bool DinosaurStateCheckPlace::CheckToRun() {
     DinosaurRunGroup* runners = Runners();
     if (runners == nullptr || Dinosaur.Place == nullptr) return false;
     if (!runners->IsOnPlace(*Dinosaur.BoxCollider2DCheckRange) || runners->IsFull()) return false;
+    if (!Rules().MaySendToTrack(Dinosaur)) return false;
     if (!Actions().SendToTrack(Dinosaur, Dinosaur.TransformDinosaurAnimate->position()))
         return false;
     Dinosaur.SetState(DinosaurState::StartRun);
@@ -55,10 +72,12 @@ void DinosaurStateCheckPlace::CheckPlace() {
                                   : nullptr;
     if (target == nullptr || target == own || own == nullptr) {
         Dinosaur.SetState(DinosaurState::MoveToPlace);
-    } else if (target->HasBox()) {
-        Dinosaur.SetState(DinosaurState::CheckBox, *target);
     } else if (target->HasDinosaur()) {
         Dinosaur.SetState(DinosaurState::CheckDinosaur, *target);
+    } else if (!Rules().MayDropOnEmptyOrBox(Dinosaur)) {
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
+    } else if (target->HasBox()) {
+        Dinosaur.SetState(DinosaurState::CheckBox, *target);
     } else {
         Actions().Move(*own, *target);
         Dinosaur.SetState(DinosaurState::MoveToPlace);
@@ -77,6 +96,36 @@ void DinosaurStateCheckBox::StateStart() {
     const bool swapped = Actions().SwapWithBox(*own, Place);
     Dinosaur.SetState(DinosaurState::MoveToPlace);
     if (swapped) box->SetState(BoxState::MoveToPlace);
+}
+
+// ---- CheckDinosaur ----
+
+void DinosaurStateCheckDinosaur::StateStart() {
+    ::dino::Dinosaur* other = Place.Dinosaur;
+    ::dino::Place* own = Dinosaur.Place;
+    if (other == nullptr || own == nullptr) {
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
+        return;
+    }
+    if (other->ID != Dinosaur.ID) {
+        if (Rules().MaySwapWith(Dinosaur, *other) && Actions().Swap(*own, Place))
+            other->SetState(DinosaurState::MoveToPlace);
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
+        return;
+    }
+    if (!NextKind(Dinosaur.ID).empty() && Rules().AcceptsMerge(Dinosaur, *other, false))
+        Dinosaur.SetState(DinosaurState::Merging, Place);
+    else
+        Dinosaur.SetState(DinosaurState::MoveToPlace);
+}
+
+// ---- Merging ----
+
+void DinosaurStateMerging::StateStart() {
+    if (Rules().MergeEnablesTouch(Dinosaur))
+        if (auto* collider = Dinosaur.gameObject().GetComponent<platform::BoxCollider2D>())
+            collider->SetEnabled(true);
+    Perform();
 }
 
 // ---- Sell ----

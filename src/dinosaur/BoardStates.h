@@ -1,6 +1,7 @@
 #pragma once
 // The states of a dinosaur standing on the board: idle, held, the drop tests, the
-// flight to a place, the merge and the sale.
+// flight to a place, the merge and the sale. A dinosaur in the tutorial's lesson runs
+// the same states; the tutorial rules narrow what its drops may do.
 #include "dinosaur/CommonStates.h"
 
 namespace dino {
@@ -20,15 +21,21 @@ public:
 
 protected:
     DinosaurState ReleaseState() const override { return DinosaurState::CheckPlace; }
+    bool SellAreaAnswers() const override;
 };
 
-class DinosaurStateCheckPlace final : public CommonCheckPlace {
+// The drop test: the track, then the sell area, then the places; the first that takes
+// the dinosaur decides.
+class DinosaurStateCheckPlace final : public IDinosaurState {
 public:
-    using CommonCheckPlace::CommonCheckPlace;
+    using IDinosaurState::IDinosaurState;
     DinosaurState State() const override { return DinosaurState::CheckPlace; }
-    bool CheckToRun() override;
-    bool CheckSell() override;
-    void CheckPlace() override;
+    void StateStart() override;
+
+private:
+    bool CheckToRun();
+    bool CheckSell();
+    void CheckPlace();
 };
 
 class DinosaurStateCheckBox final : public IDinosaurState {
@@ -42,15 +49,16 @@ private:
     ::dino::Place& Place;
 };
 
-class DinosaurStateCheckDinosaur final : public CommonCheckDinosaur {
+// Dropped on a place that holds a dinosaur: swap, merge or fly home.
+class DinosaurStateCheckDinosaur final : public IDinosaurState {
 public:
-    using CommonCheckDinosaur::CommonCheckDinosaur;
+    DinosaurStateCheckDinosaur(::dino::Dinosaur& dinosaur, ::dino::Place& place)
+        : IDinosaurState(dinosaur), Place(place) {}
     DinosaurState State() const override { return DinosaurState::CheckDinosaur; }
+    void StateStart() override;
 
-protected:
-    DinosaurState IdleState() const override { return DinosaurState::Idle; }
-    DinosaurState MoveState() const override { return DinosaurState::MoveToPlace; }
-    DinosaurState MergeState() const override { return DinosaurState::Merging; }
+private:
+    ::dino::Place& Place;
 };
 
 class DinosaurStateMoveToPlace final : public CommonMoveToPlace {
@@ -60,11 +68,14 @@ public:
     void StateStart() override { SetMovement(DinosaurState::Idle); }
 };
 
-class DinosaurStateMerging final : public CommonMerging {
+class DinosaurStateMerging final : public MergeStateBase {
 public:
-    using CommonMerging::CommonMerging;
+    using MergeStateBase::MergeStateBase;
     DinosaurState State() const override { return DinosaurState::Merging; }
-    DinosaurState NextState() const override { return DinosaurState::Idle; }
+    void StateStart() override;
+
+protected:
+    DinosaurState RefusedState() const override { return DinosaurState::MoveToPlace; }
 };
 
 class DinosaurStateSell final : public IDinosaurState {

@@ -86,7 +86,14 @@ void Dinosaur::TutorialSetData(std::string_view id, bool isRun) {
     SetSprite(ID);
     if (const auto* bottom = platform::World::Get().FindObjectOfType<CanvasBottom>())
         TransformDinosaurAnimate->SetPosition(bottom->BuyButtonPos());
-    SetState(isRun ? DinosaurState::TutorialRecoverRun : DinosaurState::TutorialMoveToPlace);
+    inLesson_ = true;
+    SetState(isRun ? DinosaurState::RecoverRun : DinosaurState::MoveToPlace);
+}
+
+void Dinosaur::SetInLesson(bool inLesson) {
+    inLesson_ = inLesson;
+    const DinosaurState now = GetNowState();
+    if (now == DinosaurState::Idle || now == DinosaurState::Running) SetState(now);
 }
 
 void Dinosaur::SetDataBuyMin(std::string_view id) {
@@ -156,6 +163,8 @@ bool Dinosaur::IsMaxDinosaur() const {
 }
 
 void Dinosaur::MoveOut() {
+    // The pool hands the object out again as a new dinosaur.
+    inLesson_ = false;
     if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
     PoolSystem::Instance().Recover(&gameObject());
 }

@@ -74,11 +74,17 @@ public:
         DinosaurStateContext.SetState(id, place);
     }
     DinosaurState GetNowState() const { return DinosaurStateContext.GetNowState(); }
+    // Taught by the tutorial: its rules (TutorialRules) narrow what this dinosaur may do.
+    // The flag follows the dinosaur through merges and runs until the lesson lets it go.
+    bool InLesson() const { return inLesson_; }
+    // An idle or running dinosaur starts its state again, so that it acts on the change
+    // at once.
+    void SetInLesson(bool inLesson);
 
     // ---- set-up (each joins the frame tick) ----
     // Idle on its place, or back on the track with its saved pose when isRun.
     void SetData(std::string_view id, bool isRun);
-    // Flies in from the buy button into a tutorial state.
+    // Flies in from the buy button into the lesson.
     void TutorialSetData(std::string_view id, bool isRun);
     // Bought with the buy button: flies in from it; the caller has seated it.
     void SetDataBuyMin(std::string_view id);
@@ -101,6 +107,8 @@ public:
     void MoveOut();
 
 private:
+    bool inLesson_ = false;
+
     // ID, the discovered list, the still pictures and the figure; joins the tick.
     void TakeId(std::string_view id);
 };

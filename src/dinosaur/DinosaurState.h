@@ -1,6 +1,6 @@
 #pragma once
-// The state ids of a board dinosaur: board states, track-side states and their
-// tutorial variants.
+// The state ids of a board dinosaur: board states and track-side states. Whether the
+// tutorial is teaching the dinosaur is not a state of its own (Dinosaur::InLesson).
 namespace dino {
 
 enum class DinosaurState : int {
@@ -23,21 +23,6 @@ enum class DinosaurState : int {
     RunMerging = 16,
     RunSell = 17,
     EndRun = 18,
-    TutorialIdle = 19,
-    TutorialDrag = 20,
-    TutorialCheckPlace = 21,
-    TutorialCheckDinosaur = 22,
-    TutorialMoveToPlace = 23,
-    TutorialMerging = 24,
-    TutorialStartRun = 25,
-    TutorialRecoverRun = 26,
-    TutorialRunning = 27,
-    TutorialRunDrag = 28,
-    TutorialRunCheckPlace = 29,
-    TutorialRunCheckDinosaur = 30,
-    TutorialRunMoveToPlace = 31,
-    TutorialRunMerging = 32,
-    TutorialEndRun = 33,
 };
 
 }  // namespace dino

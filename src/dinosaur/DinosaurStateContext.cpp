@@ -2,7 +2,6 @@
 
 #include "dinosaur/BoardStates.h"
 #include "dinosaur/OnTrackStates.h"
-#include "dinosaur/TutorialStates.h"
 
 namespace dino {
 
@@ -17,10 +16,6 @@ bool DinosaurStateContext::TakesPlace(DinosaurState id) {
         case DinosaurState::Merging:
         case DinosaurState::RunCheckDinosaur:
         case DinosaurState::RunMerging:
-        case DinosaurState::TutorialCheckDinosaur:
-        case DinosaurState::TutorialMerging:
-        case DinosaurState::TutorialRunCheckDinosaur:
-        case DinosaurState::TutorialRunMerging:
             return true;
         default:
             return false;
@@ -56,28 +51,6 @@ std::unique_ptr<IDinosaurState> DinosaurStateContext::Build(DinosaurState id) {
             return std::make_unique<DinosaurStateRunSell>(d);
         case DinosaurState::EndRun:
             return std::make_unique<DinosaurStateEndRun>(d);
-        case DinosaurState::TutorialIdle:
-            return std::make_unique<TutorialIdle>(d);
-        case DinosaurState::TutorialDrag:
-            return std::make_unique<TutorialDrag>(d);
-        case DinosaurState::TutorialCheckPlace:
-            return std::make_unique<TutorialCheckPlace>(d);
-        case DinosaurState::TutorialMoveToPlace:
-            return std::make_unique<TutorialMoveToPlace>(d);
-        case DinosaurState::TutorialStartRun:
-            return std::make_unique<TutorialStartRun>(d);
-        case DinosaurState::TutorialRecoverRun:
-            return std::make_unique<TutorialRecoverRun>(d);
-        case DinosaurState::TutorialRunning:
-            return std::make_unique<TutorialRunning>(d);
-        case DinosaurState::TutorialRunDrag:
-            return std::make_unique<TutorialRunDrag>(d);
-        case DinosaurState::TutorialRunCheckPlace:
-            return std::make_unique<TutorialRunCheckPlace>(d);
-        case DinosaurState::TutorialRunMoveToPlace:
-            return std::make_unique<TutorialRunMoveToPlace>(d);
-        case DinosaurState::TutorialEndRun:
-            return std::make_unique<TutorialEndRun>(d);
         default:
             return std::make_unique<::dino::DinosaurStateNone>(d);
     }
@@ -96,14 +69,6 @@ std::unique_ptr<IDinosaurState> DinosaurStateContext::Build(DinosaurState id, Pl
             return std::make_unique<DinosaurStateRunCheckDinosaur>(d, place);
         case DinosaurState::RunMerging:
             return std::make_unique<DinosaurStateRunMerging>(d, place);
-        case DinosaurState::TutorialCheckDinosaur:
-            return std::make_unique<TutorialCheckDinosaur>(d, place);
-        case DinosaurState::TutorialMerging:
-            return std::make_unique<TutorialMerging>(d, place);
-        case DinosaurState::TutorialRunCheckDinosaur:
-            return std::make_unique<TutorialRunCheckDinosaur>(d, place);
-        case DinosaurState::TutorialRunMerging:
-            return std::make_unique<TutorialRunMerging>(d, place);
         default:
             return std::make_unique<::dino::DinosaurStateNone>(d);
     }

@@ -6,76 +6,80 @@
 
 namespace dino {
 
-class DinosaurStateStartRun : public CommonStartRun {
+class DinosaurStateStartRun final : public CommonStartRun {
 public:
     using CommonStartRun::CommonStartRun;
     DinosaurState State() const override { return DinosaurState::StartRun; }
-    DinosaurState NextState() const override { return DinosaurState::Running; }
-    // A new runner at the figure's drop point.
+    // The send to the track made the runner.
     void SetDinosaurRun() override;
 };
 
-class DinosaurStateRecoverRun : public CommonStartRun {
+class DinosaurStateRecoverRun final : public CommonStartRun {
 public:
     using CommonStartRun::CommonStartRun;
     DinosaurState State() const override { return DinosaurState::RecoverRun; }
-    DinosaurState NextState() const override { return DinosaurState::Running; }
     // The runner of the saved pose (the board has repaired a pose the track cannot
     // continue before the dinosaur is set up).
     void SetDinosaurRun() override;
 };
 
-class DinosaurStateRunning final : public CommonRunning {
+class DinosaurStateRunning final : public IDinosaurState {
 public:
-    using CommonRunning::CommonRunning;
+    using IDinosaurState::IDinosaurState;
     DinosaurState State() const override { return DinosaurState::Running; }
-    DinosaurState NextState() const override { return DinosaurState::EndRun; }
-
-protected:
-    DinosaurState DragState() const override { return DinosaurState::RunDrag; }
+    void StateStart() override;
+    // A tap calls the runner back.
+    void OnPointerUp(platform::PointerEventData& e) override;
+    void OnBeginDrag(platform::PointerEventData& e) override;
 };
 
-class DinosaurStateRunDrag final : public CommonRunDrag {
+// The picture dragged off a running dinosaur's place; the runner keeps running.
+class DinosaurStateRunDrag final : public CommonDrag {
 public:
-    using CommonRunDrag::CommonRunDrag;
+    using CommonDrag::CommonDrag;
     DinosaurState State() const override { return DinosaurState::RunDrag; }
+    void StateStart() override;
 
 protected:
     DinosaurState ReleaseState() const override { return DinosaurState::RunCheckPlace; }
 };
 
-class DinosaurStateRunCheckPlace final : public CommonRunCheckPlace {
+class DinosaurStateRunCheckPlace final : public IDinosaurState {
 public:
-    using CommonRunCheckPlace::CommonRunCheckPlace;
+    using IDinosaurState::IDinosaurState;
     DinosaurState State() const override { return DinosaurState::RunCheckPlace; }
-
-protected:
-    DinosaurState CheckDinosaurState() const override { return DinosaurState::RunCheckDinosaur; }
-    DinosaurState MoveState() const override { return DinosaurState::RunMoveToPlace; }
+    void StateStart() override;
 };
 
-class DinosaurStateRunCheckDinosaur final : public CommonRunCheckDinosaur {
+class DinosaurStateRunCheckDinosaur final : public IDinosaurState {
 public:
-    using CommonRunCheckDinosaur::CommonRunCheckDinosaur;
+    DinosaurStateRunCheckDinosaur(::dino::Dinosaur& dinosaur, ::dino::Place& place)
+        : IDinosaurState(dinosaur), Place(place) {}
     DinosaurState State() const override { return DinosaurState::RunCheckDinosaur; }
+    void StateStart() override;
+
+private:
+    ::dino::Place& Place;
+};
+
+class DinosaurStateRunMoveToPlace final : public CommonMoveToPlace {
+public:
+    using CommonMoveToPlace::CommonMoveToPlace;
+    DinosaurState State() const override { return DinosaurState::RunMoveToPlace; }
+    void StateStart() override { SetMovement(DinosaurState::Running); }
 
 protected:
-    DinosaurState MoveState() const override { return DinosaurState::RunMoveToPlace; }
-    DinosaurState MergeState() const override { return DinosaurState::RunMerging; }
+    // Back on the place the figure hides again: the runner is still out there.
+    void Arrive(DinosaurState nextState) override;
 };
 
-class DinosaurStateRunMoveToPlace final : public CommonRunMoveToPlace {
+class DinosaurStateRunMerging final : public MergeStateBase {
 public:
-    using CommonRunMoveToPlace::CommonRunMoveToPlace;
-    DinosaurState State() const override { return DinosaurState::RunMoveToPlace; }
-    DinosaurState NextState() const override { return DinosaurState::Running; }
-};
-
-class DinosaurStateRunMerging final : public CommonRunMerging {
-public:
-    using CommonRunMerging::CommonRunMerging;
+    using MergeStateBase::MergeStateBase;
     DinosaurState State() const override { return DinosaurState::RunMerging; }
-    DinosaurState NextState() const override { return DinosaurState::Idle; }
+
+protected:
+    DinosaurState RefusedState() const override { return DinosaurState::RunMoveToPlace; }
 };
 
 class DinosaurStateRunSell final : public IDinosaurState {
@@ -85,11 +89,17 @@ public:
     void StateStart() override;
 };
 
-class DinosaurStateEndRun final : public CommonEndRun {
+// Tapped while running: the runner leaves the track and the figure jumps home.
+class DinosaurStateEndRun final : public IDinosaurState {
 public:
-    using CommonEndRun::CommonEndRun;
+    static constexpr float MoveTime = 0.1f;
+    using IDinosaurState::IDinosaurState;
     DinosaurState State() const override { return DinosaurState::EndRun; }
-    DinosaurState NextState() const override { return DinosaurState::Idle; }
+    void StateStart() override;
+    void StateEnd() override;
+
+private:
+    platform::TweenRef tween_;
 };
 
 }  // namespace dino

@@ -1,8 +1,11 @@
 #include "dinosaur/SceneRefs.h"
 
+#include "assets/ResourceStation.h"
 #include "board/PlaceGroup.h"
+#include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/IDinosaurState.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -14,6 +17,21 @@ SellGroup* dinosaur_scene::Sell(const Dinosaur& dinosaur) {
 }
 DinosaurRunGroup* dinosaur_scene::Runners(const Dinosaur& dinosaur) {
     return dinosaur.Board ? dinosaur.Board->Runners : nullptr;
+}
+
+TutorialSystem& dinosaur_scene::Tutorial() {
+    return TutorialSystem::Instance();
+}
+
+TutorialRules dinosaur_scene::Rules() {
+    return TutorialRules(TutorialSystem::Instance());
+}
+
+std::string_view dinosaur_scene::NextKind(std::string_view id) {
+    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (table == nullptr) return {};
+    const std::string& next = table->Next(id);
+    return next == DinosaurTable::NoNext ? std::string_view() : std::string_view(next);
 }
 
 PlaceGroup* IDinosaurState::Board() const {

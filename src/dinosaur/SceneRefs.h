@@ -4,6 +4,7 @@
 
 #include "actions/GameActions.h"
 #include "platform/Math.h"
+#include "tutorial/TutorialRules.h"
 
 namespace dino {
 
@@ -11,6 +12,7 @@ class Dinosaur;
 class DinosaurRunGroup;
 class PlaceGroup;
 class SellGroup;
+class TutorialSystem;
 
 namespace dinosaur_scene {
 
@@ -21,6 +23,12 @@ DinosaurRunGroup* Runners(const Dinosaur& dinosaur);
 inline GameActions& Actions() {
     return GameActions::Instance();
 }
+
+TutorialSystem& Tutorial();
+// The kind a merge of id produces; empty when id is the last of its line or unknown.
+std::string_view NextKind(std::string_view id);
+// What the tutorial lets the player try now.
+TutorialRules Rules();
 
 // A pooled particle effect at a world position; it gives itself back when it stops.
 void PlayParticle(std::string_view name, platform::Vec3 position);

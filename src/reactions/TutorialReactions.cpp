@@ -26,6 +26,11 @@ constexpr Reaction Table[] = {
          Tutorial().TouchCurrTip(FeatureTip::DragToMerge1);
          Tutorial().TouchCurrTip(FeatureTip::DragToMerge2);
      }},
+    {GameEventType::DinosaurSold,
+     [](const GameEvent& e) {
+         // The sale lesson teaches dropping a dinosaur from the board into the bin.
+         if (e.InLesson && !e.FromTrack) Tutorial().TouchTip(FeatureTip::Sale);
+     }},
     {GameEventType::DinosaurSentToTrack,
      [](const GameEvent&) {
          Tutorial().TouchCurrTip(FeatureTip::DragToTrack1);

@@ -410,8 +410,9 @@ void TutorialSystem::CheckTipSale() {
     StartSaleAnimation(place->Finger_Position());
     if (sell) sell->SellAnimator(true);
     dinosaurToSell_ = place->Dinosaur;
-    if (dinosaurToSell_ && dinosaurToSell_->GetNowState() == DinosaurState::TutorialRunning)
-        dinosaurToSell_->SetState(DinosaurState::TutorialEndRun);
+    if (dinosaurToSell_ && dinosaurToSell_->InLesson() &&
+        dinosaurToSell_->GetNowState() == DinosaurState::Running)
+        dinosaurToSell_->SetState(DinosaurState::EndRun);
 }
 
 void TutorialSystem::ResetTutorialIdleDinosaur(Dinosaur& dinosaur) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "popups/PopupShop.h"
 #include "save/PlayerDataSystem.h"
+#include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/DpiSystem.h"
@@ -91,7 +92,7 @@ void CanvasBottom::OnMoneyChange(const BigNumber&) {
 }
 
 bool CanvasBottom::IsTeaching() const {
-    return !TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2);
+    return TutorialRules(TutorialSystem::Instance()).BuyButtonTeaches();
 }
 
 void CanvasBottom::RefreshMinLvCost() {
@@ -109,10 +110,8 @@ void CanvasBottom::RefreshCanBuy() {
 }
 
 void CanvasBottom::BuyClick() {
-    TutorialSystem& tutorial = TutorialSystem::Instance();
     const bool teaching = IsTeaching();
-    // The lesson buys two; after them the button waits until the track is taught.
-    if (teaching && tutorial.HadTip(FeatureTip::ClickBuy2nd)) return;
+    if (teaching && !TutorialRules(TutorialSystem::Instance()).LessonBuysNow()) return;
     GameActions& actions = GameActions::Instance();
     const platform::Vec2 at = BuyButtonPos();
     actions.Buy(actions.CheapestKind(), teaching ? BuySource::Tutorial : BuySource::Button,

@@ -100,14 +100,14 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_LT(ValueSystem::Instance().Money(), startMoney);
     play.game().Seconds(0.5);
     ASSERT_NE(play.DinosaurAt(2), nullptr);
-    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.LessonStateAt(2), DinosaurState::Idle);
 
     ASSERT_TRUE(play.WaitForTapTip(tip));
     play.TapTheFinger(tip);
     tips.ExpectDone(FeatureTip::ClickBuy2nd);
     play.game().Seconds(0.5);
     ASSERT_NE(play.DinosaurAt(1), nullptr);
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Idle);
     EXPECT_EQ(play.DinosaurAt(1)->ID, play.DinosaurAt(2)->ID);
     for (int empty : {0, 3}) EXPECT_TRUE(play.Place(empty).IsEmpty());
     // A third press buys nothing: the tutorial holds the button until it ends.
@@ -127,15 +127,19 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_TRUE(play.Place(2).IsEmpty());
     ASSERT_NE(play.DinosaurAt(1), nullptr);
     EXPECT_NE(play.DinosaurAt(1)->ID, first);
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Idle);
     ASSERT_TRUE(play.CloseNewDinosaurPopup());
 
     // The run: the finger drags the product onto the track.
     ASSERT_TRUE(play.WaitForDragPath(path));
     EXPECT_TRUE(PointsAtPlace(play, path.from, 1));
     play.DragAlong(path);
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Running);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
+    // Saved as running with the pose of the drop, as any run: a restart resumes it there.
+    EXPECT_TRUE(play.SavedGameRun(1));
+    EXPECT_NE(PlayerDataSystem::Instance().GetPlaceState(1).DinosaurRunSaveState.State,
+              DinosaurRunState::None);
     tips.ExpectDone(FeatureTip::DragToTrack1);
     EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::NewBox);
 
@@ -149,7 +153,7 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     play.TapTheFinger(tip);
     tips.ExpectDone(FeatureTip::OpenBox);
     ASSERT_NE(play.DinosaurAt(2), nullptr);
-    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.LessonStateAt(2), DinosaurState::Idle);
     EXPECT_EQ(play.DinosaurAt(2)->ID, play.DinosaurAt(1)->ID);
     EXPECT_EQ(play.SavedGameId(2), play.DinosaurAt(2)->ID);
 
@@ -184,13 +188,14 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     EXPECT_TRUE(OptionsShown());
     EXPECT_TRUE(AlbumShown());
     // The runner still belongs to the tutorial until its run ends; then it is a normal one.
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Running);
     play.game().Tap(play.PlacePos(1));
     play.game().Seconds(0.5);
     EXPECT_EQ(play.StateAt(1), DinosaurState::Idle);
+    EXPECT_FALSE(play.DinosaurAt(1)->InLesson());
 }
 
-// ---- the edge cases of the tutorial states ----
+// ---- the edge cases of the lesson ----
 
 // Tips as a player has them after the given part of the sequence.
 FeatureTip TipsUpTo(FeatureTip last) {
@@ -209,7 +214,7 @@ Vec3 TrackDrop() {
     return Runners().BoxCollider2DCheckRange->bounds().center;
 }
 
-TEST(TutorialStates, BeforeTheFirstMergeADinosaurDroppedOnTheTrackFliesHome) {
+TEST(TutorialLesson, BeforeTheFirstMergeADinosaurDroppedOnTheTrackFliesHome) {
     TutorialPlay play;
     Vec3 tip;
     for (int purchase = 0; purchase < 2; ++purchase) {
@@ -220,13 +225,13 @@ TEST(TutorialStates, BeforeTheFirstMergeADinosaurDroppedOnTheTrackFliesHome) {
     play.game().Drag(play.PlacePos(2), TrackDrop(), 20);
     play.game().Seconds(0.5);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
-    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.LessonStateAt(2), DinosaurState::Idle);
     EXPECT_EQ(play.DinosaurAt(2)->TransformDinosaurAnimate->localPosition(), Vec3{});
     EXPECT_FALSE(play.SavedGameRun(2));
     EXPECT_EQ(play.tutorial().CurrentTip(), FeatureTip::DragToMerge1);
 }
 
-TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
+TEST(TutorialLesson, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
     test::SavedGame save;
     save.tips = TipsUpTo(FeatureTip::ClickBuy2nd);
     save.Dinosaur(2, "Dinosaur1_1")
@@ -234,7 +239,7 @@ TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
         .Box(0, BoxType::Common, "Dinosaur1_1");
     TutorialPlay play(save);
     play.game().Seconds(0.5);
-    ASSERT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
+    ASSERT_EQ(play.LessonStateAt(2), DinosaurState::Idle);
     Dinosaur* dragged = play.DinosaurAt(2);
 
     struct Drop {
@@ -246,7 +251,7 @@ TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
         play.game().Drag(play.PlacePos(2), play.PlacePos(drop.target), 20);
         play.game().Seconds(0.5);
         EXPECT_EQ(play.DinosaurAt(2), dragged);
-        EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
+        EXPECT_EQ(play.LessonStateAt(2), DinosaurState::Idle);
         EXPECT_EQ(play.SavedGameId(2), "Dinosaur1_1");
     }
     EXPECT_TRUE(play.Place(3).IsEmpty());
@@ -259,8 +264,8 @@ TEST(TutorialStates, ATutorialDinosaurNeverMovesToAnEmptyPlaceOrSwapsWithABox) {
     play.game().Seconds(0.5);
     EXPECT_EQ(play.DinosaurAt(1), dragged);
     EXPECT_EQ(play.DinosaurAt(2), other);
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialIdle);
-    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Idle);
+    EXPECT_EQ(play.LessonStateAt(2), DinosaurState::Idle);
 }
 
 // A new game played up to its first run: two purchases, the merge, the run.
@@ -277,22 +282,22 @@ void PlayToTheFirstRun(TutorialPlay& play) {
     ASSERT_TRUE(play.WaitForDragPath(path));
     play.DragAlong(path);
     ASSERT_EQ(play.tutorial().CurrentTip(), FeatureTip::NewBox);
-    ASSERT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
+    ASSERT_EQ(play.LessonStateAt(1), DinosaurState::Running);
 }
 
-TEST(TutorialStates, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCanBeDragged) {
+TEST(TutorialLesson, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCanBeDragged) {
     TutorialPlay play;
     PlayToTheFirstRun(play);
 
     play.game().Tap(play.PlacePos(1));
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Running);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
 
     // Dragged onto an empty place it flies back, and the runner keeps running.
     play.game().Drag(play.PlacePos(1), play.PlacePos(3), 20);
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Running);
     EXPECT_TRUE(play.Place(3).IsEmpty());
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
     EXPECT_FALSE(play.tutorial().HadTip(FeatureTip::NewBox));
@@ -302,11 +307,11 @@ TEST(TutorialStates, ARunningTutorialDinosaurIgnoresTapsUntilTheBoxHasComeButCan
         play.game().RunUntil([&] { return play.tutorial().HadTip(FeatureTip::NewBox); }, 60 * 40));
     play.game().Tap(play.PlacePos(1));
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Idle);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 0);
 }
 
-TEST(TutorialStates, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurInItsTutorialState) {
+TEST(TutorialLesson, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurInItsTutorialState) {
     TutorialPlay play;
     PlayToTheFirstRun(play);
     const std::string runner = play.DinosaurAt(1)->ID;
@@ -319,7 +324,7 @@ TEST(TutorialStates, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurI
     EXPECT_TRUE(BuysTheTutorialWay(play));
     ASSERT_NE(play.DinosaurAt(1), nullptr);
     EXPECT_EQ(play.DinosaurAt(1)->ID, runner);
-    EXPECT_EQ(play.StateAt(1), DinosaurState::TutorialRunning);
+    EXPECT_EQ(play.LessonStateAt(1), DinosaurState::Running);
     EXPECT_EQ(Runners().DinosaurRunTotalCount(), 1);
     // The start-up runs the waiting tip at once: the box is there and the finger points.
     EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::OpenBox);
@@ -329,11 +334,11 @@ TEST(TutorialStates, ARestartInTheMiddleResumesAtTheCurrentTipWithEveryDinosaurI
     EXPECT_TRUE(PointsAtPlace(play, tip, 2));
     play.TapTheFinger(tip);
     play.game().Seconds(0.5);
-    EXPECT_EQ(play.StateAt(2), DinosaurState::TutorialIdle);
+    EXPECT_EQ(play.LessonStateAt(2), DinosaurState::Idle);
     EXPECT_EQ(tutorial.CurrentTip(), FeatureTip::DragToMerge2);
 }
 
-TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBackToNormal) {
+TEST(TutorialLesson, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBackToNormal) {
     test::SavedGame save;
     save.tips = TipsUpTo(FeatureTip::DragToTrack2);
     save.Dinosaur(0, "Dinosaur1_2")
@@ -347,7 +352,7 @@ TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBa
     EXPECT_TRUE(tutorial.IsTeachingSale());
     EXPECT_EQ(tutorial.DinosaurToSell(), play.DinosaurAt(1));
     for (int place = 0; place < 4; ++place)
-        EXPECT_EQ(play.StateAt(place), DinosaurState::TutorialIdle);
+        EXPECT_EQ(play.LessonStateAt(place), DinosaurState::Idle);
     SellGroup& bin = *GameSystem::Instance().scene().sell;
     EXPECT_TRUE(bin.AnimatorSell->IsInState("Loop"));
 
@@ -363,7 +368,10 @@ TEST(TutorialStates, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBa
     EXPECT_FALSE(tutorial.IsTeachingSale());
     EXPECT_FALSE(play.FingerShown());
     EXPECT_FALSE(bin.AnimatorSell->IsInState("Loop"));
-    for (int place : {0, 2, 3}) EXPECT_EQ(play.StateAt(place), DinosaurState::Idle);
+    for (int place : {0, 2, 3}) {
+        EXPECT_EQ(play.StateAt(place), DinosaurState::Idle);
+        EXPECT_FALSE(play.DinosaurAt(place)->InLesson());
+    }
 }
 
 // ---- milestones and the polled tips ----

@@ -48,6 +48,11 @@ public:
     DinosaurState StateAt(int id) {
         return DinosaurAt(id) ? DinosaurAt(id)->GetNowState() : DinosaurState::None;
     }
+    // The state of the dinosaur on place id while the tutorial teaches it; None otherwise.
+    DinosaurState LessonStateAt(int id) {
+        const ::dino::Dinosaur* dinosaur = DinosaurAt(id);
+        return dinosaur && dinosaur->InLesson() ? dinosaur->GetNowState() : DinosaurState::None;
+    }
     std::string SavedGameId(int id) {
         return PlayerDataSystem::Instance().GetPlaceState(id).DinosaurID.value_or("");
     }

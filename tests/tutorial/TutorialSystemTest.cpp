@@ -71,7 +71,7 @@ TEST_F(TutorialTips, WithTheWholeSequenceDoneNoTipActionRunsAnyMore) {
     EXPECT_EQ(polled, 1);
 }
 
-TEST_F(TutorialTips, OnlyTheCurrentTipCanBeCompletedByTheTutorialStates) {
+TEST_F(TutorialTips, OnlyTheCurrentTipCanBeCompletedByTheLessonsMoves) {
     TutorialSystem& tutorial = Load(BothBuys | FeatureTip::DragToMerge1 | FeatureTip::DragToTrack1 |
                                     FeatureTip::NewBox | FeatureTip::OpenBox);
     ASSERT_EQ(tutorial.CurrentTip(), FeatureTip::DragToMerge2);
