@@ -21,8 +21,8 @@ LAYERS=(
     "app autoplay"
 )
 
-# Upward includes that stay until game actions and events take the reactions out of
-# the gameplay folders. "from>to", each with what it is for.
+# Upward includes that stay, "from>to", each with what it is for: the gameplay folders
+# ask the lessons, and a few of their objects follow the main screen.
 EXCEPTIONS=(
     "economy>tutorial"  # offline pay waits for the track lesson
     "track>popups"      # the bonus runner offers the profit boost
@@ -30,7 +30,7 @@ EXCEPTIONS=(
     "board>tutorial"    # places, boxes, the cloner and the bin follow the lessons
     "board>ui"          # the bin follows the screen's density
     "dinosaur>tutorial" # the lesson rules the states ask, the sale lesson
-    "dinosaur>ui"       # a merge refreshes the buy button
+    "dinosaur>ui"       # a lesson purchase flies in from the buy button
     "tutorial>ui"       # the lessons switch the main screen's buttons
 )
 

@@ -83,7 +83,7 @@ bool GameActions::BoardFull() const {
     return board_ == nullptr || board_->IsFull();
 }
 
-std::string GameActions::CheapestKind() const {
+std::string GameActions::DEFAULT_BUY_DINOSAUR() const {
     ResourceStation& station = ResourceStation::Instance();
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
     const auto* clones = station.LoadJson<CloneTable>();

@@ -35,7 +35,7 @@ public:
     // ---- buying ----
     // The kind the buy button buys now (the cheapest of the line for the highest kind
     // owned); empty when the tables cannot say.
-    std::string CheapestKind() const;
+    std::string DEFAULT_BUY_DINOSAUR() const;
     // No free place for a purchase or a box (also when no board is bound).
     bool BoardFull() const;
     // Pays the kind's shop price (the discounted one while a discount is pending, which

@@ -158,7 +158,7 @@ bool Place::HasIdleDinosaur() const {
     return Dinosaur && Dinosaur->GetNowState() == DinosaurState::Idle && !Dinosaur->InLesson();
 }
 
-bool Place::HasTutorialIdleDinosaur() const {
+bool Place::HasIdleLessonDinosaur() const {
     return Dinosaur && Dinosaur->GetNowState() == DinosaurState::Idle && Dinosaur->InLesson();
 }
 

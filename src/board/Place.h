@@ -67,7 +67,7 @@ public:
     bool HasBox() const { return Box != nullptr; }
     // Idle outside the tutorial's lesson, and idle in it.
     bool HasIdleDinosaur() const;
-    bool HasTutorialIdleDinosaur() const;
+    bool HasIdleLessonDinosaur() const;
     bool IsOnPlace(const platform::BoxCollider2D& collider) const;
     const PlaceSaveState& PlaceSaveStateNow();
 

@@ -286,7 +286,7 @@ Place* PlaceGroup::GetPlaceWithMinimumIdleDinosaur() const {
     Place* best = nullptr;
     int bestLevel = 0;
     for (Place* place : Places) {
-        if (!place->HasTutorialIdleDinosaur()) continue;
+        if (!place->HasIdleLessonDinosaur()) continue;
         const int level = Table() ? Table()->Level(place->Dinosaur->ID) : 1;
         if (best == nullptr || level < bestLevel) {
             best = place;

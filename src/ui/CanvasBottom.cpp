@@ -96,7 +96,7 @@ bool CanvasBottom::IsTeaching() const {
 }
 
 void CanvasBottom::RefreshMinLvCost() {
-    const std::string id = GameActions::Instance().CheapestKind();
+    const std::string id = GameActions::Instance().DEFAULT_BUY_DINOSAUR();
     if (id.empty()) return;
     const auto cost = PlayerDataSystem::Instance().GetNewCost(id);
     if (!cost) return;
@@ -114,7 +114,7 @@ void CanvasBottom::BuyClick() {
     if (teaching && !TutorialRules(TutorialSystem::Instance()).LessonBuysNow()) return;
     GameActions& actions = GameActions::Instance();
     const platform::Vec2 at = BuyButtonPos();
-    actions.Buy(actions.CheapestKind(), teaching ? BuySource::Tutorial : BuySource::Button,
+    actions.Buy(actions.DEFAULT_BUY_DINOSAUR(), teaching ? BuySource::Tutorial : BuySource::Button,
                 {at.x, at.y, 0});
 }
 

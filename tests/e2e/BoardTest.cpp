@@ -115,7 +115,8 @@ TEST(Board, BuyingLandsOnTheOneFreePlaceAndAFullBoardTakesNothing) {
     ASSERT_TRUE(game.BootToGame());
 
     GameActions& actions = GameActions::Instance();
-    ASSERT_EQ(actions.Buy(actions.CheapestKind(), BuySource::Button, {}), ActionRefusal::None);
+    ASSERT_EQ(actions.Buy(actions.DEFAULT_BUY_DINOSAUR(), BuySource::Button, {}),
+              ActionRefusal::None);
     ASSERT_TRUE(PlaceAt(3).HasDinosaur());
     // The highest kind is level 3: the buy button sells the clone table's minimum for it.
     EXPECT_EQ(PlaceAt(3).Dinosaur->ID, "Dinosaur1_2");
