@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The CPU share of the game in a real window under a virtual display, nothing touched:
+# a new game, then a game in its middle (30 game-minutes the bot played headless, runners
+# on the track). Each is measured over the given seconds after a few seconds of start-up,
+# from the process's own user and system time. Builds the game alone, optimised, in
+# build/idle-cpu.
+#
+#   scripts/idle-cpu.sh                         60 s each, a 540x960 window
+#   scripts/idle-cpu.sh --seconds 20 --window 1080x2340
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=60
+window=540x960
+settle=5
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --window) window="$2"; shift 2 ;;
+    *) echo "idle-cpu: unknown option $1 (--seconds N, --window WxH)"; exit 2 ;;
+  esac
+done
+[[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "idle-cpu: --seconds takes a whole number"; exit 2; }
+[[ $window =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "idle-cpu: --window takes WxH"; exit 2; }
+
+./scripts/install-deps.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if ! { cmake -S . -B build/idle-cpu -DCMAKE_BUILD_TYPE=Release -DDINO_BUILD_TESTS=OFF \
+         -DDINO_BUILD_BENCH=OFF &&
+       cmake --build build/idle-cpu -j "$(nproc)" --target dinolaps; } >"$work/build.log" 2>&1; then
+  echo "idle-cpu: the build failed:"
+  tail -n 40 "$work/build.log"
+  exit 1
+fi
+game="$PWD/build/idle-cpu/dinolaps"
+
+export SDL_AUDIODRIVER=dummy
+"$game" --headless --autoplay --hours 0.5 --seed 1 --data-dir "$work/mid" >/dev/null 2>&1
+
+ticks_per_second=$(getconf CLK_TCK)
+# User plus system time of a process, in clock ticks.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+measure() {
+  local name=$1 folder=$2
+  mkdir -p "$folder"
+  xvfb-run -a -s "-screen 0 2200x2400x24" "$game" --window "$window" --data-dir "$folder" \
+    >"$work/$name.log" 2>&1 &
+  local runner=$! pid=""
+  for _ in $(seq 50); do
+    pid=$(pgrep -n -f "^$game --window" || true)
+    [ -n "$pid" ] && break
+    sleep 0.1
+  done
+  if [ -z "$pid" ]; then
+    echo "idle-cpu: the game did not start ($name); its log:"
+    cat "$work/$name.log"
+    exit 1
+  fi
+  sleep "$settle"
+  local before after
+  before=$(ticks "$pid")
+  sleep "$seconds"
+  after=$(ticks "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$runner" 2>/dev/null || true
+  awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" -v n="$name" \
+    -v w="$window" 'BEGIN { printf "%-9s %s  %5.1f %% of a core over %d s\n", n, w, 100 * t / hz / s, s }'
+}
+
+measure new-game "$work/new"
+measure mid-game "$work/mid"
