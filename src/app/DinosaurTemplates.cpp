@@ -74,17 +74,23 @@ GameObject& BuildDinosaur(Transform* parent) {
     return root;
 }
 
-// The animated figure of one picture: the still frame with its blink, breathing.
-GameObject& BuildFigure(const std::string& asset, Transform* parent) {
-    GameObject& figure = GameObject::Create(asset, parent);
-    auto& renderer = figure.AddComponent<SpriteRenderer>();
+// Breathes and blinks the figure drawn with the picture's still frame; returns that frame
+// for the figure's renderer.
+const platform::Sprite* Animate(GameObject& figure, const std::string& asset) {
     AtlasStation& atlas = AtlasStation::Instance();
     const platform::Sprite* still = atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset);
-    renderer.SetSprite(still);
     auto& animator = figure.AddComponent<platform::Animator>();
     AnimationClips::AddDinosaurBody(animator, still,
                                     atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset + "_Blink"));
     animator.Play("Idle");
+    return still;
+}
+
+// The animated figure of one picture: the still frame with its blink, breathing.
+GameObject& BuildFigure(const std::string& asset, Transform* parent) {
+    GameObject& figure = GameObject::Create(asset, parent);
+    auto& renderer = figure.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(Animate(figure, asset));
     return figure;
 }
 
@@ -93,15 +99,9 @@ GameObject& BuildFigure(const std::string& asset, Transform* parent) {
 GameObject& BuildUiFigure(const std::string& asset, Transform* parent) {
     GameObject& figure = ui::Element(UiFigureName(asset), *parent);
     ui::Rect(figure).Stretch();
-    AtlasStation& atlas = AtlasStation::Instance();
-    const platform::Sprite* still = atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset);
     platform::Image& picture = ui::AddImage(figure, "");
-    picture.SetSprite(still);
     picture.SetPreserveAspect(true);
-    auto& animator = figure.AddComponent<platform::Animator>();
-    AnimationClips::AddDinosaurBody(animator, still,
-                                    atlas.GetSprite(Bundle::DinosaurSpriteAtlas, asset + "_Blink"));
-    animator.Play("Idle");
+    picture.SetSprite(Animate(figure, asset));
     return figure;
 }
 
