@@ -24,6 +24,9 @@ const char* const CommandLine::Usage = R"(dinolaps - a portrait idle merge game
                                     (default: $XDG_DATA_HOME/dinolaps or ~/.local/share/dinolaps)
     --assets DIR                    read the game's data from DIR
     --lang EN|ZH_TW|ZH_CH|JP        the device language
+    --renderer auto|software|accelerated
+                                    how the window draws (auto: the graphics card where
+                                    there is a real one, else the game's software canvas)
     --seed N                        seed the random numbers
     --file-saves                    keep the saved game in two files instead of the store
     --cheats                        developer aids
@@ -161,6 +164,20 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
                 assets = *v;
             else
                 game.dataDir = *v;
+        } else if (arg == "--renderer") {
+            const auto v = value();
+            if (!v) return missing();
+            using platform::sdl::RendererChoice;
+            if (*v == "auto")
+                renderer = RendererChoice::Automatic;
+            else if (*v == "software")
+                renderer = RendererChoice::Software;
+            else if (*v == "accelerated")
+                renderer = RendererChoice::Accelerated;
+            else {
+                error = "--renderer wants software, accelerated or auto";
+                return false;
+            }
         } else if (arg == "--lang") {
             const auto v = value();
             if (!v) return missing();

@@ -61,15 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"EmptyValue", {"--data-dir", ""}, "--data-dir needs a value"},
         BadLine{"FramesFollowedByHelp", {"--frames", "-h"}, "--frames needs a value"},
         BadLine{"UnknownLanguage", {"--lang", "FR"}, "--lang wants"},
+        BadLine{"UnknownRenderer", {"--renderer", "opengl"}, "--renderer wants"},
         BadLine{"UnknownOption", {"--fast"}, "unknown option --fast"},
         BadLine{"ReportWithoutAutoplay", {"--report", "out.json"}, "go with --autoplay"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsEveryOptionItKnows) {
     const std::vector<const char*> args = {
-        "--headless", "--frames",     "0",      "--seed", "18446744073709551615",
-        "--window",   "1080x2340",    "--lang", "JP",     "--data-dir",
-        "-data",      "--screenshot", "out.png"};
+        "--headless", "--frames",     "0",       "--seed",     "18446744073709551615",
+        "--window",   "1080x2340",    "--lang",  "JP",         "--data-dir",
+        "-data",      "--screenshot", "out.png", "--renderer", "software"};
     CommandLine line;
     std::string error;
     ASSERT_TRUE(line.Parse(args, error)) << error;
@@ -81,6 +82,7 @@ TEST(CommandLine, ReadsEveryOptionItKnows) {
     EXPECT_EQ(line.game.language, "JP");
     EXPECT_EQ(line.game.dataDir, "-data");  // one dash is a name, two start an option
     EXPECT_EQ(line.screenshot, "out.png");
+    EXPECT_EQ(line.renderer, platform::sdl::RendererChoice::Software);
 
     CommandLine autoplay;
     ASSERT_TRUE(autoplay.Parse(
