@@ -27,6 +27,9 @@ const char* const CommandLine::Usage = R"(dinolaps - a portrait idle merge game
     --seed N                        seed the random numbers
     --file-saves                    keep the saved game in two files instead of the store
     --cheats                        developer aids
+    --exit-when-interactive         quit at the first frame the game can be played, printing
+                                    "interactive after S s" (S: seconds since the process
+                                    started, to 10 ms); scripts/startup-time.sh uses it
     --help                          this text
     --version                       the version
 Mouse is the finger, Escape is the Back key, F11 switches fullscreen, F12 saves a screenshot.
@@ -98,6 +101,8 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
             game.fileSaves = true;
         } else if (arg == "--cheats") {
             game.debugCheats = true;
+        } else if (arg == "--exit-when-interactive") {
+            exitWhenInteractive = true;
         } else if (arg == "--autoplay") {
             autoplay = true;
         } else if (arg == "--realtime") {
@@ -176,6 +181,10 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
     }
     if ((realtime || !report.empty() || restartEvery > 0) && !autoplay) {
         error = "--realtime, --report and --restart-every go with --autoplay";
+        return false;
+    }
+    if (exitWhenInteractive && autoplay) {
+        error = "--exit-when-interactive does not go with --autoplay";
         return false;
     }
     if (headless && frames < 0) frames = 120;

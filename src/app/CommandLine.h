@@ -17,6 +17,7 @@ struct CommandLine {
     bool headless = false;
     long frames = -1;  // -1: until the window closes (headless: 120)
     std::string screenshot;
+    bool exitWhenInteractive = false;  // print the start-up time, then quit
     bool autoplay = false;
     bool realtime = false;
     double hours = 1;

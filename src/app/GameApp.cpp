@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/GameSystem.h"
 #include "app/SceneBuilders.h"
 #include "assets/ResourceStation.h"
 #include "core/Singleton.h"
@@ -21,6 +22,11 @@ GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer
 void GameApp::Frame(float delta) {
     engine_->Frame(delta);
     if (engine_->restartRequested()) Restart();
+}
+
+bool GameApp::interactive() const {
+    return GameSystem::HasInstance() &&
+           GameSystem::Instance().startupStep() >= GameSystem::StartupSteps;
 }
 
 void GameApp::Restart() {

@@ -32,6 +32,9 @@ public:
     // A frame; a restart the game asked for in it (an imported save) follows at once.
     void Frame(float delta);
     bool quitRequested() const { return engine_->quitRequested(); }
+    // The game scene has finished its start-up: the loading screen is gone and the
+    // player can play.
+    bool interactive() const;
 
     // A fresh game on the same devices and data folder, as after closing the app and
     // opening it again: every object and singleton goes, the loading scene starts.

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/ProcessAge.h"
 #include "assets/AssetFolder.h"
 #include "autoplay/AutoplaySession.h"
 #include "platform/Input.h"
@@ -67,6 +68,12 @@ int main(int argc, char** argv) {
     args.game.assetsRoot = assets.root;
     args.game.assetsProblem = assets.problem;
     if (args.autoplay) return Autoplay(args);
+    // --exit-when-interactive: the start-up time, once the game can be played.
+    const auto interactiveExit = [&args](const GameApp& app) {
+        if (!args.exitWhenInteractive || !app.interactive()) return false;
+        std::printf("interactive after %.3f s\n", ProcessAge::Seconds());
+        return true;
+    };
 
     std::unique_ptr<platform::IRenderer> renderer;
     platform::sdl::SdlRenderer* window = nullptr;
@@ -101,7 +108,8 @@ int main(int argc, char** argv) {
             window->Place(*placement);
 
     if (args.headless) {
-        for (long i = 0; i < args.frames && !app.quitRequested(); ++i) app.Frame(1.0f / 60.0f);
+        for (long i = 0; i < args.frames && !app.quitRequested() && !interactiveExit(app); ++i)
+            app.Frame(1.0f / 60.0f);
         app.engine().Quit();
         if (!args.screenshot.empty() && !screen->SaveScreenshot(args.screenshot)) {
             platform::Log::Error("Cannot write the screenshot {}", args.screenshot);
@@ -125,6 +133,7 @@ int main(int argc, char** argv) {
             if (screen->SaveScreenshot(path)) platform::Log::Info("Screenshot saved to {}", path);
         }
         if (args.frames >= 0 && frame >= args.frames) break;
+        if (interactiveExit(app)) break;
         const double spent = os.MonotonicSeconds() - now;
         os.SleepSeconds(1.0 / 60.0 - spent);
     }
