@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -188,6 +189,9 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
         return false;
     }
     if (headless && frames < 0) frames = 120;
+    // Nobody watches the loading screen, and a clock-paced one would end it in another
+    // frame on each run.
+    if (headless) game.loadingStepSeconds = std::numeric_limits<double>::infinity();
     return true;
 }
 

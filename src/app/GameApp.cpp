@@ -54,7 +54,8 @@ void GameApp::Build(std::unique_ptr<platform::IRenderer> renderer,
     SLMaster::SetUseFileSaves(options.fileSaves);
     if (options.language) PreferenceSystem::SetDeviceLanguage(ParseLanguage(*options.language));
     engine_ = std::make_unique<platform::Engine>(std::move(renderer), std::move(platform));
-    engine_->scenes().Register(0, BuildLoadingScene);
+    engine_->scenes().Register(
+        0, [stepSeconds = options.loadingStepSeconds] { BuildLoadingScene(stepSeconds); });
     engine_->scenes().Register(1, BuildGameScene);
     engine_->scenes().LoadScene(0);
 }

@@ -18,6 +18,9 @@ struct GameOptions {
     std::string assetsProblem;  // no usable data folder: the start-up shows the broken-files screen
     std::optional<uint64_t> seed;
     std::optional<std::string> language;  // EN, ZH_TW, ZH_CH, JP
+    // Real time each frame gives the loading steps. A headless run takes them all at
+    // once, so that its frames repeat exactly whatever the machine's speed.
+    double loadingStepSeconds = 0.012;
     bool fileSaves = false;
     bool debugCheats = false;
 };
