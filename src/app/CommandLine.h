@@ -19,6 +19,7 @@ struct CommandLine {
     platform::sdl::RendererChoice renderer = platform::sdl::RendererChoice::Automatic;
     long frames = -1;  // -1: until the window closes (headless: 120)
     std::string screenshot;
+    bool exitWhenInteractive = false;  // print the start-up time, then quit
     bool autoplay = false;
     bool realtime = false;
     double hours = 1;

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/ProcessAge.h"
 #include "assets/AssetFolder.h"
 #include "autoplay/AutoplaySession.h"
 #include "platform/FramePacer.h"
@@ -70,6 +71,12 @@ int main(int argc, char** argv) {
     args.game.assetsRoot = assets.root;
     args.game.assetsProblem = assets.problem;
     if (args.autoplay) return Autoplay(args);
+    // --exit-when-interactive: the start-up time, once the game can be played.
+    const auto interactiveExit = [&args](const GameApp& app) {
+        if (!args.exitWhenInteractive || !app.interactive()) return false;
+        std::printf("interactive after %.3f s\n", ProcessAge::Seconds());
+        return true;
+    };
 
     std::unique_ptr<platform::IRenderer> renderer;
     platform::sdl::SdlWindow* window = nullptr;
@@ -104,7 +111,8 @@ int main(int argc, char** argv) {
             window->Place(*placement);
 
     if (args.headless) {
-        for (long i = 0; i < args.frames && !app.quitRequested(); ++i) app.Frame(1.0f / 60.0f);
+        for (long i = 0; i < args.frames && !app.quitRequested() && !interactiveExit(app); ++i)
+            app.Frame(1.0f / 60.0f);
         app.engine().Quit();
         if (!args.screenshot.empty() && !screen->SaveScreenshot(args.screenshot)) {
             platform::Log::Error("Cannot write the screenshot {}", args.screenshot);
@@ -130,6 +138,7 @@ int main(int argc, char** argv) {
             if (screen->SaveScreenshot(path)) platform::Log::Info("Screenshot saved to {}", path);
         }
         if (args.frames >= 0 && frame >= args.frames) break;
+        if (interactiveExit(app)) break;
         const platform::Engine& engine = app.engine();
         os.WaitSeconds(pacer.Next(now, os.MonotonicSeconds(), engine.touched(), engine.drawn()));
     }

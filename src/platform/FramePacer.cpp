@@ -8,7 +8,8 @@ double FramePacer::Next(double start, double now, bool input, bool drawn) {
     // A clock that went backwards: the marks of the past are in its future now.
     if (lastInput_ > start) lastInput_ = start;
     if (lastDrawn_ > start) lastDrawn_ = start;
-    if (input) lastInput_ = start;
+    // The start counts as a touch: loading and the first look run at the full rate.
+    if (input || !started_) lastInput_ = start;
     if (drawn) lastDrawn_ = start;
     if (start - lastInput_ < CalmAfter)
         rate_ = ActiveRate;

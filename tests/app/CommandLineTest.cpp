@@ -2,6 +2,7 @@
 // and leaves with exit code 2 (the ctest dinolaps_usage_error runs the program).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownLanguage", {"--lang", "FR"}, "--lang wants"},
         BadLine{"UnknownRenderer", {"--renderer", "opengl"}, "--renderer wants"},
         BadLine{"UnknownOption", {"--fast"}, "unknown option --fast"},
-        BadLine{"ReportWithoutAutoplay", {"--report", "out.json"}, "go with --autoplay"}),
+        BadLine{"ReportWithoutAutoplay", {"--report", "out.json"}, "go with --autoplay"},
+        BadLine{"ExitWhenInteractiveWithAutoplay",
+                {"--autoplay", "--exit-when-interactive"},
+                "does not go with --autoplay"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsEveryOptionItKnows) {
@@ -94,6 +98,14 @@ TEST(CommandLine, ReadsEveryOptionItKnows) {
     CommandLine headless;
     ASSERT_TRUE(headless.Parse(std::vector<const char*>{"--headless"}, error));
     EXPECT_EQ(headless.frames, 120);
+    EXPECT_FALSE(headless.exitWhenInteractive);
+    // Frames that repeat exactly: all loading steps at once, whatever the machine's speed.
+    EXPECT_EQ(headless.game.loadingStepSeconds, std::numeric_limits<double>::infinity());
+
+    CommandLine window;
+    ASSERT_TRUE(window.Parse(std::vector<const char*>{"--exit-when-interactive"}, error));
+    EXPECT_TRUE(window.exitWhenInteractive);
+    EXPECT_EQ(window.game.loadingStepSeconds, 0.012);
 }
 
 }  // namespace

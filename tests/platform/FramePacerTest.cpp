@@ -27,6 +27,7 @@ struct Loop {
 
 TEST(FramePacerTest, RateFollowsInputAndMotion) {
     Loop loop;
+    EXPECT_NEAR(loop.Interval(60, false, true), 1.0 / 60, 1e-9) << "the start: the full rate";
     EXPECT_NEAR(loop.Interval(60, true, true), 1.0 / 60, 1e-9) << "touched: the full rate";
     // Motion only: the full rate for a few seconds, then half.
     loop.Interval(60 * 3, false, true);
