@@ -30,6 +30,7 @@ public:
     TextureId CreateTexture(const Pixels& pixels) override {
         return target_->CreateTexture(pixels);
     }
+    void DestroyTexture(TextureId id) override { target_->DestroyTexture(id); }
     TextureId LoadImageFile(const std::string& path) override {
         return target_->LoadImageFile(path);
     }

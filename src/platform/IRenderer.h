@@ -53,6 +53,10 @@ public:
     virtual TextureId CreateTexture(const Pixels& pixels) = 0;
     virtual TextureId LoadImageFile(const std::string& path) = 0;
     virtual Vec2 TextureSize(TextureId id) const = 0;
+    // Gives a picture's memory back; its id may come back from a later CreateTexture.
+    // Pictures made for one object (a break screen, a scene's own sprites) go with it.
+    // A renderer that keeps its pictures for the whole run leaves this empty.
+    virtual void DestroyTexture(TextureId) {}
     // face: which font of a collection file (.ttc) to use.
     virtual void RegisterFont(const std::string& key, const std::string& path, int face) = 0;
     virtual bool HasFont(const std::string& key) const = 0;

@@ -92,8 +92,20 @@ SDL_Texture* SdlRenderer::MakeTexture(const Pixels& p) {
 TextureId SdlRenderer::CreateTexture(const Pixels& p) {
     SDL_Texture* t = MakeTexture(p);
     if (!t) return NoTexture;
+    // Slots of destroyed textures first (slot 0 stands for no texture).
+    const auto free = std::find(textures_.begin() + 1, textures_.end(), nullptr);
+    if (free != textures_.end()) {
+        *free = t;
+        return static_cast<TextureId>(free - textures_.begin());
+    }
     textures_.push_back(t);
     return static_cast<TextureId>(textures_.size() - 1);
+}
+
+void SdlRenderer::DestroyTexture(TextureId id) {
+    if (id == NoTexture || id >= textures_.size() || !textures_[id]) return;
+    SDL_DestroyTexture(textures_[id]);
+    textures_[id] = nullptr;
 }
 
 TextureId SdlRenderer::LoadImageFile(const std::string& path) {
@@ -163,7 +175,7 @@ void SdlRenderer::DrawText(const TextDraw& d) {
         d,
         [&](int px, std::string_view line, int outline) -> const Entry* {
             if (const Entry* e = texts_.Find(d.font, px, line, outline, frame_)) return e;
-            const Pixels picture = fonts_.RenderLine(d.font, px, line, outline);
+            const Pixels& picture = fonts_.RenderLine(d.font, px, line, outline);
             SDL_Texture* t = MakeTexture(picture);
             if (!t) return nullptr;
             return texts_.Insert({t, picture.width, picture.height, frame_});

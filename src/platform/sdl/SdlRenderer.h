@@ -27,6 +27,7 @@ public:
     Vec2 OutputSize() const override;
     SvgRasterizer Rasterizer() const override;
     TextureId CreateTexture(const Pixels& pixels) override;
+    void DestroyTexture(TextureId id) override;
     TextureId LoadImageFile(const std::string& path) override;
     Vec2 TextureSize(TextureId id) const override;
     void RegisterFont(const std::string& key, const std::string& path, int face) override;

@@ -79,8 +79,16 @@ void SoftwareRenderer::DrawText(const TextDraw& d) {
         d,
         [&](int px, std::string_view line, int outline) -> const Entry* {
             if (const Entry* e = texts_.Find(d.font, px, line, outline, frame_)) return e;
-            const Pixels picture = fonts_.RenderLine(d.font, px, line, outline);
-            const TextureId id = canvas_.Add(picture);
+            const Pixels& picture = fonts_.RenderLine(d.font, px, line, outline);
+            if (!picture.ok) return nullptr;
+            // A forgotten text's picture takes the new line in its room.
+            TextureId id = NoTexture;
+            if (!spareTexts_.empty() && canvas_.Replace(spareTexts_.back(), picture)) {
+                id = spareTexts_.back();
+                spareTexts_.pop_back();
+            } else {
+                id = canvas_.Add(picture);
+            }
             if (id == NoTexture) return nullptr;
             return texts_.Insert({id, picture.width, picture.height, frame_});
         },
@@ -96,8 +104,15 @@ Vec2 SoftwareRenderer::MeasureText(std::string_view font, float pixelSize, std::
 
 void SoftwareRenderer::EndFrame() {
     if (window_) Present();
-    // Texts not drawn for a few seconds give their pictures back.
-    texts_.Evict(frame_, [this](TextureId id) { canvas_.Remove(id); });
+    // Texts not drawn for a few seconds give their pictures to the next new lines. The
+    // spares beyond what a few seconds of new lines take are freed.
+    texts_.Evict(frame_, [this](TextureId id) { spareTexts_.push_back(id); });
+    if (frame_ % 120 == 0) {
+        while (spareTexts_.size() > texts_.size()) {
+            canvas_.Remove(spareTexts_.back());
+            spareTexts_.pop_back();
+        }
+    }
 }
 
 void SoftwareRenderer::Present() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/IRenderer.h"
 #include "platform/SoftwareCanvas.h"
@@ -30,6 +31,7 @@ public:
     TextureId CreateTexture(const Pixels& pixels) override { return canvas_.Add(pixels); }
     TextureId LoadImageFile(const std::string& path) override;
     Vec2 TextureSize(TextureId id) const override { return canvas_.Size(id); }
+    void DestroyTexture(TextureId id) override { canvas_.Remove(id); }
     void RegisterFont(const std::string& key, const std::string& path, int face) override;
     bool HasFont(const std::string& key) const override;
     unsigned FontsRegistered() const override { return fonts_.registered(); }
@@ -57,6 +59,7 @@ private:
     SoftwareCanvas canvas_;
     FontBook fonts_;
     TextCache<TextureId> texts_;
+    std::vector<TextureId> spareTexts_;  // pictures of forgotten texts, kept for new ones
     int64_t frame_ = 0;
     std::unique_ptr<SdlWindow> window_;
     SDL_Surface* frameSurface_ = nullptr;  // the canvas's pixels as the window surface's kind
