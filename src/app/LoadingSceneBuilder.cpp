@@ -24,6 +24,16 @@ GameObject& UiObject(const char* name, Transform& parent) {
 // The loading screen: a sky, the logo, and five dinosaurs in silhouette that
 // light up in colour as the game comes up.
 void BuildLoadingScene(double stepSeconds) {
+    constexpr int Steps = 5;
+    auto stepFile = [](int i) {
+        return "atlases/DinosaurSpriteAtlas/Dino0" + std::to_string(i + 1) + ".svg";
+    };
+    // The workers draw this screen's pictures side by side before anything else.
+    std::vector<std::string> first = {"sprites/background/Background.svg", "sprites/ui/Logo.svg",
+                                      "sprites/ui/LoadingBar.svg"};
+    for (int i = 0; i < Steps; ++i) first.push_back(stepFile(i));
+    PreLoadSystem::StartPrefetch(first);
+
     GameObject& root = GameObject::Create("SceneLoaderAsync");
     auto& sprites = root.AddComponent<SpriteHolder>();
     root.AddComponent<PreLoadSystem>();
@@ -54,14 +64,11 @@ void BuildLoadingScene(double stepSeconds) {
     barImage.SetSprite(sprites.Load("sprites/ui/LoadingBar.svg"));
     if (!barImage.sprite()) bar.SetActive(false);
 
-    constexpr int Steps = 5;
     for (int i = 0; i < Steps; ++i) {
         GameObject& step = UiObject("DinosaurStep", canvasObject.transform());
         step.GetComponent<RectTransform>()->Place({0.5f, 0.3f}, {(i - 2) * 180.0f, 0}, {170, 170});
         auto& img = step.AddComponent<Image>();
-        const std::string name =
-            "atlases/DinosaurSpriteAtlas/Dino0" + std::to_string(i + 1) + ".svg";
-        img.SetSprite(sprites.Load(name, {0.5f, 0}));
+        img.SetSprite(sprites.Load(stepFile(i), {0.5f, 0}));
         img.SetPreserveAspect(true);
         img.SetColor(Color::Bytes(40, 52, 60, 150));  // a silhouette until its step is reached
         loader.ImagesDinosaurSteps.push_back(&img);

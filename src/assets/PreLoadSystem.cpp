@@ -81,10 +81,16 @@ void PreLoadSystem::Preload(platform::FrameBudget& budget) {
     (void)registered;
     routine_.Dispose();
     budget_ = &budget;
-    const std::filesystem::path root = ResourceStation::AssetRootPath();
-    SvgPrefetch::Instance().Start(platform::Engine::Get().renderer(),
-                                  {root / "atlases", root / "sprites"});
+    StartPrefetch();
     routine_ = platform::Scheduler::Get().Start(Run(), "PreLoadSystem.Preload", &gameObject());
+}
+
+void PreLoadSystem::StartPrefetch(const std::vector<std::string>& first) {
+    const std::filesystem::path root = ResourceStation::AssetRootPath();
+    std::vector<std::filesystem::path> files;
+    for (const std::string& file : first) files.push_back(root / file);
+    SvgPrefetch::Instance().Start(platform::Engine::Get().renderer(),
+                                  {root / "atlases", root / "sprites"}, files);
 }
 
 platform::Routine PreLoadSystem::Run() {

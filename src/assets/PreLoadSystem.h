@@ -7,6 +7,7 @@
 // every game table is parsed, and a table that does not load stops the start-up with
 // Failure() set instead of letting the game run with half its data.
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/FrameBudget.h"
@@ -23,6 +24,9 @@ public:
     // The budget is the loading screen's, shared with its own steps; it outlives the
     // preload.
     void Preload(platform::FrameBudget& budget);
+    // Sets the workers rasterising the catalogue going, these files (below the assets'
+    // root) first; the preload does it itself if nobody did before.
+    static void StartPrefetch(const std::vector<std::string>& first = {});
     void OnDestroy() override { routine_.Dispose(); }
 
     static inline bool preloaded = false;

@@ -48,7 +48,8 @@ Sprite SpriteAtlas::Assemble(std::string name, const SvgHeader& header, int w, i
 }
 
 std::optional<Sprite> SpriteAtlas::MakeSprite(std::string name, std::string_view svg,
-                                              platform::IRenderer& renderer, Vec2 defaultPivot) {
+                                              platform::IRenderer& renderer, Vec2 defaultPivot,
+                                              const std::filesystem::path& file) {
     std::string error;
     auto header = SvgHeader::Parse(svg, error);
     if (!header) {
@@ -58,7 +59,12 @@ std::optional<Sprite> SpriteAtlas::MakeSprite(std::string name, std::string_view
     const float screenHeight = renderer.OutputSize().y;
     const int w = RasterSide(header->viewBoxSize.x, screenHeight);
     const int h = RasterSide(header->viewBoxSize.y, screenHeight);
-    const platform::TextureId texture = renderer.LoadSvg(svg, w, h);
+    // The start-up's workers may have rasterised the file already.
+    std::optional<platform::Pixels> ready;
+    if (!file.empty() && SvgPrefetch::HasInstance())
+        ready = SvgPrefetch::Instance().Take(file, w, h);
+    const platform::TextureId texture =
+        ready && ready->ok ? renderer.CreateTexture(*ready) : renderer.LoadSvg(svg, w, h);
     if (texture == platform::NoTexture) {
         Log::Error("Sprite {} could not be rasterised", name);
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // A folder of SVG sprites, rasterised once when the atlas loads, at the resolution the
 // screen needs: 100 viewBox units are one world unit, 100 px at 1920 px screen height.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +31,12 @@ public:
     static std::unique_ptr<SpriteAtlas> LoadFolder(std::string name, const std::string& folder,
                                                    platform::IRenderer& renderer);
 
-    // One sprite from its SVG text, outside any atlas (the loading screen's own pictures).
+    // One sprite from its SVG text, outside any atlas (the loading screen's own pictures);
+    // the pixels of `file` come from the start-up's workers when they made them already.
     static std::optional<platform::Sprite> MakeSprite(std::string name, std::string_view svg,
                                                       platform::IRenderer& renderer,
-                                                      platform::Vec2 defaultPivot);
+                                                      platform::Vec2 defaultPivot,
+                                                      const std::filesystem::path& file = {});
 
     // Null when the atlas has no sprite of that name.
     const platform::Sprite* GetSprite(std::string_view spriteName) const;

@@ -17,7 +17,7 @@ const platform::Sprite* SpriteHolder::Load(const std::string& relativePath, plat
         return nullptr;
     }
     renderer_ = &platform::Engine::Get().renderer();
-    auto sprite = SpriteAtlas::MakeSprite(path.stem().string(), svg, *renderer_, pivot);
+    auto sprite = SpriteAtlas::MakeSprite(path.stem().string(), svg, *renderer_, pivot, path);
     if (!sprite) return nullptr;
     sprites_.push_back(std::move(*sprite));
     return &sprites_.back();

@@ -16,7 +16,8 @@ SvgPrefetch::~SvgPrefetch() {
     for (std::thread& t : workers_) t.join();
 }
 
-void SvgPrefetch::Start(const platform::IRenderer& renderer, const std::vector<fs::path>& folders) {
+void SvgPrefetch::Start(const platform::IRenderer& renderer, const std::vector<fs::path>& folders,
+                        const std::vector<fs::path>& first) {
     if (rasterize_) return;
     rasterize_ = renderer.Rasterizer();
     const float screenHeight = renderer.OutputSize().y;
@@ -39,10 +40,17 @@ void SvgPrefetch::Start(const platform::IRenderer& renderer, const std::vector<f
             if (!header) continue;
             job->width = SpriteAtlas::RasterSide(header->viewBoxSize.x, screenHeight);
             job->height = SpriteAtlas::RasterSide(header->viewBoxSize.y, screenHeight);
-            index_[file.lexically_normal().string()] = jobs_.size();
             jobs_.push_back(std::move(job));
         }
     }
+    std::vector<std::string> wanted;
+    for (const fs::path& file : first) wanted.push_back(file.lexically_normal().string());
+    std::stable_partition(jobs_.begin(), jobs_.end(), [&](const std::unique_ptr<Job>& job) {
+        return std::find(wanted.begin(), wanted.end(), job->file.lexically_normal().string()) !=
+               wanted.end();
+    });
+    for (size_t i = 0; i < jobs_.size(); ++i)
+        index_[jobs_[i]->file.lexically_normal().string()] = i;
     const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 2u, 9u);
     for (unsigned i = 1; i < cores; ++i) workers_.emplace_back([this] { Work(); });
 }

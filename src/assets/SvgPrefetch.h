@@ -24,9 +24,11 @@ public:
     SvgPrefetch(const SvgPrefetch&) = delete;
     SvgPrefetch& operator=(const SvgPrefetch&) = delete;
 
-    // Every "*.svg" below the folders, at the sizes the screen needs. Once only.
+    // Every "*.svg" below the folders, at the sizes the screen needs, the files of
+    // `first` before the rest (what is needed at once). Once only.
     void Start(const platform::IRenderer& renderer,
-               const std::vector<std::filesystem::path>& folders);
+               const std::vector<std::filesystem::path>& folders,
+               const std::vector<std::filesystem::path>& first = {});
     // The file's pixels at that size, waiting for them (or making them here when no
     // worker has begun); nothing when the file was not prefetched at that size.
     std::optional<platform::Pixels> Take(const std::filesystem::path& file, int width, int height);

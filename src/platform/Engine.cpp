@@ -93,6 +93,7 @@ void Engine::DispatchApp(AppEvent e) {
 
 void Engine::Frame(float delta) {
     Time::BeginFrame(delta);
+    hurried_ = false;
     const Vec2 screen = renderer_->OutputSize();
     Camera::SetScreenSize(screen);
 

@@ -71,6 +71,9 @@ public:
     void SetDrawing(bool draw) { draw_ = draw; }
     // Whether the last frame changed the picture on the screen.
     bool drawn() const { return drawn_; }
+    // Work cut into frames is waiting: the next frame starts at once, without pacing.
+    void Hurry() { hurried_ = true; }
+    bool hurried() const { return hurried_; }
     // Whether the player touched the game in the last frame or holds the pointer down.
     bool touched() const { return touched_; }
 
@@ -98,6 +101,7 @@ private:
     bool draw_ = true;
     bool drawn_ = false;
     bool touched_ = false;
+    bool hurried_ = false;
     bool pointerHeld_ = false;
 };
 

@@ -27,9 +27,7 @@ public:
     struct StepAwaiter {
         FrameBudget& budget;
         bool await_ready() { return budget.HasTime(); }
-        void await_suspend(std::coroutine_handle<> h) const noexcept {
-            NextFrame().await_suspend(h);
-        }
+        void await_suspend(std::coroutine_handle<> h) const noexcept;
         // Resumed in a new frame: its slice starts with the next step.
         void await_resume() { budget.Open(); }
     };
