@@ -97,13 +97,16 @@ void TextKey(std::string& out, std::string_view font, int px, std::string_view l
 }
 
 FontBook::~FontBook() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_)
+        if (open.font) TTF_CloseFont(open.font);
 }
 
 TTF_Font* FontBook::Font(std::string_view key, int px, int outline) {
     TextKey(key_, key, px, {}, outline);
-    if (auto it = fonts_.find(key_); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key_); it != fonts_.end()) {
+        it->second.used = ++uses_;
+        return it->second.font;
+    }
     auto file = files_.find(key);
     if (file == files_.end()) file = files_.find("Default");
     // A key asked for before its font is registered is looked up again next time:
@@ -115,7 +118,16 @@ TTF_Font* FontBook::Font(std::string_view key, int px, int outline) {
                    TTF_GetError());
     else if (outline > 0)
         TTF_SetFontOutline(f, outline);
-    fonts_[key_] = f;
+    // Texts that grow in (a popup scaling up) ask for a new size every frame: the fonts
+    // used longest ago are closed, or they would pile up for the whole run.
+    if (fonts_.size() >= MaxOpenFonts) {
+        auto oldest = std::min_element(
+            fonts_.begin(), fonts_.end(),
+            [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
+    fonts_[key_] = {f, ++uses_};
     return f;
 }
 

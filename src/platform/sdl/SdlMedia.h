@@ -40,6 +40,7 @@ public:
         ++registered_;
     }
     unsigned registered() const { return registered_; }
+    size_t openFonts() const { return fonts_.size(); }
     bool Has(const std::string& key) const { return files_.contains(key); }
     // Unknown keys use the "Default" font; null while neither is registered.
     TTF_Font* Font(std::string_view key, int pixelSize, int outline);
@@ -60,7 +61,13 @@ private:
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     std::unordered_map<std::string, File, KeyHash, std::equal_to<>> files_;
-    std::unordered_map<std::string, TTF_Font*> fonts_;  // by TextKey without a line
+    static constexpr size_t MaxOpenFonts = 48;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t used = 0;  // the count of lookups at its last use
+    };
+    std::unordered_map<std::string, OpenFont> fonts_;  // by TextKey without a line
+    uint64_t uses_ = 0;
     std::string key_;   // the lookup key, kept so that a hit allocates nothing
     std::string text_;  // NUL-terminated copy for SDL_ttf, kept between calls
     Pixels line_;       // the last line rendered
