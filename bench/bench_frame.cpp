@@ -1,9 +1,11 @@
 // The game in mid play: 15 places (10 dinosaurs running laps, 5 on the board) at level
 // 12. One frame of game logic (input, fixed steps, ticks, routines, tweens) with the
 // heap allocations it makes, one frame drawn at 540x960 by the software renderer with
-// the allocations it makes, and texts drawn from the text cache.
+// the allocations it makes (the money counts up after every lap, the lap amounts float
+// up: new text lines in most frames), and texts drawn from the text cache.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "MallocCounter.h"
 #include "app/GameApp.h"
 #include "app/GameSystem.h"
 #include "assets/FontList.h"
@@ -102,21 +105,34 @@ struct MidGame {
     std::unique_ptr<GameApp> app;
 };
 
-// Runs the benchmark's frames and reports the runners and the allocations per frame.
+// Runs the benchmark's frames and reports the runners and the heap blocks per frame: made by
+// operator new ("allocs") and by any malloc, C libraries' included ("mallocs"), as a mean and as
+// the median frame.
 void TimeFrames(benchmark::State& state, MidGame& game) {
+    std::vector<long long> perFrame;
+    perFrame.reserve(static_cast<size_t>(state.max_iterations));
     const long long before = bench::g_allocations.load();
+    const long long mallocsBefore = bench::g_mallocs.load();
     long long framesAllocating = 0;
     for (auto _ : state) {
         const long long start = bench::g_allocations.load();
+        const long long mallocStart = bench::g_mallocs.load();
         game.app->Frame(1.0f / 60.0f);
         framesAllocating += bench::g_allocations.load() > start ? 1 : 0;
+        perFrame.push_back(bench::g_mallocs.load() - mallocStart);
     }
     // Read before the counters below, whose map nodes are allocations of their own.
     const long long made = bench::g_allocations.load() - before;
+    const long long mallocs = bench::g_mallocs.load() - mallocsBefore;
     const double frames = static_cast<double>(state.iterations());
+    std::nth_element(perFrame.begin(), perFrame.begin() + static_cast<long>(perFrame.size() / 2),
+                     perFrame.end());
     state.counters["runners"] = game.Runners();
     state.counters["allocs/frame"] = static_cast<double>(made) / frames;
     state.counters["allocating frames %"] = 100.0 * static_cast<double>(framesAllocating) / frames;
+    state.counters["mallocs/frame"] = static_cast<double>(mallocs) / frames;
+    state.counters["median mallocs/frame"] =
+        perFrame.empty() ? 0.0 : static_cast<double>(perFrame[perFrame.size() / 2]);
 }
 
 void BM_LogicFrame(benchmark::State& state) {
@@ -173,9 +189,13 @@ void BM_CachedTexts(benchmark::State& state) {
     };
     frame();
     const long long before = bench::g_allocations.load();
+    const long long mallocsBefore = bench::g_mallocs.load();
     for (auto _ : state) frame();
-    state.counters["allocs/frame"] = static_cast<double>(bench::g_allocations.load() - before) /
-                                     static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    const long long made = bench::g_allocations.load() - before;
+    const long long mallocs = bench::g_mallocs.load() - mallocsBefore;
+    state.counters["allocs/frame"] = static_cast<double>(made) / frames;
+    state.counters["mallocs/frame"] = static_cast<double>(mallocs) / frames;
 }
 BENCHMARK(BM_CachedTexts)->Unit(benchmark::kMicrosecond);
 

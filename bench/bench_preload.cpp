@@ -37,7 +37,12 @@ void BM_PreloadRealCatalogue(benchmark::State& state) {
             Bundle::Game, "Place", [](platform::Transform* parent) -> platform::GameObject& {
                 return platform::GameObject::Create("Place", parent);
             });
-        platform::GameObject::Create("SceneLoaderAsync").AddComponent<PreLoadSystem>().Preload();
+        // The scripted clock stands still: every step fits in the budget, and the bench
+        // times the work itself.
+        platform::FrameBudget budget;
+        platform::GameObject::Create("SceneLoaderAsync")
+            .AddComponent<PreLoadSystem>()
+            .Preload(budget);
         for (frames = 0; !PreLoadSystem::Preloaded() && frames < 2000; ++frames)
             engine.Frame(1.0f / 60.0f);
         if (!PreLoadSystem::Preloaded()) {

@@ -7,21 +7,26 @@
 #
 #   scripts/idle-cpu.sh                         60 s each, a 540x960 window
 #   scripts/idle-cpu.sh --seconds 20 --window 1080x2340
+#   scripts/idle-cpu.sh --renderer accelerated    OpenGL, even rasterised on the processor
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=60
 window=540x960
+renderer=auto
 settle=5
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --window) window="$2"; shift 2 ;;
-    *) echo "idle-cpu: unknown option $1 (--seconds N, --window WxH)"; exit 2 ;;
+    --renderer) renderer="$2"; shift 2 ;;
+    *) echo "idle-cpu: unknown option $1 (--seconds N, --window WxH, --renderer R)"; exit 2 ;;
   esac
 done
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "idle-cpu: --seconds takes a whole number"; exit 2; }
 [[ $window =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "idle-cpu: --window takes WxH"; exit 2; }
+[[ $renderer =~ ^(auto|software|accelerated)$ ]] ||
+  { echo "idle-cpu: --renderer takes auto, software or accelerated"; exit 2; }
 
 ./scripts/install-deps.sh
 work=$(mktemp -d)
@@ -34,6 +39,9 @@ if ! { cmake -S . -B build/idle-cpu -DCMAKE_BUILD_TYPE=Release -DDINO_BUILD_TEST
   exit 1
 fi
 game="$PWD/build/idle-cpu/dinolaps"
+# The virtual screen holds the window whatever its size.
+w=${window%x*} h=${window#*x}
+screen="$((w > 2200 ? w + 100 : 2200))x$((h > 2400 ? h + 100 : 2400))"
 
 export SDL_AUDIODRIVER=dummy
 "$game" --headless --autoplay --hours 0.5 --seed 1 --data-dir "$work/mid" >/dev/null 2>&1
@@ -45,7 +53,8 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 measure() {
   local name=$1 folder=$2
   mkdir -p "$folder"
-  xvfb-run -a -s "-screen 0 2200x2400x24" "$game" --window "$window" --data-dir "$folder" \
+  xvfb-run -a -s "-screen 0 ${screen}x24" "$game" --window "$window" --renderer "$renderer" \
+    --data-dir "$folder" \
     >"$work/$name.log" 2>&1 &
   local runner=$! pid=""
   for _ in $(seq 50); do
@@ -66,7 +75,8 @@ measure() {
   kill "$pid" 2>/dev/null || true
   wait "$runner" 2>/dev/null || true
   awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" -v n="$name" \
-    -v w="$window" 'BEGIN { printf "%-9s %s  %5.1f %% of a core over %d s\n", n, w, 100 * t / hz / s, s }'
+    -v w="$window" -v r="$renderer" \
+    'BEGIN { printf "%-9s %s %-11s %5.1f %% of a core over %d s\n", n, w, r, 100 * t / hz / s, s }'
 }
 
 measure new-game "$work/new"

@@ -138,17 +138,6 @@ TemplateFactory Decoration(const FeatureDecoAttribute& deco) {
     };
 }
 
-void RegisterTemplates() {
-    ResourceStation& station = ResourceStation::Instance();
-    station.RegisterTemplate(Bundle::Game, "Place", BuildPlace);
-    station.RegisterTemplate(Bundle::Game, "Box", BuildBox);
-    station.RegisterTemplate(Bundle::BoxAnimate, "Box_blue", BoxFigure("Box_blue", "box/Box_blue"));
-    station.RegisterTemplate(Bundle::BoxAnimate, "Box_yellow",
-                             BoxFigure("Box_yellow", "box/Box_yellow"));
-    for (const FeatureDecoAttribute& deco : FeatureDecos)
-        station.RegisterTemplate(Bundle::Background, deco.Name(), Decoration(deco));
-}
-
 SellGroup& BuildSellGroup() {
     GameObject& o = GameObject::Create("SellGroup");
     o.transform().SetPosition({SellX, 0, 0});
@@ -209,9 +198,18 @@ void BuildDebugMode(PlaceGroup& board) {
 
 }  // namespace
 
-BoardObjects BuildBoard(DinosaurRunGroup& runners) {
-    RegisterTemplates();
+void RegisterBoardTemplates() {
+    ResourceStation& station = ResourceStation::Instance();
+    station.RegisterTemplate(Bundle::Game, "Place", BuildPlace);
+    station.RegisterTemplate(Bundle::Game, "Box", BuildBox);
+    station.RegisterTemplate(Bundle::BoxAnimate, "Box_blue", BoxFigure("Box_blue", "box/Box_blue"));
+    station.RegisterTemplate(Bundle::BoxAnimate, "Box_yellow",
+                             BoxFigure("Box_yellow", "box/Box_yellow"));
+    for (const FeatureDecoAttribute& deco : FeatureDecos)
+        station.RegisterTemplate(Bundle::Background, deco.Name(), Decoration(deco));
+}
 
+BoardObjects BuildBoard(DinosaurRunGroup& runners) {
     GameObject& board = GameObject::Create("PlaceGroup");
     board.transform().SetPosition(BoardPosition);
     board.transform().SetLocalScale({BoardScale, BoardScale, 1});

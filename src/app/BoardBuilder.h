@@ -18,5 +18,7 @@ struct BoardObjects {
 
 // Each object is handed the others it works with, and the runners.
 BoardObjects BuildBoard(DinosaurRunGroup& runners);
+// "Place", "Box", the box figures and the decorations, into the catalogue.
+void RegisterBoardTemplates();
 
 }  // namespace dino

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -24,9 +25,15 @@ const char* const CommandLine::Usage = R"(dinolaps - a portrait idle merge game
                                     (default: $XDG_DATA_HOME/dinolaps or ~/.local/share/dinolaps)
     --assets DIR                    read the game's data from DIR
     --lang EN|ZH_TW|ZH_CH|JP        the device language
+    --renderer auto|software|accelerated
+                                    how the window draws (auto: the graphics card where
+                                    there is a real one, else the game's software canvas)
     --seed N                        seed the random numbers
     --file-saves                    keep the saved game in two files instead of the store
     --cheats                        developer aids
+    --exit-when-interactive         quit at the first frame the game can be played, printing
+                                    "interactive after S s" (S: seconds since the process
+                                    started, to 10 ms); scripts/startup-time.sh uses it
     --help                          this text
     --version                       the version
 Mouse is the finger, Escape is the Back key, F11 switches fullscreen, F12 saves a screenshot.
@@ -98,6 +105,8 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
             game.fileSaves = true;
         } else if (arg == "--cheats") {
             game.debugCheats = true;
+        } else if (arg == "--exit-when-interactive") {
+            exitWhenInteractive = true;
         } else if (arg == "--autoplay") {
             autoplay = true;
         } else if (arg == "--realtime") {
@@ -161,6 +170,20 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
                 assets = *v;
             else
                 game.dataDir = *v;
+        } else if (arg == "--renderer") {
+            const auto v = value();
+            if (!v) return missing();
+            using platform::sdl::RendererChoice;
+            if (*v == "auto")
+                renderer = RendererChoice::Automatic;
+            else if (*v == "software")
+                renderer = RendererChoice::Software;
+            else if (*v == "accelerated")
+                renderer = RendererChoice::Accelerated;
+            else {
+                error = "--renderer wants software, accelerated or auto";
+                return false;
+            }
         } else if (arg == "--lang") {
             const auto v = value();
             if (!v) return missing();
@@ -178,7 +201,14 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
         error = "--realtime, --report and --restart-every go with --autoplay";
         return false;
     }
+    if (exitWhenInteractive && autoplay) {
+        error = "--exit-when-interactive does not go with --autoplay";
+        return false;
+    }
     if (headless && frames < 0) frames = 120;
+    // Nobody watches the loading screen, and a clock-paced one would end it in another
+    // frame on each run.
+    if (headless) game.loadingStepSeconds = std::numeric_limits<double>::infinity();
     return true;
 }
 

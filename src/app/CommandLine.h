@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "platform/sdl/WindowScreen.h"
 
 namespace dino {
 
@@ -15,8 +16,10 @@ struct CommandLine {
     bool windowGiven = false;  // --window: this size, not the remembered one
     std::string assets;        // --assets: the game's data folder
     bool headless = false;
+    platform::sdl::RendererChoice renderer = platform::sdl::RendererChoice::Automatic;
     long frames = -1;  // -1: until the window closes (headless: 120)
     std::string screenshot;
+    bool exitWhenInteractive = false;  // print the start-up time, then quit
     bool autoplay = false;
     bool realtime = false;
     double hours = 1;

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/GameSystem.h"
 #include "app/SceneBuilders.h"
 #include "assets/ResourceStation.h"
 #include "core/Singleton.h"
@@ -21,6 +22,11 @@ GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer
 void GameApp::Frame(float delta) {
     engine_->Frame(delta);
     if (engine_->restartRequested()) Restart();
+}
+
+bool GameApp::interactive() const {
+    return GameSystem::HasInstance() &&
+           GameSystem::Instance().startupStep() >= GameSystem::StartupSteps;
 }
 
 void GameApp::Restart() {
@@ -48,7 +54,8 @@ void GameApp::Build(std::unique_ptr<platform::IRenderer> renderer,
     SLMaster::SetUseFileSaves(options.fileSaves);
     if (options.language) PreferenceSystem::SetDeviceLanguage(ParseLanguage(*options.language));
     engine_ = std::make_unique<platform::Engine>(std::move(renderer), std::move(platform));
-    engine_->scenes().Register(0, BuildLoadingScene);
+    engine_->scenes().Register(
+        0, [stepSeconds = options.loadingStepSeconds] { BuildLoadingScene(stepSeconds); });
     engine_->scenes().Register(1, BuildGameScene);
     engine_->scenes().LoadScene(0);
 }

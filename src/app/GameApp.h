@@ -18,6 +18,9 @@ struct GameOptions {
     std::string assetsProblem;  // no usable data folder: the start-up shows the broken-files screen
     std::optional<uint64_t> seed;
     std::optional<std::string> language;  // EN, ZH_TW, ZH_CH, JP
+    // Real time each frame gives the loading steps. A headless run takes them all at
+    // once, so that its frames repeat exactly whatever the machine's speed.
+    double loadingStepSeconds = 0.012;
     bool fileSaves = false;
     bool debugCheats = false;
 };
@@ -32,6 +35,9 @@ public:
     // A frame; a restart the game asked for in it (an imported save) follows at once.
     void Frame(float delta);
     bool quitRequested() const { return engine_->quitRequested(); }
+    // The game scene has finished its start-up: the loading screen is gone and the
+    // player can play.
+    bool interactive() const;
 
     // A fresh game on the same devices and data folder, as after closing the app and
     // opening it again: every object and singleton goes, the loading scene starts.

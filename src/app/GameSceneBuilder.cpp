@@ -1,7 +1,9 @@
 #include "actions/GameActions.h"
+#include "app/AlbumTemplates.h"
 #include "app/BoardBuilder.h"
 #include "app/DinosaurTemplates.h"
 #include "app/GameSystem.h"
+#include "app/PopupTemplates.h"
 #include "app/SceneBuilders.h"
 #include "app/TrackBuilder.h"
 #include "app/TutorialBuilder.h"
@@ -41,6 +43,16 @@ SpriteRenderer& WorldSprite(const char* name, SpriteHolder& sprites, const char*
 
 }  // namespace
 
+void RegisterGameTemplates() {
+    ParticleEffects::Register(ResourceStation::Instance());
+    RegisterDinosaurTemplates();
+    RegisterTutorialTemplates();
+    RegisterTrackTemplates();
+    RegisterBoardTemplates();
+    RegisterPopupTemplates();
+    RegisterAlbumTemplates();
+}
+
 void BuildGameScene() {
     GameObject& cameraObject = GameObject::Create("CameraMain");
     cameraObject.transform().SetPosition(CameraPosition);
@@ -58,9 +70,6 @@ void BuildGameScene() {
     WorldSprite("Background", sprites, "sprites/background/Background.svg", CameraPosition,
                 SortingLayer::Background);
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
-    ParticleEffects::Register(ResourceStation::Instance());
-    RegisterDinosaurTemplates();
-    RegisterTutorialTemplates();
     DinosaurRunGroup& runners = BuildTrack();
     const BoardObjects board = BuildBoard(runners);
     root.AddComponent<GameActions>().Bind(board.board, board.cloner, runners);

@@ -23,11 +23,12 @@ GameObject& UiObject(const char* name, Transform& parent) {
 
 // The loading screen: a sky, the logo, and five dinosaurs in silhouette that
 // light up in colour as the game comes up.
-void BuildLoadingScene() {
+void BuildLoadingScene(double stepSeconds) {
     GameObject& root = GameObject::Create("SceneLoaderAsync");
     auto& sprites = root.AddComponent<SpriteHolder>();
     root.AddComponent<PreLoadSystem>();
     auto& loader = root.AddComponent<SceneLoaderAsync>();
+    loader.StepSeconds = stepSeconds;
 
     GameObject& canvasObject = UiObject("LoadingCanvas", root.transform());
     auto& canvas = canvasObject.AddComponent<Canvas>();

@@ -2,6 +2,7 @@
 
 #include "app/ErrorScreen.h"
 #include "app/GameSystem.h"
+#include "app/SceneBuilders.h"
 #include "app/ServicesBuilder.h"
 #include "assets/GameTables.h"
 #include "assets/InstallCheck.h"
@@ -32,6 +33,7 @@ void SceneLoaderAsync::Awake() {
 }
 
 void SceneLoaderAsync::Start() {
+    budget_.SetSeconds(StepSeconds);
     start_ =
         platform::Scheduler::Get().Start(StartRoutine(), "SceneLoaderAsync.Start", &gameObject());
 }
@@ -43,11 +45,12 @@ void SceneLoaderAsync::OnDestroy() {
 
 platform::Routine SceneLoaderAsync::StartRoutine() {
     platform::Time::SetTargetFrameRate(60);
+    // The first frame shows the loading screen before any step runs.
     co_await platform::NextFrame();
     DpiSystem::Instance().SetDPI();
     if (CanvasScaler)
         CanvasScaler->SetReferenceResolution(DpiSystem::Instance().GetDpiValue().Resolutions);
-    co_await platform::NextFrame();
+    co_await budget_.NextStep();
     if (!ResourceStation::AssetRootProblem().empty()) {
         // Without the game's own data nothing below can run, and nothing is saved.
         ErrorScreen::ShowBrokenFiles(ResourceStation::AssetRootProblem());
@@ -74,7 +77,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
         ErrorScreen::ShowUnreadableSave(PlayerDataSystem::Instance().DataLocations());
         co_return;
     }
-    co_await platform::NextFrame();
+    co_await budget_.NextStep();
     ResourceStation::Instance().Initialize();
     // Before anything is written: a broken install stops here with the data folder
     // as it was.
@@ -84,12 +87,14 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     }
     PreferenceSystem::SwitchLanguage();
     GameSettings::Apply();
-    co_await platform::NextFrame();
+    co_await budget_.NextStep();
+    RegisterGameTemplates();
+    co_await budget_.NextStep();
     NotificationSystem::Init();
-    co_await platform::NextFrame();
+    co_await budget_.NextStep();
     sceneLoad_ = platform::Scheduler::Get().Start(SceneLoadRoutine(), "SceneLoaderAsync.SceneLoad",
                                                   &gameObject());
-    if (preLoadSystem_) preLoadSystem_->Preload();
+    if (preLoadSystem_) preLoadSystem_->Preload(budget_);
 }
 
 platform::Routine SceneLoaderAsync::SceneLoadRoutine() {
@@ -103,15 +108,16 @@ platform::Routine SceneLoaderAsync::SceneLoadRoutine() {
         ShowProgress(progress_);
     }
     GameSystem::Instance().Register(this);
+    // From the frame the scene is there: the bar moves in every frame it is shown.
     while (!PreLoadSystem::Preloaded()) {
         if (!PreLoadSystem::Failure().empty()) {
             // A broken table: never run the game with half of its data.
             ErrorScreen::ShowBrokenFiles(PreLoadSystem::Failure());
             co_return;
         }
-        co_await platform::NextFrame();
         progress_ += 0.01f;
         ShowProgress(progress_);
+        co_await platform::NextFrame();
     }
 }
 

@@ -96,30 +96,6 @@ GameObject& BuildMoneyEarn(Transform* parent) {
     return o;
 }
 
-void RegisterTemplates() {
-    ResourceStation& station = ResourceStation::Instance();
-    station.RegisterTemplate(Bundle::Game, "DinosaurRun", BuildRunner);
-    station.RegisterTemplate(Bundle::Game, "MoneyEarn", BuildMoneyEarn);
-    RegisterBonusObjectTemplate(station);
-    // The table is read from the catalogue itself: the scene is built while the station
-    // is still preloading, and one figure is needed for every dinosaur asset.
-    auto text = std::dynamic_pointer_cast<const TextAsset>(
-        station.loader().LoadAsset(std::string(BundleFolder(Bundle::Table)) +
-                                   DinosaurTable::ClassName + std::string(FileExtension::Json)));
-    if (text == nullptr) return;
-    std::string error;
-    auto table = DinosaurTable::FromText(text->text(), error);
-    if (table == nullptr) {
-        Log::Error("Running figures: the dinosaur table does not load: {}", error);
-        return;
-    }
-    for (const std::string& id : table->GetListID()) {
-        const std::string& asset = table->Asset(id);
-        if (!asset.empty())
-            station.RegisterTemplate(Bundle::DinosaurRunAnimate, asset + "_Run", RunFigure(asset));
-    }
-}
-
 void BuildMarkers(DinosaurRunGroup& group) {
     group.SpritesRunPlace1 = {Atlas().GetSceneSprite("track/RunPlace_Occupied"),
                               Atlas().GetSceneSprite("track/RunPlace_Free")};
@@ -145,9 +121,31 @@ void BuildParticleFull(DinosaurRunGroup& group) {
 
 }  // namespace
 
-DinosaurRunGroup& BuildTrack() {
-    RegisterTemplates();
+void RegisterTrackTemplates() {
+    ResourceStation& station = ResourceStation::Instance();
+    station.RegisterTemplate(Bundle::Game, "DinosaurRun", BuildRunner);
+    station.RegisterTemplate(Bundle::Game, "MoneyEarn", BuildMoneyEarn);
+    RegisterBonusObjectTemplate(station);
+    // The table is read from the catalogue itself: the templates go in before the
+    // station preloads its tables, and one figure is needed for every dinosaur asset.
+    auto text = std::dynamic_pointer_cast<const TextAsset>(
+        station.loader().LoadAsset(std::string(BundleFolder(Bundle::Table)) +
+                                   DinosaurTable::ClassName + std::string(FileExtension::Json)));
+    if (text == nullptr) return;
+    std::string error;
+    auto table = DinosaurTable::FromText(text->text(), error);
+    if (table == nullptr) {
+        Log::Error("Running figures: the dinosaur table does not load: {}", error);
+        return;
+    }
+    for (const std::string& id : table->GetListID()) {
+        const std::string& asset = table->Asset(id);
+        if (!asset.empty())
+            station.RegisterTemplate(Bundle::DinosaurRunAnimate, asset + "_Run", RunFigure(asset));
+    }
+}
 
+DinosaurRunGroup& BuildTrack() {
     GameObject& groupObject = GameObject::Create("DinosaurRunGroup");
     groupObject.transform().SetPosition(GroupPosition);
     auto& dropArea = groupObject.AddComponent<BoxCollider2D>();

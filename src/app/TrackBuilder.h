@@ -5,8 +5,10 @@ namespace dino {
 class DinosaurRunGroup;
 
 // The runner group (drop area, ten place markers, run-count text, full-track
-// particles), the goal trigger, and the templates "DinosaurRun", "MoneyEarn",
-// "ParticleEarn" and the running figures "<Asset>_Run".
+// particles) and the goal trigger.
 DinosaurRunGroup& BuildTrack();
+// "DinosaurRun", "MoneyEarn", the bonus runner's object and the running figures
+// "<Asset>_Run", into the catalogue.
+void RegisterTrackTemplates();
 
 }  // namespace dino

@@ -1,7 +1,5 @@
 #include "app/UiBuilder.h"
 
-#include "app/AlbumTemplates.h"
-#include "app/PopupTemplates.h"
 #include "assets/AnimationClips.h"
 #include "assets/AtlasStation.h"
 #include "assets/ParticleEffects.h"
@@ -300,8 +298,6 @@ void BuildPopupRoot() {
 }  // namespace
 
 CanvasMain& BuildUi(const PlaceGroup& board, SellGroup& sell) {
-    RegisterPopupTemplates();
-    RegisterAlbumTemplates();
     CanvasMain& main = BuildCanvasMain(board, sell);
     BuildPopupRoot();
     return main;

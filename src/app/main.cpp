@@ -1,19 +1,22 @@
 // dinolaps: play in a window, or run headless for screenshots and tests.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/ProcessAge.h"
 #include "assets/AssetFolder.h"
 #include "autoplay/AutoplaySession.h"
+#include "platform/FramePacer.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SoftwareRenderer.h"
 #include "platform/sdl/WindowPlacement.h"
+#include "platform/sdl/WindowScreen.h"
 #include "save/DataFolder.h"
 
 namespace {
@@ -32,8 +35,9 @@ int Autoplay(const dino::CommandLine& args) {
     autoplay::AutoplayFrontEnd frontEnd;
     if (args.realtime) {
         const int w = args.width, h = args.height;
-        frontEnd.renderer = [w, h]() -> std::unique_ptr<platform::IRenderer> {
-            return platform::sdl::SdlRenderer::CreateWindowed(w, h, "Dino Laps - autoplay");
+        const platform::sdl::RendererChoice choice = args.renderer;
+        frontEnd.renderer = [w, h, choice]() -> std::unique_ptr<platform::IRenderer> {
+            return platform::sdl::OpenWindowScreen(w, h, "Dino Laps - autoplay", choice).renderer;
         };
         frontEnd.platform = [] { return std::make_unique<platform::sdl::SdlPlatform>(); };
         frontEnd.prepare = [](GameApp& app) {
@@ -67,18 +71,24 @@ int main(int argc, char** argv) {
     args.game.assetsRoot = assets.root;
     args.game.assetsProblem = assets.problem;
     if (args.autoplay) return Autoplay(args);
+    // --exit-when-interactive: the start-up time, once the game can be played.
+    const auto interactiveExit = [&args](const GameApp& app) {
+        if (!args.exitWhenInteractive || !app.interactive()) return false;
+        std::printf("interactive after %.3f s\n", ProcessAge::Seconds());
+        return true;
+    };
 
     std::unique_ptr<platform::IRenderer> renderer;
-    platform::sdl::SdlRenderer* window = nullptr;
+    platform::sdl::SdlWindow* window = nullptr;
     if (args.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // silent unless the caller picked a driver
         renderer = platform::sdl::SoftwareRenderer::Create(args.width, args.height);
     } else {
-        auto windowed =
-            platform::sdl::SdlRenderer::CreateWindowed(args.width, args.height, "Dino Laps");
-        window = windowed.get();
-        renderer = std::move(windowed);
+        auto screen =
+            platform::sdl::OpenWindowScreen(args.width, args.height, "Dino Laps", args.renderer);
+        window = screen.window;
+        renderer = std::move(screen.renderer);
         if (!renderer) {
             std::fprintf(stderr,
                          "dinolaps: no window could be opened (is there a display?).\n"
@@ -101,7 +111,8 @@ int main(int argc, char** argv) {
             window->Place(*placement);
 
     if (args.headless) {
-        for (long i = 0; i < args.frames && !app.quitRequested(); ++i) app.Frame(1.0f / 60.0f);
+        for (long i = 0; i < args.frames && !app.quitRequested() && !interactiveExit(app); ++i)
+            app.Frame(1.0f / 60.0f);
         app.engine().Quit();
         if (!args.screenshot.empty() && !screen->SaveScreenshot(args.screenshot)) {
             platform::Log::Error("Cannot write the screenshot {}", args.screenshot);
@@ -110,12 +121,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    platform::FramePacer pacer;
     double last = os.MonotonicSeconds();
     long frame = 0;
     while (!app.quitRequested()) {
         const double now = os.MonotonicSeconds();
-        // Long stalls (a dragged window) count as one slow frame, not a jump.
-        const float delta = static_cast<float>(std::min(now - last, 0.1));
+        // Long stalls (a dragged window) count as one slow frame, not a jump; a clock
+        // that went back counts as none.
+        const float delta = static_cast<float>(std::clamp(now - last, 0.0, 0.1));
         last = now;
         app.Frame(delta);
         ++frame;
@@ -125,8 +138,9 @@ int main(int argc, char** argv) {
             if (screen->SaveScreenshot(path)) platform::Log::Info("Screenshot saved to {}", path);
         }
         if (args.frames >= 0 && frame >= args.frames) break;
-        const double spent = os.MonotonicSeconds() - now;
-        os.SleepSeconds(1.0 / 60.0 - spent);
+        if (interactiveExit(app)) break;
+        const platform::Engine& engine = app.engine();
+        os.WaitSeconds(pacer.Next(now, os.MonotonicSeconds(), engine.touched(), engine.drawn()));
     }
     app.engine().Quit();
     if (!args.screenshot.empty()) screen->SaveScreenshot(args.screenshot);

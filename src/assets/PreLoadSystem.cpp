@@ -76,10 +76,11 @@ void PreLoadSystem::Reset() {
     failure_.clear();
 }
 
-void PreLoadSystem::Preload() {
+void PreLoadSystem::Preload(platform::FrameBudget& budget) {
     static const bool registered = (SingletonRegistry::Add(&PreLoadSystem::Reset), true);
     (void)registered;
     routine_.Dispose();
+    budget_ = &budget;
     const std::filesystem::path root = ResourceStation::AssetRootPath();
     SvgPrefetch::Instance().Start(platform::Engine::Get().renderer(),
                                   {root / "atlases", root / "sprites"});
@@ -91,21 +92,23 @@ platform::Routine PreLoadSystem::Run() {
         for (const Step& step : PreloadOrder) {
             if (step.contents != Contents::Atlases) {
                 PreloadBundle(step);
-                co_await NextFrame();
+                co_await budget_->NextStep();
                 continue;
             }
             for (const auto& location :
                  ResourceStation::Instance().GetResourceLocations(step.bundle)) {
                 ResourceStation::Instance().PreLoadAsset<SpriteAtlas>(step.bundle, location);
-                co_await NextFrame();
+                co_await budget_->NextStep();
             }
         }
         for (const auto& location : AtlasStation::Instance().SceneAtlasLocations()) {
             AtlasStation::Instance().PreloadSceneAtlas(location);
-            co_await NextFrame();
+            co_await budget_->NextStep();
         }
         if (ResourceStation::Instance().Check()) break;
         Log::Warning("Preload attempt {} found nothing to load; starting again", attempt);
+        // A whole frame, whatever the budget: an empty catalogue costs no time, and
+        // retrying it at once would never let the frame end.
         co_await NextFrame();
     }
     for (std::string_view table : GameTableNames()) {

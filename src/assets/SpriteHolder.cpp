@@ -16,11 +16,16 @@ const platform::Sprite* SpriteHolder::Load(const std::string& relativePath, plat
         platform::Log::Error("Cannot read sprite file {}", path.string());
         return nullptr;
     }
-    auto sprite = SpriteAtlas::MakeSprite(path.stem().string(), svg,
-                                          platform::Engine::Get().renderer(), pivot);
+    renderer_ = &platform::Engine::Get().renderer();
+    auto sprite = SpriteAtlas::MakeSprite(path.stem().string(), svg, *renderer_, pivot);
     if (!sprite) return nullptr;
     sprites_.push_back(std::move(*sprite));
     return &sprites_.back();
+}
+
+void SpriteHolder::OnDestroy() {
+    for (const platform::Sprite& s : sprites_) renderer_->DestroyTexture(s.texture);
+    sprites_.clear();
 }
 
 }  // namespace dino

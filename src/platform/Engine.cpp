@@ -100,7 +100,12 @@ void Engine::Frame(float delta) {
     app_.clear();
     platform_->PollEvents(input_, app_);
     Input::BeginFrame();
-    for (const InputEvent& e : input_) Input::Apply(e);
+    for (const InputEvent& e : input_) {
+        Input::Apply(e);
+        if (e.type == InputEvent::Type::PointerDown) pointerHeld_ = true;
+        if (e.type == InputEvent::Type::PointerUp) pointerHeld_ = false;
+    }
+    touched_ = !input_.empty() || pointerHeld_;
     for (AppEvent e : app_) DispatchApp(e);
     events_.Process(input_, ui_, screen);
 
@@ -128,7 +133,7 @@ void Engine::Frame(float delta) {
     for (TrailRenderer* t : TrailRenderer::All())
         if (t->isActiveAndEnabled()) t->Sample(Time::deltaTime());
 
-    if (draw_) render_.Render(*renderer_, ui_);
+    drawn_ = draw_ && render_.Render(*renderer_, ui_);
 
     scheduler_.RunEndOfFrame();
     world_.FlushDestroyed();

@@ -69,6 +69,10 @@ public:
     bool paused() const { return paused_; }
     // Whether frames are drawn (off for fast simulation).
     void SetDrawing(bool draw) { draw_ = draw; }
+    // Whether the last frame changed the picture on the screen.
+    bool drawn() const { return drawn_; }
+    // Whether the player touched the game in the last frame or holds the pointer down.
+    bool touched() const { return touched_; }
 
 private:
     void DispatchApp(AppEvent e);
@@ -92,6 +96,9 @@ private:
     bool restart_ = false;
     bool paused_ = false;
     bool draw_ = true;
+    bool drawn_ = false;
+    bool touched_ = false;
+    bool pointerHeld_ = false;
 };
 
 }  // namespace dino::platform

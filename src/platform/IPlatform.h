@@ -27,6 +27,8 @@ public:
     // Seconds from an arbitrary start, for frame pacing in real time.
     virtual double MonotonicSeconds() = 0;
     virtual void SleepSeconds(double seconds) = 0;
+    // Sleeps as SleepSeconds, but returns early when input arrives.
+    virtual void WaitSeconds(double seconds) { SleepSeconds(seconds); }
     virtual bool OpenURL(const std::string& url) = 0;
     // Puts text on the desktop's clipboard; false when there is none.
     virtual bool SetClipboardText(const std::string& /*text*/) { return false; }

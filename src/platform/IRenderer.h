@@ -2,6 +2,7 @@
 // What the engine draws with. The SDL backend draws into a window or, headless,
 // into a software surface; the null backend draws nothing.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     virtual TextureId CreateTexture(const Pixels& pixels) = 0;
     virtual TextureId LoadImageFile(const std::string& path) = 0;
     virtual Vec2 TextureSize(TextureId id) const = 0;
+    // Gives a picture's memory back; its id may come back from a later CreateTexture.
+    // Pictures made for one object (a break screen, a scene's own sprites) go with it.
+    // A renderer that keeps its pictures for the whole run leaves this empty.
+    virtual void DestroyTexture(TextureId) {}
     // face: which font of a collection file (.ttc) to use.
     virtual void RegisterFont(const std::string& key, const std::string& path, int face) = 0;
     virtual bool HasFont(const std::string& key) const = 0;
@@ -70,6 +75,14 @@ public:
     virtual void DrawText(const TextDraw& text) = 0;
     virtual Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) = 0;
     virtual void EndFrame() = 0;
+    // A renderer whose frame stays as drawn until it is drawn over (the software canvas)
+    // may be given only the regions of the screen that changed: the frame begins with
+    // BeginRegions instead of BeginFrame, and the drawing of each region is clipped to it.
+    virtual bool KeepsFrame() const { return false; }
+    virtual void BeginRegions(Color clear, std::span<const Rect> /*regions*/) { BeginFrame(clear); }
+    // True once after the screen lost its picture (a window uncovered or resized): the
+    // next frame is drawn even if it draws the same as the last.
+    virtual bool TakePictureLost() { return false; }
 
     // Writes the last drawn frame as PNG.
     virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -75,6 +75,7 @@ struct Rect {
         return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
     }
     constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+    constexpr bool operator==(const Rect&) const = default;
 };
 
 struct Color {

@@ -18,6 +18,9 @@ public:
         return p.ok ? Add(p.width, p.height) : NoTexture;
     }
     TextureId LoadImageFile(const std::string&) override { return Add(64, 64); }
+    void DestroyTexture(TextureId id) override { sizes_.erase(id); }
+    // Pictures made and not destroyed.
+    size_t textures() const { return sizes_.size(); }
     Vec2 TextureSize(TextureId id) const override {
         auto it = sizes_.find(id);
         return it == sizes_.end() ? Vec2{} : it->second;

@@ -32,15 +32,16 @@ Transform::Affine CanvasToScreen(const UiNode& n) {
 
 }  // namespace
 
-void RenderSystem::Render(IRenderer& renderer, UiLayout& ui) {
+bool RenderSystem::Render(IRenderer& renderer, UiLayout& ui) {
     const Vec2 screen = renderer.OutputSize();
     Camera::SetScreenSize(screen);
     Camera* cam = Camera::main();
-    renderer.BeginFrame(cam ? cam->backgroundColor() : Color::Black());
-    DrawWorld(renderer);
+    list_.Begin(renderer);
+    list_.BeginFrame(cam ? cam->backgroundColor() : Color::Black());
+    DrawWorld(list_);
     ui.Build(screen);
-    DrawUi(renderer, ui);
-    renderer.EndFrame();
+    DrawUi(list_, ui);
+    return list_.Draw(renderer.TakePictureLost());
 }
 
 void RenderSystem::DrawWorld(IRenderer& renderer) {

@@ -1,9 +1,11 @@
 #pragma once
 // Draws a frame: the world through the main camera, sorted by layer and order,
-// then the UI canvases in sort order.
+// then the UI canvases in sort order. A frame that would draw the same picture as
+// the one on the screen is not drawn again.
 #include <cstdint>
 #include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/UiLayout.h"
 
 namespace dino::platform {
@@ -15,7 +17,8 @@ class TrailRenderer;
 
 class RenderSystem {
 public:
-    void Render(IRenderer& renderer, UiLayout& ui);
+    // True when the frame reached the screen.
+    bool Render(IRenderer& renderer, UiLayout& ui);
 
 private:
     struct Item {
@@ -28,6 +31,7 @@ private:
     void DrawWorld(IRenderer& renderer);
     void DrawUi(IRenderer& renderer, const UiLayout& ui);
     std::vector<Item> items_;
+    DrawList list_;
 };
 
 }  // namespace dino::platform

@@ -75,24 +75,42 @@ SoftwareCanvas::SoftwareCanvas(int width, int height)
     columns_.reserve(static_cast<size_t>(width_));
 }
 
+namespace {
+bool Usable(const Pixels& picture) {
+    return picture.ok && picture.width > 0 && picture.height > 0 &&
+           picture.argb.size() >=
+               static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+}
+}  // namespace
+
 TextureId SoftwareCanvas::Add(const Pixels& picture) {
-    if (!picture.ok || picture.width <= 0 || picture.height <= 0 ||
-        picture.argb.size() <
-            static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height))
-        return NoTexture;
-    Picture p{picture.width, picture.height, {}};
+    if (!Usable(picture)) return NoTexture;
+    TextureId id;
+    if (!free_.empty()) {
+        id = free_.back();
+        free_.pop_back();
+    } else {
+        pictures_.emplace_back();
+        id = static_cast<TextureId>(pictures_.size());
+        free_.reserve(pictures_.capacity());  // removing then never allocates
+    }
+    Copy(picture, pictures_[id - 1]);
+    return id;
+}
+
+bool SoftwareCanvas::Replace(TextureId id, const Pixels& picture) {
+    if (Find(id) == nullptr || !Usable(picture)) return false;
+    Copy(picture, pictures_[id - 1]);
+    return true;
+}
+
+void SoftwareCanvas::Copy(const Pixels& picture, Picture& p) {
+    p.width = picture.width;
+    p.height = picture.height;
     p.premultiplied.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
     std::transform(picture.argb.begin(),
                    picture.argb.begin() + static_cast<std::ptrdiff_t>(p.premultiplied.size()),
                    p.premultiplied.begin(), Premultiply);
-    if (!free_.empty()) {
-        const TextureId id = free_.back();
-        free_.pop_back();
-        pictures_[id - 1] = std::move(p);
-        return id;
-    }
-    pictures_.push_back(std::move(p));
-    return static_cast<TextureId>(pictures_.size());
 }
 
 void SoftwareCanvas::Remove(TextureId id) {

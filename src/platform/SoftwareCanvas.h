@@ -24,6 +24,10 @@ public:
 
     // NoTexture for a picture that did not rasterise. Ids of removed pictures are reused.
     TextureId Add(const Pixels& picture);
+    // Puts another picture under a kept id, in the old one's room when it is big enough
+    // (a text picture that keeps changing); false for an unknown id or a bad picture.
+    bool Replace(TextureId id, const Pixels& picture);
+    // Frees the picture's memory.
     void Remove(TextureId id);
     Vec2 Size(TextureId id) const;
 
@@ -46,6 +50,7 @@ private:
     void DrawTurned(const Picture& p, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
                     uint32_t tint, bool flipX);
     const Picture* Find(TextureId id) const;
+    static void Copy(const Pixels& picture, Picture& into);
 
     int width_, height_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;

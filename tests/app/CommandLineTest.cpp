@@ -2,6 +2,7 @@
 // and leaves with exit code 2 (the ctest dinolaps_usage_error runs the program).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,15 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"EmptyValue", {"--data-dir", ""}, "--data-dir needs a value"},
         BadLine{"FramesFollowedByHelp", {"--frames", "-h"}, "--frames needs a value"},
         BadLine{"UnknownLanguage", {"--lang", "FR"}, "--lang wants"},
+        BadLine{"UnknownRenderer", {"--renderer", "opengl"}, "--renderer wants"},
         BadLine{"UnknownOption", {"--fast"}, "unknown option --fast"},
-        BadLine{"ReportWithoutAutoplay", {"--report", "out.json"}, "go with --autoplay"}),
+        BadLine{"ReportWithoutAutoplay", {"--report", "out.json"}, "go with --autoplay"},
+        BadLine{"ExitWhenInteractiveWithAutoplay",
+                {"--autoplay", "--exit-when-interactive"},
+                "does not go with --autoplay"}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsEveryOptionItKnows) {
     const std::vector<const char*> args = {
-        "--headless", "--frames",     "0",      "--seed", "18446744073709551615",
-        "--window",   "1080x2340",    "--lang", "JP",     "--data-dir",
-        "-data",      "--screenshot", "out.png"};
+        "--headless", "--frames",     "0",       "--seed",     "18446744073709551615",
+        "--window",   "1080x2340",    "--lang",  "JP",         "--data-dir",
+        "-data",      "--screenshot", "out.png", "--renderer", "software"};
     CommandLine line;
     std::string error;
     ASSERT_TRUE(line.Parse(args, error)) << error;
@@ -81,6 +86,7 @@ TEST(CommandLine, ReadsEveryOptionItKnows) {
     EXPECT_EQ(line.game.language, "JP");
     EXPECT_EQ(line.game.dataDir, "-data");  // one dash is a name, two start an option
     EXPECT_EQ(line.screenshot, "out.png");
+    EXPECT_EQ(line.renderer, platform::sdl::RendererChoice::Software);
 
     CommandLine autoplay;
     ASSERT_TRUE(autoplay.Parse(
@@ -92,6 +98,14 @@ TEST(CommandLine, ReadsEveryOptionItKnows) {
     CommandLine headless;
     ASSERT_TRUE(headless.Parse(std::vector<const char*>{"--headless"}, error));
     EXPECT_EQ(headless.frames, 120);
+    EXPECT_FALSE(headless.exitWhenInteractive);
+    // Frames that repeat exactly: all loading steps at once, whatever the machine's speed.
+    EXPECT_EQ(headless.game.loadingStepSeconds, std::numeric_limits<double>::infinity());
+
+    CommandLine window;
+    ASSERT_TRUE(window.Parse(std::vector<const char*>{"--exit-when-interactive"}, error));
+    EXPECT_TRUE(window.exitWhenInteractive);
+    EXPECT_EQ(window.game.loadingStepSeconds, 0.012);
 }
 
 }  // namespace

@@ -62,16 +62,17 @@ protected:
         platform::Log::StopCapture();
         platform::Log::SetQuiet(false);
     }
-    // A fresh engine with a screen of that size, over the test catalogue.
-    void Start(platform::Vec2 screen) {
+    // A fresh engine with a screen of that size, over the test catalogue; the desktop's
+    // clock stands still unless another desktop is given.
+    void Start(platform::Vec2 screen, std::unique_ptr<platform::IPlatform> os =
+                                          std::make_unique<platform::ScriptedPlatform>()) {
         engine.reset();
         SingletonRegistry::ResetAll();
         platform::Log::StartCapture();
         platform::Log::SetQuiet(true);
         auto null = std::make_unique<platform::NullRenderer>(screen);
         renderer = null.get();
-        engine = std::make_unique<platform::Engine>(std::move(null),
-                                                    std::make_unique<platform::ScriptedPlatform>());
+        engine = std::make_unique<platform::Engine>(std::move(null), std::move(os));
         UseRoot(FixtureCatalogue().string());
     }
     void UseRoot(const std::string& root) {

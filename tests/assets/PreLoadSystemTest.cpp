@@ -5,6 +5,8 @@
 #include "assets/PopupScaleAsset.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/SpriteAtlas.h"
+#include "platform/FrameBudget.h"
+#include "support/SteppedClock.h"
 
 namespace dino::test {
 namespace {
@@ -16,7 +18,7 @@ class PreLoadSystemTest : public AssetFixture {
 protected:
     void StartPreload() {
         auto& loading = GameObject::Create("SceneLoaderAsync");
-        loading.AddComponent<PreLoadSystem>().Preload();
+        loading.AddComponent<PreLoadSystem>().Preload(budget);
     }
     // Frames until preloaded, or -1 after maxFrames.
     int FramesUntilPreloaded(int maxFrames) {
@@ -26,6 +28,7 @@ protected:
         }
         return -1;
     }
+    platform::FrameBudget budget;
 };
 
 TEST_F(PreLoadSystemTest, EmptyCatalogueRepeatsLoggingTheCountsAndNeverFinishes) {
@@ -38,16 +41,13 @@ TEST_F(PreLoadSystemTest, EmptyCatalogueRepeatsLoggingTheCountsAndNeverFinishes)
     EXPECT_TRUE(PreLoadSystem::Failure().empty());
 }
 
-TEST_F(PreLoadSystemTest, FillsEveryCacheOverSeveralFrames) {
+TEST_F(PreLoadSystemTest, FillsEveryCache) {
     RegisterCounted(Bundle::Game, "Place");
     RegisterCounted(Bundle::Particle, "ParticleEarn");
     StartPreload();
-    EXPECT_FALSE(PreLoadSystem::Preloaded());
 
-    const int frames = FramesUntilPreloaded(120);
+    ASSERT_GT(FramesUntilPreloaded(120), 0);
 
-    // One bundle a frame: the bar has many frames to move in.
-    EXPECT_GT(frames, 15);
     EXPECT_EQ(Log::Count("Preload check failed"), 0);
     const char* keys[] = {"Table_DinosaurTable",
                           "Sound_AddMoney",
@@ -69,6 +69,39 @@ TEST_F(PreLoadSystemTest, FillsEveryCacheOverSeveralFrames) {
     const int textures = TextureCount();
     EXPECT_NE(AtlasStation::Instance().GetSceneSprite("ui/Logo"), nullptr);
     EXPECT_EQ(TextureCount(), textures);
+}
+
+// The clock decides how many steps a frame takes: all of them when they cost nothing,
+// one a frame when each overruns the 12 ms, three when each takes 4 ms. What is loaded
+// is the same every time.
+TEST_F(PreLoadSystemTest, TakesAsManyStepsAFrameAsFitInTheBudget) {
+    struct Run {
+        double secondsPerReading;
+        int frames = 0;
+        size_t assets = 0, templates = 0, tables = 0;
+    };
+    Run runs[] = {{0.0}, {0.004}, {0.02}};
+    for (Run& run : runs) {
+        Start({1080, 1920}, std::make_unique<SteppedClockPlatform>(run.secondsPerReading));
+        RegisterCounted(Bundle::Game, "Place");
+        StartPreload();
+        run.frames = FramesUntilPreloaded(200);
+        ASSERT_GT(run.frames, 0) << run.secondsPerReading;
+        run.assets = station().assetCount();
+        run.templates = station().templateCount();
+        run.tables = station().tableCount();
+    }
+    const Run &instant = runs[0], &fourMs = runs[1], &overrun = runs[2];
+    EXPECT_EQ(instant.frames, 1);
+    // One step a frame, as many frames as there are bundles and atlases.
+    EXPECT_GT(overrun.frames, 15);
+    EXPECT_GE(fourMs.frames, overrun.frames / 3);
+    EXPECT_LE(fourMs.frames, overrun.frames / 3 + 2);
+    for (const Run* run : {&fourMs, &overrun}) {
+        EXPECT_EQ(run->assets, instant.assets);
+        EXPECT_EQ(run->templates, instant.templates);
+        EXPECT_EQ(run->tables, instant.tables);
+    }
 }
 
 TEST_F(PreLoadSystemTest, TableThatDoesNotLoadStopsTheStartUpInsteadOfRetrying) {

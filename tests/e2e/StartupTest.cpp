@@ -4,12 +4,14 @@
 #include "app/GameSystem.h"
 #include "app/SceneLoaderAsync.h"
 #include "assets/PreLoadSystem.h"
+#include "assets/ResourceStation.h"
 #include "core/UpdateSystem.h"
 #include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "save/PlayerDataSystem.h"
 #include "support/GameHarness.h"
+#include "support/SteppedClock.h"
 
 namespace dino {
 namespace {
@@ -61,6 +63,53 @@ TEST(Startup, TheLoadingScreenLightsItsStepsThenHidesAfterTheGameRootsSixSteps) 
     };
     EXPECT_GE(at("PlayerDataSystem.Instance.Init()"), 0);
     EXPECT_GT(at("AdsSystem.Instance.Initialize()"), at("PlayerDataSystem.Instance.Init()"));
+}
+
+// The loading steps go by the clock, not by the frame: with steps that cost nothing the
+// game is up in a few frames, with steps that each overrun the frame's budget one step
+// a frame, and in between a few. The bar moves in every frame it is shown, and the same
+// game comes up.
+TEST(Startup, LoadingTakesAsManyStepsAFrameAsFitAndTheBarMovesEveryFrame) {
+    struct Run {
+        double secondsPerReading;
+        int frames = -1;
+        size_t assets = 0, templates = 0;
+        PlayerData data;
+    };
+    Run runs[] = {{0.0}, {0.004}, {0.02}};
+    for (Run& run : runs) {
+        test::HarnessOptions options;
+        options.platform = [&run] {
+            return std::make_unique<test::SteppedClockPlatform>(run.secondsPerReading);
+        };
+        test::GameHarness game(options);
+        auto* loader = game.Find("SceneLoaderAsync")->GetComponent<SceneLoaderAsync>();
+        float shown = 0;
+        for (int frame = 1; frame <= 600 && run.frames < 0; ++frame) {
+            game.Frames(1);
+            if (shown > 0 && !PreLoadSystem::Preloaded())
+                EXPECT_GT(loader->progress(), shown) << run.secondsPerReading << " frame " << frame;
+            shown = loader->progress();
+            if (GameSystem::HasInstance() &&
+                GameSystem::Instance().startupStep() == GameSystem::StartupSteps)
+                run.frames = frame;
+        }
+        ASSERT_GT(run.frames, 0) << run.secondsPerReading;
+        EXPECT_FALSE(loader->LoadingCanvas->enabled());
+        run.assets = ResourceStation::Instance().assetCount();
+        run.templates = ResourceStation::Instance().templateCount();
+        run.data = PlayerDataSystem::Instance().Data();
+    }
+    const Run &instant = runs[0], &fourMs = runs[1], &overrun = runs[2];
+    EXPECT_LE(instant.frames, 10);
+    EXPECT_GT(fourMs.frames, instant.frames);
+    EXPECT_LT(fourMs.frames, overrun.frames);
+    EXPECT_GE(overrun.frames, 40);  // one step a frame
+    for (const Run* run : {&fourMs, &overrun}) {
+        EXPECT_EQ(run->assets, instant.assets);
+        EXPECT_EQ(run->templates, instant.templates);
+        EXPECT_TRUE(run->data == instant.data);
+    }
 }
 
 TEST(Startup, PausingSavesWithCloseAndLeaveTimesAtThatMoment) {

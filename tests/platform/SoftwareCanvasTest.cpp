@@ -90,14 +90,32 @@ TEST_F(SoftwareCanvasTest, BadPicturesAndSourceRectanglesDrawNothing) {
 }
 
 TEST_F(SoftwareCanvasTest, RemovedPicturesFreeTheirIdForTheNextOne) {
-    const TextureId a = canvas.Add(Picture(1, 1, {Red}));
+    const TextureId a = canvas.Add(Picture(3, 1, {Red, Red, Red}));
     const TextureId b = canvas.Add(Picture(2, 1, {Blue, Blue}));
     canvas.Remove(a);
     EXPECT_EQ(canvas.Size(a), Vec2{});
     Draw(a, {0, 0, 1, 1}, {0, 0, 1, 1});
     EXPECT_EQ(canvas.PixelAt(0, 0), Black);
-    EXPECT_EQ(canvas.Add(Picture(1, 1, {Red})), a);
+    // The id comes back with the new picture alone.
+    EXPECT_EQ(canvas.Add(Picture(1, 1, {White})), a);
+    EXPECT_EQ(canvas.Size(a), (Vec2{1, 1}));
+    Draw(a, {0, 0, 1, 1}, {0, 0, 3, 1});
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.PixelAt(x, 0), White) << x;
     EXPECT_EQ(canvas.Size(b), (Vec2{2, 1}));
+}
+
+TEST_F(SoftwareCanvasTest, AReplacedPictureShowsUnderItsIdWhateverItsSize) {
+    const TextureId a = canvas.Add(Picture(2, 1, {Red, Red}));
+    // Smaller, then larger than the room the id had.
+    for (const Pixels& p : {Picture(1, 1, {Blue}), Picture(3, 1, {White, Blue, White})}) {
+        ASSERT_TRUE(canvas.Replace(a, p));
+        EXPECT_EQ(canvas.Size(a), (Vec2{static_cast<float>(p.width), 1}));
+        Draw(a, {0, 0, static_cast<float>(p.width), 1}, {0, 0, static_cast<float>(p.width), 1});
+        for (int x = 0; x < p.width; ++x) EXPECT_EQ(canvas.PixelAt(x, 0), p.argb[x]) << x;
+    }
+    canvas.Remove(a);
+    EXPECT_FALSE(canvas.Replace(a, Picture(1, 1, {Red})));
+    EXPECT_FALSE(canvas.Replace(canvas.Add(Picture(1, 1, {Red})), Pixels{}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowPlacement.h"
 #include "save/SaveTestSupport.h"
 
@@ -39,6 +40,36 @@ TEST(WindowPlacement, AFileThatIsNotAWindowSizeGivesNothing) {
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->fullscreen);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace dino::platform::sdl
+
+namespace dino::platform::sdl {
+namespace {
+
+// The portrait field fits windows of every shape, bars on the long side; no size divides by zero.
+TEST(WindowLetterbox, FitsTheFieldInEveryWindow) {
+    struct Case {
+        int w, h, fieldW, fieldH;
+        Rect expected;
+    } cases[] = {
+        {540, 960, 540, 960, {0, 0, 540, 960}},
+        {2160, 3840, 540, 960, {0, 0, 2160, 3840}},  // 4K portrait
+        {200, 356, 540, 960, {0, 0.222222f, 200, 355.555556f}},
+        {900, 700, 540, 960, {253.125f, 0, 393.75f, 700}},  // wide: bars left and right
+        {540, 1200, 540, 960, {0, 120, 540, 960}},          // tall: bars above and below
+        {0, 960, 540, 960, {}},                             // minimised
+        {540, 0, 540, 960, {}},
+        {540, 960, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const Rect r = SdlWindow::Letterbox(c.w, c.h, c.fieldW, c.fieldH);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.w, c.expected.w, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.h, c.expected.h, 1e-3) << c.w << "x" << c.h;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/NullRenderer.h"
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
 #include "services/AdsSystem.h"
@@ -90,6 +91,30 @@ TEST(DesktopAdsTest, ClosingTheBreakEarlyEarnsNothing) {
     EXPECT_FALSE(platform::Log::Contains("RewardVideo_OnReward ("));
     EXPECT_EQ(rewards.count, 0);
     EXPECT_EQ(game.Find(RewardedBreak::ObjectName), nullptr);
+}
+
+// Every video builds the break again: its pictures must go with it, or a long session
+// keeps a few screens' worth of pictures for every video watched.
+TEST(DesktopAdsTest, EachBreakGivesItsPicturesBackWhenItCloses) {
+    test::HarnessOptions options;
+    options.desktopAds = true;
+    test::GameHarness game(options);
+    ASSERT_TRUE(game.BootToGame());
+    auto& renderer = dynamic_cast<platform::NullRenderer&>(game.engine().renderer());
+    for (int video = 0; video < 3; ++video) {
+        ASSERT_TRUE(game.RunUntil(VideoReady, 300)) << video;
+        const size_t before = renderer.textures();
+        Rewards rewards;
+        rewards.Request();
+        game.Seconds(1);
+        ASSERT_GT(renderer.textures(), before) << "the break draws its own pictures";
+        platform::GameObject* close = game.Find(RewardedBreak::CloseButtonName);
+        ASSERT_NE(close, nullptr);
+        game.Press(*close);
+        game.Seconds(1);
+        ASSERT_EQ(game.Find(RewardedBreak::ObjectName), nullptr);
+        EXPECT_EQ(renderer.textures(), before) << video;
+    }
 }
 
 TEST(DesktopAdsTest, WithoutAVideoTheLoadingOverlayClosesAfterFiveSeconds) {

@@ -64,7 +64,8 @@ void GameHarness::Boot() {
     }
     if (!renderer) renderer = std::make_unique<NullRenderer>(options_.screen);
     renderer_ = renderer.get();
-    auto os = std::make_unique<ScriptedPlatform>();
+    std::unique_ptr<ScriptedPlatform> os =
+        options_.platform ? options_.platform() : std::make_unique<ScriptedPlatform>();
     input_ = os.get();
     app_ = std::make_unique<GameApp>(game, std::move(renderer), std::move(os));
     InstallAds();

@@ -35,6 +35,9 @@ struct HarnessOptions {
     std::filesystem::path dataDir;
     // Runs before every boot with the data folder (write a saved game there).
     std::function<void(const std::filesystem::path& dataDir)> beforeBoot;
+    // The desktop of every boot; null: a scripted one whose
+    // clock stands still, so that every loading step fits in a frame.
+    std::function<std::unique_ptr<platform::ScriptedPlatform>()> platform;
     // The preference store of every boot instead of the game's own (a store that
     // cannot be written, say); null: the game opens the database of its data folder.
     std::function<std::unique_ptr<platform::IPreferenceStore>(const std::filesystem::path& dataDir)>

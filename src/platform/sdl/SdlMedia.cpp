@@ -18,13 +18,18 @@ void AppendInt(std::string& out, int value) {
     out.append(bytes, sizeof value);
 }
 
-// Copies a surface into ARGB rows; frees the surface.
-Pixels TakePixels(SDL_Surface* surface) {
-    Pixels out;
-    if (!surface) return out;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!argb) return out;
+// Copies a surface into ARGB rows of out, whose buffer keeps its room; frees the surface.
+void TakePixels(SDL_Surface* surface, Pixels& out) {
+    out.ok = false;
+    out.width = out.height = 0;
+    out.argb.clear();
+    if (!surface) return;
+    // SDL_ttf's blended text comes as ARGB already: no converted copy to allocate.
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb != surface) SDL_FreeSurface(surface);
+    if (!argb) return;
     out.width = argb->w;
     out.height = argb->h;
     out.argb.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
@@ -35,6 +40,11 @@ Pixels TakePixels(SDL_Surface* surface) {
             static_cast<size_t>(argb->w) * 4);
     SDL_FreeSurface(argb);
     out.ok = out.width > 0 && out.height > 0;
+}
+
+Pixels TakePixels(SDL_Surface* surface) {
+    Pixels out;
+    TakePixels(surface, out);
     return out;
 }
 
@@ -94,7 +104,7 @@ FontBook::~FontBook() {
 TTF_Font* FontBook::Font(std::string_view key, int px, int outline) {
     TextKey(key_, key, px, {}, outline);
     if (auto it = fonts_.find(key_); it != fonts_.end()) return it->second;
-    auto file = files_.find(std::string(key));
+    auto file = files_.find(key);
     if (file == files_.end()) file = files_.find("Default");
     // A key asked for before its font is registered is looked up again next time:
     // caching the miss would leave that text blank for the whole run.
@@ -119,11 +129,14 @@ Vec2 FontBook::Measure(std::string_view key, float pixelSize, std::string_view t
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-Pixels FontBook::RenderLine(std::string_view key, int px, std::string_view line, int outline) {
+const Pixels& FontBook::RenderLine(std::string_view key, int px, std::string_view line,
+                                   int outline) {
     TTF_Font* f = Font(key, px, outline);
-    if (!f) return {};
     text_.assign(line);
-    return TakePixels(TTF_RenderUTF8_Blended(f, text_.c_str(), SDL_Color{255, 255, 255, 255}));
+    TakePixels(
+        f ? TTF_RenderUTF8_Blended(f, text_.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr,
+        line_);
+    return line_;
 }
 
 }  // namespace dino::platform::sdl

@@ -1,12 +1,12 @@
 #pragma once
 // What both SDL renderers read and write through SDL_image and SDL_ttf: SVG and image
 // files as pixels, fonts by key and size, text lines as white pictures to be tinted,
-// and PNG files. Fonts and text pictures are cached by their whole key (font, size,
-// outline and text), never by a hash of it: two texts never share a picture. The text
-// cache hands back pictures not drawn for a while so the owner can free them.
+// and PNG files. Fonts are cached by their whole key (font, size and outline); text
+// pictures in a TextCache.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "platform/IRenderer.h"
 #include "platform/TextMetrics.h"
+#include "platform/sdl/TextCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -39,73 +40,31 @@ public:
         ++registered_;
     }
     unsigned registered() const { return registered_; }
-    bool Has(const std::string& key) const { return files_.count(key) > 0; }
+    bool Has(const std::string& key) const { return files_.contains(key); }
     // Unknown keys use the "Default" font; null while neither is registered.
     TTF_Font* Font(std::string_view key, int pixelSize, int outline);
     Vec2 Measure(std::string_view key, float pixelSize, std::string_view text);
     // One line of white text (its outline when outline > 0); !ok when it cannot be drawn.
-    Pixels RenderLine(std::string_view key, int pixelSize, std::string_view line, int outline);
+    // The picture is kept until the next call, in a buffer that keeps its room.
+    const Pixels& RenderLine(std::string_view key, int pixelSize, std::string_view line,
+                             int outline);
 
 private:
     struct File {
         std::string path;
         int face;
     };
-    std::unordered_map<std::string, File> files_;
+    // Finds a font by a string_view without building a string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, File, KeyHash, std::equal_to<>> files_;
     std::unordered_map<std::string, TTF_Font*> fonts_;  // by TextKey without a line
     std::string key_;   // the lookup key, kept so that a hit allocates nothing
     std::string text_;  // NUL-terminated copy for SDL_ttf, kept between calls
+    Pixels line_;       // the last line rendered
     unsigned registered_ = 0;
-};
-
-// Writes into out the whole key of a text picture: size, outline and the font's length
-// in fixed binary fields, then the font and the line. Distinct pictures have distinct
-// keys. out keeps its capacity, so a key no longer than the last allocates nothing.
-void TextKey(std::string& out, std::string_view font, int pixelSize, std::string_view line,
-             int outline);
-
-// Cached text pictures of one renderer, by TextKey.
-template <class Handle>
-class TextCache {
-public:
-    struct Entry {
-        Handle handle;
-        int w, h;
-        int64_t lastFrame;
-    };
-    // The picture of a line, or null; the key stays kept for Insert.
-    const Entry* Find(std::string_view font, int pixelSize, std::string_view line, int outline,
-                      int64_t frame) {
-        TextKey(key_, font, pixelSize, line, outline);
-        auto it = entries_.find(key_);
-        if (it == entries_.end()) return nullptr;
-        it->second.lastFrame = frame;
-        return &it->second;
-    }
-    // Keeps the picture of the line last looked up with Find.
-    const Entry* Insert(Entry entry) { return &(entries_[key_] = entry); }
-    // Every few seconds, calls release for each picture not drawn for a while and forgets it.
-    template <class Release>
-    void Evict(int64_t frame, Release release) {
-        if (frame % 120 != 0) return;
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (frame - it->second.lastFrame > 300) {
-                release(it->second.handle);
-                it = entries_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    template <class Release>
-    void Clear(Release release) {
-        for (auto& [key, e] : entries_) release(e.handle);
-        entries_.clear();
-    }
-
-private:
-    std::unordered_map<std::string, Entry> entries_;
-    std::string key_;
 };
 
 // Lays out a text box: for each line, the outline pass first when there is one, then

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/Log.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace dino::platform::sdl {
 namespace {
@@ -21,11 +25,6 @@ Key MapKey(SDL_Keycode k) {
         default:
             return Key::Unknown;
     }
-}
-
-// The window renderer's logical size makes SDL report the mouse in play-field pixels.
-Vec2 Position(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 }  // namespace
@@ -78,15 +77,19 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& input, std::vector<AppEven
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     input.push_back(
-                        {InputEvent::Type::PointerDown, Position(e.button.x, e.button.y)});
+                        {InputEvent::Type::PointerDown,
+                         SdlWindow::PointerToField(e.button.windowID, e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     input.push_back(
-                        {InputEvent::Type::PointerUp, Position(e.button.x, e.button.y)});
+                        {InputEvent::Type::PointerUp,
+                         SdlWindow::PointerToField(e.button.windowID, e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                input.push_back({InputEvent::Type::PointerMove, Position(e.motion.x, e.motion.y)});
+                input.push_back(
+                    {InputEvent::Type::PointerMove,
+                     SdlWindow::PointerToField(e.motion.windowID, e.motion.x, e.motion.y)});
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat)
@@ -107,7 +110,15 @@ double SdlPlatform::MonotonicSeconds() {
 }
 
 void SdlPlatform::SleepSeconds(double seconds) {
-    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void SdlPlatform::WaitSeconds(double seconds) {
+    const double end = MonotonicSeconds() + seconds;
+    // SDL waits in whole milliseconds: it takes the wait but the last one, which is slept exactly.
+    for (double left = seconds; left > 0.002; left = end - MonotonicSeconds())
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000) - 1) == 1) return;
+    SleepSeconds(end - MonotonicSeconds());
 }
 
 bool SdlPlatform::OpenURL(const std::string& url) {

@@ -10,6 +10,7 @@ public:
     void PollEvents(std::vector<InputEvent>& input, std::vector<AppEvent>& app) override;
     double MonotonicSeconds() override;
     void SleepSeconds(double seconds) override;
+    void WaitSeconds(double seconds) override;
     bool OpenURL(const std::string& url) override;
     bool SetClipboardText(const std::string& text) override;
     std::optional<std::string> GetClipboardText() override;

@@ -3,72 +3,62 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "platform/Log.h"
 
 namespace dino::platform::sdl {
 
 namespace {
-constexpr int MinWindowSide = 200;
+
+// Mesa's processor rasterisers, behind an OpenGL renderer that calls itself accelerated.
+bool RasterisesOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return true;
+    const std::string_view name = info.name ? info.name : "";
+    if (!name.starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* raw = getString ? getString(GlRenderer) : nullptr;
+    std::string gpu = raw ? reinterpret_cast<const char*>(raw) : "";
+    std::transform(gpu.begin(), gpu.end(), gpu.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "software", "swrast"})
+        if (gpu.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(int w, int h, const char* title) {
-    InitSdlMedia();
-    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->fieldWidth_ = w;
-    r->fieldHeight_ = h;
-    r->window_ =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                         SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
-    if (!r->window_) {
-        Log::Error("Cannot open a window: {}", SDL_GetError());
-        return nullptr;
-    }
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(std::unique_ptr<SdlWindow>& window,
+                                                 bool acceptSoftware) {
     // The field is scaled into windows of every size: smooth, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    r->renderer_ =
-        SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!r->renderer_) {
-        Log::Error("Cannot create a renderer: {}", SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window->handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer && acceptSoftware)
+        renderer = SDL_CreateRenderer(window->handle(), -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Warning("No accelerated renderer: {}", SDL_GetError());
         return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
-    // SDL scales the field into the window and maps the mouse back onto it.
-    SDL_RenderSetLogicalSize(r->renderer_, w, h);
-    SDL_SetWindowMinimumSize(r->window_, MinWindowSide, MinWindowSide);
-    return r;
-}
-
-WindowPlacement SdlRenderer::Placement() const {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    WindowPlacement p{windowedWidth_, windowedHeight_, fullscreen};
-    if (!fullscreen) SDL_GetWindowSize(window_, &p.width, &p.height);
-    return p;
-}
-
-void SdlRenderer::Place(const WindowPlacement& p) {
-    int width = p.width, height = p.height;
-    // A window remembered on a larger screen still fits on this one.
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0 &&
-        usable.w > 0 && usable.h > 0) {
-        width = std::min(width, usable.w);
-        height = std::min(height, usable.h);
+    if (!acceptSoftware && RasterisesOnProcessor(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
     }
-    SDL_SetWindowSize(window_, width, height);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    windowedWidth_ = width;
-    windowedHeight_ = height;
-    if (p.fullscreen) ToggleFullscreen();
-}
-
-void SdlRenderer::ToggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (!fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        Log::Warning("Cannot switch fullscreen: {}", SDL_GetError());
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->renderer_ = renderer;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // SDL scales the field into the window and maps the mouse back onto it.
+    SDL_RenderSetLogicalSize(renderer, window->fieldWidth(), window->fieldHeight());
+    window->SetMapsPointer(false);
+    r->window_ = std::move(window);
+    return r;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -76,11 +66,10 @@ SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
 }
 
 Vec2 SdlRenderer::OutputSize() const {
-    return {static_cast<float>(fieldWidth_), static_cast<float>(fieldHeight_)};
+    return {static_cast<float>(window_->fieldWidth()), static_cast<float>(window_->fieldHeight())};
 }
 
 IRenderer::SvgRasterizer SdlRenderer::Rasterizer() const {
@@ -103,8 +92,20 @@ SDL_Texture* SdlRenderer::MakeTexture(const Pixels& p) {
 TextureId SdlRenderer::CreateTexture(const Pixels& p) {
     SDL_Texture* t = MakeTexture(p);
     if (!t) return NoTexture;
+    // Slots of destroyed textures first (slot 0 stands for no texture).
+    const auto free = std::find(textures_.begin() + 1, textures_.end(), nullptr);
+    if (free != textures_.end()) {
+        *free = t;
+        return static_cast<TextureId>(free - textures_.begin());
+    }
     textures_.push_back(t);
     return static_cast<TextureId>(textures_.size() - 1);
+}
+
+void SdlRenderer::DestroyTexture(TextureId id) {
+    if (id == NoTexture || id >= textures_.size() || !textures_[id]) return;
+    SDL_DestroyTexture(textures_[id]);
+    textures_[id] = nullptr;
 }
 
 TextureId SdlRenderer::LoadImageFile(const std::string& path) {
@@ -174,7 +175,7 @@ void SdlRenderer::DrawText(const TextDraw& d) {
         d,
         [&](int px, std::string_view line, int outline) -> const Entry* {
             if (const Entry* e = texts_.Find(d.font, px, line, outline, frame_)) return e;
-            const Pixels picture = fonts_.RenderLine(d.font, px, line, outline);
+            const Pixels& picture = fonts_.RenderLine(d.font, px, line, outline);
             SDL_Texture* t = MakeTexture(picture);
             if (!t) return nullptr;
             return texts_.Insert({t, picture.width, picture.height, frame_});
@@ -205,7 +206,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     std::vector<uint32_t> argb(static_cast<size_t>(w) * static_cast<size_t>(h));
     const bool read =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
-    SDL_RenderSetLogicalSize(renderer_, fieldWidth_, fieldHeight_);
+    SDL_RenderSetLogicalSize(renderer_, window_->fieldWidth(), window_->fieldHeight());
     return read && SavePng(path, argb.data(), w, h, w * 4);
 }
 

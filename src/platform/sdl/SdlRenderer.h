@@ -1,15 +1,14 @@
 #pragma once
-// The SDL2 renderer of a window: pictures are SDL textures drawn by SDL_Renderer
-// (on the graphics card where there is one). The headless game draws with
-// SoftwareRenderer instead. The game always sees its portrait play field; a
-// window of another shape (resized, fullscreen) shows it scaled to fit, with bars.
+// The accelerated renderer of a window: pictures are SDL textures drawn by
+// SDL_Renderer on the graphics card. Without one the window draws with
+// SoftwareRenderer instead (see WindowScreen).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/IRenderer.h"
 #include "platform/sdl/SdlMedia.h"
-#include "platform/sdl/WindowPlacement.h"
+#include "platform/sdl/SdlWindow.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,13 +18,16 @@ namespace dino::platform::sdl {
 
 class SdlRenderer : public IRenderer {
 public:
-    // A resizable window that opens at the size of the play field.
-    static std::unique_ptr<SdlRenderer> CreateWindowed(int width, int height, const char* title);
+    // Null, with the window left to the caller, when the window gets no renderer, or
+    // when its only renderer rasterises on the processor and software is not accepted.
+    static std::unique_ptr<SdlRenderer> Create(std::unique_ptr<SdlWindow>& window,
+                                               bool acceptSoftware);
     ~SdlRenderer() override;
 
     Vec2 OutputSize() const override;
     SvgRasterizer Rasterizer() const override;
     TextureId CreateTexture(const Pixels& pixels) override;
+    void DestroyTexture(TextureId id) override;
     TextureId LoadImageFile(const std::string& path) override;
     Vec2 TextureSize(TextureId id) const override;
     void RegisterFont(const std::string& key, const std::string& path, int face) override;
@@ -41,19 +43,14 @@ public:
     void EndFrame() override;
     bool SaveScreenshot(const std::string& path) override;
 
-    SDL_Window* window() const { return window_; }
-    // The size a window of the player's choosing had, even while it is fullscreen.
-    WindowPlacement Placement() const;
-    void Place(const WindowPlacement& placement);
-    void ToggleFullscreen();
+    bool TakePictureLost() override { return window_->TakePictureLost(); }
+    SdlWindow& window() { return *window_; }
 
 private:
     SdlRenderer() = default;
     SDL_Texture* MakeTexture(const Pixels& pixels);
 
-    SDL_Window* window_ = nullptr;
-    int fieldWidth_ = 0, fieldHeight_ = 0;
-    int windowedWidth_ = 0, windowedHeight_ = 0;  // before going fullscreen
+    std::unique_ptr<SdlWindow> window_;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Texture*> textures_{nullptr};
     FontBook fonts_;

@@ -1,10 +1,33 @@
 #include "platform/sdl/SoftwareRenderer.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "platform/Log.h"
+
 namespace dino::platform::sdl {
 
 std::unique_ptr<SoftwareRenderer> SoftwareRenderer::Create(int width, int height) {
     InitSdlMedia();
     return std::unique_ptr<SoftwareRenderer>(new SoftwareRenderer(width, height));
+}
+
+std::unique_ptr<SoftwareRenderer> SoftwareRenderer::CreateWindowed(
+    std::unique_ptr<SdlWindow> window) {
+    std::unique_ptr<SoftwareRenderer> r(
+        new SoftwareRenderer(window->fieldWidth(), window->fieldHeight()));
+    window->SetMapsPointer(true);
+    // The window's own pixels, never a texture of some renderer (OpenGL on the processor).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r->window_ = std::move(window);
+    return r;
+}
+
+SoftwareRenderer::~SoftwareRenderer() {
+    if (frameSurface_) SDL_FreeSurface(frameSurface_);
 }
 
 Vec2 SoftwareRenderer::OutputSize() const {
@@ -29,8 +52,20 @@ bool SoftwareRenderer::HasFont(const std::string& key) const {
 
 void SoftwareRenderer::BeginFrame(Color clear) {
     ++frame_;
+    wholeFrame_ = true;
     canvas_.SetClip(nullptr);
     canvas_.Clear(clear);
+}
+
+void SoftwareRenderer::BeginRegions(Color, std::span<const Rect> regions) {
+    ++frame_;
+    if (regions.size() > regions_.size()) {
+        BeginFrame(Color::Black());  // more than it can track: the caller draws everything
+        return;
+    }
+    wholeFrame_ = false;
+    regionCount_ = regions.size();
+    std::copy(regions.begin(), regions.end(), regions_.begin());
 }
 
 void SoftwareRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle,
@@ -44,8 +79,16 @@ void SoftwareRenderer::DrawText(const TextDraw& d) {
         d,
         [&](int px, std::string_view line, int outline) -> const Entry* {
             if (const Entry* e = texts_.Find(d.font, px, line, outline, frame_)) return e;
-            const Pixels picture = fonts_.RenderLine(d.font, px, line, outline);
-            const TextureId id = canvas_.Add(picture);
+            const Pixels& picture = fonts_.RenderLine(d.font, px, line, outline);
+            if (!picture.ok) return nullptr;
+            // A forgotten text's picture takes the new line in its room.
+            TextureId id = NoTexture;
+            if (!spareTexts_.empty() && canvas_.Replace(spareTexts_.back(), picture)) {
+                id = spareTexts_.back();
+                spareTexts_.pop_back();
+            } else {
+                id = canvas_.Add(picture);
+            }
             if (id == NoTexture) return nullptr;
             return texts_.Insert({id, picture.width, picture.height, frame_});
         },
@@ -60,8 +103,68 @@ Vec2 SoftwareRenderer::MeasureText(std::string_view font, float pixelSize, std::
 }
 
 void SoftwareRenderer::EndFrame() {
-    // Texts not drawn for a few seconds give their pictures back.
-    texts_.Evict(frame_, [this](TextureId id) { canvas_.Remove(id); });
+    if (window_) Present();
+    // Texts not drawn for a few seconds give their pictures to the next new lines. The
+    // spares beyond what a few seconds of new lines take are freed.
+    texts_.Evict(frame_, [this](TextureId id) { spareTexts_.push_back(id); });
+    if (frame_ % 120 == 0) {
+        while (spareTexts_.size() > texts_.size()) {
+            canvas_.Remove(spareTexts_.back());
+            spareTexts_.pop_back();
+        }
+    }
+}
+
+void SoftwareRenderer::Present() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_->handle());
+    const Rect field = window_->FieldInWindow();
+    if (!screen || field.w < 1 || field.h < 1) return;  // minimised, or no surface yet
+    const Uint32 kind = screen->format->format;
+    // The canvas is opaque ARGB: the same bytes as a window surface without alpha.
+    const bool sameBytes = kind == SDL_PIXELFORMAT_RGB888 || kind == SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 wanted = sameBytes ? kind : SDL_PIXELFORMAT_ARGB8888;
+    if (!frameSurface_ || frameSurface_->format->format != wanted) {
+        if (frameSurface_) SDL_FreeSurface(frameSurface_);
+        frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(canvas_.pixels()),
+                                                           canvas_.width(), canvas_.height(), 32,
+                                                           canvas_.width() * 4, wanted);
+        if (!frameSurface_) {
+            Log::Error("Cannot show the frame in the window: {}", SDL_GetError());
+            return;
+        }
+    }
+    SDL_Rect dst{static_cast<int>(std::lround(field.x)), static_cast<int>(std::lround(field.y)),
+                 static_cast<int>(std::lround(field.w)), static_cast<int>(std::lround(field.h))};
+    if (!wholeFrame_ && dst.w == canvas_.width() && dst.h == canvas_.height()) {
+        PresentRegions(screen, dst.x, dst.y);
+        return;
+    }
+    // The bars beside or above the field.
+    if (dst.x > 0 || dst.y > 0 || dst.w < screen->w || dst.h < screen->h)
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    if (dst.w == canvas_.width() && dst.h == canvas_.height())
+        SDL_BlitSurface(frameSurface_, nullptr, screen, &dst);
+    else if (!sameBytes || SDL_SoftStretchLinear(frameSurface_, nullptr, screen, &dst) != 0)
+        SDL_BlitScaled(frameSurface_, nullptr, screen, &dst);
+    SDL_UpdateWindowSurface(window_->handle());
+}
+
+void SoftwareRenderer::PresentRegions(SDL_Surface* screen, int x, int y) {
+    std::array<SDL_Rect, std::tuple_size_v<decltype(regions_)>> sent{};
+    int count = 0;
+    for (size_t i = 0; i < regionCount_; ++i) {
+        const Rect& r = regions_[i];
+        const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, canvas_.width());
+        const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, canvas_.height());
+        const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.w)), x0, canvas_.width());
+        const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.h)), y0, canvas_.height());
+        if (x1 <= x0 || y1 <= y0) continue;
+        SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+        SDL_Rect to{x + x0, y + y0, x1 - x0, y1 - y0};
+        SDL_BlitSurface(frameSurface_, &from, screen, &to);
+        sent[static_cast<size_t>(count++)] = {x + x0, y + y0, x1 - x0, y1 - y0};
+    }
+    if (count > 0) SDL_UpdateWindowSurfaceRects(window_->handle(), sent.data(), count);
 }
 
 bool SoftwareRenderer::SaveScreenshot(const std::string& path) {

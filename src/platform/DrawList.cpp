@@ -1,0 +1,284 @@
+#include "platform/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/TextMetrics.h"
+
+namespace dino::platform {
+namespace {
+
+// Regions closer than this are drawn as one: a pass over the list costs more than a few pixels.
+constexpr float MergeGap = 16;
+// Past this share of the screen, the whole frame is drawn once.
+constexpr float WholeShare = 0.6f;
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Near(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.w + MergeGap && b.x <= a.x + a.w + MergeGap &&
+           a.y <= b.y + b.h + MergeGap && b.y <= a.y + a.h + MergeGap;
+}
+
+float Area(const Rect& r) {
+    return r.w * r.h;
+}
+
+// Whole pixels around r, with a pixel to spare for rounding.
+Rect Outward(const Rect& r) {
+    const float x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1;
+    return {x0, y0, std::ceil(r.x + r.w) + 1 - x0, std::ceil(r.y + r.h) + 1 - y0};
+}
+
+}  // namespace
+
+void DrawList::Begin(IRenderer& target) {
+    target_ = &target;
+    frame_.Clear();
+    frame_.clear = Color::Black();
+}
+
+size_t DrawList::Keep(std::string_view s) {
+    const size_t at = frame_.chars.size();
+    frame_.chars.append(s);
+    return at;
+}
+
+void DrawList::DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
+                           Color tint, bool flipX) {
+    Command c;
+    c.kind = Command::Kind::Texture;
+    c.texture = id;
+    c.src = src;
+    c.dst = dst;
+    c.angle = angle;
+    c.pivot = pivot;
+    c.color = tint;
+    c.flipX = flipX;
+    frame_.commands.push_back(c);
+}
+
+void DrawList::FillRect(const Rect& dst, Color color) {
+    Command c;
+    c.kind = Command::Kind::Fill;
+    c.dst = dst;
+    c.color = color;
+    frame_.commands.push_back(c);
+}
+
+void DrawList::SetClip(const Rect* clip) {
+    Command c;
+    c.kind = clip ? Command::Kind::Clip : Command::Kind::NoClip;
+    if (clip) c.dst = *clip;
+    frame_.commands.push_back(c);
+}
+
+void DrawList::DrawText(const TextDraw& t) {
+    Command c;
+    c.kind = Command::Kind::Text;
+    c.font = Keep(t.font);
+    c.fontSize = t.font.size();
+    c.text = Keep(t.text);
+    c.textSize = t.text.size();
+    c.pixelSize = t.pixelSize;
+    c.dst = t.box;
+    c.align = t.align;
+    c.color = t.color;
+    c.outline = t.outline;
+    frame_.commands.push_back(c);
+}
+
+bool DrawList::Same(const Frame& a, const Command& x, const Frame& b, const Command& y) {
+    if (x.kind != y.kind || !(x.dst == y.dst) || !(x.color == y.color)) return false;
+    switch (x.kind) {
+        case Command::Kind::Texture:
+            return x.texture == y.texture && x.src == y.src && x.angle == y.angle &&
+                   x.pivot == y.pivot && x.flipX == y.flipX;
+        case Command::Kind::Text:
+            return x.pixelSize == y.pixelSize && x.align == y.align && x.outline == y.outline &&
+                   a.Chars(x.font, x.fontSize) == b.Chars(y.font, y.fontSize) &&
+                   a.Chars(x.text, x.textSize) == b.Chars(y.text, y.textSize);
+        default:
+            return true;
+    }
+}
+
+Rect DrawList::Bounds(const Frame& f, const Command& c) const {
+    const Vec2 screen = target_->OutputSize();
+    switch (c.kind) {
+        case Command::Kind::NoClip:
+            return {0, 0, screen.x, screen.y};
+        case Command::Kind::Text: {
+            // Lines stand out of their box as far as they are long (a box may even have
+            // no width), so the text may touch its whole band of the screen; line pictures
+            // stand out of their line's height by a little, the outline by its thickness.
+            const int px = TextPixels(c.pixelSize);
+            const std::string_view text = f.Chars(c.text, c.textSize);
+            const float lines =
+                1.0f + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+            const float block = LineHeight(px) * lines;
+            const float top = std::min(c.dst.y, c.dst.y + (c.dst.h - block) / 2);
+            const float bottom = std::max(c.dst.y + c.dst.h, top + block);
+            const float spare = static_cast<float>(px) / 2 + static_cast<float>(OutlinePixels(px));
+            return Outward({0, top - spare, screen.x, bottom - top + 2 * spare});
+        }
+        case Command::Kind::Texture:
+            if (std::fmod(c.angle, 360.0f) != 0.0f) {
+                // The corners turned about the pivot.
+                const float r = -c.angle * 3.14159265358979f / 180.0f;
+                const float cs = std::cos(r), sn = std::sin(r);
+                const Vec2 p{c.dst.x + c.pivot.x, c.dst.y + c.pivot.y};
+                float x0 = p.x, y0 = p.y, x1 = p.x, y1 = p.y;
+                for (const Vec2 corner : {Vec2{c.dst.x, c.dst.y}, Vec2{c.dst.x + c.dst.w, c.dst.y},
+                                          Vec2{c.dst.x, c.dst.y + c.dst.h},
+                                          Vec2{c.dst.x + c.dst.w, c.dst.y + c.dst.h}}) {
+                    const float dx = corner.x - p.x, dy = corner.y - p.y;
+                    const float x = p.x + dx * cs - dy * sn, y = p.y + dx * sn + dy * cs;
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+                return Outward({x0, y0, x1 - x0, y1 - y0});
+            }
+            return Outward(c.dst);
+        default:
+            return Outward(c.dst);
+    }
+}
+
+void DrawList::Damage(const Rect& area) {
+    const Vec2 screen = target_->OutputSize();
+    Rect r = Intersection(area, {0, 0, screen.x, screen.y});
+    if (r.w <= 0 || r.h <= 0) return;
+    // Swallow every region the new one touches, again while it grows.
+    for (size_t i = 0; i < regionCount_;) {
+        if (Near(regions_[i], r)) {
+            r = Union(r, regions_[i]);
+            regions_[i] = regions_[--regionCount_];
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (regionCount_ < MaxRegions) {
+        regions_[regionCount_++] = r;
+        return;
+    }
+    // Full: into the region it grows least.
+    size_t best = 0;
+    float growth = 0;
+    for (size_t i = 0; i < regionCount_; ++i) {
+        const float g = Area(Union(regions_[i], r)) - Area(regions_[i]);
+        if (i == 0 || g < growth) {
+            best = i;
+            growth = g;
+        }
+    }
+    const Rect merged = Union(regions_[best], r);
+    regions_[best] = regions_[--regionCount_];
+    Damage(merged);
+}
+
+bool DrawList::FindRegions() {
+    regionCount_ = 0;
+    const std::vector<Command>& now = frame_.commands;
+    const std::vector<Command>& was = shown_.commands;
+    const Vec2 screen = target_->OutputSize();
+    if (!(frame_.clear == shown_.clear)) {
+        Damage({0, 0, screen.x, screen.y});
+        return true;
+    }
+    // What is the same at both ends; the commands between them changed.
+    const size_t n = now.size(), o = was.size();
+    size_t head = 0;
+    while (head < n && head < o && Same(frame_, now[head], shown_, was[head])) ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < o - head &&
+           Same(frame_, now[n - 1 - tail], shown_, was[o - 1 - tail]))
+        ++tail;
+    // Commands in the middle that match their counterpart at the same distance from
+    // the start are unchanged too (a runner moved, the rest stayed).
+    for (size_t i = head; i < n - tail; ++i)
+        if (i >= o - tail || !Same(frame_, now[i], shown_, was[i])) Damage(Bounds(frame_, now[i]));
+    for (size_t i = head; i < o - tail; ++i)
+        if (i >= n - tail || !Same(frame_, now[i], shown_, was[i])) Damage(Bounds(shown_, was[i]));
+    return regionCount_ > 0;
+}
+
+bool DrawList::Draw(bool whole) {
+    const Vec2 screen = target_->OutputSize();
+    const Rect all{0, 0, screen.x, screen.y};
+    if (!anyShown_) whole = true;
+    if (!whole && !FindRegions()) return false;
+    bool partial = !whole && target_->KeepsFrame();
+    if (partial) {
+        float area = 0;
+        for (size_t i = 0; i < regionCount_; ++i) area += Area(regions_[i]);
+        partial = area <= WholeShare * Area(all);
+    }
+    if (partial) {
+        target_->BeginRegions(frame_.clear, regions());
+        for (size_t i = 0; i < regionCount_; ++i) Replay(&regions_[i]);
+        target_->EndFrame();
+    } else {
+        regions_[0] = all;
+        regionCount_ = 1;
+        Replay(nullptr);
+    }
+    std::swap(frame_, shown_);
+    anyShown_ = true;
+    return true;
+}
+
+void DrawList::Replay(const Rect* region) {
+    IRenderer& out = *target_;
+    if (region) {
+        out.SetClip(region);
+        out.FillRect(*region, {frame_.clear.r, frame_.clear.g, frame_.clear.b, 1});
+    } else {
+        out.BeginFrame(frame_.clear);
+    }
+    for (const Command& c : frame_.commands) {
+        switch (c.kind) {
+            case Command::Kind::Texture:
+                if (region && Area(Intersection(Bounds(frame_, c), *region)) <= 0) break;
+                out.DrawTexture(c.texture, c.src, c.dst, c.angle, c.pivot, c.color, c.flipX);
+                break;
+            case Command::Kind::Fill:
+                out.FillRect(c.dst, c.color);
+                break;
+            case Command::Kind::Clip:
+                if (region) {
+                    const Rect both = Intersection(c.dst, *region);
+                    out.SetClip(&both);
+                } else {
+                    out.SetClip(&c.dst);
+                }
+                break;
+            case Command::Kind::NoClip:
+                out.SetClip(region);
+                break;
+            case Command::Kind::Text:
+                if (region && Area(Intersection(Bounds(frame_, c), *region)) <= 0) break;
+                out.DrawText({frame_.Chars(c.font, c.fontSize), c.pixelSize,
+                              frame_.Chars(c.text, c.textSize), c.dst, c.align, c.color,
+                              c.outline});
+                break;
+        }
+    }
+    if (!region) out.EndFrame();
+}
+
+}  // namespace dino::platform

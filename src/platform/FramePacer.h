@@ -1,0 +1,33 @@
+#pragma once
+// How long the window waits before the next frame. A player's hand on the game gets
+// the full rate at once; with no input for a while and only motion on screen the
+// rate halves; with nothing changing on screen it drops low, since the only work
+// left is the game's clocks. Frames start on a fixed grid of deadlines, so sleeps
+// are exact and do not drift; a late frame starts the grid again instead of
+// rushing to catch up, and a clock that jumps never makes a wait longer than one
+// frame.
+namespace dino::platform {
+
+class FramePacer {
+public:
+    static constexpr double ActiveRate = 60;  // frames a second
+    static constexpr double CalmRate = 30;
+    static constexpr double StillRate = 10;
+    static constexpr double CalmAfter = 3;      // seconds without input
+    static constexpr double StillAfter = 1;     // seconds without a changed picture
+    static constexpr double MaxCatchUp = 0.25;  // frames behind before the grid restarts
+
+    // After a frame that began at `start`: input says the player touched the game in
+    // it (or holds the pointer down), drawn that its picture changed. Returns the
+    // seconds to wait, measured from `now`, before the next frame.
+    double Next(double start, double now, bool input, bool drawn);
+    double rate() const { return rate_; }
+
+private:
+    double lastInput_ = -1e300, lastDrawn_ = -1e300;
+    double deadline_ = 0;
+    bool started_ = false;
+    double rate_ = ActiveRate;
+};
+
+}  // namespace dino::platform
