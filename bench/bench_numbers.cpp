@@ -1,14 +1,28 @@
-// Money maths on the hot paths: the short money text of every display and the
-// payment of a lap.
+// Money maths on the hot paths, at profits of 10^3, 10^30, 10^100 and 10^300:
+//   BM_LapPayment       one lap paid into the money, as a runner's lap pays it; reports
+//                       the heap allocations per lap
+//   BM_BigNumberString  the short money text of every display
+// GMP takes its limbs from the recycled store, as in the game: the program stops when
+// it does not. scripts/bench-money.sh runs the same operations beside a JavaScript
+// big-number library and prints both.
 #include <benchmark/benchmark.h>
+#include <gmp.h>
 
+#include <cstdio>
+
+#include "AllocationCounter.h"
 #include "core/BigNumber.h"
 #include "core/Common.h"
+#include "core/Recycled.h"
+#include "track/LapEarnings.h"
 
 namespace {
 
 using dino::BigNumber;
 using dino::Common;
+using dino::LapEarnings;
+using dino::LapRate;
+using dino::bench::g_allocations;
 
 BigNumber TenTo(int exponent) {
     BigNumber result = 1;
@@ -16,30 +30,64 @@ BigNumber TenTo(int exponent) {
     return result;
 }
 
+// A whole amount (money is paid rounded) that is not a round power: 2333...3.
+BigNumber ProfitAt(int exponent) {
+    return (TenTo(exponent) * 7 / 3).Round();
+}
+
+void BM_LapPayment(benchmark::State& state) {
+    const BigNumber profit = ProfitAt(static_cast<int>(state.range(0)));
+    BigNumber money = profit * 1000;
+    // The full track, all eight decorations and the five-fold profit. The game hands the
+    // rate its factors on every lap; it folds them only when one changed.
+    const LapRate::Factors factors{.IsBonusProfit = true, .DecoFactor = 1.8f, .IsProfit5X = true};
+    LapRate rate(factors);
+    BigNumber amount;
+    LapEarnings::LapProfit(profit, rate, amount);
+    money += amount;
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        rate.Set(factors);
+        LapEarnings::LapProfit(profit, rate, amount);
+        money += amount;
+        benchmark::DoNotOptimize(money);
+    }
+    state.counters["allocs/lap"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                           static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_LapPayment)->Arg(3)->Arg(30)->Arg(100)->Arg(300);
+
 void BM_BigNumberString(benchmark::State& state) {
-    // A whole amount (money is paid rounded) that is not a round power: 2333...3.
-    const BigNumber amount = (TenTo(static_cast<int>(state.range(0))) * 7 / 3).Round();
+    const BigNumber amount = ProfitAt(static_cast<int>(state.range(0)));
+    const long long before = g_allocations.load();
     for (auto _ : state) {
         std::string text = Common::BigNumberString(amount);
         benchmark::DoNotOptimize(text);
     }
+    state.counters["allocs/text"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                           static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_BigNumberString)->Arg(20)->Arg(100)->Arg(300);
+BENCHMARK(BM_BigNumberString)->Arg(3)->Arg(30)->Arg(100)->Arg(300);
 
-void BM_LapPayment(benchmark::State& state) {
-    const BigNumber fullTrack = BigNumber::FromFloat(1.1f);
-    const BigNumber decoration = BigNumber::FromFloat(1.8f);
-    const BigNumber lapFactor = BigNumber::FromFloat(8.0f);
-    const BigNumber profit5X = BigNumber::FromFloat(5.0f);
-    const BigNumber profit = *BigNumber::Parse("123456789");
-    BigNumber money = TenTo(30);
-    for (auto _ : state) {
-        money += (profit * fullTrack * decoration * lapFactor * profit5X).Round();
-        benchmark::DoNotOptimize(money);
-    }
+// Naming the store's functions links it in; its start-up hands them to GMP.
+bool GmpUsesTheRecycledStore() {
+    void* (*allocate)(size_t) = nullptr;
+    mp_get_memory_functions(&allocate, nullptr, nullptr);
+    return allocate == &dino::Recycled::Allocate;
 }
-BENCHMARK(BM_LapPayment);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!GmpUsesTheRecycledStore()) {
+        std::fputs("bench_numbers: GMP does not allocate from the recycled store\n", stderr);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -398,19 +398,20 @@ void GameActions::TapRunner(const DinosaurRun& runner) {
     Raise({.Type = GameEventType::RunnerTapped, .DinosaurID = runner.ID});
 }
 
-BigNumber GameActions::PayLap(const DinosaurRun& runner) {
+const BigNumber& GameActions::PayLap(const DinosaurRun& runner) {
     const DinosaurTable* table = Dinosaurs();
-    const BigNumber profit = table != nullptr ? table->Profit(runner.ID) : BigNumber(0);
-    const bool isBonusProfit = runners_ != nullptr && runners_->IsBonusProfit();
-    const float decoFactor = runners_ != nullptr ? runners_->Deco_Magnification() : 1.0f;
-    BigNumber amount = LapEarnings::LapProfit(profit, isBonusProfit, decoFactor,
-                                              Boosts::Profit5XSystem().IsRunning());
-    ValueSystem::Instance().AddMoney(amount);
+    const BigNumber none;
+    const BigNumber& profit = table != nullptr ? table->Profit(runner.ID) : none;
+    lapRate_.Set({.IsBonusProfit = runners_ != nullptr && runners_->IsBonusProfit(),
+                  .DecoFactor = runners_ != nullptr ? runners_->Deco_Magnification() : 1.0f,
+                  .IsProfit5X = Boosts::Profit5XSystem().IsRunning()});
+    LapEarnings::LapProfit(profit, lapRate_, lapAmount_);
+    ValueSystem::Instance().AddMoney(lapAmount_);
     Raise({.Type = GameEventType::LapPaid,
            .DinosaurID = runner.ID,
-           .Amount = &amount,
+           .Amount = &lapAmount_,
            .Position = runner.transform().position()});
-    return amount;
+    return lapAmount_;
 }
 
 // ---- boxes ----

@@ -12,6 +12,7 @@
 #include "core/SceneSingleton.h"
 #include "platform/Action.h"
 #include "platform/Math.h"
+#include "track/LapRate.h"
 
 namespace dino {
 
@@ -68,8 +69,8 @@ public:
     bool SendToTrack(Dinosaur& dinosaur, platform::Vec3 drop);
     bool CallBack(Dinosaur& dinosaur);
     void TapRunner(const DinosaurRun& runner);
-    // Pays one lap of runner; returns what it paid.
-    BigNumber PayLap(const DinosaurRun& runner);
+    // Pays one lap of runner; returns what it paid, kept until the next lap.
+    const BigNumber& PayLap(const DinosaurRun& runner);
 
     // ---- boxes ----
     // A box of kind id lands on place (a random free one when null).
@@ -98,6 +99,9 @@ private:
     PlaceGroup* board_ = nullptr;
     DinosaurCloner* cloner_ = nullptr;
     DinosaurRunGroup* runners_ = nullptr;
+    // The factors of the last lap paid, folded, and what it paid.
+    LapRate lapRate_;
+    BigNumber lapAmount_;
     GameEvents events_;
 };
 

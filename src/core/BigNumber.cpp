@@ -310,6 +310,28 @@ BigNumber BigNumber::Round() && {
     return std::move(*this);
 }
 
+void BigNumber::AssignTimesRounded(const BigNumber& amount, const BigNumber& factor) {
+    if (!amount.IsInteger() ||
+        (!factor.IsInteger() && !mpz_fits_ulong_p(factor.den_.get_mpz_t()))) {
+        *this = (amount * factor).Round();
+        return;
+    }
+    // Read before this number, which may be the factor, is written.
+    const unsigned long den = factor.IsInteger() ? 1 : mpz_get_ui(factor.den_.get_mpz_t());
+    mpz_ptr product = num_.get_mpz_t();
+    mpz_srcptr rate = factor.num_.get_mpz_t();
+    if (mpz_fits_slong_p(rate)) {
+        mpz_mul_si(product, amount.num_.get_mpz_t(), mpz_get_si(rate));
+    } else {
+        mpz_mul(product, amount.num_.get_mpz_t(), rate);
+    }
+    ClearDenominator();
+    if (den == 1) return;
+    // floor(n / d), plus one when the remainder r (0 <= r < d) is at least half of d.
+    const unsigned long remainder = mpz_fdiv_q_ui(product, product, den);
+    if (remainder >= den - remainder) mpz_add_ui(product, product, 1);
+}
+
 void BigNumber::RoundInPlace() {
     if (IsInteger()) return;
     // floor(n / d), plus one when the remainder is at least half of d (d > 1).

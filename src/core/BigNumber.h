@@ -84,6 +84,11 @@ public:
     // for negative numbers too: 2.5 -> 3, -2.5 -> -2, -2.6 -> -3.
     BigNumber Round() const&;
     BigNumber Round() &&;
+    // Sets this to (amount * factor).Round(), exactly, in the limbs this number already
+    // holds. A whole amount times a factor whose denominator fits one limb costs one
+    // multiplication and one short division: no fraction is built and no gcd taken (a
+    // lap's payment). This number may be either operand.
+    void AssignTimesRounded(const BigNumber& amount, const BigNumber& factor);
     bool IsInteger() const { return sgn(den_) == 0; }
     // -1, 0 or 1.
     int Sign() const { return sgn(num_); }

@@ -167,7 +167,7 @@ void DinosaurRun::OnTriggerEnter2D(platform::BoxCollider2D& other) {
 }
 
 void DinosaurRun::GetProfit() {
-    const BigNumber amount = GameActions::Instance().PayLap(*this);
+    const BigNumber& amount = GameActions::Instance().PayLap(*this);
     if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
 }
 

@@ -8,15 +8,6 @@ float LapEarnings::DecoMagnification(int ownedDecorations, float share) {
     return factor;
 }
 
-BigNumber LapEarnings::LapProfit(const BigNumber& profit, bool isBonusProfit, float decoFactor,
-                                 bool isProfit5X) {
-    BigNumber amount = profit * BigNumber::FromFloat(isBonusProfit ? BonusProfit : 1.0f);
-    amount *= BigNumber::FromFloat(decoFactor);
-    amount *= ProfitMagnification;
-    if (isProfit5X) amount *= Profit5XMagnification;
-    return std::move(amount).Round();
-}
-
 BigNumber LapEarnings::ProfitPerSecond(const BigNumber& profit, float speed) {
     if (!(speed > 0.0f)) return BigNumber(0);
     const float lapTime = LapLength / speed;

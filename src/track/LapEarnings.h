@@ -2,6 +2,7 @@
 // The arithmetic of lap earnings: what one lap pays and the money per second of all
 // runners, with the full-track bonus, the decoration factor and the boosts.
 #include "core/BigNumber.h"
+#include "track/LapRate.h"
 
 namespace dino {
 
@@ -14,9 +15,11 @@ struct LapEarnings {
 
     // 1 plus the decoration share for each owned decoration, summed as a float.
     static float DecoMagnification(int ownedDecorations, float share);
-    // One lap of a kind of the given profit, rounded to a whole number.
-    static BigNumber LapProfit(const BigNumber& profit, bool isBonusProfit, float decoFactor,
-                               bool isProfit5X);
+    // One lap of a kind of the given profit, into amount: the profit times the rate,
+    // rounded to a whole number. A kept amount keeps its limbs from lap to lap.
+    static void LapProfit(const BigNumber& profit, const LapRate& rate, BigNumber& amount) {
+        amount.AssignTimesRounded(profit, rate.Value());
+    }
     // One runner's share of the money per second; a runner that stands still earns none.
     static BigNumber ProfitPerSecond(const BigNumber& profit, float speed);
     // The money per second from the runners' summed shares.

@@ -114,6 +114,11 @@ TEST_P(BigNumberRound, HalvesGoUpTowardsPlusInfinity) {
     const BigNumber rounded = Ratio(c.num, c.den).Round();
     EXPECT_TRUE(rounded.IsInteger());
     EXPECT_EQ(rounded, c.rounded) << c.num << "/" << c.den;
+    // The rounded product of the whole number and the factor 1/den rounds alike.
+    BigNumber product = Ratio(5, 7);  // a fraction before: its denominator goes
+    product.AssignTimesRounded(c.num, Ratio(1, c.den));
+    EXPECT_TRUE(product.IsInteger());
+    EXPECT_EQ(product, c.rounded) << c.num << " x 1/" << c.den;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, BigNumberRound,
@@ -133,6 +138,34 @@ TEST(BigNumberRound, BeyondOneLimb) {
     const BigNumber third = TenTo(20) / 3;
     EXPECT_EQ(third.Round().ToString(), "33333333333333333333");
     EXPECT_FALSE(third.IsInteger());  // rounding an lvalue leaves it alone
+}
+
+TEST(BigNumberRound, AssignTimesRoundedIsTheRoundedProduct) {
+    const BigNumber big = TenTo(300) * 7 / 3;  // a fraction of three hundred digits
+    const BigNumber hugeDenominator = BigNumber(7) / (TenTo(40) + 1);
+    const BigNumber cases[][2] = {
+        {TenTo(300) + 5, Ratio(3, 2)},   // a multi-limb product, a half: up
+        {-TenTo(300) - 5, Ratio(3, 2)},  // a negative half: up, towards plus infinity
+        {Ratio(5, 2), Ratio(3, 7)},      // a fraction times a fraction
+        {big, Ratio(396, 5)},
+        {TenTo(100) + 1, hugeDenominator},  // a denominator beyond one limb
+        {TenTo(20), TenTo(30) / 7},         // a numerator beyond one limb
+        {-TenTo(30), BigNumber(8)},         // a whole factor
+        {0, Ratio(396, 5)},
+    };
+    BigNumber kept = TenTo(400);  // its limbs serve every product
+    for (const auto& [amount, factor] : cases) {
+        kept.AssignTimesRounded(amount, factor);
+        EXPECT_EQ(kept, (amount * factor).Round()) << amount << " x " << factor;
+        BigNumber self = amount;
+        self.AssignTimesRounded(self, factor);
+        EXPECT_EQ(self, kept) << "into the amount itself";
+        BigNumber rate = factor;
+        rate.AssignTimesRounded(amount, rate);
+        EXPECT_EQ(rate, kept) << "into the factor itself";
+    }
+    kept.AssignTimesRounded(TenTo(300) + 5, Ratio(3, 2));
+    EXPECT_EQ(kept, TenTo(300) * 3 / 2 + 8);
 }
 
 TEST(BigNumberRound, LapProfitChain) {

@@ -248,5 +248,32 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     EXPECT_EQ(values.MoneyPer(), 72);
 }
 
+TEST(TrackRun, ALapPaysTheFactorsInForceAsItCrossesTheGoal) {
+    test::SavedGame save;
+    save.Runner(0, "Dinosaur1_3", {4.4f, -3}, DinosaurRunState::StraightUp);
+    DinosaurPlay play(save, test::WithoutBoosts());
+    DinosaurRun* runner = play.Runners().DinosaurRuns.at(0);
+    ValueSystem& values = ValueSystem::Instance();
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    const auto nextLap = [&] {
+        const BigNumber before = values.Money();
+        EXPECT_TRUE(play.game.RunUntil([&] { return values.Money() > before; }, 60 * 30));
+        return values.Money() - before;
+    };
+    EXPECT_EQ(nextLap(), 680);  // 85 x 8
+
+    data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(600));
+    Boosts::Profit5XSystem().SetState(CoolDownStateNow::Running);
+    EXPECT_EQ(nextLap(), 3400);
+    data.AddFeatureDeco(FeatureDeco::Tree);  // what a claimed album gift does
+    EXPECT_EQ(nextLap(), 3740);              // x 1.1
+    data.AddFeatureDeco(FeatureDeco::Egg);
+    EXPECT_EQ(nextLap(), 4080);  // x 1.2
+
+    platform::WallClock::Advance(601);
+    play.game.Focus(true);
+    EXPECT_EQ(nextLap(), 816);
+}
+
 }  // namespace
 }  // namespace dino

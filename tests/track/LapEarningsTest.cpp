@@ -2,6 +2,9 @@
 // decoration factor and the boosts.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "track/LapEarnings.h"
 
 namespace dino::test {
@@ -16,14 +19,20 @@ struct LapCase {
     const char* expected;
 };
 
+BigNumber Paid(const BigNumber& profit, const LapRate& rate) {
+    BigNumber amount;
+    LapEarnings::LapProfit(profit, rate, amount);
+    return amount;
+}
+
 class LapProfitTest : public ::testing::TestWithParam<LapCase> {};
 
 TEST_P(LapProfitTest, PaysProfitTimesItsFactorsRounded) {
     const LapCase& c = GetParam();
-    const float deco = LapEarnings::DecoMagnification(c.decorations, 0.1f);
-    EXPECT_EQ(
-        LapEarnings::LapProfit(*BigNumber::Parse(c.profit), c.bonus, deco, c.profit5X).ToString(),
-        c.expected);
+    const LapRate rate({.IsBonusProfit = c.bonus,
+                        .DecoFactor = LapEarnings::DecoMagnification(c.decorations, 0.1f),
+                        .IsProfit5X = c.profit5X});
+    EXPECT_EQ(Paid(*BigNumber::Parse(c.profit), rate).ToString(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,8 +48,65 @@ INSTANTIATE_TEST_SUITE_P(
                       LapCase{"FactorsTogether", "125", true, 3, false, "1430"},
                       LapCase{"NoRecord", "0", true, 8, true, "0"},
                       LapCase{"Huge", "123456789012345678901234567890", false, 0, false,
-                              "987654312098765431209876543120"}),
+                              "987654312098765431209876543120"},
+                      LapCase{"AFractionOfAProfit", "0.3125", true, 0, false, "3"},  // 2.75
+                      LapCase{"ANegativeProfit", "-7", true, 0, false, "-62"}),      // -61.6
     [](const auto& info) { return info.param.name; });
+
+// The lap's factors multiplied into the profit one by one, each float read as its text.
+BigNumber LapProfitFactorByFactor(const BigNumber& profit, bool bonus, float deco, bool profit5X) {
+    BigNumber amount = profit * BigNumber::FromFloat(bonus ? LapEarnings::BonusProfit : 1.0f);
+    amount *= BigNumber::FromFloat(deco);
+    amount *= LapEarnings::ProfitMagnification;
+    if (profit5X) amount *= LapEarnings::Profit5XMagnification;
+    return std::move(amount).Round();
+}
+
+TEST(LapProfitTest, TheFoldedRatePaysWhatEachFactorInTurnPays) {
+    BigNumber tenTo = 1;
+    std::vector<BigNumber> profits = {
+        0, 1, 3, 7, 9, 10, 85, -13, BigNumber(1) / 3, BigNumber(25) / 8, BigNumber(-7) / 4};
+    for (int exponent = 1; exponent <= 300; ++exponent) {
+        tenTo *= 10;
+        if (exponent % 3 != 0 && exponent != 1 && exponent != 19 && exponent != 20) continue;
+        // Around the limb edges and the magnitudes of play: the power, its neighbours and
+        // a number with every digit set.
+        profits.insert(profits.end(), {tenTo, tenTo - 1, tenTo + 1, (tenTo * 7 / 3).Round(),
+                                       tenTo * 153 + BigNumber(5) / 8});
+    }
+    profits.push_back(BigNumber(std::numeric_limits<long long>::max()) * 2 + 1);  // 2^64 - 1
+    int compared = 0;
+    for (const bool bonus : {false, true}) {
+        for (int decorations = 0; decorations <= 8; ++decorations) {
+            const float deco = LapEarnings::DecoMagnification(decorations, 0.1f);
+            for (const bool profit5X : {false, true}) {
+                const LapRate rate(
+                    {.IsBonusProfit = bonus, .DecoFactor = deco, .IsProfit5X = profit5X});
+                BigNumber paid;  // kept from lap to lap, as the game keeps it
+                for (const BigNumber& profit : profits) {
+                    LapEarnings::LapProfit(profit, rate, paid);
+                    ASSERT_EQ(paid.ToString(),
+                              LapProfitFactorByFactor(profit, bonus, deco, profit5X).ToString())
+                        << profit << " bonus " << bonus << " decorations " << decorations
+                        << " five-fold " << profit5X;
+                    ASSERT_TRUE(paid.IsInteger());
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 36 * 500);
+}
+
+TEST(LapRateTest, FoldsItsFactorsOnceAndAgainWhenOneChanges) {
+    LapRate rate;
+    EXPECT_EQ(rate.Value(), 8);
+    rate.Set({.IsBonusProfit = true, .DecoFactor = 1.8f, .IsProfit5X = true});
+    EXPECT_EQ(rate.Value(), BigNumber(396) / 5);  // 1.1 x 1.8 x 8 x 5 = 79.2
+    rate.Set({.IsBonusProfit = true, .DecoFactor = 1.8f, .IsProfit5X = false});
+    EXPECT_EQ(rate.Value(), BigNumber(396) / 25);
+    EXPECT_FALSE(rate.Folded().IsProfit5X);
+}
 
 TEST(DecoMagnificationTest, GrowsByATenthPerDecoration) {
     EXPECT_EQ(LapEarnings::DecoMagnification(0, 0.1f), 1.0f);

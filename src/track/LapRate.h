@@ -1,0 +1,34 @@
+#pragma once
+// The factors of a lap folded into one exact fraction.
+#include "core/BigNumber.h"
+
+namespace dino {
+
+// Everything one lap multiplies its profit by: the full-track bonus, the decoration
+// factor, the lap factor and the five-fold profit, folded into one exact fraction when
+// one of them changes, so that a lap costs one multiplication and one short division.
+class LapRate {
+public:
+    struct Factors {
+        bool IsBonusProfit = false;
+        float DecoFactor = 1.0f;
+        bool IsProfit5X = false;
+        friend bool operator==(const Factors&, const Factors&) = default;
+    };
+
+    LapRate() : LapRate(Factors{}) {}
+    explicit LapRate(const Factors& factors);
+    // Folds the factors again when they differ from the folded ones.
+    void Set(const Factors& factors);
+    const Factors& Folded() const { return factors_; }
+    // The product of the factors, in lowest terms.
+    const BigNumber& Value() const { return value_; }
+
+private:
+    static BigNumber Fold(const Factors& factors);
+
+    Factors factors_;
+    BigNumber value_;
+};
+
+}  // namespace dino
