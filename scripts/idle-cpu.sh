@@ -31,14 +31,8 @@ done
 ./scripts/install-deps.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if ! { cmake -S . -B build/idle-cpu -DCMAKE_BUILD_TYPE=Release -DDINO_BUILD_TESTS=OFF \
-         -DDINO_BUILD_BENCH=OFF &&
-       cmake --build build/idle-cpu -j "$(nproc)" --target dinolaps; } >"$work/build.log" 2>&1; then
-  echo "idle-cpu: the build failed:"
-  tail -n 40 "$work/build.log"
-  exit 1
-fi
-game="$PWD/build/idle-cpu/dinolaps"
+source scripts/lib/release-game.sh
+release_game idle-cpu
 # The virtual screen holds the window whatever its size.
 w=${window%x*} h=${window#*x}
 screen="$((w > 2200 ? w + 100 : 2200))x$((h > 2400 ? h + 100 : 2400))"

@@ -28,14 +28,8 @@ done
 ./scripts/install-deps.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if ! { cmake -S . -B build/startup-time -DCMAKE_BUILD_TYPE=Release -DDINO_BUILD_TESTS=OFF \
-         -DDINO_BUILD_BENCH=OFF &&
-       cmake --build build/startup-time -j "${BUILD_JOBS:-$(nproc)}" --target dinolaps; } >"$work/build.log" 2>&1; then
-  echo "startup-time: the build failed:"
-  tail -n 40 "$work/build.log"
-  exit 1
-fi
-game="$PWD/build/startup-time/dinolaps"
+source scripts/lib/release-game.sh
+release_game startup-time
 
 export SDL_AUDIODRIVER=dummy
 times=()
