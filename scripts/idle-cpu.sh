@@ -52,7 +52,8 @@ measure() {
     >"$work/$name.log" 2>&1 &
   local runner=$! pid=""
   for _ in $(seq 50); do
-    pid=$(pgrep -n -f "^$game --window" || true)
+    # The game of this run alone: its data folder is its own.
+    pid=$(pgrep -n -f "^$game .*--data-dir $folder" || true)
     [ -n "$pid" ] && break
     sleep 0.1
   done
