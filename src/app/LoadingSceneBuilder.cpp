@@ -24,13 +24,15 @@ GameObject& UiObject(const char* name, Transform& parent) {
 // The loading screen: a sky, the logo, and five dinosaurs in silhouette that
 // light up in colour as the game comes up.
 void BuildLoadingScene(double stepSeconds) {
+    constexpr const char* SkyFile = "sprites/background/Background.svg";
+    constexpr const char* LogoFile = "sprites/ui/Logo.svg";
+    constexpr const char* BarFile = "sprites/ui/LoadingBar.svg";
     constexpr int Steps = 5;
     auto stepFile = [](int i) {
         return "atlases/DinosaurSpriteAtlas/Dino0" + std::to_string(i + 1) + ".svg";
     };
     // The workers draw this screen's pictures side by side before anything else.
-    std::vector<std::string> first = {"sprites/background/Background.svg", "sprites/ui/Logo.svg",
-                                      "sprites/ui/LoadingBar.svg"};
+    std::vector<std::string> first = {SkyFile, LogoFile, BarFile};
     for (int i = 0; i < Steps; ++i) first.push_back(stepFile(i));
     PreLoadSystem::StartPrefetch(first);
 
@@ -52,16 +54,16 @@ void BuildLoadingScene(double stepSeconds) {
     GameObject& sky = UiObject("Background", canvasObject.transform());
     sky.GetComponent<RectTransform>()->Stretch();
     auto& skyImage = sky.AddComponent<Image>();
-    skyImage.SetSprite(sprites.Load("sprites/background/Background.svg"));
+    skyImage.SetSprite(sprites.Load(SkyFile));
     if (!skyImage.sprite()) skyImage.SetColor(Color::Bytes(126, 206, 222));
 
-    loader.Title = &ui::Logo(canvasObject.transform(), sprites.Load("sprites/ui/Logo.svg"),
-                             {0.5f, 0.66f}, {0, 0}, 800);
+    loader.Title =
+        &ui::Logo(canvasObject.transform(), sprites.Load(LogoFile), {0.5f, 0.66f}, {0, 0}, 800);
 
     GameObject& bar = UiObject("LoadingBar", canvasObject.transform());
     bar.GetComponent<RectTransform>()->Place({0.5f, 0.3f}, {0, 70}, {1000, 240});
     auto& barImage = bar.AddComponent<Image>();
-    barImage.SetSprite(sprites.Load("sprites/ui/LoadingBar.svg"));
+    barImage.SetSprite(sprites.Load(BarFile));
     if (!barImage.sprite()) bar.SetActive(false);
 
     for (int i = 0; i < Steps; ++i) {

@@ -140,9 +140,8 @@ int main(int argc, char** argv) {
         if (args.frames >= 0 && frame >= args.frames) break;
         if (interactiveExit(app)) break;
         const platform::Engine& engine = app.engine();
-        const double wait =
-            pacer.Next(now, os.MonotonicSeconds(), engine.touched(), engine.drawn());
-        if (!engine.hurried()) os.WaitSeconds(wait);
+        os.WaitSeconds(pacer.Next(now, os.MonotonicSeconds(),
+                                  {engine.touched(), engine.drawn(), engine.hurried()}));
     }
     app.engine().Quit();
     if (!args.screenshot.empty()) screen->SaveScreenshot(args.screenshot);

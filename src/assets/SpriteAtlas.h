@@ -36,7 +36,7 @@ public:
     static std::optional<platform::Sprite> MakeSprite(std::string name, std::string_view svg,
                                                       platform::IRenderer& renderer,
                                                       platform::Vec2 defaultPivot,
-                                                      const std::filesystem::path& file = {});
+                                                      const std::filesystem::path& file);
 
     // Null when the atlas has no sprite of that name.
     const platform::Sprite* GetSprite(std::string_view spriteName) const;

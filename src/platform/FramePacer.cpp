@@ -4,13 +4,13 @@
 
 namespace dino::platform {
 
-double FramePacer::Next(double start, double now, bool input, bool drawn) {
+double FramePacer::Next(double start, double now, Frame frame) {
     // A clock that went backwards: the marks of the past are in its future now.
     if (lastInput_ > start) lastInput_ = start;
     if (lastDrawn_ > start) lastDrawn_ = start;
     // The start counts as a touch: loading and the first look run at the full rate.
-    if (input || !started_) lastInput_ = start;
-    if (drawn) lastDrawn_ = start;
+    if (frame.input || !started_) lastInput_ = start;
+    if (frame.drawn) lastDrawn_ = start;
     if (start - lastInput_ < CalmAfter)
         rate_ = ActiveRate;
     else if (start - lastDrawn_ < StillAfter)
@@ -24,6 +24,7 @@ double FramePacer::Next(double start, double now, bool input, bool drawn) {
     if (!started_ || deadline_ > start + interval || now - deadline_ > interval * MaxCatchUp)
         deadline_ = start + interval;
     started_ = true;
+    if (frame.hurried) return 0;
     return std::clamp(deadline_ - now, 0.0, interval);
 }
 

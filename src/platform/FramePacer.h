@@ -17,10 +17,14 @@ public:
     static constexpr double StillAfter = 1;     // seconds without a changed picture
     static constexpr double MaxCatchUp = 0.25;  // frames behind before the grid restarts
 
-    // After a frame that began at `start`: input says the player touched the game in
-    // it (or holds the pointer down), drawn that its picture changed. Returns the
-    // seconds to wait, measured from `now`, before the next frame.
-    double Next(double start, double now, bool input, bool drawn);
+    // What a frame did: the player touched the game in it (or holds the pointer down),
+    // its picture changed, and work cut into frames (loading) is left for the next.
+    struct Frame {
+        bool input = false, drawn = false, hurried = false;
+    };
+    // After a frame that began at `start`: the seconds to wait, measured from `now`,
+    // before the next frame; none while work is left.
+    double Next(double start, double now, Frame frame);
     double rate() const { return rate_; }
 
 private:

@@ -10,10 +10,10 @@ namespace {
 struct Loop {
     FramePacer pacer;
     double clock = 1000;
-    double Frame(bool input, bool drawn, double work = 0.002) {
+    double Frame(bool input, bool drawn, double work = 0.002, bool hurried = false) {
         const double start = clock;
         clock += work;
-        const double wait = pacer.Next(start, clock, input, drawn);
+        const double wait = pacer.Next(start, clock, {input, drawn, hurried});
         clock += wait;
         return wait;
     }
@@ -51,6 +51,8 @@ TEST(FramePacerTest, DeadlinesDoNotDriftAndLateFramesDoNotRush) {
     // One very slow frame: the next starts at once, the ones after it on the new grid.
     EXPECT_EQ(loop.Frame(true, true, 0.5), 0);
     EXPECT_NEAR(loop.Frame(true, true, 0.004), 1.0 / 60 - 0.004, 1e-9);
+    // Loading work left: the next frame starts at once.
+    EXPECT_EQ(loop.Frame(false, true, 0.012, true), 0);
 }
 
 TEST(FramePacerTest, JumpingClockNeverWaitsLongerThanAFrame) {

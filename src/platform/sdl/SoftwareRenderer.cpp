@@ -59,11 +59,9 @@ void SoftwareRenderer::BeginFrame(Color clear) {
 
 void SoftwareRenderer::BeginRegions(Color, std::span<const Rect> regions) {
     ++frame_;
-    if (regions.size() > regions_.size()) {
-        BeginFrame(Color::Black());  // more than it can track: the caller draws everything
-        return;
-    }
-    wholeFrame_ = false;
+    // More regions than it keeps: the whole canvas goes to the window.
+    wholeFrame_ = regions.size() > regions_.size();
+    if (wholeFrame_) return;
     regionCount_ = regions.size();
     std::copy(regions.begin(), regions.end(), regions_.begin());
 }

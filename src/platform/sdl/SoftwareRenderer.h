@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/IRenderer.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/sdl/SdlMedia.h"
@@ -64,7 +65,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     SDL_Surface* frameSurface_ = nullptr;  // the canvas's pixels as the window surface's kind
     // What this frame redrew, for the window: nothing else needs sending.
-    std::array<Rect, 8> regions_{};
+    std::array<Rect, DrawList::MaxRegions> regions_{};
     size_t regionCount_ = 0;
     bool wholeFrame_ = true;
 };
