@@ -1,0 +1,31 @@
+#pragma once
+// The file name of an SVG picture rasterised ahead of time at one size, for platforms
+// that cannot rasterise SVG at run time (the browser): the build step that writes the
+// pictures and the renderer that reads them name them alike. The name is the
+// document's content hash and the size, so an edited picture never finds a stale file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dino::platform {
+
+// FNV-1a, 64 bits: stable across machines and builds, unlike std::hash.
+constexpr uint64_t ContentHash(std::string_view bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : bytes) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+// "<16 hex digits>-<width>x<height>.png"
+inline std::string RasterFileName(std::string_view svg, int width, int height) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string name(16, '0');
+    uint64_t h = ContentHash(svg);
+    for (int i = 15; i >= 0; --i, h >>= 4) name[static_cast<size_t>(i)] = Hex[h & 15];
+    return name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+}
+
+}  // namespace dino::platform
