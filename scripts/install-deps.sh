@@ -12,9 +12,13 @@ PACKAGES=(
   xvfb xauth clang-format
   librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream
 )
+# What the browser build's assets are made with (the fonts' subsets and their test).
+WEB_ASSET_PACKAGES=(
+  python3-fonttools
+)
 
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${PACKAGES[@]}" "${WEB_ASSET_PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
