@@ -14,10 +14,6 @@ PACKAGES=(
   # The browser build and its test: the compiler, pictures and fonts, the browser.
   emscripten libstb-dev python3-fonttools chromium
 )
-# What the browser build's assets are made with (the fonts' subsets and their test).
-WEB_ASSET_PACKAGES=(
-  python3-fonttools
-)
 
 # The browser build compiles GMP from Debian's source package: apt needs a deb-src entry
 # for the same archive as the binary packages (copied from apt's own entries).
@@ -42,7 +38,7 @@ write_legacy_sources() {
 }
 
 missing=()
-for p in "${PACKAGES[@]}" "${WEB_ASSET_PACKAGES[@]}"; do
+for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
