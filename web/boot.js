@@ -45,19 +45,19 @@
   window.addEventListener('resize', fit);
   fit();
 
-  function line(kind) {
-    return function (text) {
-      if (/\] \[(error|critical)\] /.test(text)) console.error(text);
-      else if (/\] \[warning\] /.test(text)) console.warn(text);
-      else console.log(text);
-    };
+  // The game's log: its warnings and errors (some are expected diagnostics, such as an
+  // asset looked up before it was cached) are the console's warnings, keeping their
+  // level in the text; console errors are the page's own failures.
+  function line(text) {
+    if (/\] \[(warning|error|critical)\] /.test(text)) console.warn(text);
+    else console.log(text);
   }
 
   window.Module = {
     canvas: canvas,
     dinoField: { width: width, height: height },
-    print: line(),
-    printErr: line(),
+    print: line,
+    printErr: line,
     onAbort: function (what) { say('Dino Laps stopped: ' + what + '. Reload the page to go on.'); },
     onRuntimeInitialized: function () { message.hidden = true; },
     dinoClosed: function () { say('Dino Laps has closed. Reload the page to play again.'); },

@@ -19,8 +19,11 @@ cmake --build --preset release -j "$jobs" --target dino_rasters
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
+# The packages are made beside the page, which gets only what a browser loads.
+bash scripts/web/pack-assets.sh build/web-pack build/release/dino_rasters
+rm -rf "$out"
 mkdir -p "$out"
-bash scripts/web/pack-assets.sh "$out" build/release/dino_rasters
+cp build/web-pack/*.data build/web-pack/*.data.js "$out/"
 cp web/index.html web/boot.js "$out/"
 cp build/web-build/dinolaps.js build/web-build/dinolaps.wasm "$out/"
-echo "web: $out ($(du -sh --exclude=stage "$out" | cut -f1) to download at most)"
+echo "web: $out, $(du -sh "$out" | cut -f1) in all (a page loads one bucket of pictures)"

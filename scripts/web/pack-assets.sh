@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes what the browser build loads, from the game's assets:
-#   OUT_DIR/stage/assets/          the assets, fonts replaced by their browser subsets
+#   OUT_DIR/stage/assets/          the assets, fonts replaced by their browser subsets and
+#                                  the background music as MP3 (every phone browser
+#                                  decodes it; the WAVs are four times the page's weight)
 #   OUT_DIR/stage/rasters/<H>/     every SVG rasterised for a screen of height H
 #   OUT_DIR/assets.data(.js)       package mounted at /assets
 #   OUT_DIR/rasters-<H>.data(.js)  one package per height, mounted at /rasters/<H>
@@ -28,25 +30,50 @@ for h in $heights; do
 done
 
 # Makes DST hold what SRC holds, copying only files that differ (a copy is newer than the
-# packages, an unchanged file is not) and removing what SRC no longer has. SKIP, a
-# top-level folder of DST, is left alone.
+# packages, an unchanged file is not) and removing what SRC no longer has. The folders
+# named after them (paths like music/bgm) are left alone in DST.
 mirror() {
-  local src=$1 dst=$2 skip=${3:-/}
+  local src=$1 dst=$2
+  shift 2
+  local prune=()
+  for skip in "$@"; do prune+=(-path "./$skip" -prune -o); done
   mkdir -p "$dst"
-  (cd "$src" && find . -path "./$skip" -prune -o -type d -print) | while IFS= read -r d; do
+  (cd "$src" && find . "${prune[@]}" -type d -print) | while IFS= read -r d; do
     mkdir -p "$dst/$d"
   done
-  (cd "$src" && find . -path "./$skip" -prune -o -type f -print) | while IFS= read -r f; do
+  (cd "$src" && find . "${prune[@]}" -type f -print) | while IFS= read -r f; do
     cmp -s "$src/$f" "$dst/$f" || cp "$src/$f" "$dst/$f"
   done
-  (cd "$dst" && find . -mindepth 1 -path "./$skip" -prune -o -print) | while IFS= read -r f; do
+  (cd "$dst" && find . -mindepth 1 "${prune[@]}" -print) | while IFS= read -r f; do
     [ -e "$src/$f" ] || rm -rf "${dst:?}/$f"
+  done
+}
+
+# The background music as MP3: encoded into OUT_DIR/work when its WAV is newer, copied
+# into the stage only when the encoding changed.
+encode_music() {
+  local src=$root/assets/music/bgm dst=$stage/assets/music/bgm work=$out/work/bgm
+  mkdir -p "$dst" "$work"
+  for wav in "$src"/*.wav; do
+    [ -e "$wav" ] || continue
+    local name mp3
+    name=$(basename "$wav" .wav)
+    mp3=$work/$name.mp3
+    if [ ! -f "$mp3" ] || [ "$wav" -nt "$mp3" ]; then
+      lame --quiet -V5 "$wav" "$mp3.part" && mv "$mp3.part" "$mp3"
+    fi
+    cmp -s "$mp3" "$dst/$name.mp3" || cp "$mp3" "$dst/$name.mp3"
+  done
+  for mp3 in "$dst"/*; do
+    [ -e "$mp3" ] || continue
+    [ -f "$src/$(basename "$mp3" .mp3).wav" ] || rm -f "$mp3"
   done
 }
 
 stage=$out/stage
 echo "pack-assets: staging the assets"
-mirror "$root/assets" "$stage/assets" fonts
+mirror "$root/assets" "$stage/assets" fonts music/bgm
+encode_music
 /usr/bin/python3 "$root/scripts/web/subset-fonts.py" --assets "$root/assets" \
   --sources "$root/src" --out "$out/work"
 mirror "$out/work/fonts" "$stage/assets/fonts"

@@ -22,9 +22,8 @@ function browserPath() {
 // bucket and a canvas of 887x1920. Positions below are the canvas's pixels.
 const phone = { width: 390, height: 844, scale: 3 };
 const field = { width: 887, height: 1920 };
-const spots = JSON.parse(process.env.DINO_SPOTS || 'null') || {
-  buy: [0, 0], place1: [0, 0], place2: [0, 0],
-};
+// The buy button and the first places, where the game lays them out on this canvas.
+const spots = { buy: [370, 1395], place1: [554, 1075], place2: [333, 779] };
 
 const failures = [];
 const fail = (what) => { failures.push(what); console.error('FAIL: ' + what); };
@@ -40,9 +39,15 @@ const context = await browser.newContext({
   isMobile: true, hasTouch: true, locale: 'en-US',
 });
 const page = await context.newPage();
+// The game's own error lines come as warnings; those it logs by design (an asset looked
+// up before the cache had it, the tutorial's state at load) are expected.
+const expected = [/ is NOT EXIST!!!/, /\[error\] TutorialStep = /, /\[error\] FeatureTip = /];
 const errors = [];
 page.on('console', (m) => {
   if (m.type() === 'error') errors.push(m.text());
+  if (m.type() === 'warning' && /\] \[(error|critical)\] /.test(m.text()) &&
+      !expected.some((e) => e.test(m.text())))
+    errors.push(m.text());
   if (process.env.DINO_VERBOSE) console.log('page: ' + m.text());
 });
 page.on('pageerror', (e) => errors.push('page error: ' + e.message));
