@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the browser probes (audio, preference store) with em++ and checks them in
+# headless Chromium. Usage: tests/web/run-probes.sh [build folder, default build/web-probe]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="${1:-$root/build/web-probe}"
+mkdir -p "$out/include" "$out/node"
+out="$(cd "$out" && pwd)"
+export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
+
+# Only the header-only libraries the probes need: the rest of /usr/include is the host's.
+for lib in fmt spdlog nlohmann; do ln -sfn "/usr/include/$lib" "$out/include/$lib"; done
+build() {
+    local name=$1
+    shift
+    em++ -std=c++20 -O1 -DFMT_HEADER_ONLY -I"$root/src" -isystem "$out/include" "$@" \
+        "$root/src/platform/Log.cpp" -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=1 \
+        -sEXPORTED_RUNTIME_METHODS=ccall -o "$out/$name.js"
+}
+web="$root/src/platform/web"
+build audio-probe "$root/tests/web/AudioProbe.cpp" "$web/WebAudio.cpp"
+build storage-probe "$root/tests/web/StorageProbe.cpp" "$web/WebPreferenceStore.cpp" \
+    "$web/LocalStorageBlob.cpp" "$root/src/platform/JsonPreferenceStore.cpp"
+
+if [ ! -d "$out/node/node_modules/playwright-core" ]; then
+    [ -f "$out/node/package.json" ] || echo '{"private": true}' > "$out/node/package.json"
+    npm install --prefix "$out/node" --no-audit --no-fund --silent playwright-core
+fi
+status=0
+for probe in ${PROBES:-audio-probe storage-probe}; do
+    node "$root/tests/web/$probe.mjs" "$out" "$root/tests/web" || status=1
+done
+exit $status
