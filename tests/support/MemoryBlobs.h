@@ -18,6 +18,7 @@ struct BlobState {
     bool tearWrites = false;  // a write stores half its text, then reports the failure
     int unreadableSlot = -1;  // this slot's read fails
     int writes = 0;
+    int lastSlot = -1;  // of the last write that landed
 };
 
 class MemoryBlobs final : public platform::IBlobStorage {
@@ -40,6 +41,7 @@ public:
             return false;
         }
         state_->blobs.at(slot) = std::string(text);
+        state_->lastSlot = slot;
         return true;
     }
     std::string Location() const override { return "the test's memory"; }

@@ -8,13 +8,13 @@ namespace dino::platform::web {
 
 namespace {
 
+// The bodies are JavaScript, whose operators clang-format would split.
+// clang-format off
 // Touching localStorage throws where the browser denies it (storage disabled, a
 // sandboxed frame) and it is null in some private modes.
 EM_JS(int, dino_storage_available, (), {
     try {
-        if (!window.localStorage) return 0;
-        window.localStorage.getItem("dinolaps.prefs.0");
-        return 1;
+        return window.localStorage && window.localStorage.length >= 0 ? 1 : 0;
     } catch (e) {
         return 0;
     }
@@ -25,7 +25,7 @@ EM_JS(int, dino_storage_read, (const char* key), {
     try {
         const text = window.localStorage.getItem(UTF8ToString(key));
         Module.dinoStorageRead = text;
-        return text == = null ? -1 : lengthBytesUTF8(text);
+        return text === null ? -1 : lengthBytesUTF8(text);
     } catch (e) {
         Module.dinoStorageRead = null;
         return -2;
@@ -48,8 +48,10 @@ EM_JS(int, dino_storage_write, (const char* key, const char* text, int length), 
     }
 });
 
-EM_JS(void, dino_storage_error, (char* buffer, int size),
-      { stringToUTF8(Module.dinoStorageError || "", buffer, size); });
+EM_JS(void, dino_storage_error, (char* buffer, int size), {
+    stringToUTF8(Module.dinoStorageError || "", buffer, size);
+});
+// clang-format on
 
 }  // namespace
 

@@ -12,6 +12,8 @@ namespace dino::platform::web {
 
 namespace {
 
+// The bodies are JavaScript, whose operators clang-format would split.
+// clang-format off
 // The context and its sources live in Module.dinoAudio; the ids are the C++ ones.
 EM_JS(int, dino_audio_open, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -22,7 +24,7 @@ EM_JS(int, dino_audio_open, (), {
     } catch (e) {
         return 0;
     }
-    const audio = {context : context, clips : [], sources : [], held : false};
+    const audio = {context: context, clips: [], sources: [], held: false};
     audio.startOwn = function(source) {
         const clip = audio.clips[source.clip];
         source.pending = !!clip && !clip.failed && !clip.buffer;
@@ -32,7 +34,7 @@ EM_JS(int, dino_audio_open, (), {
         node.loop = source.loop;
         node.connect(source.gain);
         node.onended = function() {
-            if (source.node == = node) source.node = null;
+            if (source.node === node) source.node = null;
             node.disconnect();
         };
         source.node = node;
@@ -53,12 +55,12 @@ EM_JS(int, dino_audio_open, (), {
     // A context may only run after a gesture; later gestures also wake one the system
     // interrupted (a phone call), but never one the page has held.
     audio.unlock = function() {
-        if (!audio.held&& context.state != = "running" && context.state != = "closed")
-            context.resume().catch(function(){});
+        if (!audio.held && context.state !== "running" && context.state !== "closed")
+            context.resume().catch(function() {});
     };
     audio.gestures = [ "pointerdown", "touchend", "keydown" ];
     for (const type of audio.gestures)
-        window.addEventListener(type, audio.unlock, {capture : true, passive : true});
+        window.addEventListener(type, audio.unlock, {capture: true, passive: true});
     Module.dinoAudio = audio;
     return 1;
 });
@@ -66,31 +68,31 @@ EM_JS(int, dino_audio_open, (), {
 EM_JS(void, dino_audio_close, (), {
     const audio = Module.dinoAudio;
     for (const type of audio.gestures)
-        window.removeEventListener(type, audio.unlock, {capture : true});
+        window.removeEventListener(type, audio.unlock, {capture: true});
     for (const source of audio.sources)
         if (source) audio.stopOwn(source);
-    audio.context.close().catch(function(){});
+    audio.context.close().catch(function() {});
     Module.dinoAudio = null;
 });
 
 // Copies the file's bytes: decoding takes them over and runs after this returns.
 EM_JS(void, dino_audio_decode, (int id, const char* path, const unsigned char* bytes, int size), {
     const audio = Module.dinoAudio;
-    const clip = {buffer : null, failed : false};
+    const clip = {buffer: null, failed: false};
     audio.clips[id] = clip;
     const name = UTF8ToString(path);
     const decoded = function(buffer) {
         if (clip.buffer || clip.failed) return;
         clip.buffer = buffer;
         for (const source of audio.sources)
-            if (source&& source.pending&& source.clip == = id) audio.startOwn(source);
+            if (source && source.pending && source.clip === id) audio.startOwn(source);
     };
     const failed = function(error) {
         if (clip.buffer || clip.failed) return;
         clip.failed = true;
         console.warn("Cannot decode the sound " + name + ": " + error);
         for (const source of audio.sources)
-            if (source&& source.clip == = id) source.pending = false;
+            if (source && source.clip === id) source.pending = false;
     };
     try {
         const data = HEAPU8.slice(bytes, bytes + size).buffer;
@@ -105,7 +107,7 @@ EM_JS(void, dino_audio_create_source, (int id), {
     const audio = Module.dinoAudio;
     const gain = audio.context.createGain();
     gain.connect(audio.context.destination);
-    audio.sources[id] = {gain : gain, clip : 0, loop : false, node : null, pending : false};
+    audio.sources[id] = {gain: gain, clip: 0, loop: false, node: null, pending: false};
 });
 
 EM_JS(void, dino_audio_set_clip, (int id, int clip), {
@@ -126,11 +128,13 @@ EM_JS(void, dino_audio_play, (int id), {
     Module.dinoAudio.startOwn(source);
 });
 
-EM_JS(void, dino_audio_stop, (int id), { Module.dinoAudio.stopOwn(Module.dinoAudio.sources[id]); });
+EM_JS(void, dino_audio_stop, (int id), {
+    Module.dinoAudio.stopOwn(Module.dinoAudio.sources[id]);
+});
 
 EM_JS(int, dino_audio_is_playing, (int id), {
     const source = Module.dinoAudio.sources[id];
-    return source.pending || source.node != = null ? 1 : 0;
+    return source.pending || source.node !== null ? 1 : 0;
 });
 
 // Only into a running context: one queued while the page may not sound would burst
@@ -138,7 +142,7 @@ EM_JS(int, dino_audio_is_playing, (int id), {
 EM_JS(void, dino_audio_one_shot, (int id, int clipId), {
     const audio = Module.dinoAudio;
     const clip = audio.clips[clipId];
-    if (audio.context.state != = "running" || !clip || !clip.buffer) return;
+    if (audio.context.state !== "running" || !clip || !clip.buffer) return;
     const node = audio.context.createBufferSource();
     node.buffer = clip.buffer;
     node.connect(audio.sources[id].gain);
@@ -148,14 +152,16 @@ EM_JS(void, dino_audio_one_shot, (int id, int clipId), {
     node.start();
 });
 
-EM_JS(void, dino_audio_set_gain, (int id, float gain),
-      { Module.dinoAudio.sources[id].gain.gain.value = gain; });
+EM_JS(void, dino_audio_set_gain, (int id, float gain), {
+    Module.dinoAudio.sources[id].gain.gain.value = gain;
+});
 
 EM_JS(void, dino_audio_hold, (int held), {
     const audio = Module.dinoAudio;
     audio.held = !!held;
-    (held ? audio.context.suspend() : audio.context.resume()).catch(function(){});
+    (held ? audio.context.suspend() : audio.context.resume()).catch(function() {});
 });
+// clang-format on
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
