@@ -36,8 +36,6 @@ TEST(JsonStoreGame, TheFirstPurchaseSurvivesAReloadAFullStorageAndADamagedCopy) 
     const std::string bought = play.DinosaurAt(2)->ID;
     play.game().Pause();
     play.game().Resume();
-    // What the older copy holds when the next save is refused and the newest damaged.
-    const auto beforeFull = blobs->blobs;
 
     play.game().Restart();
     ASSERT_TRUE(play.game().BootToGame());
@@ -46,6 +44,7 @@ TEST(JsonStoreGame, TheFirstPurchaseSurvivesAReloadAFullStorageAndADamagedCopy) 
                 FeatureTip::ClickBuy1st);
     EXPECT_FALSE(NoticeShown());
 
+    const auto beforeFull = blobs->blobs;
     blobs->full = true;
     play.game().Pause();
     play.game().Frames(1);
