@@ -1,7 +1,7 @@
 # The two commands a developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-debug screenshots bench build-release package format format-check check-layers tidy clean
+.PHONY: deps play test web serve-web test-debug screenshots bench build-release package format format-check check-layers tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -31,6 +31,13 @@ test-debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 	@ctest --preset debug -j $(JOBS) --no-tests=error --output-on-failure
+
+# The browser version in build/web (static files), and a server for it on 127.0.0.1.
+web: deps
+	@JOBS=$(JOBS) ./scripts/web/build.sh
+
+serve-web: web
+	@./scripts/web/serve.sh
 
 # The Debian package: build/package/dinolaps_<version>_amd64.deb
 package: deps

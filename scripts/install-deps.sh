@@ -11,7 +11,31 @@ PACKAGES=(
   fonts-noto-cjk fonts-comfortaa
   xvfb xauth clang-format
   librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream
+  # The browser build and its test: the compiler, pictures and fonts, the browser.
+  emscripten libstb-dev python3-fonttools chromium
 )
+
+# The browser build compiles GMP from Debian's source package: apt needs a deb-src entry
+# for the same archive as the binary packages (copied from apt's own entries).
+SOURCES=/etc/apt/sources.list.d/dinolaps-src.sources
+need_sources() {
+  apt-get source --print-uris -qq gmp >/dev/null 2>&1 && return 1
+  return 0
+}
+write_sources() {
+  awk 'BEGIN { RS = ""; FS = "\n" }
+       /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/Types:[^\n]*deb-src/ {
+         out = ""
+         for (i = 1; i <= NF; i++)
+           out = out (($i ~ /^Types:/) ? "Types: deb-src" : $i) "\n"
+         printf "%s\n", out
+       }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true
+}
+# One-line entries of the older format, as one-line source entries.
+LEGACY_SOURCES=/etc/apt/sources.list.d/dinolaps-src.list
+write_legacy_sources() {
+  grep -hE '^deb ' /etc/apt/sources.list 2>/dev/null | sed 's/^deb /deb-src /' || true
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -20,7 +44,10 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+add_sources=0
+if need_sources; then add_sources=1; fi
+
+if [ ${#missing[@]} -eq 0 ] && [ $add_sources -eq 0 ]; then
   exit 0
 fi
 
@@ -35,7 +62,15 @@ else
   exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+if [ $add_sources -eq 1 ]; then
+  echo "install-deps: adding Debian's source packages to apt ($SOURCES)"
+  write_sources | "${SUDO[@]}" tee "$SOURCES" >/dev/null
+  legacy=$(write_legacy_sources)
+  if [ -n "$legacy" ]; then printf '%s\n' "$legacy" | "${SUDO[@]}" tee "$LEGACY_SOURCES" >/dev/null; fi
+fi
 "${SUDO[@]}" apt-get update -qq || true
-"${SUDO[@]}" "${cmd[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  "${SUDO[@]}" "${cmd[@]}"
+fi

@@ -7,7 +7,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 dest=${1:-$root/build/web-deps/gmp}
-if [ -f "$dest/lib/libgmpxx.a" ] && [ -f "$dest/include/gmpxx.h" ]; then
+if [ -f "$dest/lib/libgmpxx.a" ] && [ -f "$dest/include/gmpxx.h" ] &&
+  grep -Eq '^#define GMP_LIMB_BITS +64$' "$dest/include/gmp.h"; then
   exit 0
 fi
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
@@ -19,13 +20,21 @@ echo "build-gmp: fetching Debian's gmp source"
 apt-get source --download-only -qq gmp >/dev/null
 dpkg-source --no-check -x gmp_*.dsc src >/dev/null
 cd src
-# --host=none: portable C only, no assembly for a machine that is not there.
+# Debian's source leaves out the manual; the build must not look for its folder. Only
+# the library is built: the tests, demos and tuning programs are for a native machine.
+sed -i 's| doc/Makefile||' configure
+sed -i 's|^SUBDIRS = .*|SUBDIRS = mpn mpz mpq mpf printf scanf rand cxx|' Makefile.in
+# --host=none: portable C only, no assembly for a machine that is not there. Limbs of
+# 64 bits (long long), as on the desktop: WebAssembly computes in 64 bits natively,
+# and the game's money reads a limb as 64 bits.
 echo "build-gmp: configuring for WebAssembly"
-emconfigure ./configure --host=none --build="$(./config.guess)" --disable-assembly \
+limb=longlong limb_standard=longlong emconfigure ./configure --host=none --build="$(./config.guess)" --disable-assembly \
   --enable-cxx --disable-shared --enable-static --prefix="$dest" \
   CFLAGS="-O2" CXXFLAGS="-O2 -std=c++20" >configure.log 2>&1 ||
   { tail -30 configure.log; exit 1; }
 echo "build-gmp: building"
 emmake make -j "$(nproc)" >make.log 2>&1 || { tail -30 make.log; exit 1; }
 emmake make install >>make.log 2>&1 || { tail -30 make.log; exit 1; }
+grep -Eq '^#define GMP_LIMB_BITS +64$' "$dest/include/gmp.h" ||
+  { echo "build-gmp: the limbs are not 64 bits"; exit 1; }
 echo "build-gmp: installed in $dest"

@@ -1,6 +1,7 @@
 #include "app/ServicesBuilder.h"
 
 #include "board/DebugMode.h"
+#include "platform/Engine.h"
 #include "platform/World.h"
 #include "popups/PopupLoading.h"
 #include "popups/ShareControl.h"
@@ -23,8 +24,10 @@ void InstallServices() {
     AdsSystem::Instance().SetLoadingOverlay(
         {.show = [] { UIStation::Instance().Show<PopupLoading>(); },
          .hide = [] { UIStation::Instance().Hide(UI::Loading); }});
-    ShareControl::SetShareSheet(
-        [](const std::filesystem::path& file) { DesktopShareSheet::Share(file); });
+    ShareControl::SetShareSheet([](const std::filesystem::path& file) {
+        if (!platform::Engine::Get().platform().ShareFile(file.string(), file.filename().string()))
+            DesktopShareSheet::Share(file);
+    });
 }
 
 }  // namespace dino

@@ -5,6 +5,7 @@
 #include "assets/ReadFile.h"
 #include "assets/SpriteAtlas.h"
 #include "assets/SvgHeader.h"
+#include "platform/Threads.h"
 
 namespace dino {
 
@@ -18,7 +19,8 @@ SvgPrefetch::~SvgPrefetch() {
 
 void SvgPrefetch::Start(const platform::IRenderer& renderer, const std::vector<fs::path>& folders,
                         const std::vector<fs::path>& first) {
-    if (rasterize_) return;
+    // Without workers the atlases rasterise as they load; a prefetch would only wait.
+    if (rasterize_ || !platform::HasThreads) return;
     rasterize_ = renderer.Rasterizer();
     const float screenHeight = renderer.OutputSize().y;
     for (const fs::path& folder : folders) {

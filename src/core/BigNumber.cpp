@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <ostream>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Log.h"
@@ -16,7 +17,6 @@ namespace dino {
 
 namespace {
 
-static_assert(sizeof(long) == sizeof(long long), "GMP's si functions take long");
 static_assert(GMP_NUMB_BITS == 64, "the one-limb fast paths read a limb as uint64_t");
 
 __extension__ typedef unsigned __int128 Wide;
@@ -48,6 +48,20 @@ void SetMagnitude(mpz_ptr z, Wide magnitude, bool negative) {
     limbs[0] = static_cast<mp_limb_t>(magnitude);
     if (size == 2) limbs[1] = high;
     mpz_limbs_finish(z, negative ? -size : size);
+}
+
+// GMP's si and ui functions take long, which has 32 bits on some machines (WebAssembly):
+// a wider value is read as a one-limb number on the caller's stack.
+template <class T>
+bool FitsLong(T value) {
+    using Long = std::conditional_t<std::is_signed_v<T>, long, unsigned long>;
+    return value >= std::numeric_limits<Long>::min() && value <= std::numeric_limits<Long>::max();
+}
+template <class T>
+mpz_srcptr ReadOnlyLimb(T value, mp_limb_t& limb, mpz_t storage) {
+    const bool negative = value < 0;
+    limb = negative ? OneLimb + ~static_cast<mp_limb_t>(value) : static_cast<mp_limb_t>(value);
+    return mpz_roinit_n(storage, &limb, value == 0 ? 0 : negative ? -1 : 1);
 }
 
 // Zero without touching the allocator: a number that was never set has no limbs.
@@ -83,7 +97,14 @@ bool ReadScientific(const char* text, long& mantissa, int& exponent) {
 }  // namespace
 
 BigNumber::BigNumber(long long value) {
-    if (value != 0) mpz_set_si(num_.get_mpz_t(), static_cast<long>(value));
+    if (value == 0) return;
+    if (FitsLong(value)) {
+        mpz_set_si(num_.get_mpz_t(), static_cast<long>(value));
+        return;
+    }
+    mp_limb_t limb;
+    mpz_t storage;
+    mpz_set(num_.get_mpz_t(), ReadOnlyLimb(value, limb, storage));
 }
 
 BigNumber::BigNumber(const BigNumber& other) : num_(other.num_) {
@@ -288,15 +309,27 @@ std::strong_ordering operator<=>(const BigNumber& a, const BigNumber& b) {
 }
 
 int BigNumber::CompareInteger(const BigNumber& a, long long b) {
-    if (a.IsInteger()) return mpz_cmp_si(a.num_.get_mpz_t(), static_cast<long>(b));
     mpq_t view;
-    return mpq_cmp_si(a.View(view), static_cast<long>(b), 1);
+    if (FitsLong(b)) {
+        if (a.IsInteger()) return mpz_cmp_si(a.num_.get_mpz_t(), static_cast<long>(b));
+        return mpq_cmp_si(a.View(view), static_cast<long>(b), 1);
+    }
+    mp_limb_t limb;
+    mpz_t storage;
+    mpz_srcptr z = ReadOnlyLimb(b, limb, storage);
+    return a.IsInteger() ? mpz_cmp(a.num_.get_mpz_t(), z) : mpq_cmp_z(a.View(view), z);
 }
 
 int BigNumber::CompareUnsigned(const BigNumber& a, unsigned long long b) {
-    if (a.IsInteger()) return mpz_cmp_ui(a.num_.get_mpz_t(), static_cast<unsigned long>(b));
     mpq_t view;
-    return mpq_cmp_ui(a.View(view), static_cast<unsigned long>(b), 1);
+    if (FitsLong(b)) {
+        if (a.IsInteger()) return mpz_cmp_ui(a.num_.get_mpz_t(), static_cast<unsigned long>(b));
+        return mpq_cmp_ui(a.View(view), static_cast<unsigned long>(b), 1);
+    }
+    mp_limb_t limb;
+    mpz_t storage;
+    mpz_srcptr z = ReadOnlyLimb(b, limb, storage);
+    return a.IsInteger() ? mpz_cmp(a.num_.get_mpz_t(), z) : mpq_cmp_z(a.View(view), z);
 }
 
 BigNumber BigNumber::Round() const& {

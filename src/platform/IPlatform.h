@@ -34,6 +34,11 @@ public:
     virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
     // The text on the desktop's clipboard; nullopt when there is none or it holds no text.
     virtual std::optional<std::string> GetClipboardText() { return std::nullopt; }
+    // Hands a file to the system's share sheet (the browser's: a download named title);
+    // false when there is none and the game shows where the file is instead.
+    virtual bool ShareFile(const std::string& /*path*/, const std::string& /*title*/) {
+        return false;
+    }
     // Insets of the safe area in pixels (left, top, right, bottom).
     virtual Rect SafeArea(Vec2 screen) { return {0, 0, screen.x, screen.y}; }
 };

@@ -219,11 +219,11 @@ DateTime WallClock::Now() {
     if (Clock().frozen) return Clock().frozenAt;
     using namespace std::chrono;
     const auto now = system_clock::now();
-    const double unix = duration<double>(now.time_since_epoch()).count();
+    const double unixSeconds = duration<double>(now.time_since_epoch()).count();
     std::time_t tt = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&tt, &local);
-    return DateTime::FromUnixSeconds(unix, static_cast<int>(local.tm_gmtoff / 60));
+    return DateTime::FromUnixSeconds(unixSeconds, static_cast<int>(local.tm_gmtoff / 60));
 }
 
 void WallClock::Set(const DateTime& now) {

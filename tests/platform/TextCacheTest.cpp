@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "platform/sdl/TextCache.h"
+#include "platform/TextCache.h"
 
-namespace dino::platform::sdl {
+namespace dino::platform {
 namespace {
 
 using Cache = TextCache<int>;
@@ -80,4 +80,4 @@ TEST(TextCacheTest, ATextChangingEverySecondReusesTheRoomOfForgottenOnes) {
 }
 
 }  // namespace
-}  // namespace dino::platform::sdl
+}  // namespace dino::platform

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser probes (audio, preference store) with em++ and checks them in
 # headless Chromium. Usage: tests/web/run-probes.sh [build folder, default build/web-probe]
+# PROBES="audio-probe" runs only the ones named.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$root/build/web-probe}"
@@ -22,9 +23,10 @@ build audio-probe "$root/tests/web/AudioProbe.cpp" "$web/WebAudio.cpp"
 build storage-probe "$root/tests/web/StorageProbe.cpp" "$web/WebPreferenceStore.cpp" \
     "$web/LocalStorageBlob.cpp" "$root/src/platform/JsonPreferenceStore.cpp"
 
+# The same pinned driver as the page test.
+cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$out/node/"
 if [ ! -d "$out/node/node_modules/playwright-core" ]; then
-    [ -f "$out/node/package.json" ] || echo '{"private": true}' > "$out/node/package.json"
-    npm install --prefix "$out/node" --no-audit --no-fund --silent playwright-core
+    (cd "$out/node" && npm ci --no-audit --no-fund --silent)
 fi
 status=0
 for probe in ${PROBES:-audio-probe storage-probe}; do

@@ -12,12 +12,6 @@ namespace dino::platform::sdl {
 
 namespace {
 
-void AppendInt(std::string& out, int value) {
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    out.append(bytes, sizeof value);
-}
-
 // Copies a surface into ARGB rows of out, whose buffer keeps its room; frees the surface.
 void TakePixels(SDL_Surface* surface, Pixels& out) {
     out.ok = false;
@@ -85,15 +79,6 @@ bool SavePng(const std::string& path, const void* argb, int width, int height, i
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
-}
-
-void TextKey(std::string& out, std::string_view font, int px, std::string_view line, int outline) {
-    out.clear();
-    AppendInt(out, px);
-    AppendInt(out, outline);
-    AppendInt(out, static_cast<int>(font.size()));
-    out.append(font);
-    out.append(line);
 }
 
 FontBook::~FontBook() {

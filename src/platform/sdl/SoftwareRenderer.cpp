@@ -72,28 +72,10 @@ void SoftwareRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& ds
 }
 
 void SoftwareRenderer::DrawText(const TextDraw& d) {
-    using Entry = TextCache<TextureId>::Entry;
-    LayOutText(
-        d,
-        [&](int px, std::string_view line, int outline) -> const Entry* {
-            if (const Entry* e = texts_.Find(d.font, px, line, outline, frame_)) return e;
-            const Pixels& picture = fonts_.RenderLine(d.font, px, line, outline);
-            if (!picture.ok) return nullptr;
-            // A forgotten text's picture takes the new line in its room.
-            TextureId id = NoTexture;
-            if (!spareTexts_.empty() && canvas_.Replace(spareTexts_.back(), picture)) {
-                id = spareTexts_.back();
-                spareTexts_.pop_back();
-            } else {
-                id = canvas_.Add(picture);
-            }
-            if (id == NoTexture) return nullptr;
-            return texts_.Insert({id, picture.width, picture.height, frame_});
-        },
-        [&](const Entry& e, const Rect& r, Color col) {
-            canvas_.Draw(e.handle, {0, 0, static_cast<float>(e.w), static_cast<float>(e.h)}, r, 0,
-                         {}, col, false);
-        });
+    texts_.Draw(canvas_, d, frame_,
+                [&](int px, std::string_view line, int outline) -> const Pixels& {
+                    return fonts_.RenderLine(d.font, px, line, outline);
+                });
 }
 
 Vec2 SoftwareRenderer::MeasureText(std::string_view font, float pixelSize, std::string_view text) {
@@ -102,15 +84,7 @@ Vec2 SoftwareRenderer::MeasureText(std::string_view font, float pixelSize, std::
 
 void SoftwareRenderer::EndFrame() {
     if (window_) Present();
-    // Texts not drawn for a few seconds give their pictures to the next new lines. The
-    // spares beyond what a few seconds of new lines take are freed.
-    texts_.Evict(frame_, [this](TextureId id) { spareTexts_.push_back(id); });
-    if (frame_ % 120 == 0) {
-        while (spareTexts_.size() > texts_.size()) {
-            canvas_.Remove(spareTexts_.back());
-            spareTexts_.pop_back();
-        }
-    }
+    texts_.EndFrame(canvas_, frame_);
 }
 
 void SoftwareRenderer::Present() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CanvasTexts.h"
 #include "platform/DrawList.h"
 #include "platform/IRenderer.h"
 #include "platform/SoftwareCanvas.h"
@@ -59,8 +60,7 @@ private:
 
     SoftwareCanvas canvas_;
     FontBook fonts_;
-    TextCache<TextureId> texts_;
-    std::vector<TextureId> spareTexts_;  // pictures of forgotten texts, kept for new ones
+    CanvasTexts texts_;
     int64_t frame_ = 0;
     std::unique_ptr<SdlWindow> window_;
     SDL_Surface* frameSurface_ = nullptr;  // the canvas's pixels as the window surface's kind

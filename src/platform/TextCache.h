@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace dino::platform::sdl {
+namespace dino::platform {
 
 // Writes into out the whole key of a text picture: size, outline and the font's length
 // in fixed binary fields, then the font and the line. Distinct pictures have distinct
@@ -132,4 +132,4 @@ private:
     size_t hash_ = 0;
 };
 
-}  // namespace dino::platform::sdl
+}  // namespace dino::platform

@@ -1,0 +1,150 @@
+// The game in a web page: the page (web/boot.js) has chosen the canvas's size and
+// loaded the game's files into the page's file system; the browser calls Tick once
+// per animation frame.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "assets/AssetFolder.h"
+#include "platform/FramePacer.h"
+#include "platform/Log.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebPlatform.h"
+#include "platform/web/WebRenderer.h"
+#include "save/PreferenceSystem.h"
+#include "save/RootMaster.h"
+
+namespace {
+
+using namespace dino;
+
+EM_JS(int, dino_page_field, (int* out), {
+    const f = Module.dinoField;
+    if (!f) return 0;
+    HEAP32[out >> 2] = f.width;
+    HEAP32[(out >> 2) + 1] = f.height;
+    return 1;
+});
+
+EM_JS(char*, dino_page_language, (), {
+    const text = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
+    const size = lengthBytesUTF8(text) + 1;
+    const out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+// The page learns when the game can be played (the start-up's measure) and when it ended.
+EM_JS(void, dino_page_state, (int state), {
+    if (state == 1) {
+        Module.dinoInteractiveAt = performance.now();
+        console.log('dinolaps: interactive after ' + (performance.now() / 1000).toFixed(3) + ' s');
+    }
+    if (state == 2 && Module.dinoClosed) Module.dinoClosed();
+});
+
+struct WebGame {
+    std::unique_ptr<GameApp> app;
+    platform::web::WebAudio* audio = nullptr;
+    platform::FramePacer pacer;
+    double last = 0, nextAt = 0;
+    bool interactive = false;
+};
+
+WebGame& Game() {
+    static WebGame game;
+    return game;
+}
+
+// Animation frames come at the display's rate; the pacer decides which of them draw.
+// A frame within a few milliseconds of its time runs, so that 60 a second on a 60 Hz
+// display is every frame.
+void Frame(bool force) {
+    WebGame& g = Game();
+    if (!g.app) return;
+    platform::IPlatform& os = g.app->engine().platform();
+    const double now = os.MonotonicSeconds();
+    if (!force && now + 0.004 < g.nextAt && !platform::web::WebPlatform::InputWaiting()) return;
+    const float delta = static_cast<float>(std::clamp(now - g.last, 0.0, 0.1));
+    g.last = now;
+    g.app->Frame(delta);
+    if (!g.interactive && g.app->interactive()) {
+        g.interactive = true;
+        dino_page_state(1);
+    }
+    if (g.app->quitRequested()) {
+        g.app->engine().Quit();
+        emscripten_cancel_main_loop();
+        dino_page_state(2);
+        return;
+    }
+    const platform::Engine& engine = g.app->engine();
+    g.nextAt = now + g.pacer.Next(now, os.MonotonicSeconds(),
+                                  {engine.touched(), engine.drawn(), engine.hurried()});
+}
+
+void Tick() {
+    Frame(false);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page was hidden (0: the game pauses and saves at once, as the browser may not
+// give it another frame) or shown again (1: offline earnings follow).
+EMSCRIPTEN_KEEPALIVE void dino_web_app(int shown) {
+    WebGame& g = Game();
+    platform::web::WebPlatform::Push(shown ? platform::AppEvent::Resume
+                                           : platform::AppEvent::Pause);
+    if (g.audio) shown ? g.audio->Resume() : g.audio->Suspend();
+    if (!shown) Frame(true);
+}
+
+// The saved game the next start will read, as stored (for the page's test and for a
+// player who wants to look): the slot the flag points at.
+EMSCRIPTEN_KEEPALIVE const char* dino_web_saved_game() {
+    static std::string text;
+    text = PreferenceSystem::Store().ReadString(RootMaster::UseKey()).text;
+    return text.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    int field[2] = {540, 960};
+    if (!dino_page_field(field)) platform::Log::Warning("The page gave no canvas size; 540x960");
+    char* language = dino_page_language();
+    setenv("LANG", language, 1);
+    std::free(language);
+
+    // The page's own memory: analytics lines and shared pictures; the saved game is in
+    // the browser's storage.
+    const std::filesystem::path data = "/data";
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+
+    GameOptions options;
+    const AssetFolder assets = AssetFolder::Choose({"/assets"}, DINO_VERSION);
+    options.assetsRoot = assets.root;
+    options.assetsProblem = assets.problem;
+    options.dataDir = data;
+
+    const int width = std::max(field[0], 1), height = std::max(field[1], 1);
+    WebGame& g = Game();
+    g.app = std::make_unique<GameApp>(options,
+                                      std::make_unique<platform::web::WebRenderer>(
+                                          width, height, "/rasters/" + std::to_string(height)),
+                                      std::make_unique<platform::web::WebPlatform>());
+    auto audio = std::make_unique<platform::web::WebAudio>();
+    g.audio = audio.get();
+    g.app->engine().SetAudio(std::move(audio));
+    g.last = g.app->engine().platform().MonotonicSeconds();
+    emscripten_set_main_loop(Tick, 0, false);
+    return 0;
+}

@@ -1,0 +1,128 @@
+// The browser version played in headless Chromium at a phone's size: the page starts,
+// the tutorial's first two purchases and the merge are done by touch, a screenshot is
+// taken, the page is reloaded and the saved game must come back. Nothing may reach the
+// console as an error. Usage: node page-test.mjs URL OUT_DIR
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+
+const [url, outDir] = process.argv.slice(2);
+mkdirSync(outDir, { recursive: true });
+
+function browserPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch (e) {}
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM)');
+}
+
+// A phone: 390x844 CSS pixels at three device pixels each; the page takes the 1920
+// bucket and a canvas of 887x1920. Positions below are the canvas's pixels.
+const phone = { width: 390, height: 844, scale: 3 };
+const field = { width: 887, height: 1920 };
+const spots = JSON.parse(process.env.DINO_SPOTS || 'null') || {
+  buy: [0, 0], place1: [0, 0], place2: [0, 0],
+};
+
+const failures = [];
+const fail = (what) => { failures.push(what); console.error('FAIL: ' + what); };
+
+const browser = await chromium.launch({
+  executablePath: browserPath(),
+  headless: true,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+});
+const context = await browser.newContext({
+  viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.scale,
+  isMobile: true, hasTouch: true, locale: 'en-US',
+});
+const page = await context.newPage();
+const errors = [];
+page.on('console', (m) => {
+  if (m.type() === 'error') errors.push(m.text());
+  if (process.env.DINO_VERBOSE) console.log('page: ' + m.text());
+});
+page.on('pageerror', (e) => errors.push('page error: ' + e.message));
+const cdp = await context.newCDPSession(page);
+
+// Canvas pixels to the page's CSS pixels.
+async function toPage([x, y]) {
+  const box = await page.locator('#game').boundingBox();
+  return [box.x + x * box.width / field.width, box.y + y * box.height / field.height];
+}
+async function tap(spot) {
+  const [x, y] = await toPage(spot);
+  await page.touchscreen.tap(x, y);
+}
+async function drag(from, to, steps = 12) {
+  const [x0, y0] = await toPage(from);
+  const [x1, y1] = await toPage(to);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y: y0 }] });
+  for (let i = 1; i <= steps; ++i) {
+    const t = i / steps;
+    await cdp.send('Input.dispatchTouchEvent',
+                   { type: 'touchMove', touchPoints: [{ x: x0 + (x1 - x0) * t, y: y0 + (y1 - y0) * t }] });
+    await page.waitForTimeout(30);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+async function interactive() {
+  await page.waitForFunction(() => window.Module && window.Module.dinoInteractiveAt, null,
+                             { timeout: 60000 });
+  return page.evaluate(() => window.Module.dinoInteractiveAt / 1000);
+}
+// The saved game as the page keeps it, read the way the game reads it.
+async function savedGame() {
+  return page.evaluate(() => window.Module.ccall('dino_web_saved_game', 'string', [], []));
+}
+// As when the player leaves the page: the game saves at once.
+async function hide() {
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
+const started = Date.now();
+await page.goto(url);
+const firstStart = await interactive();
+console.log(`interactive after ${firstStart.toFixed(3)} s (page time)`);
+await page.screenshot({ path: path.join(outDir, 'start.png') });
+
+await page.waitForTimeout(1500);
+await tap(spots.buy);
+await page.waitForTimeout(1200);
+await tap(spots.buy);
+await page.waitForTimeout(1500);
+await drag(spots.place2, spots.place1);
+await page.waitForTimeout(1500);
+await page.screenshot({ path: path.join(outDir, 'tutorial-merged.png') });
+
+await hide();
+await page.waitForTimeout(300);
+const before = await savedGame();
+writeFileSync(path.join(outDir, 'saved-before-reload.json'), before || '');
+const tips = (text) => { try { return JSON.parse(text).FeatureTip; } catch (e) { return undefined; } };
+if (!before) fail('no saved game after the merge');
+
+await page.reload();
+await interactive();
+await page.waitForTimeout(1500);
+await page.screenshot({ path: path.join(outDir, 'after-reload.png') });
+await hide();
+await page.waitForTimeout(300);
+const after = await savedGame();
+writeFileSync(path.join(outDir, 'saved-after-reload.json'), after || '');
+if (tips(before) === undefined) fail('the saved game has no tutorial progress');
+if (tips(after) !== tips(before)) fail(`the tutorial progress did not come back: ${tips(before)} then ${tips(after)}`);
+if (!(tips(before) > 0)) fail('the tutorial steps were not saved');
+
+const size = await page.evaluate(() => performance.getEntriesByType('resource')
+  .reduce((sum, r) => sum + (r.transferSize || r.encodedBodySize || 0), 0));
+console.log(`downloaded ${(size / 1e6).toFixed(2)} MB in ${(Date.now() - started) / 1000} s`);
+for (const e of errors) fail('console: ' + e);
+await browser.close();
+process.exit(failures.length ? 1 : 0);

@@ -1,0 +1,85 @@
+// Starts the game on the page: checks what the browser must have, picks the canvas's
+// size (a height bucket whose pictures were made when the page was built), loads the
+// game's files and the game, and keeps the canvas fitted to the screen.
+'use strict';
+(function () {
+  const message = document.getElementById('message');
+  const canvas = document.getElementById('game');
+
+  function say(text) {
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    say('Dino Laps needs a browser that runs WebAssembly. Please open this page in a current ' +
+        'version of Chrome, Safari, Firefox or Edge.');
+    return;
+  }
+  // Storage turned off still lets the game run (it says that progress is not saved);
+  // a browser with no storage at all cannot keep a game.
+  let hasStorage = false;
+  try { hasStorage = 'localStorage' in window; } catch (err) { hasStorage = true; }
+  if (!hasStorage) {
+    say('Dino Laps needs a browser that can store data for this page, to keep your game.');
+    return;
+  }
+
+  // The pictures exist for these canvas heights; the largest one the screen shows at
+  // its own pixels is taken, so that the game is sharp and draws no more than it shows.
+  const heights = (document.documentElement.dataset.heights || '960,1440,1920')
+    .split(',').map(Number).sort((a, b) => a - b);
+  const ratio = window.devicePixelRatio || 1;
+  const screenW = window.innerWidth, screenH = window.innerHeight;
+  let height = heights[0];
+  for (const h of heights) if (h <= screenH * ratio + 1) height = h;
+  // Portrait: as narrow as the screen, but never wider than 9:16 (bars beside it then).
+  const aspect = Math.min(Math.max(screenW / screenH, 0.4), 9 / 16);
+  const width = Math.round(height * aspect);
+
+  function fit() {
+    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+    canvas.style.width = Math.floor(width * scale) + 'px';
+    canvas.style.height = Math.floor(height * scale) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  function line(kind) {
+    return function (text) {
+      if (/\] \[(error|critical)\] /.test(text)) console.error(text);
+      else if (/\] \[warning\] /.test(text)) console.warn(text);
+      else console.log(text);
+    };
+  }
+
+  window.Module = {
+    canvas: canvas,
+    dinoField: { width: width, height: height },
+    print: line(),
+    printErr: line(),
+    onAbort: function (what) { say('Dino Laps stopped: ' + what + '. Reload the page to go on.'); },
+    onRuntimeInitialized: function () { message.hidden = true; },
+    dinoClosed: function () { say('Dino Laps has closed. Reload the page to play again.'); },
+    monitorRunDependencies: function (left) {
+      if (left > 0) say('Loading Dino Laps…');
+    },
+  };
+
+  function load(src) {
+    return new Promise(function (resolve, reject) {
+      const s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = function () { reject(new Error('cannot load ' + src)); };
+      document.body.appendChild(s);
+    });
+  }
+  load('assets.data.js')
+    .then(function () { return load('rasters-' + height + '.data.js'); })
+    .then(function () { return load('dinolaps.js'); })
+    .catch(function (err) {
+      console.error('dinolaps: ' + err.message);
+      say('Dino Laps could not be loaded (' + err.message + '). Check the connection and reload.');
+    });
+})();
