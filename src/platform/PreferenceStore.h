@@ -1,6 +1,7 @@
 #pragma once
 // The platform's persistent key-value preference store: integers and strings under
 // text keys, and an atomic batch so that related keys change together or not at all.
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,6 +61,9 @@ public:
     // Where the data lives, for messages to the player.
     virtual std::string Location() const = 0;
 };
+
+// Opens this platform's own store for the data folder (defined once per platform build).
+std::unique_ptr<IPreferenceStore> OpenPreferenceStore(const std::filesystem::path& folder);
 
 // The store the game uses. The start-up installs one; tests and the harness replace it.
 class PreferenceStore {

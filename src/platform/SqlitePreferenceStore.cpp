@@ -65,6 +65,10 @@ bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
+std::unique_ptr<IPreferenceStore> OpenPreferenceStore(const std::filesystem::path& folder) {
+    return std::make_unique<SqlitePreferenceStore>(folder / SqlitePreferenceStore::FileName);
+}
+
 void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }

@@ -6,7 +6,6 @@
 
 #include "core/Singleton.h"
 #include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
 #include "save/DataFolder.h"
 
 namespace dino {
@@ -28,8 +27,7 @@ std::optional<Language>& DeviceLanguageOverride() {
 
 platform::IPreferenceStore& PreferenceSystem::Store() {
     if (!platform::PreferenceStore::Current()) {
-        platform::PreferenceStore::SetCurrent(std::make_unique<platform::SqlitePreferenceStore>(
-            DataFolder::Get() / platform::SqlitePreferenceStore::FileName));
+        platform::PreferenceStore::SetCurrent(platform::OpenPreferenceStore(DataFolder::Get()));
     }
     return *platform::PreferenceStore::Current();
 }
