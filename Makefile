@@ -1,7 +1,7 @@
 # The two commands a developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test web serve-web test-debug screenshots bench build-release package format format-check check-layers tidy clean
+.PHONY: deps play test test-web web serve-web test-debug screenshots bench build-release package format format-check check-layers tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -17,6 +17,13 @@ test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS) --no-tests=error --output-on-failure
+	@$(MAKE) --no-print-directory test-web
+
+# The browser version: built, played in headless Chromium, and its sound and storage
+# checked there.
+test-web: web
+	@./tests/web/run.sh
+	@./tests/web/run-probes.sh
 
 # Draws the screenshot tests' reference pictures in tests/reference/ afresh (the
 # software renderer repeats its pixels); look at `git diff --stat tests/reference`

@@ -39,8 +39,8 @@
 
   function fit() {
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
-    canvas.style.width = Math.floor(width * scale) + 'px';
-    canvas.style.height = Math.floor(height * scale) + 'px';
+    canvas.style.width = width * scale + 'px';
+    canvas.style.height = height * scale + 'px';
   }
   window.addEventListener('resize', fit);
   fit();

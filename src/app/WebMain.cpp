@@ -23,6 +23,8 @@ namespace {
 
 using namespace dino;
 
+// The bodies are JavaScript, whose operators clang-format would split.
+// clang-format off
 EM_JS(int, dino_page_field, (int* out), {
     const f = Module.dinoField;
     if (!f) return 0;
@@ -47,6 +49,7 @@ EM_JS(void, dino_page_state, (int state), {
     }
     if (state == 2 && Module.dinoClosed) Module.dinoClosed();
 });
+// clang-format on
 
 struct WebGame {
     std::unique_ptr<GameApp> app;

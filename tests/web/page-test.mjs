@@ -40,8 +40,9 @@ const context = await browser.newContext({
 });
 const page = await context.newPage();
 // The game's own error lines come as warnings; those it logs by design (an asset looked
-// up before the cache had it, the tutorial's state at load) are expected.
-const expected = [/ is NOT EXIST!!!/, /\[error\] TutorialStep = /, /\[error\] FeatureTip = /];
+// up before the cache had it, the tutorial's state at load and each tip done) are expected.
+const expected = [/ is NOT EXIST!!!/, /\[error\] TutorialStep = /, /\[error\] FeatureTip = /,
+                  /\[error\] TouchTip\(/];
 const errors = [];
 page.on('console', (m) => {
   if (m.type() === 'error') errors.push(m.text());
@@ -123,7 +124,8 @@ const after = await savedGame();
 writeFileSync(path.join(outDir, 'saved-after-reload.json'), after || '');
 if (tips(before) === undefined) fail('the saved game has no tutorial progress');
 if (tips(after) !== tips(before)) fail(`the tutorial progress did not come back: ${tips(before)} then ${tips(after)}`);
-if (!(tips(before) > 0)) fail('the tutorial steps were not saved');
+// ClickBuy1st, ClickBuy2nd and DragToMerge1 are the first three tips.
+if ((tips(before) & 7) !== 7) fail(`the purchases and the merge were not saved: ${tips(before)}`);
 
 const size = await page.evaluate(() => performance.getEntriesByType('resource')
   .reduce((sum, r) => sum + (r.transferSize || r.encodedBodySize || 0), 0));

@@ -13,6 +13,8 @@ namespace dino::platform::web {
 
 namespace {
 
+// The bodies are JavaScript, whose operators clang-format would split.
+// clang-format off
 // Fonts load asynchronously: each one finished counts, so that text measured with a
 // fallback font before it came is measured again.
 EM_JS(void, dino_font_add, (const char* family, const uint8_t* bytes, int size), {
@@ -22,8 +24,8 @@ EM_JS(void, dino_font_add, (const char* family, const uint8_t* bytes, int size),
     const face = new FontFace(name, data.buffer);
     document.fonts.add(face);
     face.load().then(
-        () = > { Module.dinoFontsLoaded++; },
-        (err) = > { console.error('dinolaps: font ' + name + ' cannot be used: ' + err); });
+        () => { Module.dinoFontsLoaded++; },
+        (err) => { console.error('dinolaps: font ' + name + ' cannot be used: ' + err); });
 });
 
 EM_JS(int, dino_fonts_loaded, (), { return Module.dinoFontsLoaded || 0; });
@@ -39,8 +41,8 @@ EM_JS(void, dino_text_measure, (const char* family, int px, const char* text, fl
     const ctx = Module.dinoTextContext;
     ctx.font = px + 'px "' + UTF8ToString(family) + '"';
     const m = ctx.measureText(UTF8ToString(text));
-    const ascent = m.fontBoundingBoxAscent != = undefined ? m.fontBoundingBoxAscent : px * 0.9;
-    const descent = m.fontBoundingBoxDescent != = undefined ? m.fontBoundingBoxDescent : px * 0.25;
+    const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : px * 0.9;
+    const descent = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : px * 0.25;
     HEAPF32[out >> 2] = m.width;
     HEAPF32[(out >> 2) + 1] = ascent + descent;
     HEAPF32[(out >> 2) + 2] = ascent;
@@ -75,6 +77,7 @@ EM_JS(void, dino_text_draw,
           for (let i = 0; i < w * h; ++i) pixels[i] = ((rgba[i * 4 + 3] << 24) | 0xffffff) >>> 0;
       });
 
+// clang-format on
 }  // namespace
 
 void WebFonts::Register(const std::string& key, const std::string& path) {

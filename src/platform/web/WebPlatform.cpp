@@ -18,6 +18,8 @@ Queues& Waiting() {
 
 }  // namespace
 
+// The bodies are JavaScript, whose operators clang-format would split.
+// clang-format off
 // One finger (the first pointer down) is the game's pointer; others are ignored, as a
 // phone game takes one touch. Positions are mapped from the canvas's place on the page
 // to its pixels. The back button: a history entry is kept on top, and going back to
@@ -25,22 +27,22 @@ Queues& Waiting() {
 EM_JS(void, dino_web_listen, (), {
     const canvas = Module.canvas;
     let finger = null;
-    const at = (e) = > {
+    const at = (e) => {
         const r = canvas.getBoundingClientRect();
         return [
             (e.clientX - r.left) * canvas.width / r.width,
             (e.clientY - r.top) * canvas.height / r.height
         ];
     };
-    const pointer = (type) = > (e) = > {
+    const pointer = (type) => (e) => {
         if (type == 0) {
-            if (finger != = null) return;
+            if (finger !== null) return;
             finger = e.pointerId;
             try {
                 canvas.setPointerCapture(e.pointerId);
             } catch (err) {
             }
-        } else if (e.pointerId != = finger) {
+        } else if (e.pointerId !== finger) {
             return;
         }
         if (type == 2) finger = null;
@@ -52,30 +54,30 @@ EM_JS(void, dino_web_listen, (), {
     canvas.addEventListener('pointermove', pointer(1));
     canvas.addEventListener('pointerup', pointer(2));
     canvas.addEventListener('pointercancel', pointer(2));
-    canvas.addEventListener('contextmenu', (e) = > e.preventDefault());
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     const keys = {'Escape' : 1, 'GoBack' : 1, ' ' : 2};
     window.addEventListener(
-        'keydown', (e) = > {
+        'keydown', (e) => {
             if (keys[e.key] && !e.repeat) {
                 Module._dino_web_key(0, keys[e.key]);
                 e.preventDefault();
             }
         });
     window.addEventListener(
-        'keyup', (e) = > {
+        'keyup', (e) => {
             if (keys[e.key]) Module._dino_web_key(1, keys[e.key]);
         });
     history.pushState({dinolaps : 1}, '');
     window.addEventListener(
-        'popstate', () = > {
+        'popstate', () => {
             history.pushState({dinolaps : 1}, '');
             Module._dino_web_key(0, 1);
             Module._dino_web_key(1, 1);
         });
     document.addEventListener(
         'visibilitychange',
-        () = > { Module._dino_web_app(document.visibilityState == = 'hidden' ? 0 : 1); });
-    window.addEventListener('pagehide', () = > Module._dino_web_app(0));
+        () => { Module._dino_web_app(document.visibilityState === 'hidden' ? 0 : 1); });
+    window.addEventListener('pagehide', () => Module._dino_web_app(0));
 });
 
 EM_JS(void, dino_web_open, (const char* url),
@@ -83,7 +85,7 @@ EM_JS(void, dino_web_open, (const char* url),
 
 EM_JS(int, dino_web_copy, (const char* text), {
     if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
-    navigator.clipboard.writeText(UTF8ToString(text)).catch(() = > {});
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});
     return 1;
 });
 
@@ -101,13 +103,14 @@ EM_JS(int, dino_web_download, (const char* path, const char* name), {
         document.body.appendChild(a);
         a.click();
         a.remove();
-        setTimeout(() = > URL.revokeObjectURL(url), 10000);
+        setTimeout(() => URL.revokeObjectURL(url), 10000);
         return 1;
     } catch (err) {
         console.error('dinolaps: cannot offer the picture for download: ' + err);
         return 0;
     }
 });
+// clang-format on
 
 WebPlatform::WebPlatform() {
     dino_web_listen();

@@ -31,6 +31,8 @@ Pixels RasterizeAhead(std::string_view svg, int width, int height) {
     return pixels;
 }
 
+// The bodies are JavaScript, whose operators clang-format would split.
+// clang-format off
 // The page's canvas gets the field's size; its place on the page is the page's (CSS).
 EM_JS(void, dino_canvas_size, (int w, int h), {
     Module.canvas.width = w;
@@ -41,8 +43,8 @@ EM_JS(void, dino_canvas_size, (int w, int h), {
 // Shows a rectangle of the frame (RGBA rows of w pixels at rgba). The image wraps the
 // WebAssembly memory directly and is made again only when that memory grew.
 EM_JS(void, dino_canvas_show, (const uint8_t* rgba, int w, int h, int x, int y, int dw, int dh), {
-    if (!Module.dinoImage || Module.dinoImageBuffer != = HEAPU8.buffer ||
-                                                         Module.dinoImagePointer != = rgba) {
+    if (!Module.dinoImage || Module.dinoImageBuffer !== HEAPU8.buffer ||
+                                                         Module.dinoImagePointer !== rgba) {
         Module.dinoImage =
             new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
         Module.dinoImageBuffer = HEAPU8.buffer;
@@ -50,6 +52,7 @@ EM_JS(void, dino_canvas_show, (const uint8_t* rgba, int w, int h, int x, int y, 
     }
     Module.dinoContext.putImageData(Module.dinoImage, 0, 0, x, y, dw, dh);
 });
+// clang-format on
 
 }  // namespace
 
