@@ -4,6 +4,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "platform/ContentHash.h"
 #include "platform/Log.h"
 
 namespace dino::platform {
@@ -13,16 +14,6 @@ namespace {
 // No store writes this often; a larger one is a damaged or forged blob, and would
 // wrap round to an older generation on the next write.
 constexpr uint64_t MaxGeneration = uint64_t{1} << 62;
-
-uint64_t Checksum(std::string_view bytes) {
-    // FNV-1a, 64 bits: catches cut and changed texts; nothing here is a secret.
-    uint64_t hash = 0xcbf29ce484222325u;
-    for (char c : bytes) {
-        hash ^= static_cast<uint8_t>(c);
-        hash *= 0x100000001b3u;
-    }
-    return hash;
-}
 
 template <class Number>
 bool ParseNumber(std::string_view text, Number& number, int base = 10) {
@@ -72,8 +63,8 @@ std::string JsonPreferenceStore::Encode(const Document& document, uint64_t gener
 }
 
 std::string JsonPreferenceStore::Seal(std::string_view payload, uint64_t generation) {
-    return fmt::format("{} {} {} {:016x}\n{}", Magic, generation, payload.size(), Checksum(payload),
-                       payload);
+    return fmt::format("{} {} {} {:016x}\n{}", Magic, generation, payload.size(),
+                       ContentHash(payload), payload);
 }
 
 std::optional<JsonPreferenceStore::Blob> JsonPreferenceStore::Decode(std::string_view text,
@@ -102,7 +93,7 @@ std::optional<JsonPreferenceStore::Blob> JsonPreferenceStore::Decode(std::string
         reason = fmt::format("{} bytes where {} were written", payload.size(), size);
         return std::nullopt;
     }
-    if (Checksum(payload) != checksum) {
+    if (ContentHash(payload) != checksum) {
         reason = "the checksum does not match";
         return std::nullopt;
     }

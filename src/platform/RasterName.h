@@ -7,17 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace dino::platform {
+#include "platform/ContentHash.h"
 
-// FNV-1a, 64 bits: stable across machines and builds, unlike std::hash.
-constexpr uint64_t ContentHash(std::string_view bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        h ^= static_cast<uint8_t>(c);
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
+namespace dino::platform {
 
 // "<16 hex digits>-<width>x<height>.png"
 inline std::string RasterFileName(std::string_view svg, int width, int height) {
