@@ -59,25 +59,29 @@
     print: line,
     printErr: line,
     onAbort: function (what) { say('Dino Laps stopped: ' + what + '. Reload the page to go on.'); },
-    onRuntimeInitialized: function () { message.hidden = true; },
+    onRuntimeInitialized: function () {
+      Module.dinoRuntimeAt = performance.now();
+      message.hidden = true;
+    },
     dinoClosed: function () { say('Dino Laps has closed. Reload the page to play again.'); },
     monitorRunDependencies: function (left) {
       if (left > 0) say('Loading Dino Laps…');
     },
   };
 
+  // Downloaded side by side, run in this order: each package's script starts loading
+  // its data, and the game waits for them before it starts.
   function load(src) {
     return new Promise(function (resolve, reject) {
       const s = document.createElement('script');
       s.src = src;
+      s.async = false;
       s.onload = resolve;
       s.onerror = function () { reject(new Error('cannot load ' + src)); };
       document.body.appendChild(s);
     });
   }
-  load('assets.data.js')
-    .then(function () { return load('rasters-' + height + '.data.js'); })
-    .then(function () { return load('dinolaps.js'); })
+  Promise.all(['assets.data.js', 'rasters-' + height + '.data.js', 'dinolaps.js'].map(load))
     .catch(function (err) {
       console.error('dinolaps: ' + err.message);
       say('Dino Laps could not be loaded (' + err.message + '). Check the connection and reload.');

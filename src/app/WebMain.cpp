@@ -137,6 +137,9 @@ int main() {
     options.assetsRoot = assets.root;
     options.assetsProblem = assets.problem;
     options.dataDir = data;
+    // The page has one thread: loading takes most of each frame (the loading screen still
+    // moves at about 30 a second), and no time is lost to frames' ends.
+    options.loadingStepSeconds = 0.028;
 
     const int width = std::max(field[0], 1), height = std::max(field[1], 1);
     WebGame& g = Game();

@@ -5,7 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
-#include "save/DataFolder.h"
+#include "save/PreferenceSystem.h"
 #include "save/PlayerDataSystem.h"
 
 namespace dino {
@@ -65,7 +65,9 @@ void SaveNotice::Fill() {
     const LocalizationTable* table = ResourceStation::Instance().LoadJson<LocalizationTable>();
     if (!table) return;
     title_->SetText(table->LocalizationText("SaveBlocked_Title"));
-    body_->SetText(table->LocalizationFormat("SaveBlocked_Body", DataFolder::Get().string()));
+    // Where the store keeps the game: the database file, or the browser's storage.
+    body_->SetText(
+        table->LocalizationFormat("SaveBlocked_Body", PreferenceSystem::Store().Location()));
 }
 
 void SaveNotice::OnPointerClick(PointerEventData&) {

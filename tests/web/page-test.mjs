@@ -23,7 +23,7 @@ function browserPath() {
 const phone = { width: 390, height: 844, scale: 3 };
 const field = { width: 887, height: 1920 };
 // The buy button and the first places, where the game lays them out on this canvas.
-const spots = { buy: [370, 1395], place1: [554, 1075], place2: [333, 779] };
+const spots = { buy: [370, 1395], place1: [554, 1075], place2: [333, 779], share: [444, 1248] };
 
 const failures = [];
 const fail = (what) => { failures.push(what); console.error('FAIL: ' + what); };
@@ -95,7 +95,10 @@ async function hide() {
 const started = Date.now();
 await page.goto(url);
 const firstStart = await interactive();
-console.log(`interactive after ${firstStart.toFixed(3)} s (page time)`);
+const size = await page.evaluate(() => performance.getEntriesByType('resource')
+  .reduce((sum, r) => sum + (r.transferSize || r.encodedBodySize || 0), 0));
+console.log(`interactive after ${firstStart.toFixed(3)} s (page time), ` +
+            `${(size / 1e6).toFixed(2)} MB downloaded in ${(Date.now() - started) / 1000} s`);
 await page.screenshot({ path: path.join(outDir, 'start.png') });
 
 await page.waitForTimeout(1500);
@@ -106,6 +109,15 @@ await page.waitForTimeout(1500);
 await drag(spots.place2, spots.place1);
 await page.waitForTimeout(1500);
 await page.screenshot({ path: path.join(outDir, 'tutorial-merged.png') });
+
+// The new dinosaur's card is shared as a download of its picture.
+const download = page.waitForEvent('download', { timeout: 10000 }).catch(() => null);
+await tap(spots.share);
+const shared = await download;
+if (!shared) fail('sharing offered no download');
+else if (!/\.png$/.test(shared.suggestedFilename())) fail('the shared file is not a PNG: ' + shared.suggestedFilename());
+else await shared.saveAs(path.join(outDir, 'shared-' + shared.suggestedFilename()));
+await page.waitForTimeout(1000);
 
 await hide();
 await page.waitForTimeout(300);
@@ -127,9 +139,6 @@ if (tips(after) !== tips(before)) fail(`the tutorial progress did not come back:
 // ClickBuy1st, ClickBuy2nd and DragToMerge1 are the first three tips.
 if ((tips(before) & 7) !== 7) fail(`the purchases and the merge were not saved: ${tips(before)}`);
 
-const size = await page.evaluate(() => performance.getEntriesByType('resource')
-  .reduce((sum, r) => sum + (r.transferSize || r.encodedBodySize || 0), 0));
-console.log(`downloaded ${(size / 1e6).toFixed(2)} MB in ${(Date.now() - started) / 1000} s`);
 for (const e of errors) fail('console: ' + e);
 await browser.close();
 process.exit(failures.length ? 1 : 0);
