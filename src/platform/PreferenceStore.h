@@ -60,6 +60,8 @@ public:
 
     // Where the data lives, for messages to the player.
     virtual std::string Location() const = 0;
+    // Where a player would look for it: the folder of a store kept in a file.
+    virtual std::string Place() const { return Location(); }
 };
 
 // Opens this platform's own store for the data folder (defined once per platform build).

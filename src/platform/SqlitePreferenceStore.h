@@ -43,6 +43,7 @@ public:
     bool DeleteKey(std::string_view key) override;
     bool Write(std::span<const PreferenceWrite> changes) override;
     std::string Location() const override { return file_.string(); }
+    std::string Place() const override { return file_.parent_path().string(); }
 
 private:
     struct StatementDeleter {

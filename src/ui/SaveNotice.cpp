@@ -5,8 +5,8 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
-#include "save/PreferenceSystem.h"
 #include "save/PlayerDataSystem.h"
+#include "save/PreferenceSystem.h"
 
 namespace dino {
 
@@ -65,9 +65,9 @@ void SaveNotice::Fill() {
     const LocalizationTable* table = ResourceStation::Instance().LoadJson<LocalizationTable>();
     if (!table) return;
     title_->SetText(table->LocalizationText("SaveBlocked_Title"));
-    // Where the store keeps the game: the database file, or the browser's storage.
+    // Where the store keeps the game: the data folder, or the browser's storage.
     body_->SetText(
-        table->LocalizationFormat("SaveBlocked_Body", PreferenceSystem::Store().Location()));
+        table->LocalizationFormat("SaveBlocked_Body", PreferenceSystem::Store().Place()));
 }
 
 void SaveNotice::OnPointerClick(PointerEventData&) {

@@ -70,6 +70,7 @@ public:
     }
     bool IsWritable() const override { return !readOnly_; }
     std::string Location() const override { return inner_.Location(); }
+    std::string Place() const override { return inner_.Place(); }
 
 private:
     bool Refused() const {

@@ -99,9 +99,8 @@ const size = await page.evaluate(() => performance.getEntriesByType('resource')
   .reduce((sum, r) => sum + (r.transferSize || r.encodedBodySize || 0), 0));
 console.log(`interactive after ${firstStart.toFixed(3)} s (page time), ` +
             `${(size / 1e6).toFixed(2)} MB downloaded in ${(Date.now() - started) / 1000} s`);
-await page.screenshot({ path: path.join(outDir, 'start.png') });
-
 await page.waitForTimeout(1500);
+await page.screenshot({ path: path.join(outDir, 'start.png') });
 await tap(spots.buy);
 await page.waitForTimeout(1200);
 await tap(spots.buy);

@@ -1,6 +1,7 @@
 // Pictures of the browser version in headless Chromium at a phone's size, for people
 // to look at: a game in its middle (stored copy given by seed-prefs.py) as it opens,
-// its board, and the shop. Usage: node screenshots.mjs URL OUT_DIR STORED_COPY_FILE
+// its board, and the shop, or a new game without one. DINO_LOCALE sets the browser's
+// language (en-US). Usage: node screenshots.mjs URL OUT_DIR [STORED_COPY_FILE]
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, mkdirSync } from 'node:fs';
@@ -8,7 +9,7 @@ import path from 'node:path';
 
 const [url, outDir, copyFile] = process.argv.slice(2);
 mkdirSync(outDir, { recursive: true });
-const stored = readFileSync(copyFile, 'utf8');
+const stored = copyFile ? readFileSync(copyFile, 'utf8') : null;
 const executablePath = process.env.CHROMIUM ||
   execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
 
@@ -22,10 +23,10 @@ const browser = await chromium.launch({
 });
 const context = await browser.newContext({
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  locale: 'en-US',
+  locale: process.env.DINO_LOCALE || 'en-US',
 });
 await context.addInitScript((text) => {
-  if (!sessionStorage.getItem('seeded')) {
+  if (text !== null && !sessionStorage.getItem('seeded')) {
     localStorage.setItem('dinolaps.prefs.0', text);
     sessionStorage.setItem('seeded', '1');
   }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "platform/Log.h"
 
@@ -30,10 +29,6 @@ SoftwareRenderer::~SoftwareRenderer() {
     if (frameSurface_) SDL_FreeSurface(frameSurface_);
 }
 
-Vec2 SoftwareRenderer::OutputSize() const {
-    return {static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
-}
-
 IRenderer::SvgRasterizer SoftwareRenderer::Rasterizer() const {
     return &sdl::RasterizeSvg;
 }
@@ -50,51 +45,24 @@ bool SoftwareRenderer::HasFont(const std::string& key) const {
     return fonts_.Has(key);
 }
 
-void SoftwareRenderer::BeginFrame(Color clear) {
-    ++frame_;
-    wholeFrame_ = true;
-    canvas_.SetClip(nullptr);
-    canvas_.Clear(clear);
-}
-
-void SoftwareRenderer::BeginRegions(Color, std::span<const Rect> regions) {
-    ++frame_;
-    // More regions than it keeps: the whole canvas goes to the window.
-    wholeFrame_ = regions.size() > regions_.size();
-    if (wholeFrame_) return;
-    regionCount_ = regions.size();
-    std::copy(regions.begin(), regions.end(), regions_.begin());
-}
-
-void SoftwareRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle,
-                                   Vec2 pivot, Color tint, bool flipX) {
-    canvas_.Draw(id, src, dst, angle, pivot, tint, flipX);
-}
-
-void SoftwareRenderer::DrawText(const TextDraw& d) {
-    texts_.Draw(canvas_, d, frame_,
-                [&](int px, std::string_view line, int outline) -> const Pixels& {
-                    return fonts_.RenderLine(d.font, px, line, outline);
-                });
+const Pixels& SoftwareRenderer::RenderLine(std::string_view font, int px, std::string_view line,
+                                           int outline) {
+    return fonts_.RenderLine(font, px, line, outline);
 }
 
 Vec2 SoftwareRenderer::MeasureText(std::string_view font, float pixelSize, std::string_view text) {
     return fonts_.Measure(font, pixelSize, text);
 }
 
-void SoftwareRenderer::EndFrame() {
-    if (window_) Present();
-    texts_.EndFrame(canvas_, frame_);
-}
-
 void SoftwareRenderer::Present() {
+    if (!window_) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_->handle());
     const Rect field = window_->FieldInWindow();
     if (!screen || field.w < 1 || field.h < 1) return;  // minimised, or no surface yet
     const Uint32 kind = screen->format->format;
     // The canvas is opaque ARGB: the same bytes as a window surface without alpha.
     const bool sameBytes = kind == SDL_PIXELFORMAT_RGB888 || kind == SDL_PIXELFORMAT_ARGB8888;
-    const Uint32 wanted = sameBytes ? kind : SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 wanted = sameBytes ? kind : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     if (!frameSurface_ || frameSurface_->format->format != wanted) {
         if (frameSurface_) SDL_FreeSurface(frameSurface_);
         frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(canvas_.pixels()),
@@ -107,7 +75,7 @@ void SoftwareRenderer::Present() {
     }
     SDL_Rect dst{static_cast<int>(std::lround(field.x)), static_cast<int>(std::lround(field.y)),
                  static_cast<int>(std::lround(field.w)), static_cast<int>(std::lround(field.h))};
-    if (!wholeFrame_ && dst.w == canvas_.width() && dst.h == canvas_.height()) {
+    if (!wholeFrame() && dst.w == canvas_.width() && dst.h == canvas_.height()) {
         PresentRegions(screen, dst.x, dst.y);
         return;
     }
@@ -122,10 +90,9 @@ void SoftwareRenderer::Present() {
 }
 
 void SoftwareRenderer::PresentRegions(SDL_Surface* screen, int x, int y) {
-    std::array<SDL_Rect, std::tuple_size_v<decltype(regions_)>> sent{};
+    std::array<SDL_Rect, DrawList::MaxRegions> sent{};
     int count = 0;
-    for (size_t i = 0; i < regionCount_; ++i) {
-        const Rect& r = regions_[i];
+    for (const Rect& r : regions()) {
         const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, canvas_.width());
         const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, canvas_.height());
         const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.w)), x0, canvas_.width());

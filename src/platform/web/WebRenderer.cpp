@@ -57,13 +57,10 @@ EM_JS(void, dino_canvas_show, (const uint8_t* rgba, int w, int h, int x, int y, 
 }  // namespace
 
 WebRenderer::WebRenderer(int width, int height, std::string rasterFolder)
-    : canvas_(width, height), rgba_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    : CanvasRenderer(width, height),
+      rgba_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     RasterFolder() = std::move(rasterFolder);
     dino_canvas_size(width, height);
-}
-
-Vec2 WebRenderer::OutputSize() const {
-    return {static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
 }
 
 IRenderer::SvgRasterizer WebRenderer::Rasterizer() const {
@@ -78,51 +75,26 @@ void WebRenderer::RegisterFont(const std::string& key, const std::string& path, 
     fonts_.Register(key, path);
 }
 
-void WebRenderer::BeginFrame(Color clear) {
-    ++frame_;
-    wholeFrame_ = true;
-    canvas_.SetClip(nullptr);
-    canvas_.Clear(clear);
-}
-
-void WebRenderer::BeginRegions(Color, std::span<const Rect> regions) {
-    ++frame_;
-    wholeFrame_ = regions.size() > regions_.size();
-    if (wholeFrame_) return;
-    regionCount_ = regions.size();
-    std::copy(regions.begin(), regions.end(), regions_.begin());
-}
-
-void WebRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle,
-                              Vec2 pivot, Color tint, bool flipX) {
-    canvas_.Draw(id, src, dst, angle, pivot, tint, flipX);
-}
-
-void WebRenderer::DrawText(const TextDraw& d) {
-    texts_.Draw(canvas_, d, frame_,
-                [&](int px, std::string_view line, int outline) -> const Pixels& {
-                    return fonts_.RenderLine(d.font, px, line, outline);
-                });
+const Pixels& WebRenderer::RenderLine(std::string_view font, int px, std::string_view line,
+                                      int outline) {
+    return fonts_.RenderLine(font, px, line, outline);
 }
 
 Vec2 WebRenderer::MeasureText(std::string_view font, float pixelSize, std::string_view text) {
     return fonts_.Measure(font, pixelSize, text);
 }
 
-void WebRenderer::EndFrame() {
+void WebRenderer::Present() {
     const int w = canvas_.width(), h = canvas_.height();
-    if (wholeFrame_) {
+    if (wholeFrame()) {
         Show(0, 0, w, h);
-    } else {
-        for (size_t i = 0; i < regionCount_; ++i) {
-            const Rect& r = regions_[i];
-            Show(std::clamp(static_cast<int>(std::floor(r.x)), 0, w),
-                 std::clamp(static_cast<int>(std::floor(r.y)), 0, h),
-                 std::clamp(static_cast<int>(std::ceil(r.x + r.w)), 0, w),
-                 std::clamp(static_cast<int>(std::ceil(r.y + r.h)), 0, h));
-        }
+        return;
     }
-    texts_.EndFrame(canvas_, frame_);
+    for (const Rect& r : regions())
+        Show(std::clamp(static_cast<int>(std::floor(r.x)), 0, w),
+             std::clamp(static_cast<int>(std::floor(r.y)), 0, h),
+             std::clamp(static_cast<int>(std::ceil(r.x + r.w)), 0, w),
+             std::clamp(static_cast<int>(std::ceil(r.y + r.h)), 0, h));
 }
 
 void WebRenderer::Show(int x0, int y0, int x1, int y1) {

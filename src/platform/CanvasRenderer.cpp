@@ -1,0 +1,44 @@
+#include "platform/CanvasRenderer.h"
+
+#include <algorithm>
+
+namespace dino::platform {
+
+Vec2 CanvasRenderer::OutputSize() const {
+    return {static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
+}
+
+void CanvasRenderer::BeginFrame(Color clear) {
+    ++frame_;
+    wholeFrame_ = true;
+    canvas_.SetClip(nullptr);
+    canvas_.Clear(clear);
+}
+
+void CanvasRenderer::BeginRegions(Color, std::span<const Rect> regions) {
+    ++frame_;
+    // More regions than it keeps: the whole canvas is shown.
+    wholeFrame_ = regions.size() > regions_.size();
+    if (wholeFrame_) return;
+    regionCount_ = regions.size();
+    std::copy(regions.begin(), regions.end(), regions_.begin());
+}
+
+void CanvasRenderer::DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle,
+                                 Vec2 pivot, Color tint, bool flipX) {
+    canvas_.Draw(id, src, dst, angle, pivot, tint, flipX);
+}
+
+void CanvasRenderer::DrawText(const TextDraw& d) {
+    texts_.Draw(canvas_, d, frame_,
+                [&](int px, std::string_view line, int outline) -> const Pixels& {
+                    return RenderLine(d.font, px, line, outline);
+                });
+}
+
+void CanvasRenderer::EndFrame() {
+    Present();
+    texts_.EndFrame(canvas_, frame_);
+}
+
+}  // namespace dino::platform
