@@ -37,6 +37,10 @@ write_legacy_sources() {
   grep -hE '^deb ' /etc/apt/sources.list 2>/dev/null | sed 's/^deb /deb-src /' || true
 }
 
+# The browser test's driver comes from npm; a Node.js that carries its own npm needs
+# nothing more.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

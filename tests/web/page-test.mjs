@@ -139,5 +139,14 @@ if (tips(after) !== tips(before)) fail(`the tutorial progress did not come back:
 if ((tips(before) & 7) !== 7) fail(`the purchases and the merge were not saved: ${tips(before)}`);
 
 for (const e of errors) fail('console: ' + e);
+
+// A browser without WebAssembly is told so on a plain page.
+const oldBrowser = await browser.newContext();
+await oldBrowser.addInitScript(() => { delete window.WebAssembly; });
+const oldPage = await oldBrowser.newPage();
+await oldPage.goto(url);
+const said = await oldPage.locator('#message').textContent();
+if (!/needs a browser that runs WebAssembly/.test(said)) fail('no WebAssembly, and the page said: ' + said);
+await oldBrowser.close();
 await browser.close();
 process.exit(failures.length ? 1 : 0);
