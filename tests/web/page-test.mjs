@@ -2,42 +2,22 @@
 // the tutorial's first two purchases and the merge are done by touch, a screenshot is
 // taken, the page is reloaded and the saved game must come back. Nothing may reach the
 // console as an error. Usage: node page-test.mjs URL OUT_DIR
-import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
+import { field, interactive, launch, phoneContext } from './phone.mjs';
 
 const [url, outDir] = process.argv.slice(2);
 mkdirSync(outDir, { recursive: true });
 
-function browserPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch (e) {}
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
-}
-
-// A phone: 390x844 CSS pixels at three device pixels each; the page takes the 1920
-// bucket and a canvas of 887x1920. Positions below are the canvas's pixels.
-const phone = { width: 390, height: 844, scale: 3 };
-const field = { width: 887, height: 1920 };
+// Positions below are the canvas's pixels.
 // The buy button and the first places, where the game lays them out on this canvas.
 const spots = { buy: [370, 1395], place1: [554, 1075], place2: [333, 779], share: [444, 1248] };
 
 const failures = [];
 const fail = (what) => { failures.push(what); console.error('FAIL: ' + what); };
 
-const browser = await chromium.launch({
-  executablePath: browserPath(),
-  headless: true,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
-});
-const context = await browser.newContext({
-  viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.scale,
-  isMobile: true, hasTouch: true, locale: 'en-US',
-});
+const browser = await launch(['--autoplay-policy=no-user-gesture-required']);
+const context = await phoneContext(browser, { locale: 'en-US' });
 const page = await context.newPage();
 // The game's own error lines come as warnings; those it logs by design (an asset looked
 // up before the cache had it, the tutorial's state at load and each tip done) are expected.
@@ -75,11 +55,6 @@ async function drag(from, to, steps = 12) {
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
-async function interactive() {
-  await page.waitForFunction(() => window.Module && window.Module.dinoInteractiveAt, null,
-                             { timeout: 60000 });
-  return page.evaluate(() => window.Module.dinoInteractiveAt / 1000);
-}
 // The saved game as the page keeps it, read the way the game reads it.
 async function savedGame() {
   return page.evaluate(() => window.Module.ccall('dino_web_saved_game', 'string', [], []));
@@ -94,7 +69,7 @@ async function hide() {
 
 const started = Date.now();
 await page.goto(url);
-const firstStart = await interactive();
+const firstStart = await interactive(page);
 const size = await page.evaluate(() => performance.getEntriesByType('resource')
   .reduce((sum, r) => sum + (r.transferSize || r.encodedBodySize || 0), 0));
 console.log(`interactive after ${firstStart.toFixed(3)} s (page time), ` +
@@ -126,7 +101,7 @@ const tips = (text) => { try { return JSON.parse(text).FeatureTip; } catch (e) {
 if (!before) fail('no saved game after the merge');
 
 await page.reload();
-await interactive();
+await interactive(page);
 await page.waitForTimeout(1500);
 await page.screenshot({ path: path.join(outDir, 'after-reload.png') });
 await hide();

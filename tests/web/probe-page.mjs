@@ -38,7 +38,7 @@ export async function serve(built, pages, name) {
         if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
         const profile = fs.mkdtempSync(path.join(os.tmpdir(), `dino-${name}-`));
         const context = await chromium.launchPersistentContext(profile, {
-            executablePath: "/usr/bin/chromium", headless: true, args: flags});
+            executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: flags});
         const page = context.pages()[0] || await context.newPage();
         const probe = {page, problems: [], warnings: []};
         page.on("pageerror", (error) => probe.problems.push(`page error: ${error.message}`));

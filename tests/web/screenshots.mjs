@@ -2,29 +2,18 @@
 // to look at: a game in its middle (stored copy given by seed-prefs.py) as it opens,
 // its board, and the shop, or a new game without one. DINO_LOCALE sets the browser's
 // language (en-US). Usage: node screenshots.mjs URL OUT_DIR [STORED_COPY_FILE]
-import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
 import { readFileSync, mkdirSync } from 'node:fs';
 import path from 'node:path';
+import { field, interactive, launch, phoneContext } from './phone.mjs';
 
 const [url, outDir, copyFile] = process.argv.slice(2);
 mkdirSync(outDir, { recursive: true });
 const stored = copyFile ? readFileSync(copyFile, 'utf8') : null;
-const executablePath = process.env.CHROMIUM ||
-  execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
 
-const field = { width: 887, height: 1920 };
 const taps = JSON.parse(process.env.DINO_TAPS || '[]');  // [[name, x, y, wait ms], ...]
 
-const browser = await chromium.launch({
-  executablePath, headless: true,
-  args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
-});
-const context = await browser.newContext({
-  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  locale: process.env.DINO_LOCALE || 'en-US',
-});
+const browser = await launch();
+const context = await phoneContext(browser, { locale: process.env.DINO_LOCALE || 'en-US' });
 await context.addInitScript((text) => {
   if (text !== null && !sessionStorage.getItem('seeded')) {
     localStorage.setItem('dinolaps.prefs.0', text);
@@ -34,8 +23,7 @@ await context.addInitScript((text) => {
 const page = await context.newPage();
 page.on('console', (m) => { if (m.type() === 'error') console.log('console error: ' + m.text()); });
 await page.goto(url);
-await page.waitForFunction(() => window.Module && window.Module.dinoInteractiveAt, null,
-                           { timeout: 60000 });
+await interactive(page);
 await page.waitForTimeout(2500);
 await page.screenshot({ path: path.join(outDir, 'opened.png') });
 for (const [name, x, y, wait] of taps) {

@@ -1,28 +1,17 @@
 // Start to interactive of the browser version in headless Chromium at a phone's size:
 // RUNS fresh browser contexts (nothing cached, no saved game), the page's own clock
 // from navigation to the first frame the player can play. Usage: node startup-time.mjs URL RUNS
-import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
+import { interactive, launch, phoneContext } from './phone.mjs';
 
 const [url, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 10);
-const executablePath = process.env.CHROMIUM ||
-  execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-const browser = await chromium.launch({
-  executablePath, headless: true,
-  args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
-});
+const browser = await launch();
 const times = [], ready = [];  // interactive; files loaded and the game compiled
 for (let i = 0; i < runs; ++i) {
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  });
+  const context = await phoneContext(browser);
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && window.Module.dinoInteractiveAt, null,
-                             { timeout: 60000 });
-  times.push(await page.evaluate(() => window.Module.dinoInteractiveAt / 1000));
+  times.push(await interactive(page));
   ready.push(await page.evaluate(() => window.Module.dinoRuntimeAt / 1000));
   await context.close();
 }
