@@ -416,14 +416,14 @@ const BigNumber& GameActions::PayLap(const DinosaurRun& runner) {
 
 // ---- boxes ----
 
-bool GameActions::DropBox(BoxType type, std::string_view id, Place* place) {
+bool GameActions::DropBox(BoxType type, std::string_view id, Place* place, bool doSave) {
     if (!CanChangeBoard("Box drop")) return false;
     if (place == nullptr && cloner_ != nullptr) place = cloner_->RandomEmptyPlace();
     if (place == nullptr || !place->IsEmpty()) {
         Log::Info("Box of {0} refused: no free place", id);
         return false;
     }
-    place->CloneBox(type, id, true);
+    place->CloneBox(type, id, doSave);
     Raise({.Type = GameEventType::BoxLanded,
            .DinosaurID = id,
            .PlaceID = place->PlaceID,

@@ -73,8 +73,9 @@ public:
     const BigNumber& PayLap(const DinosaurRun& runner);
 
     // ---- boxes ----
-    // A box of kind id lands on place (a random free one when null).
-    bool DropBox(BoxType type, std::string_view id, Place* place);
+    // A box of kind id lands on place (a random free one when null). doSave false: the
+    // caller stores it with more of its own in one save.
+    bool DropBox(BoxType type, std::string_view id, Place* place, bool doSave = true);
     bool OpenBox(Box& box);
 
     // ---- rewards ----

@@ -72,7 +72,7 @@ platform::Routine GameSystem::StartRoutine() {
         GameActions::Instance().CollectReward(RewardKind::Offline, amount, minutes);
     };
     offline.DropBox = [](std::string_view id) {
-        GameActions::Instance().DropBox(BoxType::Common, id, nullptr);
+        GameActions::Instance().DropBox(BoxType::Common, id, nullptr, false);
     };
     offline.Init();
     NotifyEnd();

@@ -60,39 +60,42 @@ void OfflineSystem::SetOfflineValue() {
 
 void OfflineSystem::MathOffline() {
     if (!TutorialSystem::Instance().HasOffline()) return;
-    OfflineMoney();
-    OfflineBox();
-}
-
-void OfflineSystem::OfflineMoney() {
     if (!IsEnough()) return;
     const int minutes = OfflineMinutes();
-    if (minutes < OFFLINE_TIME_MIN) return;
-    PayOffline(std::min(minutes, TimeLimit()));
+    const int paidMinutes = std::min(minutes, TimeLimit());
+    const BigNumber amount = minutes < OFFLINE_TIME_MIN ? BigNumber() : OfflineMoney(paidMinutes);
+    const int boxes = OfflineBoxes(minutes);
+    if (amount == 0 && boxes == 0) return;
+
+    // These minutes are paid now. The one save that stores the money and the boxes also
+    // moves the leave time, so a kill at any moment after it never pays them again, and
+    // a kill before it leaves nothing of the payment behind.
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    data.SetLeaveStageTime(Common::Now());
+    if (amount != 0 && Pay) Pay(amount, paidMinutes);
+    DropBoxes(boxes);
+    data.Save();
 }
 
-void OfflineSystem::PayOffline(int totalMin) {
+BigNumber OfflineSystem::OfflineMoney(int totalMin) const {
     // Each minute away pays one second's worth of the runners' income.
-    BigNumber amount = PlayerDataSystem::Instance().GetMoneyPer() * totalMin;
-    if (amount == 0) return;
-    amount = std::move(amount).Round();
-    if (Pay) Pay(amount, totalMin);
+    return (PlayerDataSystem::Instance().GetMoneyPer() * totalMin).Round();
 }
 
-void OfflineSystem::OfflineBox() {
-    if (!IsEnough()) return;
-    int boxes = CLONE_BOX_NEED_MIN > 0 ? OfflineMinutes() / CLONE_BOX_NEED_MIN : 0;
-    if (boxes <= 0) return;
-
+int OfflineSystem::OfflineBoxes(int minutes) const {
+    const int due = CLONE_BOX_NEED_MIN > 0 ? minutes / CLONE_BOX_NEED_MIN : 0;
+    if (due <= 0) return 0;
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     int free = 0;
     for (int id = 0; id < PlaceCount(); ++id) {
         const PlaceSaveState& place = data.GetPlaceState(id);
         if (place.DinosaurID.value_or("").empty() && place.BoxType == BoxType::None) ++free;
     }
-    boxes = std::min(boxes, free);
-    if (boxes <= 0) return;
+    return std::min(due, free);
+}
 
+void OfflineSystem::DropBoxes(int boxes) {
+    if (boxes <= 0) return;
     ResourceStation& station = ResourceStation::Instance();
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
     const auto* clone = station.LoadJson<CloneTable>();
@@ -100,6 +103,7 @@ void OfflineSystem::OfflineBox() {
         Log::Error("OfflineSystem: no boxes dropped: the tables or the cloner are unavailable");
         return;
     }
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
     const std::string maxDinosaur = data.GetMaxDinosaur();
     const int maxLevel = maxDinosaur.empty() ? 1 : dinosaurs->Level(maxDinosaur);
     const std::string key = std::to_string(maxLevel);

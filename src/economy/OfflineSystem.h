@@ -13,7 +13,8 @@ class ValueTable;
 
 class OfflineSystem {
 public:
-    // Set by the owner: how the money for minutes away is paid and a box dropped.
+    // Set by the owner: how the money for minutes away is paid and a box dropped (without
+    // a save of its own: the payment is stored whole, in one save).
     platform::Action<void(const BigNumber& amount, int minutes)> Pay;
     platform::Action<void(std::string_view id)> DropBox;
 
@@ -38,13 +39,16 @@ public:
     void Init();
     // Copies the limits from the value table, loaded once; without it the values stay.
     void SetOfflineValue();
-    // Money, then boxes; nothing until the tutorial has sent a dinosaur onto the track.
+    // Money, then boxes, stored in one save with the leave time moved to now; nothing
+    // until the tutorial has sent a dinosaur onto the track.
     void MathOffline();
 
 private:
-    void OfflineMoney();
-    void PayOffline(int totalMin);
-    void OfflineBox();
+    // What totalMin minutes away pay, rounded.
+    BigNumber OfflineMoney(int totalMin) const;
+    // The boxes due for the minutes that fit on the free places.
+    int OfflineBoxes(int minutes) const;
+    void DropBoxes(int boxes);
 
     const ::dino::ValueTable* ValueTable = nullptr;
 };

@@ -2,9 +2,13 @@
 // the limit, a box for every so many minutes on the free places, the welcome popup
 // with its advertisement that pays again, and nothing while the tutorial still runs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "actions/GameActions.h"
 #include "app/GameSystem.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
@@ -188,6 +192,79 @@ TEST(Offline, NothingHappensBeforeTheTutorialHasSentADinosaurOntoTheTrackTwice) 
     EXPECT_EQ(BoxesOnBoard(), 1);
     EXPECT_EQ(play.Popup(), nullptr);
 }
+
+// The data folder as a kill would leave it, copied at every step of an offline payment:
+// when the money is paid, as each box lands, and after the frame.
+struct KilledCopies {
+    explicit KilledCopies(const std::filesystem::path& dataDir) : from(dataDir) {
+        std::filesystem::create_directories(root);
+    }
+    ~KilledCopies() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    void Take() {
+        const std::filesystem::path to = root / std::to_string(copies.size());
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+        copies.push_back(to);
+    }
+    // Copies at the payment's events from now on.
+    void Watch() {
+        GameEvents& events = GameActions::Instance().events();
+        for (GameEventType type : {GameEventType::RewardCollected, GameEventType::BoxLanded})
+            events.Subscribe(type, [this](const GameEvent&) { Take(); });
+    }
+
+    std::filesystem::path from;
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("dinolaps-killed-" + std::to_string(::getpid()));
+    std::vector<std::filesystem::path> copies;
+};
+
+class OfflineKilled : public testing::TestWithParam<bool> {};
+
+TEST_P(OfflineKilled, AStartFromTheStoreAtAnyMomentOfThePaymentPaysItOnceInAll) {
+    const bool paused = GetParam();
+    // Level 5 with 4 free places: 62 minutes drop 2 boxes, so a second payment would show.
+    OfflinePlay play;
+    KilledCopies killed(play.game.dataDir());
+    if (paused) {
+        killed.Watch();
+        play.AwayPaused(62 * Minute);
+    } else {
+        play.moneyPer = PlayerDataSystem::Instance().GetMoneyPer();
+        play.game.Quit();
+        play.money = PlayerDataSystem::Instance().GetMoney();
+        WallClock::Advance(62 * Minute);
+        play.game.Restart();
+        ASSERT_TRUE(play.game.RunUntil(
+            [] { return GameSystem::HasInstance() && GameSystem::Instance().startupStep() >= 5; }));
+        killed.Watch();
+        ASSERT_TRUE(play.game.BootToGame());
+    }
+    killed.Take();
+    const BigNumber paid = play.moneyPer * 62;
+    ASSERT_GT(paid, BigNumber(0));
+    ASSERT_EQ(play.Paid(), paid);
+    ASSERT_EQ(BoxesOnBoard(), 1 + 2);
+    // The payment, each box and the frame's end.
+    ASSERT_EQ(killed.copies.size(), 4u);
+    const BigNumber once = play.money + paid;
+    const platform::DateTime killedAt = WallClock::Now();
+    play.game.Close();
+
+    for (const std::filesystem::path& copy : killed.copies) {
+        SCOPED_TRACE(copy.filename().string());
+        // Started again at the moment of the kill: what the copy lacks is paid now.
+        test::GameHarness again({.start = killedAt, .dataDir = copy});
+        ASSERT_TRUE(again.BootToGame());
+        EXPECT_EQ(ValueSystem::Instance().Money(), once);
+        EXPECT_EQ(BoxesOnBoard(), 1 + 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offline, OfflineKilled, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Paused" : "Closed"; });
 
 }  // namespace
 }  // namespace dino
