@@ -19,8 +19,8 @@ GameApp::GameApp(const GameOptions& options, std::unique_ptr<platform::IRenderer
     Build(std::move(renderer), std::move(platform));
 }
 
-void GameApp::Frame(float delta) {
-    engine_->Frame(delta);
+void GameApp::Frame(float delta, double realSeconds) {
+    engine_->Frame(delta, realSeconds);
     if (engine_->restartRequested()) Restart();
 }
 

@@ -33,7 +33,9 @@ public:
 
     platform::Engine& engine() { return *engine_; }
     // A frame; a restart the game asked for in it (an imported save) follows at once.
-    void Frame(float delta);
+    // delta: the frame's time; realSeconds: the platform's clock since the last frame.
+    void Frame(float delta, double realSeconds);
+    void Frame(float delta) { Frame(delta, delta); }
     bool quitRequested() const { return engine_->quitRequested(); }
     // The game scene has finished its start-up: the loading screen is gone and the
     // player can play.

@@ -73,9 +73,9 @@ void Frame(bool force) {
     platform::IPlatform& os = g.app->engine().platform();
     const double now = os.MonotonicSeconds();
     if (!force && now + 0.004 < g.nextAt && !platform::web::WebPlatform::InputWaiting()) return;
-    const float delta = static_cast<float>(std::clamp(now - g.last, 0.0, 0.1));
+    const double elapsed = now - g.last;
     g.last = now;
-    g.app->Frame(delta);
+    g.app->Frame(platform::Engine::CappedDelta(elapsed), elapsed);
     if (!g.interactive && g.app->interactive()) {
         g.interactive = true;
         dino_page_state(1);

@@ -1,5 +1,4 @@
 // dinolaps: play in a window, or run headless for screenshots and tests.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +29,7 @@ int Autoplay(const dino::CommandLine& args) {
     options.dataDir = args.game.dataDir;
     options.assetsRoot = args.game.assetsRoot;
     options.reportPath = args.report;
+    options.tracePath = args.trace;
     options.realtime = args.realtime;
     options.restartEveryMinutes = args.restartEvery;
     autoplay::AutoplayFrontEnd frontEnd;
@@ -126,11 +126,9 @@ int main(int argc, char** argv) {
     long frame = 0;
     while (!app.quitRequested()) {
         const double now = os.MonotonicSeconds();
-        // Long stalls (a dragged window) count as one slow frame, not a jump; a clock
-        // that went back counts as none.
-        const float delta = static_cast<float>(std::clamp(now - last, 0.0, 0.1));
+        const double elapsed = now - last;
         last = now;
-        app.Frame(delta);
+        app.Frame(platform::Engine::CappedDelta(elapsed), elapsed);
         ++frame;
         if (platform::Input::GetKeyDown(platform::Key::F11)) window->ToggleFullscreen();
         if (platform::Input::GetKeyDown(platform::Key::F12)) {

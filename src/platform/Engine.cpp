@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/Animator.h"
@@ -91,8 +92,12 @@ void Engine::DispatchApp(AppEvent e) {
     if (e == AppEvent::Quit) quit_ = true;
 }
 
-void Engine::Frame(float delta) {
-    Time::BeginFrame(delta);
+float Engine::CappedDelta(double elapsed) {
+    return static_cast<float>(std::clamp(elapsed, 0.0, MaxFrameDelta));
+}
+
+void Engine::Frame(float delta, double realSeconds) {
+    Time::BeginFrame(delta, std::max(realSeconds, 0.0));
     hurried_ = false;
     const Vec2 screen = renderer_->OutputSize();
     Camera::SetScreenSize(screen);

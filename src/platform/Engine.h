@@ -32,7 +32,14 @@ public:
     static Engine& Get();
     static bool Exists();
 
-    void Frame(float delta);
+    // delta: the frame's time; realSeconds: the platform's clock since the last frame.
+    void Frame(float delta, double realSeconds);
+    // A frame whose time is all real (headless runs and tests).
+    void Frame(float delta) { Frame(delta, delta); }
+    // A frame's time from the clock since the last one: a long stall (a dragged window,
+    // a slow machine) counts as one slow frame, not a jump; a clock that went back as none.
+    static float CappedDelta(double elapsed);
+    static constexpr double MaxFrameDelta = 0.1;
 
     IRenderer& renderer() { return *renderer_; }
     IPlatform& platform() { return *platform_; }

@@ -10,6 +10,8 @@ public:
     static float unscaledDeltaTime() { return S().delta; }
     static float fixedDeltaTime() { return FixedStep; }
     static double time() { return S().time; }
+    // Seconds of the platform's clock since the engine started: a stall counts whole,
+    // where the frame's delta is capped.
     static double realtimeSinceStartup() { return S().realtime; }
     static int64_t frameCount() { return S().frame; }
     static float timeScale() { return S().timeScale; }
@@ -20,10 +22,10 @@ public:
     static constexpr float FixedStep = 0.02f;
 
     // Engine only.
-    static void BeginFrame(float delta) {
+    static void BeginFrame(float delta, double realSeconds) {
         S().delta = delta;
         S().time += static_cast<double>(delta) * S().timeScale;
-        S().realtime += delta;
+        S().realtime += realSeconds;
         ++S().frame;
     }
     static void Reset() { S() = State{}; }

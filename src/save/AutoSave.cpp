@@ -1,5 +1,7 @@
 #include "save/AutoSave.h"
 
+#include <utility>
+
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
 
@@ -9,6 +11,7 @@ using platform::Time;
 
 void AutoSave::Start(platform::GameObject& owner) {
     unsavedSince_.reset();
+    lastCheck_ = Time::realtimeSinceStartup();
     routine_ = platform::Scheduler::Get().Start(Run(), "AutoSave", &owner);
 }
 
@@ -20,15 +23,16 @@ platform::Routine AutoSave::Run() {
 }
 
 void AutoSave::EndOfFrame() {
+    const double now = Time::realtimeSinceStartup();
+    const double previous = std::exchange(lastCheck_, now);
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     if (!data.CanSave()) return;
     if (!data.HasUnsavedChanges()) {
         unsavedSince_.reset();
         return;
     }
-    const double now = Time::realtimeSinceStartup();
     // The change was made after the previous frame ended, at the earliest.
-    if (!unsavedSince_) unsavedSince_ = now - Time::unscaledDeltaTime();
+    if (!unsavedSince_) unsavedSince_ = previous;
     if (data.SaveSoonRequested() || now - *unsavedSince_ >= SaveInterval) Attempt(now);
 }
 

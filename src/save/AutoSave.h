@@ -1,9 +1,9 @@
 #pragma once
 // Keeps the save slots close behind play, so that a hard kill (power loss, a crash,
 // the system ending the app) loses little: progress that changed reaches the slots
-// within SaveInterval seconds of engine time, a player's action at the end of its
-// frame, and leaving the window at once. It is off until the game is up and whenever
-// the saved game may not be written.
+// within SaveInterval seconds of real time (a slow machine's frames count whole), a
+// player's action at the end of its frame, and leaving the window at once. It is off until the game
+// is up and whenever the saved game may not be written.
 #include <optional>
 
 #include "platform/Action.h"
@@ -34,8 +34,10 @@ private:
 
     platform::Action<void()> save_;
     platform::Disposable routine_;
-    // Engine time by which the oldest unsaved change had been made.
+    // Real time by which the oldest unsaved change had been made.
     std::optional<double> unsavedSince_;
+    // Real time of the last end-of-frame check.
+    double lastCheck_ = 0;
 };
 
 }  // namespace dino

@@ -97,6 +97,32 @@ TEST(AutoSave, LapMoneyReachesTheStoreWithinTenSecondsButNotAtEveryLap) {
     EXPECT_LE(saves, 6);
 }
 
+TEST(AutoSave, OnASlowMachineTheTenSecondsAreRealSeconds) {
+    DinosaurPlay play(test::RunnersOnAFullBoard(), test::WithoutBoosts());
+    ValueSystem& values = ValueSystem::Instance();
+    struct Moment {
+        double time;
+        BigNumber money;
+    };
+    std::vector<Moment> played;
+    int laps = 0;
+    // One frame a second: each frame's time is capped at a tenth of a second.
+    for (int frame = 0; frame < 300; ++frame) {
+        play.game.FramesTaking(1, 1.0);
+        const double now = Time::realtimeSinceStartup();
+        if (!played.empty() && values.Money() != played.back().money) ++laps;
+        played.push_back({now, values.Money()});
+        const BigNumber stored = StoredMoney();
+        const Moment* tenAgo = nullptr;
+        for (const Moment& m : played)
+            if (m.time <= now - AutoSave::SaveInterval) tenAgo = &m;
+        if (tenAgo) {
+            ASSERT_GE(stored, tenAgo->money) << "at " << now;
+        }
+    }
+    EXPECT_GT(laps, 3);
+}
+
 TEST(AutoSave, APurchaseIsSavedAtOnce) {
     test::SavedGame save;
     save.money = "100000";

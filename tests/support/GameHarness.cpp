@@ -89,6 +89,10 @@ void GameHarness::Frames(int n) {
     for (int i = 0; i < n; ++i) app_->Frame(1.0f / 60.0f);
 }
 
+void GameHarness::FramesTaking(int n, double realSeconds) {
+    for (int i = 0; i < n; ++i) app_->Frame(Engine::CappedDelta(realSeconds), realSeconds);
+}
+
 void GameHarness::Seconds(double seconds) {
     Frames(static_cast<int>(seconds * 60.0 + 0.5));
 }

@@ -50,6 +50,9 @@ public:
     ~GameHarness();
 
     void Frames(int n);
+    // Frames that take realSeconds each, as on a slow machine: the frame time is capped
+    // as the window's loop caps it, the real time counts whole.
+    void FramesTaking(int n, double realSeconds);
     void Seconds(double seconds);
     // Steps frames until the condition holds; false when it did not within maxFrames.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600);
