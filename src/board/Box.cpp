@@ -36,6 +36,7 @@ void Box::OnRunningChange(bool isRunning, CoolDownType type) {
 void Box::SetBox(::dino::BoxType boxType, std::string_view id) {
     BoxType = boxType;
     DinosaurID = std::string(id);
+    Swapped = false;
     LoadFigure();
     SetState(BoxState::Idle);
 }

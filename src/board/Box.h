@@ -27,6 +27,8 @@ public:
 
     ::dino::BoxType BoxType = ::dino::BoxType::None;
     std::string DinosaurID;
+    // A dinosaur traded places with the box: it is an ordinary box from then on.
+    bool Swapped = false;
     ::dino::Place* Place = nullptr;
     platform::Animator* AnimatorBox = nullptr;
     std::unique_ptr<::dino::BoxStateContext> BoxStateContext;

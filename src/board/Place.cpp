@@ -121,6 +121,7 @@ void Place::Swap_Dinosaur_Box(Place& other) {
     other.Dinosaur = nullptr;
     other.SetBox(box);
     box->SetPlace(&other);
+    box->Swapped = true;
     Box = nullptr;
     SetDinosaur(dinosaur, true);
     dinosaur->SetPlace(this);

@@ -75,7 +75,9 @@ bool TutorialRules::RepicksDinosaurToSell(const Dinosaur& dinosaur) const {
 }
 
 bool TutorialRules::OpensIntoLesson(const Box& box) const {
-    return box.BoxType == BoxType::Tutorial;
+    // Once the tutorial is over, or a dinosaur swapped it away, it is an ordinary box.
+    return box.BoxType == BoxType::Tutorial && !box.Swapped &&
+           !tutorial_.HadTip(FeatureTip::DragToTrack2);
 }
 
 bool TutorialRules::RestoresIntoLesson() const {

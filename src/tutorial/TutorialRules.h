@@ -52,7 +52,8 @@ public:
     // While the sale is taught, a lesson dinosaur that stands idle or starts running makes
     // the lesson pick the dinosaur to sell again.
     bool RepicksDinosaurToSell(const Dinosaur& dinosaur) const;
-    // The tutorial's gift box leaves its dinosaur in the lesson.
+    // The tutorial's gift box leaves its dinosaur in the lesson, until the tutorial is
+    // over or a dinosaur swapped the box away.
     bool OpensIntoLesson(const Box& box) const;
     // A board restored before the second run is done comes back in the lesson.
     bool RestoresIntoLesson() const;

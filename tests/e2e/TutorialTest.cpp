@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "board/Box.h"
 #include "board/DinosaurCloner.h"
 #include "board/SellGroup.h"
@@ -373,6 +376,48 @@ TEST(TutorialLesson, SellingDuringTheSaleLessonCompletesItAndEveryDinosaurGoesBa
         EXPECT_FALSE(play.DinosaurAt(place)->InLesson());
     }
 }
+
+struct LeftBoxCase {
+    const char* name;
+    bool swappedFirst;
+};
+class TutorialBoxLeft : public testing::TestWithParam<LeftBoxCase> {};
+
+TEST_P(TutorialBoxLeft, AfterTheTutorialItsDinosaurIsAnOrdinaryOneThatMovesAndMerges) {
+    test::SavedGame save;  // every tip done
+    save.Dinosaur(0, "Dinosaur1_2").Box(2, BoxType::Tutorial, "Dinosaur1_2");
+    TutorialPlay play(save);
+    int boxPlace = 2, partner = 0;
+    if (GetParam().swappedFirst) {
+        play.game().Drag(play.PlacePos(0), play.PlacePos(2), 20);
+        play.game().Seconds(0.5);
+        ASSERT_NE(play.Place(0).Box, nullptr);
+        ASSERT_NE(play.DinosaurAt(2), nullptr);
+        std::swap(boxPlace, partner);
+    }
+    play.game().Tap(play.PlacePos(boxPlace));
+    play.game().Seconds(0.5);
+    ASSERT_NE(play.DinosaurAt(boxPlace), nullptr);
+    EXPECT_FALSE(play.DinosaurAt(boxPlace)->InLesson());
+    EXPECT_EQ(play.StateAt(boxPlace), DinosaurState::Idle);
+
+    // It moves to an empty place, and takes a merge there.
+    play.game().Drag(play.PlacePos(boxPlace), play.PlacePos(1), 20);
+    play.game().Seconds(0.5);
+    ASSERT_NE(play.DinosaurAt(1), nullptr);
+    EXPECT_EQ(play.DinosaurAt(1)->ID, "Dinosaur1_2");
+    EXPECT_TRUE(play.Place(boxPlace).IsEmpty());
+    play.game().Drag(play.PlacePos(partner), play.PlacePos(1), 20);
+    play.game().Seconds(1);
+    ASSERT_NE(play.DinosaurAt(1), nullptr);
+    EXPECT_EQ(play.DinosaurAt(1)->ID, "Dinosaur1_3");
+    EXPECT_TRUE(play.Place(partner).IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialLesson, TutorialBoxLeft,
+                         testing::Values(LeftBoxCase{"OpenedWhereItStands", false},
+                                         LeftBoxCase{"SwappedAwayFirst", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- milestones and the polled tips ----
 
