@@ -119,8 +119,14 @@ SaveCodeRead SaveCode::Read(std::string_view pasted) {
     const std::string_view versionText = code.substr(versionStart, versionEnd - versionStart);
     const auto parsed =
         std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
-    if (versionText.empty() || parsed.ec != std::errc() ||
-        parsed.ptr != versionText.data() + versionText.size() || version < 1)
+    const bool whole = parsed.ptr == versionText.data() + versionText.size();
+    // Digits past what an int holds still name a version, only a far newer one.
+    if (!versionText.empty() && versionText[0] != '-' && whole &&
+        parsed.ec == std::errc::result_out_of_range)
+        return Refused(SaveCodeProblem::NewerVersion,
+                       fmt::format("version {} is newer than this game's {}",
+                                   versionText.substr(0, 24), Version));
+    if (versionText.empty() || parsed.ec != std::errc() || !whole || version < 1)
         return Refused(SaveCodeProblem::NotACode, "its version is not a number");
     if (version > Version)
         return Refused(SaveCodeProblem::NewerVersion,
@@ -164,6 +170,7 @@ std::string_view SaveCode::MessageId(SaveCodeProblem problem) {
         case SaveCodeProblem::Empty:
             return "Import_Empty";
         case SaveCodeProblem::TooLong:
+            return "Import_TooLong";
         case SaveCodeProblem::NotACode:
             return "Import_NotACode";
         case SaveCodeProblem::NewerVersion:
