@@ -276,6 +276,9 @@ GameObject& BuildOption(Transform* parent) {
                                      {195, -285}, {350, 136});
     popup.ButtonRateUs = &WideButton(block, "ButtonRateUs", "ui/Button_Orange", "Option_Rate",
                                      {0, -440}, {400, 156});
+    popup.ButtonBringBack = &WideButton(block, "ButtonBringBack", "ui/Button_Blue",
+                                        "Option_BringBack", {210, -440}, {400, 156});
+    popup.ButtonBringBack->gameObject().SetActive(false);
 
     // From level 9: the cross-promotion fills the bottom of the panel.
     GameObject& promo =

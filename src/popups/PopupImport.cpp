@@ -25,9 +25,19 @@ void PopupImport::Start() {
 }
 
 void PopupImport::Show() {
+    bringBack_ = false;
     GUIBase::Show();
     if (RectTransformGroup) ShowPopupScale(*RectTransformGroup);
     Paste();
+}
+
+void PopupImport::ShowReplaced() {
+    bringBack_ = true;
+    GUIBase::Show();
+    if (RectTransformGroup) ShowPopupScale(*RectTransformGroup);
+    pending_ = PlayerDataSystem::Instance().ReplacedGame();
+    problem_ = pending_ ? SaveCodeProblem::None : SaveCodeProblem::Unreadable;
+    ShowPending();
 }
 
 void PopupImport::Paste() {
@@ -36,9 +46,15 @@ void PopupImport::Paste() {
     SaveCodeRead read = SaveCode::Read(text.value_or(std::string()));
     problem_ = read.problem;
     pending_ = std::move(read.data);
+    ShowPending();
+}
+
+void PopupImport::ShowPending() {
     if (ButtonReplace) ButtonReplace->gameObject().SetActive(pending_.has_value());
     if (SummaryBox) SummaryBox->SetActive(pending_.has_value());
     if (ButtonPaste) {
+        // The kept game is not pasted: only the way back is offered.
+        ButtonPaste->gameObject().SetActive(!bringBack_);
         auto* rt = ButtonPaste->gameObject().GetComponent<platform::RectTransform>();
         rt->SetAnchoredPosition({pending_ ? PasteBesideX : 0, rt->anchoredPosition().y});
     }
@@ -47,7 +63,7 @@ void PopupImport::Paste() {
         if (TextSummary) TextSummary->SetText("");
         return;
     }
-    ShowMessage("Import_Ask");
+    ShowMessage(bringBack_ ? "Import_BringBackAsk" : "Import_Ask");
     if (TextSummary)
         TextSummary->SetText(
             SaveSummaryText(SaveCode::Summary(*pending_, PlayerDataSystem::Instance().NowScene())));
@@ -56,13 +72,16 @@ void PopupImport::Paste() {
 void PopupImport::Replace() {
     if (!pending_) return;
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    if (!PlayerDataSystem::Instance().Replace(*pending_)) {
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    if (!(bringBack_ ? data.BringBackReplaced(*pending_) : data.Replace(*pending_))) {
         ShowMessage("Import_Failed");
         return;
     }
     pending_.reset();
     if (ButtonReplace) ButtonReplace->gameObject().SetActive(false);
-    platform::Log::Info("Import: the game starts again on the imported save");
+    platform::Log::Info(bringBack_
+                            ? "Import: the game starts again on the game kept before the import"
+                            : "Import: the game starts again on the imported save");
     platform::Engine::Get().RequestRestart();
 }
 

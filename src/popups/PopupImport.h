@@ -1,7 +1,8 @@
 #pragma once
 // Reads a save code from the clipboard, shows what game it holds and asks before it
-// replaces the current one (which is kept as the backup slot); then the game starts
-// again on it. A code that is refused changes nothing and says why.
+// replaces the current one (which is kept, to be brought back from the options); then
+// the game starts again on it. A code that is refused changes nothing and says why.
+// Opened by the options' way back, it shows the kept game and asks the same way.
 #include <optional>
 
 #include "save/PlayerData.h"
@@ -38,6 +39,9 @@ public:
 
     void Start() override;
     void Show() override;
+    // Shows the game the last import replaced, to bring it back.
+    void ShowReplaced();
+    bool BringsBack() const { return bringBack_; }
     // Reads the clipboard again (the player copied the code after opening this).
     void Paste();
     void Replace();
@@ -45,8 +49,11 @@ public:
 
 private:
     void ShowMessage(std::string_view textId);
+    // The buttons, the message and the summary for pending_.
+    void ShowPending();
 
     std::optional<PlayerData> pending_;
+    bool bringBack_ = false;
     SaveCodeProblem problem_ = SaveCodeProblem::None;
 };
 

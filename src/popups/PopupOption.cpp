@@ -94,6 +94,7 @@ void PopupOption::Start() {
     if (ButtonMotion) ButtonMotion->AddListener([this] { SwitchMotion(); });
     if (ButtonExport) ButtonExport->AddListener([this] { Export(); });
     if (ButtonImport) ButtonImport->AddListener([this] { Import(); });
+    if (ButtonBringBack) ButtonBringBack->AddListener([this] { BringBack(); });
 }
 
 void PopupOption::Show() {
@@ -102,6 +103,7 @@ void PopupOption::Show() {
     SetBGMSprite();
     SetSoundSprite();
     SetSettingTexts();
+    SetBringBack();
     GetLevel();
     if (AnimatorCrossPromo) AnimatorCrossPromo->Play("Show");
 }
@@ -174,6 +176,19 @@ void PopupOption::Export() {
 void PopupOption::Import() {
     MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
     UIStation::Instance().Show<PopupImport>();
+}
+
+void PopupOption::BringBack() {
+    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    if (auto* popup = UIStation::Instance().Canvas<PopupImport>()) popup->ShowReplaced();
+}
+
+void PopupOption::SetBringBack() {
+    const bool kept = PlayerDataSystem::Instance().ReplacedGame().has_value();
+    SetActive(ButtonBringBack, kept);
+    if (!ButtonRateUs) return;
+    auto* rate = ButtonRateUs->gameObject().GetComponent<platform::RectTransform>();
+    rate->SetAnchoredPosition({kept ? RateBesideX : 0, rate->anchoredPosition().y});
 }
 
 void PopupOption::SetSettingTexts() {

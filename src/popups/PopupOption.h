@@ -26,6 +26,8 @@ public:
     // From this player level on the cross-promotion shows and the options move up.
     static constexpr int CrossPromoLevel = 9;
     static constexpr float OptionUIHighY = 250;
+    // The rate button moves aside for the way back to the game before the import.
+    static constexpr float RateBesideX = -200;
 
     // Set by the template.
     platform::RectTransform* popupGroup = nullptr;
@@ -53,6 +55,8 @@ public:
     platform::Text* TextMotion = nullptr;
     platform::Button* ButtonExport = nullptr;
     platform::Button* ButtonImport = nullptr;
+    // Beside the rate button while the game an import replaced is kept.
+    platform::Button* ButtonBringBack = nullptr;
 
     static void PopShow(const PopupArgs& parameters);
 
@@ -75,10 +79,13 @@ public:
     void SwitchMotion();
     void Export();
     void Import();
+    void BringBack();
     void OnTextSettingsChange() override { SetSettingTexts(); }
 
 private:
     void SetSettingTexts();
+    // The way back to the game before the import shows only while that game is kept.
+    void SetBringBack();
 };
 
 }  // namespace dino

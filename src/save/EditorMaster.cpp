@@ -106,6 +106,11 @@ bool EditorMaster::SaveReplacing(const PlayerData& data, const PlayerData& repla
     const std::string text = PlayerDataJson::Write(data);
     const std::string backup = PlayerDataJson::Write(replaced);
     if (text.empty() || backup.empty()) return false;
+    // Kept first: whatever happens to the files after this, the replaced game stays.
+    if (!PreferenceSystem::Store().SetString(ReplacedKey, backup)) {
+        Log::Error("Save File: the replaced game could not be kept; nothing was replaced");
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(UsePath().parent_path(), ec);
     // The new game goes where the next load looks first, and only then is it made the
@@ -114,6 +119,13 @@ bool EditorMaster::SaveReplacing(const PlayerData& data, const PlayerData& repla
     PreferenceSystem::SetIsLoadBackupData(!PreferenceSystem::IsLoadBackupData());
     if (!WriteFileWhole(UsePathBackup(), backup))
         Log::Error("Save File: the replaced game could not be kept as the backup");
+    return true;
+}
+
+bool EditorMaster::SaveBringingBack(const PlayerData& data) {
+    if (!Save(data)) return false;
+    if (!PreferenceSystem::Store().DeleteKey(ReplacedKey))
+        Log::Error("Save File: the kept game stays kept after it was brought back");
     return true;
 }
 

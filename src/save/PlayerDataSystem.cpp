@@ -83,7 +83,18 @@ bool PlayerDataSystem::Replace(const PlayerData& replacement) {
     }
     // The tree in memory is the replaced game: it must not be written over the new one.
     loaded_ = false;
-    Log::Info("The saved game was replaced; the replaced game is the backup slot");
+    Log::Info("The saved game was replaced; the replaced game is kept to be brought back");
+    return true;
+}
+
+bool PlayerDataSystem::BringBackReplaced(const PlayerData& replaced) {
+    if (!CanSave()) {
+        Log::Error("Bringing back the kept game refused: the saved game cannot be written now");
+        return false;
+    }
+    if (!master_->SaveBringingBack(replaced)) return false;
+    loaded_ = false;
+    Log::Info("The game from before the import was brought back");
     return true;
 }
 

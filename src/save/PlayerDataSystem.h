@@ -47,6 +47,11 @@ public:
     // nothing is written until the next load, which the caller starts by restarting the
     // game. False (logged) when nothing was written.
     bool Replace(const PlayerData& replacement);
+    // The game the last import replaced, kept until the next import; nullopt when none.
+    std::optional<PlayerData> ReplacedGame() const { return SLMaster::LoadReplaced(); }
+    // Puts the kept game back in place of this one, as an import does, and forgets the
+    // kept copy. False (logged) when nothing was written.
+    bool BringBackReplaced(const PlayerData& replaced);
     // A developer function: deletes both slots.
     void Delete();
     // Save() would write: loaded, readable and not deleted.

@@ -32,14 +32,31 @@ bool RootMaster::SaveReplacing(const PlayerData& data, const PlayerData& replace
     const std::string backup = PlayerDataJson::Write(replaced);
     if (text.empty() || backup.empty()) return false;
     const bool flag = PreferenceSystem::IsLoadBackupData();
-    // After the flip the next load reads today's backup key first.
+    // After the flip the next load reads today's backup key first. The backup slot is
+    // written over by the next save; the kept key is not.
     const std::array changes{
         PreferenceWrite::String(UseKeyBackup(), text),
         PreferenceWrite::String(UseKey(), backup),
         PreferenceWrite::Int(PreferenceSystem::KeyIsLoadBackupData, flag ? 0 : 1),
+        PreferenceWrite::String(ReplacedKey, backup),
     };
     if (PreferenceSystem::Store().Write(changes)) return true;
     Log::Error("Save Root: the store refused the replacing save; the slots are unchanged");
+    return false;
+}
+
+bool RootMaster::SaveBringingBack(const PlayerData& data) {
+    const std::string text = PlayerDataJson::Write(data);
+    if (text.empty()) return false;
+    const bool flag = PreferenceSystem::IsLoadBackupData();
+    const std::array changes{
+        PreferenceWrite::String(UseKey(), text),
+        PreferenceWrite::String(UseKeyBackup(), text),
+        PreferenceWrite::Int(PreferenceSystem::KeyIsLoadBackupData, flag ? 0 : 1),
+        PreferenceWrite::Delete(ReplacedKey),
+    };
+    if (PreferenceSystem::Store().Write(changes)) return true;
+    Log::Error("Save Root: the store refused to bring the kept game back; nothing changed");
     return false;
 }
 

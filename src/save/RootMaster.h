@@ -13,6 +13,7 @@ public:
     LoadResult Load() override;
     bool Save(const PlayerData& data) override;
     bool SaveReplacing(const PlayerData& data, const PlayerData& replaced) override;
+    bool SaveBringingBack(const PlayerData& data) override;
     void DeleteSave() override;
     std::vector<std::string> Locations() const override;
     bool CanWrite() const override;

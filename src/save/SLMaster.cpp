@@ -6,6 +6,7 @@
 #include "save/DataFolder.h"
 #include "save/EditorMaster.h"
 #include "save/PlayerDataJson.h"
+#include "save/PreferenceSystem.h"
 #include "save/RootMaster.h"
 
 namespace dino {
@@ -43,6 +44,19 @@ bool& FileSaves() {
 }
 
 }  // namespace
+
+std::optional<PlayerData> SLMaster::LoadReplaced() {
+    const PreferenceRead read = PreferenceSystem::Store().ReadString(ReplacedKey);
+    if (read.status == PreferenceRead::Status::Missing) return std::nullopt;
+    if (read.status == PreferenceRead::Status::Failed) {
+        Log::Error("The game kept from before the import could not be read");
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<PlayerData> data = PlayerDataJson::Read(read.text, error);
+    if (!data) Log::Error("The game kept from before the import is refused: {}", error);
+    return data;
+}
 
 PlayerData SLMaster::NewData() {
     return PlayerData();

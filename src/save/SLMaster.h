@@ -3,6 +3,7 @@
 // read and written. The game uses the preference store (RootMaster); tests and the
 // --file-saves option use two files (EditorMaster).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,14 +35,23 @@ public:
     // False (logged) when nothing was written; the slots and the flag are then unchanged.
     virtual bool Save(const PlayerData& data) = 0;
     // Writes data as the slot the next load reads first and replaced as the other one,
-    // the backup (an imported game over the one it replaces). False (logged) when
-    // nothing was written.
+    // the backup (an imported game over the one it replaces); replaced is also kept
+    // under ReplacedKey, which no other save writes, in place of a game kept before.
+    // False (logged) when nothing was written.
     virtual bool SaveReplacing(const PlayerData& data, const PlayerData& replaced) = 0;
+    // Writes the kept replaced game back as the game (both slots) and forgets the kept
+    // copy. False (logged) when nothing was written.
+    virtual bool SaveBringingBack(const PlayerData& data) = 0;
     // Deletes both slots and sets PreferenceSystem::IsDelete.
     virtual void DeleteSave() = 0;
     virtual std::vector<std::string> Locations() const = 0;
     // False when the slots can be read but not written (a read-only store).
     virtual bool CanWrite() const { return true; }
+
+    // The game an import replaced, kept in the preference store for both strategies.
+    static constexpr const char* ReplacedKey = "GameSaveBeforeImport";
+    // The kept replaced game; nullopt when there is none or it cannot be read (logged).
+    static std::optional<PlayerData> LoadReplaced();
 
     static PlayerData NewData();
     // An EditorMaster when file saves were asked for, a RootMaster otherwise.

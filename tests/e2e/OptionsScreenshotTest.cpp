@@ -10,7 +10,10 @@
 #include "platform/ui/Button.h"
 #include "popups/PopupOption.h"
 #include "popups/PopupRate.h"
+#include "save/PlayerDataJson.h"
 #include "save/PlayerDataSystem.h"
+#include "save/PreferenceSystem.h"
+#include "save/SLMaster.h"
 #include "save/SaveCode.h"
 #include "support/GameHarness.h"
 #include "support/ReferencePicture.h"
@@ -59,6 +62,32 @@ TEST_P(OptionsScreenshot, TheOptionsAtTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, OptionsScreenshot, testing::Values(8, 9),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// A game an import replaced is kept: the way back stands beside the rate button.
+struct KeptCase {
+    int level;
+    const char* language;
+};
+class OptionsKeptScreenshot : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(OptionsKeptScreenshot, TheOptionsOfferTheGameBeforeTheImport) {
+    test::GameHarness game(Screen(AtLevel(GetParam().level), GetParam().language));
+    ASSERT_TRUE(game.BootToGame());
+    ASSERT_TRUE(PreferenceSystem::Store().SetString(
+        SLMaster::ReplacedKey, PlayerDataJson::Write(PlayerDataSystem::Instance().Data())));
+    PopupOption* options = OpenOptions(game);
+    ASSERT_TRUE(options);
+    ASSERT_TRUE(options->ButtonBringBack->gameObject().activeInHierarchy());
+    EXPECT_TRUE(test::ScreenMatchesReference(
+        game, "options-kept-level" + std::to_string(GetParam().level) + "-" + GetParam().language));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, OptionsKeptScreenshot,
+                         testing::Values(KeptCase{8, "EN"}, KeptCase{9, "JP"}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) +
+                                    info.param.language;
+                         });
 
 class RateScreenshot : public testing::TestWithParam<const char*> {};
 

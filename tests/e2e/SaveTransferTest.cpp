@@ -13,6 +13,7 @@
 #include "popups/PopupExport.h"
 #include "popups/PopupImport.h"
 #include "popups/PopupOption.h"
+#include "save/AutoSave.h"
 #include "save/PlayerDataJson.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
@@ -120,6 +121,84 @@ TEST(SaveTransfer, ExportThenImportOnAFreshDataFolderRestoresTheSameGame) {
     EXPECT_EQ(PlayerDataSystem::Instance().Data().FeatureTip, exported.FeatureTip);
 }
 
+// A game of the given level, as a code a player pastes.
+std::string CodeOfLevel(int level) {
+    PlayerData data = PlayerDataSystem::Instance().Data();
+    data.SceneDatas.at(1).Level = level;
+    data.SceneDatas.at(1).Money = std::to_string(level * 1000);
+    return SaveCode::Write(data);
+}
+
+void ImportCode(test::GameHarness& game, const std::string& code) {
+    game.os().clipboard = code;
+    PopupImport* popup = OpenImport(game);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->HasGame());
+    game.Press(popup->ButtonReplace->gameObject());
+    ASSERT_TRUE(game.BootToGame());
+}
+
+void QuitAndStartAgain(test::GameHarness& game) {
+    game.Seconds(AutoSave::SaveInterval + 1);  // the imported game saved over both slots
+    game.Quit();
+    game.Restart();
+    ASSERT_TRUE(game.BootToGame());
+}
+
+TEST(SaveTransfer, TheGameAnImportReplacedComesBackFromTheOptionsUntilTheNextImport) {
+    test::GameHarness game(test::BootWith(MidGame()));
+    ASSERT_TRUE(game.BootToGame());
+    game.Seconds(1);
+    PopupOption* options = OpenOptions(game);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->ButtonBringBack->gameObject().activeInHierarchy())
+        << "nothing was imported yet";
+    game.Press(options->ButtonClose->gameObject());
+    game.Seconds(0.6);
+
+    ImportCode(game, CodeOfLevel(7));
+    ASSERT_EQ(PlayerDataSystem::Instance().GetLevel(), 7);
+    QuitAndStartAgain(game);
+    ASSERT_EQ(PlayerDataSystem::Instance().GetLevel(), 7);
+
+    options = OpenOptions(game);
+    ASSERT_TRUE(options);
+    ASSERT_TRUE(options->ButtonBringBack->gameObject().activeInHierarchy());
+    game.Press(options->ButtonBringBack->gameObject());
+    game.Seconds(0.6);
+    ASSERT_TRUE(Station().IsOpen(UI::Import));
+    auto* popup = Station().Canvas<PopupImport>();
+    EXPECT_TRUE(popup->BringsBack());
+    EXPECT_NE(popup->TextInfo->text().find("before the import"), std::string::npos)
+        << popup->TextInfo->text();
+    EXPECT_NE(popup->TextSummary->text().find("Level 6"), std::string::npos)
+        << popup->TextSummary->text();
+    EXPECT_FALSE(popup->ButtonPaste->gameObject().activeInHierarchy());
+    game.Press(popup->ButtonReplace->gameObject());
+    ASSERT_TRUE(game.BootToGame());
+    // The game as it was before the import, and the way back is gone with it.
+    EXPECT_EQ(PlayerDataSystem::Instance().GetLevel(), 6);
+    EXPECT_EQ(PlayerDataSystem::Instance().NowSceneData().Money, MidGame().money);
+    options = OpenOptions(game);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->ButtonBringBack->gameObject().activeInHierarchy());
+    game.Press(options->ButtonClose->gameObject());
+    game.Seconds(0.6);
+
+    // Two imports: the way back leads to the game the last one replaced.
+    ImportCode(game, CodeOfLevel(7));
+    ImportCode(game, CodeOfLevel(8));
+    QuitAndStartAgain(game);
+    ASSERT_EQ(PlayerDataSystem::Instance().GetLevel(), 8);
+    options = OpenOptions(game);
+    ASSERT_TRUE(options);
+    game.Press(options->ButtonBringBack->gameObject());
+    game.Seconds(0.6);
+    game.Press(Station().Canvas<PopupImport>()->ButtonReplace->gameObject());
+    ASSERT_TRUE(game.BootToGame());
+    EXPECT_EQ(PlayerDataSystem::Instance().GetLevel(), 7);
+}
+
 std::string Junk(size_t size) {
     std::mt19937 random(11);
     std::string bytes(size, '\0');
@@ -134,14 +213,18 @@ TEST(SaveTransfer, ARefusedCodeSaysWhyAndChangesNothing) {
     const std::string good = SaveCode::Write(PlayerDataSystem::Instance().Data());
     std::string newer = good;
     newer.replace(0, 10, "DINOLAPS-9");
+    // A version past any number the game can hold is still a version, a far newer one.
+    std::string farNewer = good;
+    farNewer.replace(0, 10, "DINOLAPS-99999999999999999999");
     const struct {
         std::string text;
         SaveCodeProblem problem;
         const char* message;
     } cases[] = {
-        {std::string(10 << 20, 'x'), SaveCodeProblem::TooLong, "does not hold a save code"},
+        {std::string(10 << 20, 'x'), SaveCodeProblem::TooLong, "far too long for a save code"},
         {Junk(100000), SaveCodeProblem::NotACode, "does not hold a save code"},
         {newer, SaveCodeProblem::NewerVersion, "newer version"},
+        {farNewer, SaveCodeProblem::NewerVersion, "newer version"},
         {good.substr(0, good.size() - 30), SaveCodeProblem::Damaged, "damaged"},
         {"", SaveCodeProblem::Empty, "Copy a save code first"},
     };

@@ -10,6 +10,7 @@
 #include "save/PreferenceSystem.h"
 #include "save/RootMaster.h"
 #include "save/SaveTestSupport.h"
+#include "support/MemoryBlobs.h"
 
 namespace dino {
 namespace {
@@ -169,6 +170,71 @@ TEST_P(SlotsTest, DeleteSaveRemovesBothSlotsAndBlocksWriting) {
     EXPECT_FALSE(Slot(1));
     EXPECT_FALSE(Slot(2));
 }
+
+// The game an import replaces is kept under its own key, on both platforms' stores and
+// with both strategies: normal saves never touch it, the next import takes its place,
+// and bringing it back makes it the game again and forgets the kept copy.
+enum class Kept { Sqlite, SqliteFiles, Json };
+class ReplacedGameTest : public testing_save::SaveTest, public testing::WithParamInterface<Kept> {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        SLMaster::SetUseFileSaves(GetParam() == Kept::SqliteFiles);
+        if (GetParam() == Kept::Json)
+            platform::PreferenceStore::SetCurrent(test::MemoryBlobs::Open(blobs_));
+    }
+    static PlayerData Game(int level) {
+        PlayerData data = testing_save::RichTree();
+        data.SceneDatas[1].Level = level;
+        return data;
+    }
+    static std::string Text(const std::optional<PlayerData>& data) {
+        return data ? PlayerDataJson::Write(*data) : "<none>";
+    }
+    std::shared_ptr<test::BlobState> blobs_ = std::make_shared<test::BlobState>();
+};
+
+TEST_P(ReplacedGameTest, IsKeptUntilTheNextImportAndComesBackOnce) {
+    std::unique_ptr<SLMaster> master = SLMaster::GetSLMaster();
+    ASSERT_TRUE(master->Save(Game(6)));
+    EXPECT_EQ(Text(SLMaster::LoadReplaced()), "<none>");
+    ASSERT_TRUE(master->SaveReplacing(Game(2), Game(6)));
+    // The imported game plays and saves: both slots hold it, the kept game stays.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(master->Save(Game(3)));
+    EXPECT_EQ(Text(master->Load().Data), Text(Game(3)));
+    EXPECT_EQ(Text(SLMaster::LoadReplaced()), Text(Game(6)));
+
+    ASSERT_TRUE(master->SaveReplacing(Game(9), Game(3)));
+    EXPECT_EQ(Text(SLMaster::LoadReplaced()), Text(Game(3)));
+
+    ASSERT_TRUE(master->SaveBringingBack(Game(3)));
+    EXPECT_EQ(Text(master->Load().Data), Text(Game(3)));
+    EXPECT_EQ(master->Load().Outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(Text(SLMaster::LoadReplaced()), "<none>");
+}
+
+TEST_P(ReplacedGameTest, ADamagedKeptGameIsNotOfferedAndNothingElseChanges) {
+    std::unique_ptr<SLMaster> master = SLMaster::GetSLMaster();
+    ASSERT_TRUE(master->SaveReplacing(Game(2), Game(6)));
+    ASSERT_TRUE(Store().SetString(SLMaster::ReplacedKey, "{\"SceneDatas\":7}"));
+    EXPECT_EQ(Text(SLMaster::LoadReplaced()), "<none>");
+    EXPECT_TRUE(Log::Contains("The game kept from before the import is refused"));
+    EXPECT_EQ(Text(master->Load().Data), Text(Game(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ReplacedGameTest,
+                         testing::Values(Kept::Sqlite, Kept::SqliteFiles, Kept::Json),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Kept::Sqlite:
+                                     return "Sqlite";
+                                 case Kept::SqliteFiles:
+                                     return "SqliteWithFileSlots";
+                                 case Kept::Json:
+                                     return "BrowserJson";
+                             }
+                             return "";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Strategies, SlotsTest, testing::Values(Strategy::Root, Strategy::File),
                          [](const testing::TestParamInfo<Strategy>& info) {
