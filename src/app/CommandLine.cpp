@@ -20,6 +20,7 @@ const char* const CommandLine::Usage = R"(dinolaps - a portrait idle merge game
                                     a bot plays H game-hours as fast as it can
   dinolaps --autoplay --realtime    the bot plays in a window, at real speed
     --restart-every M               autoplay saves, quits and starts again every M game-minutes
+    --trace FILE                    autoplay writes "real-seconds money" to FILE every frame
   options:
     --data-dir DIR                  keep the saved game in DIR
                                     (default: $XDG_DATA_HOME/dinolaps or ~/.local/share/dinolaps)
@@ -159,13 +160,15 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
             }
             game.seed = *seed;
         } else if (arg == "--screenshot" || arg == "--report" || arg == "--data-dir" ||
-                   arg == "--assets") {
+                   arg == "--assets" || arg == "--trace") {
             const auto v = value();
             if (!v) return missing();
             if (arg == "--screenshot")
                 screenshot = *v;
             else if (arg == "--report")
                 report = *v;
+            else if (arg == "--trace")
+                trace = *v;
             else if (arg == "--assets")
                 assets = *v;
             else
@@ -197,8 +200,8 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
             return false;
         }
     }
-    if ((realtime || !report.empty() || restartEvery > 0) && !autoplay) {
-        error = "--realtime, --report and --restart-every go with --autoplay";
+    if ((realtime || !report.empty() || !trace.empty() || restartEvery > 0) && !autoplay) {
+        error = "--realtime, --report, --trace and --restart-every go with --autoplay";
         return false;
     }
     if (exitWhenInteractive && autoplay) {

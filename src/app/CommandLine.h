@@ -25,6 +25,7 @@ struct CommandLine {
     double hours = 1;
     double restartEvery = 0;
     std::string report;
+    std::string trace;  // --trace: autoplay's money, frame by frame
     bool help = false;
     bool version = false;
 

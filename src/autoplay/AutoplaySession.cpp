@@ -1,5 +1,6 @@
 #include "autoplay/AutoplaySession.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -10,10 +11,12 @@
 #include "autoplay/Bot.h"
 #include "autoplay/BotInput.h"
 #include "core/Singleton.h"
+#include "economy/ValueSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/NullRenderer.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
 
 namespace dino::autoplay {
@@ -37,10 +40,16 @@ AutoplaySession::AutoplaySession(AutoplayOptions options, AutoplayFrontEnd front
     if (!options_.realtime) platform::WallClock::Set(options_.start);
     if (options_.restartEveryMinutes > 0)
         nextRestart_ = static_cast<int64_t>(options_.restartEveryMinutes * FramesPerMinute);
+    if (!options_.tracePath.empty()) {
+        trace_ = ::open(options_.tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (trace_ < 0)
+            platform::Log::Error("Autoplay: no trace in {}", options_.tracePath.string());
+    }
 }
 
 AutoplaySession::~AutoplaySession() {
     Stop();
+    if (trace_ >= 0) ::close(trace_);
     if (!options_.realtime) platform::WallClock::UseSystemClock();
 }
 
@@ -92,8 +101,15 @@ bool AutoplaySession::finished() const {
 
 void AutoplaySession::Frame() {
     const double started = options_.realtime ? app_->engine().platform().MonotonicSeconds() : 0;
+    // A slow frame of a realtime run counts whole in real time: the autosave's clock.
+    const double real = options_.realtime && lastFrameAt_ > 0 ? started - lastFrameAt_ : FrameTime;
+    lastFrameAt_ = started;
     bot_->BeforeFrame();
-    app_->Frame(FrameTime);
+    app_->Frame(FrameTime, real);
+    // From the end of the start-up on: before it the game holds no money yet.
+    if (trace_ >= 0 && GameSystem::HasInstance() &&
+        GameSystem::Instance().startupStep() >= GameSystem::StartupSteps)
+        Trace();
     if (!options_.realtime) platform::WallClock::Advance(FrameTime);
     ++frames_;
     checks_.EveryFrame();
@@ -102,6 +118,16 @@ void AutoplaySession::Frame() {
     if (options_.realtime) {
         platform::IPlatform& os = app_->engine().platform();
         os.SleepSeconds(FrameTime - (os.MonotonicSeconds() - started));
+    }
+}
+
+void AutoplaySession::Trace() {
+    const std::string line = fmt::format("{:.4f} {}\n", platform::Time::realtimeSinceStartup(),
+                                         ValueSystem::Instance().Money().ToString());
+    if (::write(trace_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        platform::Log::Error("Autoplay: the trace could not be written; it stops");
+        ::close(trace_);
+        trace_ = -1;
     }
 }
 

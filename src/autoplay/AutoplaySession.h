@@ -39,6 +39,9 @@ struct AutoplayOptions {
     bool watchAds = true;
     double restartEveryMinutes = 0;  // 0: one boot for the whole run
     std::FILE* progress = stdout;
+    // Empty: none. Every frame appends "real-seconds money" to it, written through at
+    // once, so that a kill leaves the game's last state there (scripts/kill-test.sh).
+    std::filesystem::path tracePath;
     platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60);
 };
 
@@ -83,6 +86,7 @@ private:
     void Frame();
     void EveryMinute();
     void Stop();
+    void Trace();
 
     AutoplayOptions options_;
     AutoplayFrontEnd frontEnd_;
@@ -96,6 +100,9 @@ private:
     int restarts_ = 0;
     int boots_ = 0;
     bool windowClosed_ = false;
+    int trace_ = -1;
+    // The platform's clock at the last frame (realtime runs).
+    double lastFrameAt_ = 0;
     std::array<int64_t, static_cast<size_t>(BotAction::Count)> actions_{};
 };
 

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownRenderer", {"--renderer", "opengl"}, "--renderer wants"},
         BadLine{"UnknownOption", {"--fast"}, "unknown option --fast"},
         BadLine{"ReportWithoutAutoplay", {"--report", "out.json"}, "go with --autoplay"},
+        BadLine{"TraceWithoutAutoplay", {"--trace", "trace.txt"}, "go with --autoplay"},
         BadLine{"ExitWhenInteractiveWithAutoplay",
                 {"--autoplay", "--exit-when-interactive"},
                 "does not go with --autoplay"}),
@@ -90,8 +91,11 @@ TEST(CommandLine, ReadsEveryOptionItKnows) {
 
     CommandLine autoplay;
     ASSERT_TRUE(autoplay.Parse(
-        std::vector<const char*>{"--autoplay", "--hours", "0.5", "--restart-every", "30"}, error));
+        std::vector<const char*>{"--autoplay", "--hours", "0.5", "--restart-every", "30",
+                                 "--trace", "trace.txt"},
+        error));
     EXPECT_DOUBLE_EQ(autoplay.hours, 0.5);
+    EXPECT_EQ(autoplay.trace, "trace.txt");
     EXPECT_DOUBLE_EQ(autoplay.restartEvery, 30);
     EXPECT_EQ(autoplay.frames, -1);
 
