@@ -277,7 +277,7 @@ GameObject& BuildOption(Transform* parent) {
     popup.ButtonRateUs = &WideButton(block, "ButtonRateUs", "ui/Button_Orange", "Option_Rate",
                                      {0, -440}, {400, 156});
     popup.ButtonBringBack = &WideButton(block, "ButtonBringBack", "ui/Button_Blue",
-                                        "Option_BringBack", {210, -440}, {400, 156});
+                                        "Option_BringBack", {220, -440}, {400, 156});
     popup.ButtonBringBack->gameObject().SetActive(false);
 
     // From level 9: the cross-promotion fills the bottom of the panel.

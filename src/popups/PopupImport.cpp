@@ -50,7 +50,12 @@ void PopupImport::Paste() {
 }
 
 void PopupImport::ShowPending() {
-    if (ButtonReplace) ButtonReplace->gameObject().SetActive(pending_.has_value());
+    if (ButtonReplace) {
+        ButtonReplace->gameObject().SetActive(pending_.has_value());
+        // Alone in the middle when there is nothing to paste.
+        auto* rt = ButtonReplace->gameObject().GetComponent<platform::RectTransform>();
+        rt->SetAnchoredPosition({bringBack_ ? 0 : -PasteBesideX, rt->anchoredPosition().y});
+    }
     if (SummaryBox) SummaryBox->SetActive(pending_.has_value());
     if (ButtonPaste) {
         // The kept game is not pasted: only the way back is offered.

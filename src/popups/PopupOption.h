@@ -27,7 +27,7 @@ public:
     static constexpr int CrossPromoLevel = 9;
     static constexpr float OptionUIHighY = 250;
     // The rate button moves aside for the way back to the game before the import.
-    static constexpr float RateBesideX = -200;
+    static constexpr float RateBesideX = -220;
 
     // Set by the template.
     platform::RectTransform* popupGroup = nullptr;

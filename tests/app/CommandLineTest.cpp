@@ -90,10 +90,10 @@ TEST(CommandLine, ReadsEveryOptionItKnows) {
     EXPECT_EQ(line.renderer, platform::sdl::RendererChoice::Software);
 
     CommandLine autoplay;
-    ASSERT_TRUE(autoplay.Parse(
-        std::vector<const char*>{"--autoplay", "--hours", "0.5", "--restart-every", "30",
-                                 "--trace", "trace.txt"},
-        error));
+    ASSERT_TRUE(
+        autoplay.Parse(std::vector<const char*>{"--autoplay", "--hours", "0.5", "--restart-every",
+                                                "30", "--trace", "trace.txt"},
+                       error));
     EXPECT_DOUBLE_EQ(autoplay.hours, 0.5);
     EXPECT_EQ(autoplay.trace, "trace.txt");
     EXPECT_DOUBLE_EQ(autoplay.restartEvery, 30);

@@ -73,13 +73,20 @@ class OptionsKeptScreenshot : public testing::TestWithParam<KeptCase> {};
 TEST_P(OptionsKeptScreenshot, TheOptionsOfferTheGameBeforeTheImport) {
     test::GameHarness game(Screen(AtLevel(GetParam().level), GetParam().language));
     ASSERT_TRUE(game.BootToGame());
-    ASSERT_TRUE(PreferenceSystem::Store().SetString(
-        SLMaster::ReplacedKey, PlayerDataJson::Write(PlayerDataSystem::Instance().Data())));
+    PlayerData kept = PlayerDataSystem::Instance().Data();
+    kept.SceneDatas[1].Level = 14;
+    kept.SceneDatas[1].MaxDinosaur = "Dinosaur1_15";
+    ASSERT_TRUE(
+        PreferenceSystem::Store().SetString(SLMaster::ReplacedKey, PlayerDataJson::Write(kept)));
     PopupOption* options = OpenOptions(game);
     ASSERT_TRUE(options);
     ASSERT_TRUE(options->ButtonBringBack->gameObject().activeInHierarchy());
-    EXPECT_TRUE(test::ScreenMatchesReference(
-        game, "options-kept-level" + std::to_string(GetParam().level) + "-" + GetParam().language));
+    const std::string name = "level" + std::to_string(GetParam().level) + "-" + GetParam().language;
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "options-kept-" + name));
+    // The way back asks with the kept game's summary.
+    game.Press(options->ButtonBringBack->gameObject());
+    game.Seconds(1);
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "save-bring-back-" + name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, OptionsKeptScreenshot,
