@@ -50,6 +50,7 @@ serve-web: web
 # The Debian packages, built with Debian's flags: build/package/dinolaps_<version>_amd64.deb
 # and the game's data, dinolaps-data_<version>_all.deb (docs/packaging.md).
 package: build-package
+	@rm -f build/package/*.deb
 	@cd build/package && cpack -G DEB
 
 build-package: deps
