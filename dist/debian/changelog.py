@@ -19,6 +19,9 @@ def git(tree, *args):
 
 def history(tree):
     """(timestamp, subject, version) of every commit, oldest first."""
+    if subprocess.run(["git", "-C", tree, "rev-parse", "-q", "--verify", "HEAD"],
+                      capture_output=True).returncode != 0:
+        return []
     bumps = {}
     for commit in git(tree, "log", "--format=%H", "-G", "^project.dinolaps VERSION",
                       "--", "CMakeLists.txt").split():
