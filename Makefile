@@ -1,7 +1,7 @@
 # The two commands a developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-web web serve-web test-debug screenshots bench build-release package format format-check check-layers tidy clean
+.PHONY: deps play test test-web test-package web serve-web test-debug screenshots bench build-release build-package package format format-check check-layers tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -17,6 +17,7 @@ test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS) --no-tests=error --output-on-failure
+	@$(MAKE) --no-print-directory test-package
 	@$(MAKE) --no-print-directory test-web
 
 # The browser version: built, played in headless Chromium, and its sound and storage
@@ -46,11 +47,20 @@ web: deps
 serve-web: web
 	@./scripts/web/serve.sh
 
-# The Debian package: build/package/dinolaps_<version>_amd64.deb
-package: deps
+# The Debian packages, built with Debian's flags: build/package/dinolaps_<version>_amd64.deb
+# and the game's data, dinolaps-data_<version>_all.deb (docs/packaging.md).
+package: build-package
+	@rm -f build/package/*.deb
+	@cd build/package && cpack -G DEB
+
+build-package: deps
 	@cmake --preset package >/dev/null
 	@cmake --build --preset package -j $(JOBS)
-	@cd build/package && cpack -G DEB
+
+# The packages checked with lintian and hardening-check, unpacked into a scratch root and
+# played from there.
+test-package: build-package
+	@SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./scripts/test-package.sh build/package
 
 bench: build-release
 	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done

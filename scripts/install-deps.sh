@@ -10,7 +10,9 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-comfortaa
   xvfb xauth clang-format
-  librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream
+  # The Debian packages' checks: lintian, and hardening-check from devscripts.
+  git python3 lintian devscripts
   # The browser build and its test: the compiler, pictures and fonts, the browser.
   emscripten libstb-dev python3-fonttools lame chromium
 )

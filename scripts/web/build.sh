@@ -12,15 +12,16 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
 
 bash scripts/web/build-gmp.sh
 
-# The desktop build makes the pictures (its own SVG rasteriser).
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target dino_rasters
+# The desktop build makes the pictures (its own SVG rasteriser): the package's build tree,
+# which `make test` builds anyway.
+cmake --preset package >/dev/null
+cmake --build --preset package -j "$jobs" --target dino_rasters
 
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
 # The packages are made beside the page, which gets only what a browser loads.
-bash scripts/web/pack-assets.sh build/web-pack build/release/dino_rasters
+bash scripts/web/pack-assets.sh build/web-pack build/package/dino_rasters
 rm -rf "$out"
 mkdir -p "$out"
 cp build/web-pack/*.data build/web-pack/*.data.js "$out/"
