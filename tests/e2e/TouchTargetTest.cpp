@@ -1,14 +1,18 @@
 // Every button a player can press is at least a finger wide on a phone: on the canvas a
 // 390x844 phone page gets (887x1920 pixels for 844 points), each popup opened in turn
 // and the main screen are measured as the browser's page measures them, and every target
-// a press reaches must be 44x44 points or more.
+// a press reaches must be 44x44 points or more. (The speed-up's notice has no button: it
+// goes by itself.)
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/UiLayout.h"
 #include "platform/UiTargets.h"
+#include "platform/ui/Button.h"
 #include "popups/PopupAdsProfit5X.h"
 #include "popups/PopupAlbum.h"
 #include "popups/PopupExport.h"
@@ -23,7 +27,6 @@
 #include "popups/PopupRate.h"
 #include "popups/PopupShare.h"
 #include "popups/PopupShop.h"
-#include "popups/PopupSpeedUp.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
 #include "ui/UIStation.h"
@@ -102,7 +105,6 @@ TEST(TouchTargets, EveryPopupsButtonsAreAFingerWideOnAPhone) {
         {"rate", Open<PopupRate>},
         {"no space", Open<PopupNoSpace>},
         {"quit", Open<PopupQuit>},
-        {"speed-up", Open<PopupSpeedUp>},
         {"five-fold profit", Open<PopupAdsProfit5X>},
         {"export", Open<PopupExport>},
         {"import", Open<PopupImport>},
@@ -111,7 +113,7 @@ TEST(TouchTargets, EveryPopupsButtonsAreAFingerWideOnAPhone) {
         SCOPED_TRACE(s.name);
         GUIBase* popup = s.open ? s.open() : nullptr;
         if (s.open) ASSERT_NE(popup, nullptr);
-        game.Seconds(1);  // scaled in
+        game.Seconds(1.5);  // scaled in, and the level-up's buttons shown
         const platform::UiReport report = platform::MeasureUi(game.engine());
         int counted = 0;
         for (const platform::UiTarget& t : report.targets) {
@@ -124,6 +126,31 @@ TEST(TouchTargets, EveryPopupsButtonsAreAFingerWideOnAPhone) {
         if (popup) popup->Hide();
         game.Seconds(0.5);
     }
+}
+
+// A press beside a small button's picture, inside the finger around it, presses it; one
+// beyond the finger does not.
+TEST(TouchTargets, APressBesideASmallPictureStillFindsItsButton) {
+    test::GameHarness game(MidGame());
+    ASSERT_TRUE(game.BootToGame());
+    UIStation& station = UIStation::Instance();
+    auto* popup = station.Show<PopupNoSpace>();
+    ASSERT_NE(popup, nullptr);
+    game.Seconds(1);
+    platform::UiLayout& ui = game.engine().ui();
+    ui.Build(PhoneCanvas);
+    const platform::Rect picture = ui.ScreenRect(popup->ButtonX->gameObject());
+    ASSERT_GT(picture.w, 0);
+    ASSERT_LT(picture.w / PixelsPerPoint, FingerPoints) << "the picture alone is small";
+    const platform::Vec2 centre = picture.Center();
+    const float finger = FingerPoints * PixelsPerPoint;
+
+    game.TapScreen({centre.x, centre.y + finger / 2 + 12});  // past the finger's reach
+    game.Frames(2);
+    EXPECT_TRUE(popup->IsOpen());
+    game.TapScreen({centre.x, centre.y + picture.h / 2 + 5});  // below the picture
+    game.Frames(2);
+    EXPECT_FALSE(popup->IsOpen());
 }
 
 }  // namespace
