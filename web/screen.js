@@ -16,20 +16,23 @@
     'var(--dino-safe-left,env(safe-area-inset-left,0px))';
   document.body.appendChild(probe);
 
-  // In the canvas's pixels, of the canvas: only what the insets cover of it (a canvas
-  // with bars beside it may be clear of them).
+  // What the insets cover of the canvas (a canvas with bars beside it may be clear of
+  // them), in CSS pixels with the canvas's height on the page: the game takes them to
+  // its own pixels, whose number it sets after this has run.
   function measure() {
     const style = getComputedStyle(probe);
     const box = canvas.getBoundingClientRect();
     if (box.width <= 0 || box.height <= 0) return;
-    const k = canvas.height / box.height;
-    const cover = (inset, edge) => Math.max(0, (parseFloat(inset) || 0) - edge) * k;
-    Module.dinoSafeArea = [
-      cover(style.paddingLeft, box.left),
-      cover(style.paddingTop, box.top),
-      cover(style.paddingRight, window.innerWidth - box.right),
-      cover(style.paddingBottom, window.innerHeight - box.bottom),
-    ];
+    const cover = (inset, edge) => Math.max(0, (parseFloat(inset) || 0) - edge);
+    Module.dinoSafeArea = {
+      insets: [
+        cover(style.paddingLeft, box.left),
+        cover(style.paddingTop, box.top),
+        cover(style.paddingRight, window.innerWidth - box.right),
+        cover(style.paddingBottom, window.innerHeight - box.bottom),
+      ],
+      height: box.height,
+    };
   }
   window.addEventListener('resize', measure);
   if (window.ResizeObserver) new ResizeObserver(measure).observe(probe, { box: 'border-box' });

@@ -149,17 +149,20 @@ async function drawPhone(page, sideways) {
 const quitOpen = async (page) => !!find(await ui(page), 'PopupQuit/Group/ButtonClose');
 
 // Portrait with the notch: the bars are clear of it, the buttons finger-sized.
+let notchedLevel = null;
 {
   const { context, page } = await open({ insets: notch });
-  await drawPhone(page, false);
-  await page.screenshot({ path: path.join(outDir, 'portrait-notch.png') });
   const report = await fingerSized(page, 'main screen');
   const bars = report.texts.filter((t) => /^Canvas(Top|Bottom)/.test(t.path));
   check(bars.length > 0, 'no text of the bars was found');
   for (const t of bars) {
+    console.log(`  main screen: ${t.path} "${t.text}" from ${t.y.toFixed(1)} to ${(t.y + t.h).toFixed(1)}`);
     check(t.y >= notch.top - 0.5 && t.y + t.h <= phone.height - notch.bottom + 0.5,
           `${t.path} is under the notch or the home bar: y ${t.y.toFixed(1)} to ${(t.y + t.h).toFixed(1)}`);
   }
+  notchedLevel = report.texts.find((t) => t.path.endsWith('Level/TextLevel'));
+  await drawPhone(page, false);
+  await page.screenshot({ path: path.join(outDir, 'portrait-notch.png') });
 
   // The tutorial's two purchases and the merge bring the new dinosaur's popup.
   const cdp = await context.newCDPSession(page);
@@ -188,6 +191,10 @@ const quitOpen = async (page) => !!find(await ui(page), 'PopupQuit/Group/ButtonC
 // closes; there is no page to go back to, so no Quit.
 {
   const { context, page } = await open();
+  // The top bar moved down by the whole notch, no less.
+  const level = (await ui(page)).texts.find((t) => t.path.endsWith('Level/TextLevel'));
+  check(level && notchedLevel && Math.abs(notchedLevel.y - level.y - notch.top) < 1,
+        `the level moved ${notchedLevel && level ? (notchedLevel.y - level.y).toFixed(1) : '?'} px for a notch of ${notch.top}`);
   await page.keyboard.press('Escape');
   await page.waitForTimeout(800);
   check(await quitOpen(page), 'Escape did not open the quit popup');

@@ -105,10 +105,12 @@ EM_JS(void, dino_web_listen, (), {
     window.addEventListener('pagehide', () => Module._dino_web_app(0));
 });
 
-// The page's safe area in canvas pixels (web/screen.js keeps it); left, top, right, bottom.
+// The page's safe area (web/screen.js measures it in CSS pixels) in the canvas's pixels;
+// left, top, right, bottom.
 EM_JS(void, dino_web_insets, (float* out), {
-    const a = Module.dinoSafeArea || [ 0, 0, 0, 0 ];
-    for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = a[i] || 0;
+    const s = Module.dinoSafeArea;
+    const k = s && s.height > 0 ? Module.canvas.height / s.height : 0;
+    for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = (k && s.insets[i] * k) || 0;
 });
 
 EM_JS(int, dino_web_has_previous, (), { return Module.dinoHasPrevious ? 1 : 0; });
