@@ -20,10 +20,11 @@ test: deps
 	@$(MAKE) --no-print-directory test-package
 	@$(MAKE) --no-print-directory test-web
 
-# The browser version: built, played in headless Chromium, and its sound and storage
-# checked there.
+# The browser version: built, played in headless Chromium (and on a phone's screen: the
+# notch, the buttons' sizes, Back, on its side), and its sound and storage checked there.
 test-web: web
 	@./tests/web/run.sh
+	@./tests/web/run.sh screen-test.mjs build/web-test/screen
 	@./tests/web/run-probes.sh
 
 # Draws the screenshot tests' reference pictures in tests/reference/ afresh (the

@@ -30,7 +30,11 @@
   const heights = (document.documentElement.dataset.heights || '960,1440,1920')
     .split(',').map(Number).sort((a, b) => a - b);
   const ratio = window.devicePixelRatio || 1;
-  const screenW = window.innerWidth, screenH = window.innerHeight;
+  // A phone started on its side is measured upright, as it will be played.
+  const sideways = window.matchMedia(
+    '(orientation: landscape) and (max-height: 599px) and (pointer: coarse)').matches;
+  const screenW = sideways ? window.innerHeight : window.innerWidth;
+  const screenH = sideways ? window.innerWidth : window.innerHeight;
   let height = heights[0];
   for (const h of heights) if (h <= screenH * ratio + 1) height = h;
   // Portrait: as narrow as the screen, but never wider than 9:16 (bars beside it then).

@@ -26,16 +26,21 @@ namespace {
 constexpr Color Gold = Color::Bytes(255, 196, 48);
 constexpr Color Unlit = Color::Bytes(200, 178, 150);
 
-// The gift track: eight slots in a row, joined by connectors that light up as the
-// slots open; each slot's unlock level below it.
+// The gift track: eight slots in two rows of four, joined along each row by connectors
+// that light up as the slots open; each slot's unlock level below it. A row of eight
+// would leave each slot narrower than a finger; a finger finds each slot anywhere in
+// FingerStep around it.
 void BuildGiftTrack(PopupAlbum& popup, Transform& panel) {
-    constexpr float Step = 110, SlotSize = 96;
-    GameObject& track = ui::Placed("GiftTrack", panel, {0.5f, 1}, {0, -250}, {900, 170});
+    constexpr int PerRow = 4;
+    constexpr float Step = 220, RowY[] = {95, -75}, SlotSize = 100, FingerStep = 124;
+    GameObject& track = ui::Placed("GiftTrack", panel, {0.5f, 1}, {0, -270}, {900, 300});
     for (int slot = 1; slot <= DecorationGifts::Count; ++slot) {
         const size_t k = static_cast<size_t>(slot - 1);
-        const float x = (slot - 0.5f * (DecorationGifts::Count + 1)) * Step;
-        if (slot > 1) {
-            const Vec2 at{x - Step / 2, 14}, size{Step - SlotSize + 24, 14};
+        const int column = (slot - 1) % PerRow;
+        const float x = (column - 0.5f * (PerRow - 1)) * Step;
+        const float y = RowY[(slot - 1) / PerRow];
+        if (column > 0) {
+            const Vec2 at{x - Step / 2, y}, size{Step - SlotSize + 24, 14};
             ui::AddImage(ui::Placed("Line", track.transform(), {0.5f, 0.5f}, at, size), "")
                 .SetColor(Unlit);
             GameObject& on = ui::Placed("LineOn", track.transform(), {0.5f, 0.5f}, at, size);
@@ -43,7 +48,7 @@ void BuildGiftTrack(PopupAlbum& popup, Transform& panel) {
             popup.LineOns[k] = &on;
         }
         GameObject& holder = ui::Placed("Slot" + std::to_string(slot), track.transform(),
-                                        {0.5f, 0.5f}, {x, 14}, {SlotSize, SlotSize});
+                                        {0.5f, 0.5f}, {x, y}, {SlotSize, SlotSize});
         GameObject& circle = ui::Stretched("Circle", holder.transform());
         ui::AddImage(circle, "ui/Button_Round").SetColor(Unlit);
         ui::AddImage(ui::Placed("Lock", circle.transform(), {0.5f, 0.5f}, {0, 0}, {60, 60}),
@@ -53,12 +58,14 @@ void BuildGiftTrack(PopupAlbum& popup, Transform& panel) {
         GameObject& item = ui::Stretched("Item", holder.transform());
         popup.ItemImgs[k] = &ui::AddImage(item, "");
         popup.ItemImgs[k]->SetPreserveAspect(true);
+        popup.ItemImgs[k]->SetMinHitSize({FingerStep, FingerStep});
         GameObject& gift = ui::Stretched("Gift", holder.transform());
         popup.GiftIcons[k] = &ui::AddImage(gift, "ui/Icon_Gift");
+        popup.GiftIcons[k]->SetMinHitSize({FingerStep, FingerStep});
         ui::AddAnimator(gift, AnimationClips::AddAttentionDot, "Pulse");
 
         GameObject& number =
-            ui::Placed("CircleNo", track.transform(), {0.5f, 0.5f}, {x, -62}, {Step, 44});
+            ui::Placed("CircleNo", track.transform(), {0.5f, 0.5f}, {x, y - 72}, {Step, 44});
         popup.CircleNo[k] = &ui::AddText(number, 36, Color::White());
         popup.CircleNo[k]->SetText(std::to_string(DecorationGifts::UnlockLevel(slot)));
     }
@@ -72,11 +79,11 @@ GameObject& BuildAlbum(Transform* parent) {
     ui::Header(panel.transform(), "Album_Title", 20);
     popup.ButtonX = &ui::CloseButton(panel.transform());
     BuildGiftTrack(popup, panel.transform());
-    ui::Body(panel.transform(), "Album_Gifts", {0, 470}, {860, 64}).SetFontSize(36);
+    ui::Body(panel.transform(), "Album_Gifts", {0, 370}, {860, 64}).SetFontSize(36);
 
     // The list shows through its own rectangle; entries are laid out in its content.
     GameObject& list =
-        ui::Placed("ScrollRectAlbum", panel.transform(), {0.5f, 0.5f}, {0, -190}, {900, 1230});
+        ui::Placed("ScrollRectAlbum", panel.transform(), {0.5f, 0.5f}, {0, -237.5f}, {900, 1135});
     ui::AddImage(list, "", true).SetColor(Color::Bytes(236, 214, 180));
     list.AddComponent<RectMask>();
     GameObject& content = ui::Element("Content", list.transform());
@@ -108,7 +115,7 @@ GameObject& BuildElementAlbum(Transform* parent) {
     entry.TextLevel->SetFont(std::string(LocalizationTable::FontNum));
     GameObject& share =
         ui::Placed("ButtonShare", root.transform(), {0.5f, 0.5f}, {58, -88}, {72, 72});
-    ui::AddImage(share, "ui/Icon_Share", true);
+    ui::FingerTarget(ui::AddImage(share, "ui/Icon_Share", true));
     entry.ButtonShare = &share.AddComponent<Button>();
     return root;
 }

@@ -16,6 +16,7 @@
 #include "ui/CanvasTopLeft.h"
 #include "ui/CanvasTopRight.h"
 #include "ui/GameTitle.h"
+#include "ui/SafeAreaFit.h"
 #include "ui/TextLocalization.h"
 #include "ui/UIStation.h"
 
@@ -83,8 +84,13 @@ RichText& AddRichText(GameObject& o, float size) {
 }
 
 Button& AddButton(GameObject& o, std::string_view sprite) {
-    AddImage(o, sprite, true);
+    FingerTarget(AddImage(o, sprite, true));
     return o.AddComponent<Button>();
+}
+
+void FingerTarget(Graphic& graphic) {
+    graphic.SetRaycastTarget(true);
+    graphic.SetMinHitSize(FingerSize);
 }
 
 Animator& AddAnimator(GameObject& o, void (*addClips)(Animator&), const char* state) {
@@ -277,6 +283,15 @@ CanvasMain& BuildCanvasMain(const PlaceGroup& board, SellGroup& sell) {
     main.CanvasBottom = &BuildBottom(root.transform());
     main.CanvasBottomRight = &BuildBottomRight(root.transform());
     main.Sell = &sell;
+    auto& safe = root.AddComponent<SafeAreaFit>();
+    safe.Scaler = &scaler;
+    safe.TopAreas = {&ui::Rect(main.CanvasTopLeft->gameObject()),
+                     &ui::Rect(main.CanvasTop->gameObject()),
+                     &ui::Rect(main.CanvasTopRight->gameObject())};
+    // The buy and shop buttons stand on the field well above any home bar (their lowest
+    // label 300 units up); moving them would cover the board's lowest places.
+    safe.BottomAreas = {&ui::Rect(main.CanvasBottomLeft->gameObject()),
+                        &ui::Rect(main.CanvasBottomRight->gameObject())};
     main.CanvasTopRight->Board = &board;
     main.CanvasBottomLeft->Board = &board;
     main.CanvasBottom->Board = &board;

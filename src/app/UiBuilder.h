@@ -46,7 +46,13 @@ platform::Text& AddLabel(platform::GameObject& o, std::string_view textId, float
                          platform::Color color = platform::Color::White(), bool outline = true);
 // A rich label with the coin as sprite 0, in the rich-text font.
 platform::RichText& AddRichText(platform::GameObject& o, float size);
+// The smallest touch target, in reference units: 44 points of a phone whose 1080 units
+// span 360 points, so a finger finds every button on every screen the game lays out.
+inline constexpr platform::Vec2 FingerSize{132, 132};
+// A button whose picture is pressed wherever a finger of FingerSize around it lands.
 platform::Button& AddButton(platform::GameObject& o, std::string_view sprite);
+// Makes a small element a finger-sized target (its picture keeps its size).
+void FingerTarget(platform::Graphic& graphic);
 // An animator with the clips that addClips gives, playing state.
 platform::Animator& AddAnimator(platform::GameObject& o, void (*addClips)(platform::Animator&),
                                 const char* state);

@@ -11,8 +11,11 @@
 
 #include "app/GameApp.h"
 #include "assets/AssetFolder.h"
+#include "assets/ResourceStation.h"
+#include "data/LocalizationTable.h"
 #include "platform/FramePacer.h"
 #include "platform/Log.h"
+#include "platform/UiTargets.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebRenderer.h"
@@ -115,6 +118,26 @@ EMSCRIPTEN_KEEPALIVE const char* dino_web_saved_game() {
     static std::string text;
     text = PreferenceSystem::Store().ReadString(RootMaster::UseKey()).text;
     return text.c_str();
+}
+
+// A text of the game's table in the player's language, for the page's own notices
+// (the phone turned on its side); empty before the tables can be read.
+EMSCRIPTEN_KEEPALIVE const char* dino_web_text(const char* id) {
+    static std::string text;
+    const auto* table = ResourceStation::HasInstance()
+                            ? ResourceStation::Instance().LoadJson<LocalizationTable>()
+                            : nullptr;
+    text = table && id ? table->LocalizationText(id) : std::string();
+    return text.c_str();
+}
+
+// What can be pressed and read on the screen now, measured in canvas pixels
+// (platform/UiTargets.h), for the page's test of touch-target and text sizes.
+EMSCRIPTEN_KEEPALIVE const char* dino_web_ui() {
+    static std::string json;
+    WebGame& g = Game();
+    json = g.app ? platform::UiReportJson(g.app->engine()) : std::string("{}");
+    return json.c_str();
 }
 
 }  // extern "C"

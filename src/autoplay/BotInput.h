@@ -26,6 +26,8 @@ public:
     }
     std::optional<std::string> GetClipboardText() override { return inner_->GetClipboardText(); }
     platform::Rect SafeArea(platform::Vec2 screen) override { return inner_->SafeArea(screen); }
+    bool CanLeave() override { return inner_->CanLeave(); }
+    bool Leave() override { return inner_->Leave(); }
 
 private:
     std::unique_ptr<platform::IPlatform> inner_;

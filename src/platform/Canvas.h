@@ -54,10 +54,15 @@ public:
     void SetColor(Color c) { color_ = c; }
     bool raycastTarget() const { return raycast_; }
     void SetRaycastTarget(bool r) { raycast_ = r; }
+    // The smallest rectangle, in canvas units and centred on the element, in which a
+    // press finds it: a small picture can still be a finger-sized target.
+    Vec2 minHitSize() const { return minHit_; }
+    void SetMinHitSize(Vec2 size) { minHit_ = size; }
 
 private:
     Color color_ = Color::White();
     bool raycast_ = true;
+    Vec2 minHit_{0, 0};
 };
 
 class Image : public Graphic {

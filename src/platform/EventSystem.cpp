@@ -50,7 +50,7 @@ GameObject* EventSystem::Raycast(Vec2 screen, UiLayout& ui) {
         if (!o->activeInHierarchy()) continue;
         const auto* g = o->GetComponent<Graphic>();
         if (!g || !g->enabled() || !g->raycastTarget()) continue;
-        if (!it->screen.Contains(screen) || !it->Shows(screen)) continue;
+        if (!it->HitRect(g->minHitSize()).Contains(screen) || !it->Shows(screen)) continue;
         // The topmost graphic takes the touch even without a handler: it blocks.
         return FindPointerHandlerObject(o);
     }

@@ -39,8 +39,16 @@ public:
     virtual bool ShareFile(const std::string& /*path*/, const std::string& /*title*/) {
         return false;
     }
-    // Insets of the safe area in pixels (left, top, right, bottom).
+    // The part of the screen clear of notches, rounded corners and system bars, in screen
+    // pixels (top-left origin); the whole screen where nothing covers it.
     virtual Rect SafeArea(Vec2 screen) { return {0, 0, screen.x, screen.y}; }
+    // Whether the player can leave the game from inside it: a window closes; a web page
+    // can only go back to the page before it, where there is one.
+    virtual bool CanLeave() { return true; }
+    // Leaves in the platform's own way: true when the platform does it (a page going
+    // back in the browser's history, the game running on, saved, in case the player
+    // comes back); false when the engine's loop is to end (a window).
+    virtual bool Leave() { return false; }
 };
 
 // Events come from a queue the owner fills: the harness and the headless runs.

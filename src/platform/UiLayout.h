@@ -1,6 +1,7 @@
 #pragma once
 // Where every UI element is on screen this frame: canvases in sort order, their
 // elements in hierarchy order. Drawing and touch routing both read it.
+#include <algorithm>
 #include <vector>
 
 #include "platform/Math.h"
@@ -19,8 +20,17 @@ struct UiNode {
     float scale;  // screen pixels per canvas unit, with local scales
     Rect clip;    // where it may draw and be touched; meaningful when clipped
     bool clipped;
+    float canvasScale;  // screen pixels per unit of its canvas, without local scales
 
     bool Shows(Vec2 screenPoint) const { return !clipped || clip.Contains(screenPoint); }
+    // Where a press finds it: its rectangle, grown about its centre to a graphic's
+    // smallest hit size (canvas units: a picture that pulses keeps its target).
+    Rect HitRect(Vec2 minHitSize) const {
+        const float w = std::max(screen.w, minHitSize.x * canvasScale);
+        const float h = std::max(screen.h, minHitSize.y * canvasScale);
+        const Vec2 c = screen.Center();
+        return {c.x - w / 2, c.y - h / 2, w, h};
+    }
 };
 
 class UiLayout {
@@ -39,7 +49,7 @@ private:
         bool on;
     };
     void Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle,
-               Clip clip);
+               Clip clip, float canvasScale);
     std::vector<UiNode> nodes_;
     std::vector<Canvas*> canvases_;
     float rootScale_ = 1;

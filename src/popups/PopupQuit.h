@@ -1,5 +1,7 @@
 #pragma once
 // Asks before leaving the game; opened by the back key when no popup is open.
+#include <optional>
+
 #include "platform/Action.h"
 #include "ui/GUIBase.h"
 
@@ -25,6 +27,9 @@ public:
     void Show() override;
     void Quit();
     void Close() { GUIBase::Hide(); }
+
+private:
+    std::optional<float> stayX_;  // the stay button's place beside the quit button
 };
 
 }  // namespace dino

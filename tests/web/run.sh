@@ -4,6 +4,7 @@
 # With a script's name, runs that one instead, given the page's address and the rest:
 #   tests/web/run.sh startup-time.mjs 10
 #   tests/web/run.sh screenshots.mjs OUT_DIR STORED_COPY_FILE
+#   tests/web/run.sh screen-test.mjs OUT_DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 web=$root/build/web

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 namespace dino::platform::web {
 
 namespace {
@@ -22,8 +24,7 @@ Queues& Waiting() {
 // clang-format off
 // One finger (the first pointer down) is the game's pointer; others are ignored, as a
 // phone game takes one touch. Positions are mapped from the canvas's place on the page
-// to its pixels. The back button: a history entry is kept on top, and going back to
-// it is the Back key.
+// to its pixels.
 EM_JS(void, dino_web_listen, (), {
     const canvas = Module.canvas;
     let finger = null;
@@ -55,22 +56,46 @@ EM_JS(void, dino_web_listen, (), {
     canvas.addEventListener('pointerup', pointer(2));
     canvas.addEventListener('pointercancel', pointer(2));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    // While the page covers the game (a phone on its side), keys do not reach it.
+    const held = () => !!Module.dinoInputHeld;
     const keys = {'Escape' : 1, 'GoBack' : 1, ' ' : 2};
     window.addEventListener(
         'keydown', (e) => {
-            if (keys[e.key] && !e.repeat) {
+            if (keys[e.key] && !e.repeat && !held()) {
                 Module._dino_web_key(0, keys[e.key]);
                 e.preventDefault();
             }
         });
     window.addEventListener(
         'keyup', (e) => {
-            if (keys[e.key]) Module._dino_web_key(1, keys[e.key]);
+            if (keys[e.key] && !held()) Module._dino_web_key(1, keys[e.key]);
         });
-    history.pushState({dinolaps : 1}, '');
+    // Two history entries of the page: the one it was opened on, and the game's own on
+    // top of it. Going back from the top is the Back key, and the top is put back; a
+    // reload finds itself on the top already. Chrome's back button skips entries that a
+    // page added before the player touched it, so the top also comes with the first
+    // touch or key. Whether a page came before (a new page's entry is its history's
+    // last) is kept in both, for Quit.
+    const dino = () => (history.state && history.state.dinolaps) || '';
+    const previous = dino() ? !!history.state.previous : history.length > 1;
+    Module.dinoHasPrevious = previous;
+    Module.dinoOnTop = () => dino() === 'top';
+    const pushTop = () => {
+        if (!Module.dinoOnTop()) history.pushState({dinolaps : 'top', previous : previous}, '');
+    };
+    if (!Module.dinoOnTop()) history.replaceState({dinolaps : 'base', previous : previous}, '');
+    pushTop();
+    window.addEventListener('pointerdown', pushTop, true);
+    window.addEventListener('keydown', pushTop, true);
+    window.addEventListener(
+        'pageshow', (e) => {
+            if (e.persisted) pushTop();
+        });
     window.addEventListener(
         'popstate', () => {
-            history.pushState({dinolaps : 1}, '');
+            if (dino() !== 'base') return;
+            pushTop();
+            if (held()) return;
             Module._dino_web_key(0, 1);
             Module._dino_web_key(1, 1);
         });
@@ -79,6 +104,19 @@ EM_JS(void, dino_web_listen, (), {
         () => { Module._dino_web_app(document.visibilityState === 'hidden' ? 0 : 1); });
     window.addEventListener('pagehide', () => Module._dino_web_app(0));
 });
+
+// The page's safe area (web/screen.js measures it in CSS pixels) in the canvas's pixels;
+// left, top, right, bottom.
+EM_JS(void, dino_web_insets, (float* out), {
+    const s = Module.dinoSafeArea;
+    const k = s && s.height > 0 ? Module.canvas.height / s.height : 0;
+    for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = (k && s.insets[i] * k) || 0;
+});
+
+EM_JS(int, dino_web_has_previous, (), { return Module.dinoHasPrevious ? 1 : 0; });
+
+// Back past the game's entries, to the page the player came from.
+EM_JS(void, dino_web_go_back, (), { history.go(Module.dinoOnTop() ? -2 : -1); });
 
 EM_JS(void, dino_web_open, (const char* url),
       { window.open(UTF8ToString(url), '_blank', 'noopener'); });
@@ -128,6 +166,25 @@ void WebPlatform::PollEvents(std::vector<InputEvent>& input, std::vector<AppEven
 
 double WebPlatform::MonotonicSeconds() {
     return emscripten_get_now() / 1000.0;
+}
+
+Rect WebPlatform::SafeArea(Vec2 screen) {
+    float in[4] = {0, 0, 0, 0};
+    dino_web_insets(in);
+    const float left = std::clamp(in[0], 0.0f, screen.x), top = std::clamp(in[1], 0.0f, screen.y);
+    const float right = std::clamp(in[2], 0.0f, screen.x - left);
+    const float bottom = std::clamp(in[3], 0.0f, screen.y - top);
+    return {left, top, screen.x - left - right, screen.y - top - bottom};
+}
+
+bool WebPlatform::CanLeave() {
+    return dino_web_has_previous() != 0;
+}
+
+bool WebPlatform::Leave() {
+    if (!CanLeave()) return false;
+    dino_web_go_back();
+    return true;
 }
 
 bool WebPlatform::OpenURL(const std::string& url) {

@@ -23,6 +23,11 @@ public:
     bool OpenURL(const std::string& url) override;
     bool SetClipboardText(const std::string& text) override;
     bool ShareFile(const std::string& path, const std::string& title) override;
+    // Clear of the notch and the home bar, as the page measures them (web/screen.js).
+    Rect SafeArea(Vec2 screen) override;
+    // A page can go back to the page it was opened from, and only where there is one.
+    bool CanLeave() override;
+    bool Leave() override;
 
     // Called by the page's listeners.
     static void Push(InputEvent event);
