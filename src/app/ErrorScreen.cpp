@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "save/PreferenceSystem.h"
 
 namespace dino {
 
@@ -65,6 +66,12 @@ ErrorScreen& ErrorScreen::ShowUnreadableSave(const std::vector<std::string>& dat
     for (const std::string& l : dataLocations) where += (where.empty() ? "" : "\n") + l;
     Log::Error("The saved game cannot be read from either slot; showing the error screen. Data: {}",
                where);
+    // A browser's storage has no place to name: the words say this browser instead.
+    if (PreferenceSystem::Store().KeptBy() == IPreferenceStore::Keeper::Browser)
+        return Show(
+            {"SaveError_Title", "SaveError_BrowserBody", "Your saved game could not be read",
+             "Nothing was changed. Your data is kept in this browser."},
+            where);
     return Show({"SaveError_Title", "SaveError_Body", "Your saved game could not be read",
                  "Nothing was changed. Your data is kept here:\n{0}"},
                 where);

@@ -13,6 +13,7 @@
 #include "assets/AssetFolder.h"
 #include "platform/FramePacer.h"
 #include "platform/Log.h"
+#include "platform/web/BrowserBlob.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebRenderer.h"
@@ -57,6 +58,7 @@ struct WebGame {
     platform::FramePacer pacer;
     double last = 0, nextAt = 0;
     bool interactive = false;
+    bool stopped = false;  // another tab plays the game now
 };
 
 WebGame& Game() {
@@ -69,7 +71,7 @@ WebGame& Game() {
 // display is every frame.
 void Frame(bool force) {
     WebGame& g = Game();
-    if (!g.app) return;
+    if (!g.app || g.stopped) return;
     platform::IPlatform& os = g.app->engine().platform();
     const double now = os.MonotonicSeconds();
     if (!force && now + 0.004 < g.nextAt && !platform::web::WebPlatform::InputWaiting()) return;
@@ -103,10 +105,24 @@ extern "C" {
 // give it another frame) or shown again (1: offline earnings follow).
 EMSCRIPTEN_KEEPALIVE void dino_web_app(int shown) {
     WebGame& g = Game();
+    if (g.stopped) return;
     platform::web::WebPlatform::Push(shown ? platform::AppEvent::Resume
                                            : platform::AppEvent::Pause);
     if (g.audio) shown ? g.audio->Resume() : g.audio->Suspend();
-    if (!shown) Frame(true);
+    if (shown) return;
+    Frame(true);
+    // The save's transaction is made before the handler returns.
+    platform::web::BrowserBlob::Flush();
+}
+
+// Another tab takes the game over: save as a hidden page does, then no more frames.
+// The page waits for the save to land before it lets the other tab load.
+EMSCRIPTEN_KEEPALIVE void dino_web_stop() {
+    WebGame& g = Game();
+    if (g.stopped) return;
+    dino_web_app(0);
+    g.stopped = true;
+    emscripten_cancel_main_loop();
 }
 
 // The saved game the next start will read, as stored (for the page's test and for a

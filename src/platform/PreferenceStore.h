@@ -58,6 +58,14 @@ public:
     // every write is then refused.
     virtual bool IsWritable() const { return true; }
 
+    // A store that writes in the background: true while the writes it took were
+    // refused afterwards (storage full, denied, cleared); false again once one lands.
+    virtual bool WritesFailing() const { return false; }
+
+    // What keeps the data, for the words the player is shown about it.
+    enum class Keeper { DataFolder, Browser };
+    virtual Keeper KeptBy() const { return Keeper::DataFolder; }
+
     // Where the data lives, for messages to the player.
     virtual std::string Location() const = 0;
     // Where a player would look for it: the folder of a store kept in a file.

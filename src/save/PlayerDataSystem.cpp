@@ -50,6 +50,11 @@ bool PlayerDataSystem::CanSave() const {
     return !PreferenceSystem::IsDelete && loaded_ && !IsUnreadable();
 }
 
+bool PlayerDataSystem::IsSaveBlocked() const {
+    return saveBlocked_ ||
+           (loaded_ && !IsUnreadable() && PreferenceSystem::Store().WritesFailing());
+}
+
 bool PlayerDataSystem::Save() {
     if (PreferenceSystem::IsDelete) return false;
     if (!loaded_) {

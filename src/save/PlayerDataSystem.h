@@ -64,9 +64,10 @@ public:
     bool IsUnreadable() const { return loadOutcome_ == ::dino::LoadOutcome::Unreadable; }
     const std::vector<std::string>& DataLocations() const { return dataLocations_; }
     // The saved game cannot be written (a read-only or full disk): known at the load,
-    // or the last save was refused. The game plays on from what it has; every save is
-    // still tried (each one is whole or changes nothing) and logged when refused.
-    bool IsSaveBlocked() const { return saveBlocked_; }
+    // or the last save was refused, at once or (a browser's store) after it was queued.
+    // The game plays on from what it has; every save is still tried (each one is whole
+    // or changes nothing) and logged when refused.
+    bool IsSaveBlocked() const;
     const PlayerData& Data() const { return data_; }
 
     void SetTableSource(TableSource source) {
