@@ -19,10 +19,12 @@ test: deps
 	@ctest --preset asan -j $(JOBS) --no-tests=error --output-on-failure
 	@$(MAKE) --no-print-directory test-web
 
-# The browser version: built, played in headless Chromium, and its sound and storage
-# checked there.
+# The browser version: built, played in headless Chromium (the page, a browser killed
+# a dozen times, two tabs), and its sound and storage checked there.
 test-web: web
 	@./tests/web/run.sh
+	@./tests/web/run.sh kill-test.mjs 12
+	@./tests/web/run.sh tabs-test.mjs
 	@./tests/web/run-probes.sh
 
 # Draws the screenshot tests' reference pictures in tests/reference/ afresh (the

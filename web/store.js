@@ -166,6 +166,7 @@ window.DinoStore = (function () {
   // Hands every waiting write to one new transaction. Transactions on the same table
   // run in the order they were made, so a new one may start while another runs.
   function start() {
+    if (aside) return;
     if (pending.size === 0 || stopped) return settle();
     if (!db) {
       if (running === 0) { running++; reopen().finally(function () { running--; settle(); }); }
@@ -200,6 +201,43 @@ window.DinoStore = (function () {
     });
   }
 
+  // Both copies as they are now, for a start over copies the game cannot read: kept in
+  // a record of their own that no write of the game touches, and offered to the player
+  // as a download. Writes wait until the record has landed; if it cannot be kept, they
+  // are refused. The download's name, or '' when nothing could be kept.
+  let aside = null;
+  function setAside(tag) {
+    if (stopped || newer || kind === 'none') return '';
+    const name = 'dinolaps-damaged-' + tag + '.json';
+    const text = JSON.stringify({ game: 'Dino Laps', kept: tag, copies: latest.slice(0, SLOTS) });
+    const key = 'damaged-' + tag + '-' + Date.now();
+    try {
+      if (kind === 'localstorage') {
+        localStorage.setItem(OLD_KEY + key, text);
+      } else {
+        const tx = transaction('readwrite');
+        tx.objectStore(TABLE).put(text, key);
+        if (tx.commit) tx.commit();
+        aside = done(tx).then(function () { aside = null; start(); }, function (e) {
+          fail('the damaged copies could not be kept (' + (e && e.name ? e.name : e) + ')');
+          stopped = true;
+        });
+      }
+    } catch (e) {
+      log('the damaged copies could not be kept: ' + (e && e.name ? e.name : e));
+      return '';
+    }
+    const url = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    return name;
+  }
+
   // True when the write was taken: stored (localStorage), or queued (IndexedDB), whose
   // outcome failing() tells later.
   function write(slot, text) {
@@ -226,6 +264,7 @@ window.DinoStore = (function () {
   return {
     open: open,
     write: write,
+    setAside: setAside,
     // What the start read from a slot (null: nothing there).
     copy: function (slot) { return copies[slot] === undefined ? null : copies[slot]; },
     kind: function () { return kind; },

@@ -17,6 +17,7 @@
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebRenderer.h"
+#include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
 #include "save/RootMaster.h"
 
@@ -130,6 +131,14 @@ EMSCRIPTEN_KEEPALIVE void dino_web_stop() {
 EMSCRIPTEN_KEEPALIVE const char* dino_web_saved_game() {
     static std::string text;
     text = PreferenceSystem::Store().ReadString(RootMaster::UseKey()).text;
+    return text.c_str();
+}
+
+// The money the game holds now, saved or not (the page's kill test compares it with
+// what the next start loads).
+EMSCRIPTEN_KEEPALIVE const char* dino_web_money() {
+    static std::string text;
+    text = PlayerDataSystem::Instance().GetMoney().ToString();
     return text.c_str();
 }
 

@@ -139,7 +139,7 @@ void JsonPreferenceStore::Open() {
                 "Preferences: copy {} in {} was written by a newer version of the game; "
                 "it is kept as it is and nothing will be written",
                 slot, Location());
-            refused_ = true;
+            refused_ = newer_ = true;
             continue;
         }
         std::string reason = "it could not be read";
@@ -170,6 +170,24 @@ void JsonPreferenceStore::Open() {
             "will be written",
             Location());
     }
+}
+
+SetAsideResult JsonPreferenceStore::SetAsideDamaged(std::string_view dateTag) {
+    if (newer_) return {false, "a newer version's game is kept as it is"};
+    SetAsideResult kept = storage_->SetAside(dateTag);
+    if (!kept.done) {
+        Log::Error("Preferences: the copies in {} could not be kept aside: {}", Location(),
+                   kept.text);
+        return kept;
+    }
+    Log::Info("Preferences: the copies in {} were kept aside as {}; starting over", Location(),
+              kept.text);
+    // The next write goes over a copy that was kept aside, never over the last of it.
+    document_.clear();
+    generation_ = 0;
+    nextSlot_ = 0;
+    refused_ = false;
+    return kept;
 }
 
 bool JsonPreferenceStore::IsWritable() const {

@@ -29,6 +29,12 @@ public:
     // the background (which then tells a later refusal by WritesFailing).
     virtual bool Write(int slot, std::string_view text) = 0;
     virtual bool WritesFailing() const { return false; }
+    // Keeps every slot's text as it is now under a name of its own, carrying dateTag,
+    // that no later Write touches (as IPreferenceStore::SetAsideDamaged).
+    virtual SetAsideResult SetAside(std::string_view dateTag) {
+        (void)dateTag;
+        return {false, "this storage cannot keep a copy of its data"};
+    }
     virtual std::string Location() const = 0;
 };
 
@@ -53,6 +59,9 @@ public:
     bool SetString(std::string_view key, std::string_view value) override;
     bool DeleteKey(std::string_view key) override;
     bool Write(std::span<const PreferenceWrite> changes) override;
+    // The copies are kept aside by the storage (a download and a record of their own in
+    // a browser); a newer version's copy is never set aside to start over.
+    SetAsideResult SetAsideDamaged(std::string_view dateTag) override;
     bool WritesFailing() const override { return storage_->WritesFailing(); }
     Keeper KeptBy() const override { return Keeper::Browser; }
     std::string Location() const override { return storage_->Location(); }
@@ -82,6 +91,7 @@ private:
     uint64_t generation_ = 0;
     int nextSlot_ = 0;
     bool refused_ = false;  // blobs that could not be read, or of a newer layout: hands off
+    bool newer_ = false;    // a blob of a newer layout
 };
 
 }  // namespace dino::platform

@@ -5,6 +5,7 @@
 // a browser without IndexedDB keeps the game in localStorage, whose copies move to
 // IndexedDB once it opens.
 // Usage: node storage-probe.mjs <folder with storage-probe.js/.wasm> <this folder>
+import {readFile} from "node:fs/promises";
 import {check, serve} from "./probe-page.mjs";
 
 const {open, finish} = await serve(process.argv[2], process.argv[3], "storage-probe");
@@ -125,6 +126,36 @@ const payload = (text) => (text || "").split("\n")[1] || "";
     check("... with a log line", logged(p, "written by a newer version"));
     check("... and the copy is as it was", (await copies(p))[1] === newer);
     check("... the page knows it", await p.page.evaluate(() => DinoStore.newer()));
+    check("... and it is not set aside for a new game", await p.text("probe_set_aside", "2027-01-03") === "");
+
+    // Both copies damaged: a new game only once they are kept aside and downloaded.
+    await put(p, 0, "damaged zero");
+    await put(p, 1, "damaged one");
+    await reopen();
+    check("damaged copies are not writable", await p.call("probe_writable") === 0);
+    const offered = p.page.waitForEvent("download", {timeout: 10000}).catch(() => null);
+    const name = await p.text("probe_set_aside", "2027-01-03");
+    const download = await offered;
+    check("setting them aside names the download with the date", name === "dinolaps-damaged-2027-01-03.json", name);
+    check("... which the browser offers", download && download.suggestedFilename() === name);
+    let file = null;
+    try { file = JSON.parse(await readFile(await download.path(), "utf8")); } catch (e) {}
+    check("... holding both copies as they were",
+          file && file.copies[0] === "damaged zero" && file.copies[1] === "damaged one");
+    check("... and the store starts a new game", await p.call("probe_writable") === 1 &&
+          await p.text("probe_get", "GameSave1") === "(none)");
+    check("... whose save lands", await p.call("probe_save", "new game", "new game", 0) === 1);
+    await landed(p);
+    const kept = await p.page.evaluate(() => new Promise((resolve) => {
+        const r = indexedDB.open("dinolaps");
+        r.onsuccess = () => {
+            const q = r.result.transaction("copies").objectStore("copies").getAll();
+            q.onsuccess = () => { r.result.close(); resolve(q.result.filter((t) => t.includes("damaged zero"))); };
+        };
+    }));
+    check("... while the browser keeps the damaged copies too", kept.length === 1);
+    await reopen();
+    check("... and the next start plays the new game", await p.text("probe_get", "GameSave1") === "new game");
     await p.close();
 }
 

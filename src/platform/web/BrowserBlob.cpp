@@ -34,6 +34,12 @@ EM_JS(int, dino_store_failing, (), {
     return window.DinoStore && DinoStore.failing() ? 1 : 0;
 });
 
+// The download's name into buffer, "" when nothing could be kept.
+EM_JS(void, dino_store_set_aside, (const char* tag, char* buffer, int size), {
+    const name = window.DinoStore ? DinoStore.setAside(UTF8ToString(tag)) : "";
+    stringToUTF8(name, buffer, size);
+});
+
 EM_JS(void, dino_store_flush, (), {
     if (window.DinoStore) DinoStore.flush();
 });
@@ -58,6 +64,14 @@ bool BrowserBlob::Write(int slot, std::string_view text) {
     if (dino_store_write(slot, text.data(), static_cast<int>(text.size()))) return true;
     Log::Error("The browser refused copy {} of the preferences", slot);
     return false;
+}
+
+SetAsideResult BrowserBlob::SetAside(std::string_view dateTag) {
+    const std::string tag(dateTag);
+    char name[128] = {};
+    dino_store_set_aside(tag.c_str(), name, sizeof name);
+    if (name[0] == '\0') return {false, "this browser would not keep a copy"};
+    return {true, name};
 }
 
 void BrowserBlob::Flush() {

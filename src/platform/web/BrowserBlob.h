@@ -16,6 +16,8 @@ public:
     PreferenceRead Read(int slot) override;
     bool Write(int slot, std::string_view text) override;
     bool WritesFailing() const override;
+    // Kept in IndexedDB beside the copies and offered as a download named with the date.
+    SetAsideResult SetAside(std::string_view dateTag) override;
     std::string Location() const override { return "this browser's storage for this site"; }
 
     // Starts the queued writes now instead of after the one that runs: the page is being
