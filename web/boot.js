@@ -55,7 +55,8 @@
 
   // The saved game is read while the files download: once this tab owns the game
   // (web/tabs.js) and the page's store has read its copies (web/store.js).
-  const stored = DinoTabs.own(function () {
+  const stored = DinoTabs.own(function (lost) {
+    if (lost) DinoStore.abandon();
     if (Module._dino_web_stop) Module._dino_web_stop();
     return DinoStore.stop();
   }).then(DinoStore.open);
@@ -66,7 +67,10 @@
       Module.addRunDependency('dino-store');
       stored.then(function (store) {
         // A newer version's game is never opened by this one.
-        if (store.newer) return say(DinoTexts.text('Web_NewerSave'));
+        if (store.newer) {
+          Module.monitorRunDependencies = function () {};
+          return say(DinoTexts.text('Web_NewerSave'));
+        }
         Module.removeRunDependency('dino-store');
       });
     }],

@@ -287,6 +287,12 @@ window.DinoStore = (function () {
       if (db) db.close();
       db = null;
     },
+    // The game was taken by another tab without asking: nothing waiting is written.
+    abandon: function () {
+      stopped = true;
+      pending.clear();
+      clearTimeout(retry);
+    },
     latencies: function () { return latencies.slice(); },
   };
 })();

@@ -21,8 +21,10 @@ window.DinoTabs = (function () {
     else try { localStorage.setItem(NAME + '.message', JSON.stringify({ m: m, at: Math.random() })); } catch (e) {}
   }
 
+  const STEAL_MS = 5000;
   let letGo = null;  // releases this tab's hold
   let owned = false;
+  let lost = () => {};
 
   function notice(onPlayHere) {
     let box = document.getElementById('dino-tab');
@@ -54,15 +56,21 @@ window.DinoTabs = (function () {
     box.hidden = false;
   }
 
-  // Resolves true once this tab holds the game; with ifFree, false at once when another does.
-  function hold(ifFree) {
+  // Resolves true once this tab holds the game; with ifFree, false at once when another
+  // does. options: a signal to give up waiting, or steal.
+  function hold(ifFree, options = {}) {
     if (navigator.locks) {
       return new Promise((resolve) => {
-        navigator.locks.request(NAME, ifFree ? { ifAvailable: true } : {}, (lock) => {
+        navigator.locks.request(NAME, ifFree ? { ifAvailable: true } : options, (lock) => {
           if (!lock) return resolve(false);
           resolve(true);
           return new Promise((release) => { letGo = release; });
-        }).catch(() => resolve(true));
+        }).catch((e) => {
+          // Stolen by a tab that waited for this one in vain (it was frozen), or no
+          // longer waited for.
+          if (owned) lost();
+          resolve(false);
+        });
       });
     }
     // The roll call: a holder answers "here" within a moment; one taken over says "gone".
@@ -85,33 +93,51 @@ window.DinoTabs = (function () {
     });
   }
 
-  // Resolves once this tab may load the game. stop() is the game's: it saves, stops and
-  // resolves after its last write, when another tab asks for the game.
+  // Resolves once this tab may load the game. stop(lost) is the game's: when another
+  // tab asks for the game it saves, stops and resolves after its last write; when the
+  // game was taken without asking (lost true) it stops without writing anything.
   async function own(stop) {
     let taking = false;
     try { taking = sessionStorage.getItem(TAKE) === '1'; sessionStorage.removeItem(TAKE); } catch (e) {}
     if (taking || !(await hold(true))) {
       if (!taking) await new Promise((resolve) => notice(resolve));
-      const held = hold(false);
+      const waiting = new AbortController();
+      const held = hold(false, { signal: waiting.signal });
       send('take');
-      await held;
+      const answered = await Promise.race([held, new Promise((r) => setTimeout(() => r(false), STEAL_MS))]);
+      // A holder that does not let go (a frozen background page) loses the game
+      // without saving again: it stops writing the moment it wakes (lost below).
+      if (!answered && navigator.locks) {
+        waiting.abort();
+        await hold(false, { steal: true });
+      }
     }
     owned = true;
+    lost = () => {
+      owned = false;
+      letGo = null;
+      stop(true);
+      showStopped();
+    };
     const box = document.getElementById('dino-tab');
     if (box) box.hidden = true;
     listeners.push(async (m) => {
       if (m === 'who' && owned) send('here');
       if (m !== 'take' || !owned) return;
       owned = false;
-      try { await stop(); } finally {
+      try { await stop(false); } finally {
         if (letGo) letGo();
         letGo = null;
-        // The page has a stopped game in it: playing here again starts it afresh.
-        notice(() => {
-          try { sessionStorage.setItem(TAKE, '1'); } catch (e) {}
-          location.reload();
-        });
+        showStopped();
       }
+    });
+  }
+
+  // The page has a stopped game in it: playing here again starts it afresh.
+  function showStopped() {
+    notice(() => {
+      try { sessionStorage.setItem(TAKE, '1'); } catch (e) {}
+      location.reload();
     });
   }
 

@@ -89,6 +89,8 @@ async function hide(page) {
 }
 
 const rounds = [];
+const latencies = [];  // ms from a save's write to its transaction's end
+const hideSaves = [];  // ms from hiding the page to its save's end (as the test sees it)
 let held = null;  // the money the game held just before the last kill
 for (let round = 0; round <= kills; ++round) {
   const b = await start();
@@ -109,11 +111,17 @@ for (let round = 0; round <= kills; ++round) {
   const how = ['visible', 'hidden', 'frozen'][round % 3];
   await sleep(1000 + Math.random() * (kills > 12 ? 14000 : 2000));
   let at;
+  latencies.push(...await b.page.evaluate(() => DinoStore.latencies()));
   if (how === 'visible') {
     at = await money(b.page);
   } else {
+    const hidden = Date.now();
     await hide(b.page);
     at = await money(b.page);
+    if (how === 'hidden') {
+      await b.page.evaluate(() => DinoStore.idle());
+      hideSaves.push(Date.now() - hidden);
+    }
     if (how === 'frozen') {
       const cdp = await b.page.context().newCDPSession(b.page);
       await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
@@ -133,6 +141,9 @@ for (const how of ['visible', 'hidden', 'frozen', 'all']) {
               `max ${Math.max(...some.map((r) => r.lost))}; seconds of income median ` +
               `${median(some.map((r) => r.seconds)).toFixed(2)} max ${Math.max(...some.map((r) => r.seconds)).toFixed(2)}`);
 }
+const ms = (xs) => `median ${median(xs).toFixed(1)} ms, max ${Math.max(...xs).toFixed(1)} ms over ${xs.length}`;
+if (latencies.length) console.log(`save latency (write to durable commit): ${ms(latencies)}`);
+if (hideSaves.length) console.log(`hidden to saved (through the test's calls): ${ms(hideSaves)}`);
 for (const r of rounds) if (r.seconds > GOAL_SECONDS) fail(`a kill (${r.how}) lost ${r.seconds.toFixed(2)} s of play`);
 for (const r of rounds) if (r.how !== 'visible' && r.lost > 0) fail(`a kill after hiding lost ${r.lost} coins`);
 if (rounds.length < kills) fail(`only ${rounds.length} of ${kills} kills were read back`);

@@ -115,6 +115,23 @@ if ((tips(before) & 7) !== 7) fail(`the purchases and the merge were not saved: 
 
 for (const e of errors) fail('console: ' + e);
 
+// A stored copy of a newer version: the page says so and starts no game over it.
+const newerCopy = 'dinolaps-preferences 2 7 2 0000000000000000\n{}';
+const later = await phoneContext(browser, { locale: 'en-US' });
+await later.addInitScript((text) => {
+  if (!sessionStorage.getItem('seeded')) localStorage.setItem('dinolaps.prefs.0', text);
+  sessionStorage.setItem('seeded', '1');
+}, newerCopy);
+const laterPage = await later.newPage();
+await laterPage.goto(url);
+await laterPage.waitForFunction(() => /newer version/.test(document.getElementById('message').textContent),
+                                null, { timeout: 20000 }).catch(() => {});
+const laterSaid = await laterPage.locator('#message').textContent();
+if (!/saved by a newer version of Dino Laps/.test(laterSaid)) fail('a newer copy, and the page said: ' + laterSaid);
+if (await laterPage.evaluate(() => !!(window.Module && Module.dinoInteractiveAt))) fail('a newer copy, and the game started');
+if (await laterPage.evaluate(() => DinoStore.copy(0)) !== newerCopy) fail('the newer copy was changed');
+await later.close();
+
 // A browser without WebAssembly is told so on a plain page.
 const oldBrowser = await browser.newContext();
 await oldBrowser.addInitScript(() => { delete window.WebAssembly; });
