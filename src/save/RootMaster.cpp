@@ -80,4 +80,8 @@ bool RootMaster::CanWrite() const {
     return PreferenceSystem::Store().IsWritable();
 }
 
+platform::SetAsideResult RootMaster::SetAsideDamaged(std::string_view dateTag) {
+    return PreferenceSystem::Store().SetAsideDamaged(dateTag);
+}
+
 }  // namespace dino

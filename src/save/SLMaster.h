@@ -42,6 +42,9 @@ public:
     virtual std::vector<std::string> Locations() const = 0;
     // False when the slots can be read but not written (a read-only store).
     virtual bool CanWrite() const { return true; }
+    // For a new game over slots that cannot be read: keeps a copy of everything they are
+    // kept in, named with dateTag, and then empties them (IPreferenceStore::SetAsideDamaged).
+    virtual platform::SetAsideResult SetAsideDamaged(std::string_view dateTag) = 0;
 
     static PlayerData NewData();
     // An EditorMaster when file saves were asked for, a RootMaster otherwise.
