@@ -145,6 +145,8 @@ EMSCRIPTEN_KEEPALIVE const char* dino_web_money() {
 }  // extern "C"
 
 int main() {
+    // Another tab took the game over while this one was still loading.
+    if (Game().stopped) return 0;
     int field[2] = {540, 960};
     if (!dino_page_field(field)) platform::Log::Warning("The page gave no canvas size; 540x960");
     char* language = dino_page_language();
