@@ -203,8 +203,10 @@ window.DinoStore = (function () {
 
   // Both copies as they are now, for a start over copies the game cannot read: kept in
   // a record of their own that no write of the game touches, and offered to the player
-  // as a download. Writes wait until the record has landed; if it cannot be kept, they
-  // are refused. The download's name, or '' when nothing could be kept.
+  // as a download; the slots are emptied in the same transaction, so a store opened
+  // again starts a new game. Writes wait until that has landed; if it cannot, nothing
+  // changed on disk and they are refused. The download's name, or '' when nothing
+  // could be kept.
   let aside = null;
   function setAside(tag) {
     if (stopped || newer || kind === 'none') return '';
@@ -214,9 +216,12 @@ window.DinoStore = (function () {
     try {
       if (kind === 'localstorage') {
         localStorage.setItem(OLD_KEY + key, text);
+        removeOldCopies();
       } else {
         const tx = transaction('readwrite');
-        tx.objectStore(TABLE).put(text, key);
+        const table = tx.objectStore(TABLE);
+        table.put(text, key);
+        for (let slot = 0; slot < SLOTS; ++slot) table.delete(slot);
         if (tx.commit) tx.commit();
         aside = done(tx).then(function () { aside = null; start(); }, function (e) {
           fail('the damaged copies could not be kept (' + (e && e.name ? e.name : e) + ')');
@@ -227,6 +232,7 @@ window.DinoStore = (function () {
       log('the damaged copies could not be kept: ' + (e && e.name ? e.name : e));
       return '';
     }
+    latest.length = 0;
     const url = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
     const a = document.createElement('a');
     a.href = url;
@@ -265,8 +271,11 @@ window.DinoStore = (function () {
     open: open,
     write: write,
     setAside: setAside,
-    // What the start read from a slot (null: nothing there).
-    copy: function (slot) { return copies[slot] === undefined ? null : copies[slot]; },
+    // A slot as the page holds it: what the start read, or the last text written since
+    // (a store opened again, as after an import, reads what was saved last; null: empty).
+    copy: function (slot) { return latest[slot] == null ? null : latest[slot]; },
+    // What the start read from a slot, whatever was written since (the kill test asks).
+    readAtStart: function (slot) { return copies[slot] == null ? null : copies[slot]; },
     kind: function () { return kind; },
     newer: function () { return newer; },
     failing: function () { return failure; },

@@ -47,6 +47,11 @@ public:
     // nothing is written until the next load, which the caller starts by restarting the
     // game. False (logged) when nothing was written.
     bool Replace(const PlayerData& replacement);
+    // For a new game over slots that cannot be read: keeps a copy of the damaged data,
+    // named with today's date, that nothing deletes, then empties the slots; the caller
+    // restarts the game, whose load then finds a first start. Refused unless the saved
+    // game is unreadable. The result names the copy, or says why there is none.
+    platform::SetAsideResult SetAsideDamaged();
     // A developer function: deletes both slots.
     void Delete();
     // Save() would write: loaded, readable and not deleted.

@@ -54,7 +54,7 @@ async function kill({ child }) {
 // The money of the saved game the start read: the newest copy that the page's store
 // read, its primary slot.
 async function loadedMoney(page) {
-  const copies = await page.evaluate(() => [DinoStore.copy(0), DinoStore.copy(1)]);
+  const copies = await page.evaluate(() => [DinoStore.readAtStart(0), DinoStore.readAtStart(1)]);
   let best = null, generation = -1n;
   for (const text of copies) {
     const m = text && /^dinolaps-preferences 1 (\d+) /.exec(text);

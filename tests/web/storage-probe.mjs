@@ -144,6 +144,10 @@ const payload = (text) => (text || "").split("\n")[1] || "";
           file && file.copies[0] === "damaged zero" && file.copies[1] === "damaged one");
     check("... and the store starts a new game", await p.call("probe_writable") === 1 &&
           await p.text("probe_get", "GameSave1") === "(none)");
+    await landed(p);
+    await reopen();
+    check("... also when opened again before it saved", await p.call("probe_writable") === 1 &&
+          await p.text("probe_get", "GameSave1") === "(none)");
     check("... whose save lands", await p.call("probe_save", "new game", "new game", 0) === 1);
     await landed(p);
     const kept = await p.page.evaluate(() => new Promise((resolve) => {
