@@ -141,5 +141,5 @@ window.DinoTabs = (function () {
     });
   }
 
-  return { own: own, owns: () => owned };
+  return { own: own };
 })();
