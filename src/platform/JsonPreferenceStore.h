@@ -30,7 +30,8 @@ public:
     virtual bool Write(int slot, std::string_view text) = 0;
     virtual bool WritesFailing() const { return false; }
     // Keeps every slot's text as it is now under a name of its own, carrying dateTag,
-    // that no later Write touches (as IPreferenceStore::SetAsideDamaged).
+    // that no later Write touches, and empties the slots, as one step: done, or nothing
+    // changed (as IPreferenceStore::SetAsideDamaged).
     virtual SetAsideResult SetAside(std::string_view dateTag) {
         (void)dateTag;
         return {false, "this storage cannot keep a copy of its data"};

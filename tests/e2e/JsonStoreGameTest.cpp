@@ -63,16 +63,18 @@ TEST(JsonStoreGame, TheFirstPurchaseSurvivesAReloadAFullStorageAndADamagedCopy) 
     EXPECT_TRUE(Log::Contains("refused the write (full or denied)"));
     EXPECT_EQ(blobs->blobs, beforeFull);
     blobs->full = false;
+    play.game().Pause();
     play.game().Frames(1);
     EXPECT_FALSE(NoticeShown());
 
     // A write the storage took and refused afterwards (IndexedDB's queue) shows the
     // notice too, in the browser's words, until a write lands.
+    const auto beforeLater = blobs->blobs;
     blobs->refusedLater = true;
     play.game().Pause();
     play.game().Frames(1);
     EXPECT_TRUE(NoticeShown());
-    EXPECT_EQ(blobs->blobs, beforeFull);
+    EXPECT_EQ(blobs->blobs, beforeLater);
     EXPECT_TRUE(TextShown("This browser does not let Dino Laps save"));
     blobs->refusedLater = false;
     play.game().Frames(1);

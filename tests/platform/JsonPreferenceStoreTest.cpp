@@ -128,7 +128,7 @@ TEST_F(JsonPreferenceStoreTest, ADamagedNewestCopyFallsBackToTheOlderOne) {
         {"header only", good.substr(0, good.find('\n')), "not a preference document"},
         {"garbage", std::string(3000, '\xFF'), "not a preference document"},
         {"changed byte", flipped, "checksum"},
-        {"another layout", "dinolaps-preferences 2" + good.substr(22), "not a preference"},
+        {"an unknown older layout", "dinolaps-preferences 0" + good.substr(22), "not a preference"},
         {"checksum too long", longer, "header"},
         {"not JSON", JsonPreferenceStore::Seal("{\"GameSave1\": ", 3), "not JSON"},
         {"not an object", JsonPreferenceStore::Seal("[1, 2]", 3), "not a JSON object"},
@@ -216,6 +216,7 @@ TEST_F(JsonPreferenceStoreTest, DamagedCopiesAreKeptAsideBeforeTheStoreStartsOve
     EXPECT_EQ(state_->asides[0].second, damaged);
     EXPECT_TRUE(store->IsWritable());
     EXPECT_FALSE(store->HasKey("GameSave1"));
+    EXPECT_TRUE(MemoryBlobs::Open(state_)->IsWritable()) << "opened again, a first start";
     ASSERT_TRUE(store->SetString("GameSave1", "new game"));
     EXPECT_EQ(MemoryBlobs::Open(state_)->GetString("GameSave1", ""), "new game");
 }

@@ -55,6 +55,7 @@ public:
     platform::SetAsideResult SetAside(std::string_view dateTag) override {
         if (state_->asideFails) return {false, "the test's memory is full"};
         state_->asides.emplace_back(std::string(dateTag), state_->blobs);
+        state_->blobs = {};
         return {true, "aside-" + std::string(dateTag)};
     }
     std::string Location() const override { return "the test's memory"; }
