@@ -20,10 +20,13 @@ test: deps
 	@$(MAKE) --no-print-directory test-package
 	@$(MAKE) --no-print-directory test-web
 
-# The browser version: built, played in headless Chromium (and on a phone's screen: the
-# notch, the buttons' sizes, Back, on its side), and its sound and storage checked there.
+# The browser version: built, played in headless Chromium (the page; a browser killed
+# a dozen times; two tabs; a phone's screen: the notch, the buttons' sizes, Back, on its
+# side), and its sound and storage checked there.
 test-web: web
 	@./tests/web/run.sh
+	@./tests/web/run.sh kill-test.mjs 12
+	@./tests/web/run.sh tabs-test.mjs
 	@./tests/web/run.sh screen-test.mjs build/web-test/screen
 	@./tests/web/run-probes.sh
 

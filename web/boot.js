@@ -21,7 +21,7 @@
   let hasStorage = false;
   try { hasStorage = 'localStorage' in window; } catch (err) { hasStorage = true; }
   if (!hasStorage) {
-    say('Dino Laps needs a browser that can store data for this page, to keep your game.');
+    say(DinoTexts.text('Web_NoStorage'));
     return;
   }
 
@@ -57,8 +57,27 @@
     else console.log(text);
   }
 
+  // The saved game is read while the files download: once this tab owns the game
+  // (web/tabs.js) and the page's store has read its copies (web/store.js).
+  const stored = DinoTabs.own(function (lost) {
+    if (lost) DinoStore.abandon();
+    if (Module._dino_web_stop) Module._dino_web_stop();
+    return DinoStore.stop();
+  }).then(DinoStore.open);
+
   window.Module = {
     canvas: canvas,
+    preRun: [function () {
+      Module.addRunDependency('dino-store');
+      stored.then(function (store) {
+        // A newer version's game is never opened by this one.
+        if (store.newer) {
+          Module.monitorRunDependencies = function () {};
+          return say(DinoTexts.text('Web_NewerSave'));
+        }
+        Module.removeRunDependency('dino-store');
+      });
+    }],
     dinoField: { width: width, height: height },
     print: line,
     printErr: line,

@@ -28,7 +28,8 @@ cp build/web-pack/*.data build/web-pack/*.data.js "$out/"
 # The page asks for the picture packages of the heights that were packed.
 heights=${DINO_WEB_HEIGHTS:-960 1440 1920}
 sed "s|<html lang=\"en\">|<html lang=\"en\" data-heights=\"${heights// /,}\">|" web/index.html >"$out/index.html"
-cp web/boot.js web/screen.js "$out/"
+cp web/boot.js web/screen.js web/store.js web/tabs.js "$out/"
+python3 scripts/web/page-texts.py assets/tables/LocalizationTable.json "$out/page-texts.js"
 cp dist/dinolaps.svg "$out/icon.svg"
 cp build/web-build/dinolaps.js build/web-build/dinolaps.wasm "$out/"
 echo "web: $out, $(du -sh "$out" | cut -f1) in all (a page loads one bucket of pictures)"

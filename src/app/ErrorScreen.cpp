@@ -11,6 +11,9 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "save/PlayerDataSystem.h"
+#include "save/PreferenceSystem.h"
 
 namespace dino {
 
@@ -58,6 +61,35 @@ std::string TextOr(const LocalizationTable* table, std::string_view id, std::str
     return text.empty() ? fallback : text;
 }
 
+// The text's {0} filled with detail; a translation without a fitting {0} gets it after.
+std::string Filled(std::string text, const std::string& detail) {
+    try {
+        return fmt::format(fmt::runtime(text), detail);
+    } catch (const fmt::format_error&) {
+        return text + "\n" + detail;
+    }
+}
+
+struct ButtonLook {
+    Vec2 at, size;
+    float fontSize;
+    Color color;
+};
+
+GameObject& ScreenButton(const char* name, Transform& parent, const std::string& text,
+                         const ButtonLook& look, Button::Listener onClick, Text*& label) {
+    GameObject& button = Panel(name, parent, look.color);
+    button.GetComponent<RectTransform>()->Place({0.5f, 0}, look.at, look.size);
+    label = &Label("Label", button.transform(), text, look.fontSize, Color::White());
+    label->gameObject().GetComponent<RectTransform>()->Stretch();
+    auto& press = button.AddComponent<Button>();
+    press.normalColor = look.color;
+    press.pressedColor = {look.color.r * 0.8f, look.color.g * 0.8f, look.color.b * 0.8f, 1};
+    press.SetTargetGraphic(button.GetComponent<Image>());  // in the colours just set
+    press.AddListener(std::move(onClick));
+    return button;
+}
+
 }  // namespace
 
 ErrorScreen& ErrorScreen::ShowUnreadableSave(const std::vector<std::string>& dataLocations) {
@@ -65,19 +97,25 @@ ErrorScreen& ErrorScreen::ShowUnreadableSave(const std::vector<std::string>& dat
     for (const std::string& l : dataLocations) where += (where.empty() ? "" : "\n") + l;
     Log::Error("The saved game cannot be read from either slot; showing the error screen. Data: {}",
                where);
+    // A browser's storage has no place to name: the words say this browser instead.
+    if (PreferenceSystem::Store().KeptBy() == IPreferenceStore::Keeper::Browser)
+        return Show(
+            {"SaveError_Title", "SaveError_BrowserBody", "Your saved game could not be read",
+             "Nothing was changed. Your data is kept in this browser."},
+            where, true);
     return Show({"SaveError_Title", "SaveError_Body", "Your saved game could not be read",
                  "Nothing was changed. Your data is kept here:\n{0}"},
-                where);
+                where, true);
 }
 
 ErrorScreen& ErrorScreen::ShowBrokenFiles(const std::string& reason) {
     Log::Error("A game file cannot be read; showing the error screen: {}", reason);
     return Show({"LoadError_Title", "LoadError_Body", "The game's files could not be read",
                  "Your saved game is safe and was not changed.\nPlease reinstall Dino Laps.\n{0}"},
-                reason);
+                reason, false);
 }
 
-ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
+ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail, bool offerNewGame) {
     ResourceStation& station = ResourceStation::Instance();
     // The text table may be the broken file: every text has a fallback.
     const LocalizationTable* table = station.LoadJson<LocalizationTable>();
@@ -86,18 +124,13 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
     EnsureDefaultFont();
 
     const std::string title = TextOr(table, texts.titleId, texts.titleFallback);
-    std::string body = TextOr(table, texts.bodyId, texts.bodyFallback);
-    try {
-        body = fmt::format(fmt::runtime(body), detail);
-    } catch (const fmt::format_error&) {
-        body += "\n" + detail;
-    }
-    const std::string quit = TextOr(table, "SaveError_Quit", "Quit");
+    const std::string body = Filled(TextOr(table, texts.bodyId, texts.bodyFallback), detail);
 
     GameObject& root = GameObject::Create("ErrorScreen");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>().SetSortingOrder(5000);
     root.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0);
+    auto& screen = root.AddComponent<ErrorScreen>();
 
     Panel("Dim", root.transform(), Color::Bytes(30, 40, 48, 235))
         .GetComponent<RectTransform>()
@@ -108,20 +141,28 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
         .gameObject()
         .GetComponent<RectTransform>()
         ->Place({0.5f, 1}, {0, -110}, {820, 140});
-    Label("Body", card.transform(), body, 38, Color::Bytes(70, 60, 50))
-        .gameObject()
-        .GetComponent<RectTransform>()
-        ->Place({0.5f, 0.5f}, {0, 20}, {820, 520});
+    screen.body_ = &Label("Body", card.transform(), body, 38, Color::Bytes(70, 60, 50));
+    screen.body_->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 20},
+                                                                    {820, 520});
 
-    GameObject& button = Panel("Quit", card.transform(), Color::Bytes(235, 120, 60));
-    button.GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 120}, {420, 140});
-    Label("Label", button.transform(), quit, 52, Color::White())
-        .gameObject()
-        .GetComponent<RectTransform>()
-        ->Stretch();
-    // The screen's behaviour sits on its button: a click there quits.
-    auto& screen = button.AddComponent<ErrorScreen>();
-    screen.quit_ = &button;
+    const std::string quit = TextOr(table, "SaveError_Quit", "Quit");
+    const Color quitColor = Color::Bytes(235, 120, 60);
+    Text* label = nullptr;
+    if (offerNewGame) {
+        const std::string newGame = TextOr(table, "SaveError_NewGame", "Start a new game");
+        ErrorScreen* self = &screen;
+        screen.newGame_ = &ScreenButton(
+            "NewGame", card.transform(), newGame,
+            {{-215, 120}, {400, 140}, 46, Color::Bytes(90, 170, 90)}, [self] { self->OnNewGame(); },
+            screen.newGameLabel_);
+        screen.quit_ = &ScreenButton(
+            "Quit", card.transform(), quit, {{215, 120}, {400, 140}, 46, quitColor}, [] { Quit(); },
+            label);
+    } else {
+        screen.quit_ = &ScreenButton(
+            "Quit", card.transform(), quit, {{0, 120}, {420, 140}, 52, quitColor}, [] { Quit(); },
+            label);
+    }
     // The Back key leaves too.
     screen.back_ = Scheduler::Get().EveryUpdate(
         [] {
@@ -131,8 +172,29 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
     return screen;
 }
 
-void ErrorScreen::OnPointerClick(PointerEventData&) {
-    Quit();
+void ErrorScreen::OnNewGame() {
+    if (setAside_) {
+        Log::Info("A new game starts over the saved game that could not be read");
+        Engine::Get().RequestRestart();
+        return;
+    }
+    const LocalizationTable* table = ResourceStation::Instance().LoadJson<LocalizationTable>();
+    const platform::SetAsideResult result = PlayerDataSystem::Instance().SetAsideDamaged();
+    if (!result.done) {
+        body_->SetText(Filled(TextOr(table, "SaveError_CopyFailed",
+                                     "Your saved game could not be copied, so nothing was "
+                                     "changed and no new game was started:\n{0}"),
+                              result.text));
+        return;
+    }
+    setAside_ = true;
+    // A browser offered the copy as a download (and keeps one of its own).
+    const bool browser = PreferenceSystem::Store().KeptBy() == IPreferenceStore::Keeper::Browser;
+    body_->SetText(Filled(TextOr(table, browser ? "SaveError_BrowserCopied" : "SaveError_Copied",
+                                 "A copy of your saved game is kept here, and the game never "
+                                 "deletes it:\n{0}\nYour new game starts now."),
+                          result.text));
+    newGameLabel_->SetText(TextOr(table, "SaveError_Play", "Play"));
 }
 
 void ErrorScreen::Quit() {

@@ -16,9 +16,11 @@
 #include "platform/FramePacer.h"
 #include "platform/Log.h"
 #include "platform/UiTargets.h"
+#include "platform/web/BrowserBlob.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebRenderer.h"
+#include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
 #include "save/RootMaster.h"
 
@@ -60,6 +62,7 @@ struct WebGame {
     platform::FramePacer pacer;
     double last = 0, nextAt = 0;
     bool interactive = false;
+    bool stopped = false;  // another tab plays the game now
 };
 
 WebGame& Game() {
@@ -72,7 +75,7 @@ WebGame& Game() {
 // display is every frame.
 void Frame(bool force) {
     WebGame& g = Game();
-    if (!g.app) return;
+    if (!g.app || g.stopped) return;
     platform::IPlatform& os = g.app->engine().platform();
     const double now = os.MonotonicSeconds();
     if (!force && now + 0.004 < g.nextAt && !platform::web::WebPlatform::InputWaiting()) return;
@@ -106,10 +109,24 @@ extern "C" {
 // give it another frame) or shown again (1: offline earnings follow).
 EMSCRIPTEN_KEEPALIVE void dino_web_app(int shown) {
     WebGame& g = Game();
+    if (g.stopped) return;
     platform::web::WebPlatform::Push(shown ? platform::AppEvent::Resume
                                            : platform::AppEvent::Pause);
     if (g.audio) shown ? g.audio->Resume() : g.audio->Suspend();
-    if (!shown) Frame(true);
+    if (shown) return;
+    Frame(true);
+    // The save's transaction is made before the handler returns.
+    platform::web::BrowserBlob::Flush();
+}
+
+// Another tab takes the game over: save as a hidden page does, then no more frames.
+// The page waits for the save to land before it lets the other tab load.
+EMSCRIPTEN_KEEPALIVE void dino_web_stop() {
+    WebGame& g = Game();
+    if (g.stopped) return;
+    dino_web_app(0);
+    g.stopped = true;
+    emscripten_cancel_main_loop();
 }
 
 // The saved game the next start will read, as stored (for the page's test and for a
@@ -140,9 +157,19 @@ EMSCRIPTEN_KEEPALIVE const char* dino_web_ui() {
     return json.c_str();
 }
 
+// The money the game holds now, saved or not (the page's kill test compares it with
+// what the next start loads).
+EMSCRIPTEN_KEEPALIVE const char* dino_web_money() {
+    static std::string text;
+    text = PlayerDataSystem::Instance().GetMoney().ToString();
+    return text.c_str();
+}
+
 }  // extern "C"
 
 int main() {
+    // Another tab took the game over while this one was still loading.
+    if (Game().stopped) return 0;
     int field[2] = {540, 960};
     if (!dino_page_field(field)) platform::Log::Warning("The page gave no canvas size; 540x960");
     char* language = dino_page_language();

@@ -113,6 +113,14 @@ std::optional<JsonPreferenceStore::Blob> JsonPreferenceStore::Decode(std::string
     return blob;
 }
 
+int JsonPreferenceStore::LayoutOf(std::string_view text) {
+    constexpr std::string_view name = "dinolaps-preferences ";
+    if (!text.starts_with(name)) return 0;
+    text.remove_prefix(name.size());
+    int layout = 0;
+    return ParseNumber(NextWord(text), layout) ? layout : 0;
+}
+
 void JsonPreferenceStore::Open() {
     if (!storage_->IsAvailable()) {
         Log::Error("Preferences: {} cannot be used; nothing will be kept", Location());
@@ -124,6 +132,16 @@ void JsonPreferenceStore::Open() {
     for (int slot = 0; slot < IBlobStorage::Slots; ++slot) {
         const PreferenceRead read = storage_->Read(slot);
         if (read.status == PreferenceRead::Status::Missing) continue;
+        if (read.Found() && LayoutOf(read.text) > Layout) {
+            // A newer version's game: an older layout written over it would lose what
+            // this version does not know.
+            Log::Error(
+                "Preferences: copy {} in {} was written by a newer version of the game; "
+                "it is kept as it is and nothing will be written",
+                slot, Location());
+            refused_ = newer_ = true;
+            continue;
+        }
         std::string reason = "it could not be read";
         std::optional<Blob> blob;
         if (read.Found()) blob = Decode(read.text, reason);
@@ -135,7 +153,9 @@ void JsonPreferenceStore::Open() {
             newestSlot = slot;
         }
     }
-    if (newest) {
+    if (refused_) {
+        document_.clear();
+    } else if (newest) {
         if (damaged)
             Log::Warning("Preferences: using copy {} (generation {}) in its place", newestSlot,
                          newest->generation);
@@ -150,6 +170,24 @@ void JsonPreferenceStore::Open() {
             "will be written",
             Location());
     }
+}
+
+SetAsideResult JsonPreferenceStore::SetAsideDamaged(std::string_view dateTag) {
+    if (newer_) return {false, "a newer version's game is kept as it is"};
+    SetAsideResult kept = storage_->SetAside(dateTag);
+    if (!kept.done) {
+        Log::Error("Preferences: the copies in {} could not be kept aside: {}", Location(),
+                   kept.text);
+        return kept;
+    }
+    Log::Info("Preferences: the copies in {} were kept aside as {}; starting over", Location(),
+              kept.text);
+    // The next write goes over a copy that was kept aside, never over the last of it.
+    document_.clear();
+    generation_ = 0;
+    nextSlot_ = 0;
+    refused_ = false;
+    return kept;
 }
 
 bool JsonPreferenceStore::IsWritable() const {

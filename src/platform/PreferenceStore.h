@@ -37,6 +37,15 @@ struct PreferenceRead {
     bool Found() const { return status == Status::Found; }
 };
 
+// What SetAsideDamaged did.
+struct SetAsideResult {
+    bool done = false;
+    // Done: where the copy is kept, as the player can find it (a file's full path on
+    // the desktop, the downloaded file's name in a browser). Not done: why, in words for
+    // the log and the screen.
+    std::string text;
+};
+
 class IPreferenceStore {
 public:
     virtual ~IPreferenceStore() = default;
@@ -58,10 +67,31 @@ public:
     // every write is then refused.
     virtual bool IsWritable() const { return true; }
 
+    // For a start over a saved game that cannot be read. Copies everything the store
+    // holds now, exactly as it is (also when it cannot be opened as a store), to a place
+    // of its own whose name carries dateTag (the local date, "2027-01-03"): a new name
+    // each time, which no later write of the store touches and nothing of the game ever
+    // deletes. Only once the whole copy is kept does the store start over: open,
+    // writable and empty, as at a first start. When the copy cannot be made, nothing
+    // changed: the store holds and refuses what it did before. A store that cannot
+    // keep such a copy refuses (this default).
+    virtual SetAsideResult SetAsideDamaged(std::string_view dateTag) {
+        (void)dateTag;
+        return {false, "this storage cannot keep a copy of its data"};
+    }
+
     // Where the data lives, for messages to the player.
     virtual std::string Location() const = 0;
     // Where a player would look for it: the folder of a store kept in a file.
     virtual std::string Place() const { return Location(); }
+
+    // A store that writes in the background: true while the writes it took were
+    // refused afterwards (storage full, denied, cleared); false again once one lands.
+    virtual bool WritesFailing() const { return false; }
+
+    // What keeps the data, for the words the player is shown about it.
+    enum class Keeper { DataFolder, Browser };
+    virtual Keeper KeptBy() const { return Keeper::DataFolder; }
 };
 
 // Opens this platform's own store for the data folder (defined once per platform build).

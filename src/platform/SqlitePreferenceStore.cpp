@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <system_error>
+#include <vector>
 
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 
 namespace dino::platform {
@@ -38,6 +43,9 @@ bool Exists(const std::filesystem::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
+
+// The files that hold the store's data; "-shm" is only an index the log rebuilds.
+constexpr const char* StoreFileSuffixes[] = {"", "-wal", "-journal"};
 
 // The codes of a file that is there but is no database: the store must not touch it.
 bool IsNotADatabase(int code) {
@@ -74,17 +82,17 @@ void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Sync sync)
-    : file_(std::move(file)) {
-    if (!Open(sync)) Close();
+    : file_(std::move(file)), sync_(sync) {
+    if (!Open()) Close();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     Close();
 }
 
-bool SqlitePreferenceStore::Open(Sync sync) {
+bool SqlitePreferenceStore::Open() {
     if (LinkedAway()) return false;
-    switch (OpenReadWrite(sync)) {
+    switch (OpenReadWrite(sync_)) {
         case Opened::ReadWrite:
             writable_ = true;
             return true;
@@ -105,6 +113,57 @@ bool SqlitePreferenceStore::Open(Sync sync) {
         "Preferences: {} cannot be written; it is read as it is and nothing will be saved this run",
         file_.string());
     return true;
+}
+
+std::filesystem::path SqlitePreferenceStore::FreeCopyName(std::string_view dateTag) const {
+    constexpr int MostCopiesADay = 100;
+    const std::filesystem::path folder = file_.parent_path();
+    const std::string stem = file_.stem().string() + "-damaged-" + std::string(dateTag);
+    const std::string extension = file_.extension().string();
+    for (int n = 1; n <= MostCopiesADay; ++n) {
+        const std::filesystem::path name =
+            folder / (n == 1 ? stem + extension : fmt::format("{}-{}{}", stem, n, extension));
+        bool free = true;
+        for (const char* suffix : StoreFileSuffixes) free = free && !Exists(name.string() + suffix);
+        if (free) return name;
+    }
+    return {};
+}
+
+SetAsideResult SqlitePreferenceStore::SetAsideDamaged(std::string_view dateTag) {
+    if (!Exists(file_)) return {false, fmt::format("there is no {} to copy", file_.string())};
+    const std::filesystem::path copy = FreeCopyName(dateTag);
+    if (copy.empty())
+        return {false, fmt::format("there are too many copies of {} already today in {}",
+                                   file_.filename().string(), file_.parent_path().string())};
+    std::vector<std::filesystem::path> made;
+    for (const char* suffix : StoreFileSuffixes) {
+        const std::filesystem::path from = file_.string() + suffix;
+        if (!Exists(from)) continue;
+        const std::filesystem::path to = copy.string() + suffix;
+        FileWrite written = CopyToNewFile(from, to);
+        if (!written.Ok()) {
+            // A part of a copy is no copy: the store stays as it is.
+            for (const std::filesystem::path& part : made) ::unlink(part.c_str());
+            Log::Error("Preferences: {} could not be copied aside: {}", file_.string(),
+                       written.error);
+            return {false, std::move(written.error)};
+        }
+        made.push_back(to);
+    }
+    Log::Info("Preferences: {} was copied aside to {}", file_.string(), copy.string());
+    Close();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path path = file_.string() + suffix;
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            Log::Error("Preferences: cannot remove {}: {}", path.string(), std::strerror(errno));
+    }
+    writable_ = absent_ = false;
+    if (!Open()) Close();
+    if (!IsWritable())
+        return {false, fmt::format("{} was copied to {}, but no new store could be made there",
+                                   file_.string(), copy.string())};
+    return {true, copy.string()};
 }
 
 bool SqlitePreferenceStore::LinkedAway() const {

@@ -42,6 +42,11 @@ public:
     bool SetString(std::string_view key, std::string_view value) override;
     bool DeleteKey(std::string_view key) override;
     bool Write(std::span<const PreferenceWrite> changes) override;
+    // The copy is made of the database and its journals as they are on the disk, named
+    // "Preferences-damaged-<date>.sqlite" (then "-2", "-3", ... on the same day) in the
+    // database's folder; its log, when there is one, beside it with "-wal" added. The
+    // database is then removed and made anew.
+    SetAsideResult SetAsideDamaged(std::string_view dateTag) override;
     std::string Location() const override { return file_.string(); }
     std::string Place() const override { return file_.parent_path().string(); }
 
@@ -52,7 +57,9 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     enum class Opened { ReadWrite, CannotWrite, Refused };
-    bool Open(Sync sync);
+    bool Open();
+    // The first free name of a copy for dateTag, for every file of the store present.
+    std::filesystem::path FreeCopyName(std::string_view dateTag) const;
     Opened OpenReadWrite(Sync sync);
     bool OpenReadOnly();
     bool OpenWith(const std::string& name, int flags);
@@ -67,6 +74,7 @@ private:
     void LogError(std::string_view what) const;
 
     std::filesystem::path file_;
+    Sync sync_;
     sqlite3* db_ = nullptr;
     bool writable_ = false;
     bool absent_ = false;  // no database, and none can be made: reads find nothing

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 #include "save/PlayerDataJson.h"
 #include "save/PreferenceSystem.h"
@@ -139,6 +140,49 @@ void EditorMaster::DeleteSave() {
     DeleteFile(pathFile1_);
     DeleteFile(pathFile2_);
     PreferenceSystem::IsDelete = true;
+}
+
+platform::SetAsideResult EditorMaster::SetAsideDamaged(std::string_view dateTag) {
+    constexpr int MostCopiesADay = 100;
+    const std::filesystem::path folder = pathFile1_.parent_path();
+    const auto copyOf = [&](const std::filesystem::path& file, int n) {
+        std::string name = file.stem().string() + "-damaged-" + std::string(dateTag);
+        if (n > 1) name += "-" + std::to_string(n);
+        return folder / (name + file.extension().string());
+    };
+    for (int n = 1; n <= MostCopiesADay; ++n) {
+        std::vector<std::filesystem::path> made;
+        bool taken = false;
+        std::string error;
+        for (const std::filesystem::path& file : {pathFile1_, pathFile2_}) {
+            std::error_code ec;
+            if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) continue;
+            const platform::FileWrite written = platform::CopyToNewFile(file, copyOf(file, n));
+            if (written.Ok()) {
+                made.push_back(copyOf(file, n));
+                continue;
+            }
+            taken = written.status == platform::FileWrite::Status::NameTaken;
+            error = written.error;
+            break;
+        }
+        if (error.empty()) {
+            std::string copies;
+            for (const std::filesystem::path& copy : made)
+                copies += (copies.empty() ? "" : "\n") + copy.string();
+            Log::Info("Save File: the damaged saved game was copied aside to {}", copies);
+            DeleteFile(pathFile1_);
+            DeleteFile(pathFile2_);
+            return {true, copies};
+        }
+        for (const std::filesystem::path& part : made) ::unlink(part.c_str());
+        if (!taken) {
+            Log::Error("Save File: the damaged saved game could not be copied aside: {}", error);
+            return {false, error};
+        }
+    }
+    return {false,
+            "there are too many copies of the saved game already today in " + folder.string()};
 }
 
 std::vector<std::string> EditorMaster::Locations() const {

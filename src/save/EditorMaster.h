@@ -19,6 +19,9 @@ public:
     bool SaveBringingBack(const PlayerData& data) override;
     void DeleteSave() override;
     std::vector<std::string> Locations() const override;
+    // Both files are copied beside them as "GameSave1-damaged-<date>.dat" (then "-2", ...);
+    // the result names the copies, one a line.
+    platform::SetAsideResult SetAsideDamaged(std::string_view dateTag) override;
 
     const std::filesystem::path& PathFile1() const { return pathFile1_; }
     const std::filesystem::path& PathFile2() const { return pathFile2_; }

@@ -6,6 +6,7 @@
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 #include "save/PreferenceSystem.h"
 #include "save/SavedGameCheck.h"
 
@@ -48,6 +49,11 @@ void PlayerDataSystem::Load() {
 
 bool PlayerDataSystem::CanSave() const {
     return !PreferenceSystem::IsDelete && loaded_ && !IsUnreadable();
+}
+
+bool PlayerDataSystem::IsSaveBlocked() const {
+    return saveBlocked_ ||
+           (loaded_ && !IsUnreadable() && PreferenceSystem::Store().WritesFailing());
 }
 
 bool PlayerDataSystem::Save() {
@@ -96,6 +102,25 @@ bool PlayerDataSystem::BringBackReplaced(const PlayerData& replaced) {
     loaded_ = false;
     Log::Info("The game from before the import was brought back");
     return true;
+}
+
+platform::SetAsideResult PlayerDataSystem::SetAsideDamaged() {
+    if (!loaded_ || !IsUnreadable()) {
+        Log::Error("Set aside refused: only a saved game that cannot be read is set aside");
+        return {false, "the saved game is not damaged"};
+    }
+    const platform::DateTime today = platform::WallClock::Now();
+    const std::string dateTag =
+        fmt::format("{:04}-{:02}-{:02}", today.Year(), today.Month(), today.Day());
+    platform::SetAsideResult result = master_->SetAsideDamaged(dateTag);
+    if (result.done) {
+        // The tree in memory is no game to write over the new one.
+        loaded_ = false;
+        Log::Info("The saved game that could not be read was copied to {}", result.text);
+    } else {
+        Log::Error("The saved game that could not be read was not copied: {}", result.text);
+    }
+    return result;
 }
 
 void PlayerDataSystem::Delete() {

@@ -52,6 +52,11 @@ public:
     // Puts the kept game back in place of this one, as an import does, and forgets the
     // kept copy. False (logged) when nothing was written.
     bool BringBackReplaced(const PlayerData& replaced);
+    // For a new game over slots that cannot be read: keeps a copy of the damaged data,
+    // named with today's date, that nothing deletes, then empties the slots; the caller
+    // restarts the game, whose load then finds a first start. Refused unless the saved
+    // game is unreadable. The result names the copy, or says why there is none.
+    platform::SetAsideResult SetAsideDamaged();
     // A developer function: deletes both slots.
     void Delete();
     // Save() would write: loaded, readable and not deleted.
@@ -69,9 +74,10 @@ public:
     bool IsUnreadable() const { return loadOutcome_ == ::dino::LoadOutcome::Unreadable; }
     const std::vector<std::string>& DataLocations() const { return dataLocations_; }
     // The saved game cannot be written (a read-only or full disk): known at the load,
-    // or the last save was refused. The game plays on from what it has; every save is
-    // still tried (each one is whole or changes nothing) and logged when refused.
-    bool IsSaveBlocked() const { return saveBlocked_; }
+    // or the last save was refused, at once or (a browser's store) after it was queued.
+    // The game plays on from what it has; every save is still tried (each one is whole
+    // or changes nothing) and logged when refused.
+    bool IsSaveBlocked() const;
     const PlayerData& Data() const { return data_; }
 
     void SetTableSource(TableSource source) {

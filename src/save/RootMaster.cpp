@@ -97,4 +97,8 @@ bool RootMaster::CanWrite() const {
     return PreferenceSystem::Store().IsWritable();
 }
 
+platform::SetAsideResult RootMaster::SetAsideDamaged(std::string_view dateTag) {
+    return PreferenceSystem::Store().SetAsideDamaged(dateTag);
+}
+
 }  // namespace dino

@@ -17,6 +17,7 @@ public:
     void DeleteSave() override;
     std::vector<std::string> Locations() const override;
     bool CanWrite() const override;
+    platform::SetAsideResult SetAsideDamaged(std::string_view dateTag) override;
 
     // The slot read first and written first: slot 1 unless IsLoadBackupData is set.
     static const char* UseKey();

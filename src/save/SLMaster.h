@@ -47,6 +47,9 @@ public:
     virtual std::vector<std::string> Locations() const = 0;
     // False when the slots can be read but not written (a read-only store).
     virtual bool CanWrite() const { return true; }
+    // For a new game over slots that cannot be read: keeps a copy of everything they are
+    // kept in, named with dateTag, and then empties them (IPreferenceStore::SetAsideDamaged).
+    virtual platform::SetAsideResult SetAsideDamaged(std::string_view dateTag) = 0;
 
     // The game an import replaced, kept in the preference store for both strategies.
     static constexpr const char* ReplacedKey = "GameSaveBeforeImport";

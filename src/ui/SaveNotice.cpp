@@ -65,9 +65,11 @@ void SaveNotice::Fill() {
     const LocalizationTable* table = ResourceStation::Instance().LoadJson<LocalizationTable>();
     if (!table) return;
     title_->SetText(table->LocalizationText("SaveBlocked_Title"));
-    // Where the store keeps the game: the data folder, or the browser's storage.
-    body_->SetText(
-        table->LocalizationFormat("SaveBlocked_Body", PreferenceSystem::Store().Place()));
+    // Where the store keeps the game: the data folder (named), or this browser.
+    const IPreferenceStore& store = PreferenceSystem::Store();
+    body_->SetText(store.KeptBy() == IPreferenceStore::Keeper::Browser
+                       ? table->LocalizationText("SaveBlocked_BrowserBody")
+                       : table->LocalizationFormat("SaveBlocked_Body", store.Place()));
 }
 
 void SaveNotice::OnPointerClick(PointerEventData&) {

@@ -171,8 +171,8 @@ TEST_P(ErrorScreenWayOut, BrokenFilesScreenLeavesTheDataFolderAsItWas) {
     EXPECT_EQ(Files(game.dataDir()), before);
 }
 
-TEST_P(ErrorScreenWayOut, UnreadableSaveScreenLeavesTheDataFolderAsItWas) {
-    // Both slots broken after a real session, the store closed again.
+// Both slots broken after a real session, the store closed again.
+const fs::path& UnreadableFolder() {
     static const KeptFolder unreadable("dinolaps-unreadable-");
     static const bool made = [] {
         CopyInto(PlayedFolder(), unreadable.path);
@@ -185,7 +185,11 @@ TEST_P(ErrorScreenWayOut, UnreadableSaveScreenLeavesTheDataFolderAsItWas) {
         return true;
     }();
     (void)made;
-    const fs::path& broken = unreadable.path;
+    return unreadable.path;
+}
+
+TEST_P(ErrorScreenWayOut, UnreadableSaveScreenLeavesTheDataFolderAsItWas) {
+    const fs::path& broken = UnreadableFolder();
     const auto before = Files(broken);
     test::HarnessOptions options;
     options.language = "JP";  // another device language than the stored one: not stored either
@@ -204,6 +208,74 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, ErrorScreenWayOut,
                          ::testing::Values(WayOut::Button, WayOut::BackKey, WayOut::CloseWindow,
                                            WayOut::PauseFocusThenQuit),
                          Name);
+
+std::string BodyText(test::GameHarness& game) {
+    return game.Find("Body")->GetComponent<platform::Text>()->text();
+}
+
+// The way on from an unreadable saved game: the new game starts only once the damaged
+// store is kept as a dated copy, and that copy stays through the new game's saves.
+TEST(ErrorScreenNewGame, KeepsADatedCopyOfTheDamagedStoreThenStartsANewGame) {
+    const fs::path& broken = UnreadableFolder();
+    const std::string damaged = Files(broken).at("Preferences.sqlite");
+    test::HarnessOptions options;
+    options.start = platform::DateTime::FromCivil(2027, 1, 3, 9, 0, 0, 60);
+    options.beforeBoot = [&broken](const fs::path& dir) {
+        if (!fs::exists(dir / "Preferences-damaged-2027-01-03.sqlite")) CopyInto(broken, dir);
+    };
+    test::GameHarness game(options);
+    ErrorScreen* screen = ShownScreen(game);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->newGameButton(), nullptr);
+
+    game.Press(*screen->newGameButton());
+    const fs::path copy = game.dataDir() / "Preferences-damaged-2027-01-03.sqlite";
+    EXPECT_NE(BodyText(game).find(copy.string()), std::string::npos) << BodyText(game);
+    EXPECT_FALSE(game.engine().quitRequested());
+    EXPECT_FALSE(GameSystem::HasInstance());  // the new game waits for the second press
+
+    game.Press(*screen->newGameButton());
+    ASSERT_TRUE(game.BootToGame());
+    game.Seconds(12);  // past an autosave
+    EXPECT_TRUE(PreferenceSystem::Store().HasKey("GameSave1"));
+    game.Restart();
+    EXPECT_TRUE(game.BootToGame());
+    game.Close();
+
+    const auto after = Files(game.dataDir());
+    ASSERT_TRUE(after.contains(copy.filename().string()));
+    EXPECT_EQ(after.at(copy.filename().string()), damaged);
+}
+
+// A store that cannot be copied (a link planted in its place) is left as it was, and
+// so is where the link points: no new game over it.
+TEST(ErrorScreenNewGame, ACopyThatCannotBeMadeChangesNothingAndSaysSo) {
+    const KeptFolder elsewhere("dinolaps-elsewhere-");
+    fs::create_directories(elsewhere.path);
+    std::ofstream(elsewhere.path / "target") << "not the game's";
+    test::HarnessOptions options;
+    options.beforeBoot = [&elsewhere](const fs::path& dir) {
+        fs::create_directories(dir);
+        fs::create_symlink(elsewhere.path / "target", dir / "Preferences.sqlite");
+    };
+    test::GameHarness game(options);
+    ErrorScreen* screen = ShownScreen(game);
+    ASSERT_NE(screen, nullptr);
+    const auto before = Files(game.dataDir());
+
+    game.Press(*screen->newGameButton());
+    EXPECT_NE(BodyText(game).find("could not be copied"), std::string::npos) << BodyText(game);
+    game.Press(*screen->newGameButton());
+    game.Frames(10);
+    EXPECT_FALSE(GameSystem::HasInstance());
+    game.Press(*screen->quitButton());
+    game.Close();
+
+    EXPECT_EQ(Files(game.dataDir()), before);
+    EXPECT_TRUE(fs::is_symlink(game.dataDir() / "Preferences.sqlite"));
+    EXPECT_EQ(Files(elsewhere.path),
+              (std::map<std::string, std::string>{{"target", "not the game's"}}));
+}
 
 // Invisible dinosaurs are a broken install: the screen names the folder.
 TEST(ErrorScreenScreenshot, MissingSpriteFolderIsShownAsABrokenInstall) {

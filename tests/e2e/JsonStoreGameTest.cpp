@@ -1,8 +1,10 @@
 // The game on the browser build's store (the JSON document in two copies): what the
 // player did comes back after a reload, full storage shows the notice and keeps the
-// last save, and a damaged newest copy falls back to the older one.
+// last save (also when it refuses after taking the write), and a damaged newest copy
+// falls back to the older one.
 #include <gtest/gtest.h>
 
+#include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "save/PlayerDataSystem.h"
@@ -18,6 +20,15 @@ using platform::Log;
 bool NoticeShown() {
     const SaveNotice* notice = platform::World::Get().FindObjectOfType<SaveNotice>();
     return notice && notice->IsShown();
+}
+
+bool TextShown(std::string_view part) {
+    for (const auto& o : platform::World::Get().objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        const auto* text = o->GetComponent<platform::Text>();
+        if (text && text->text().find(part) != std::string::npos) return true;
+    }
+    return false;
 }
 
 TEST(JsonStoreGame, TheFirstPurchaseSurvivesAReloadAFullStorageAndADamagedCopy) {
@@ -52,6 +63,22 @@ TEST(JsonStoreGame, TheFirstPurchaseSurvivesAReloadAFullStorageAndADamagedCopy) 
     EXPECT_TRUE(Log::Contains("refused the write (full or denied)"));
     EXPECT_EQ(blobs->blobs, beforeFull);
     blobs->full = false;
+    play.game().Pause();
+    play.game().Frames(1);
+    EXPECT_FALSE(NoticeShown());
+
+    // A write the storage took and refused afterwards (IndexedDB's queue) shows the
+    // notice too, in the browser's words, until a write lands.
+    const auto beforeLater = blobs->blobs;
+    blobs->refusedLater = true;
+    play.game().Pause();
+    play.game().Frames(1);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(blobs->blobs, beforeLater);
+    EXPECT_TRUE(TextShown("This browser does not let Dino Laps save"));
+    blobs->refusedLater = false;
+    play.game().Frames(1);
+    EXPECT_FALSE(NoticeShown());
     play.game().Close();
 
     // The newest copy is cut short: the start reads the other and plays on from it.

@@ -11,6 +11,7 @@ using platform::JsonPreferenceStore;
 using platform::Log;
 using platform::PreferenceRead;
 using platform::PreferenceWrite;
+using platform::SetAsideResult;
 using test::BlobState;
 using test::MemoryBlobs;
 
@@ -127,7 +128,7 @@ TEST_F(JsonPreferenceStoreTest, ADamagedNewestCopyFallsBackToTheOlderOne) {
         {"header only", good.substr(0, good.find('\n')), "not a preference document"},
         {"garbage", std::string(3000, '\xFF'), "not a preference document"},
         {"changed byte", flipped, "checksum"},
-        {"another layout", "dinolaps-preferences 2" + good.substr(22), "not a preference"},
+        {"an unknown older layout", "dinolaps-preferences 0" + good.substr(22), "not a preference"},
         {"checksum too long", longer, "header"},
         {"not JSON", JsonPreferenceStore::Seal("{\"GameSave1\": ", 3), "not JSON"},
         {"not an object", JsonPreferenceStore::Seal("[1, 2]", 3), "not a JSON object"},
@@ -176,6 +177,57 @@ TEST_F(JsonPreferenceStoreTest, NoReadableCopyIsKeptAndNothingIsWritten) {
     EXPECT_EQ(store->ReadString("GameSave1").status, PreferenceRead::Status::Failed);
     EXPECT_FALSE(store->SetString("GameSave1", "new game"));
     EXPECT_EQ(state_->blobs, before);
+}
+
+// A newer version wrote one copy; the older copy beside it must not be taken up and
+// then written over the newer one.
+TEST_F(JsonPreferenceStoreTest, ACopyOfANewerLayoutIsNeverWrittenOver) {
+    WriteTwoSaves();
+    const std::string newer = "dinolaps-preferences 2 9 2 0000000000000000\n{}";
+    state_->blobs[1] = newer;
+    const auto before = state_->blobs;
+    auto store = MemoryBlobs::Open(state_);
+    EXPECT_TRUE(Log::Contains("copy 1 in the test's memory was written by a newer version"));
+    EXPECT_FALSE(store->IsWritable());
+    EXPECT_EQ(store->ReadString("GameSave1").status, PreferenceRead::Status::Failed);
+    EXPECT_FALSE(store->SetString("GameSave1", "older game"));
+    EXPECT_EQ(state_->blobs, before);
+}
+
+TEST_F(JsonPreferenceStoreTest, DamagedCopiesAreKeptAsideBeforeTheStoreStartsOver) {
+    WriteTwoSaves();
+    state_->blobs[0] = "not a save";
+    state_->blobs[1]->pop_back();
+    const auto damaged = state_->blobs;
+    auto store = MemoryBlobs::Open(state_);
+
+    // Copies that cannot be kept: nothing changes.
+    state_->asideFails = true;
+    EXPECT_FALSE(store->SetAsideDamaged("2027-01-03").done);
+    EXPECT_FALSE(store->IsWritable());
+    EXPECT_FALSE(store->SetString("GameSave1", "new game"));
+    EXPECT_EQ(state_->blobs, damaged);
+
+    state_->asideFails = false;
+    const SetAsideResult kept = store->SetAsideDamaged("2027-01-03");
+    ASSERT_TRUE(kept.done);
+    EXPECT_EQ(kept.text, "aside-2027-01-03");
+    ASSERT_EQ(state_->asides.size(), 1u);
+    EXPECT_EQ(state_->asides[0].second, damaged);
+    EXPECT_TRUE(store->IsWritable());
+    EXPECT_FALSE(store->HasKey("GameSave1"));
+    EXPECT_TRUE(MemoryBlobs::Open(state_)->IsWritable()) << "opened again, a first start";
+    ASSERT_TRUE(store->SetString("GameSave1", "new game"));
+    EXPECT_EQ(MemoryBlobs::Open(state_)->GetString("GameSave1", ""), "new game");
+}
+
+TEST_F(JsonPreferenceStoreTest, ANewerVersionsCopyIsNotSetAside) {
+    WriteTwoSaves();
+    state_->blobs[1] = "dinolaps-preferences 2 9 2 0000000000000000\n{}";
+    auto store = MemoryBlobs::Open(state_);
+    EXPECT_FALSE(store->SetAsideDamaged("2027-01-03").done);
+    EXPECT_TRUE(state_->asides.empty());
+    EXPECT_FALSE(store->IsWritable());
 }
 
 TEST_F(JsonPreferenceStoreTest, StorageThatCannotBeUsedIsEmptyAndRefusesWrites) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "platform/Log.h"
@@ -16,7 +18,13 @@ using platform::SqlitePreferenceStore;
 class SqlitePreferenceStoreTest : public testing_save::SaveTest {
 protected:
     std::filesystem::path File() { return folder_ / "nested" / "prefs.sqlite"; }
+    std::filesystem::path Copy(const char* name) { return folder_ / "nested" / name; }
 };
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 TEST_F(SqlitePreferenceStoreTest, KeepsIntsAndStringsAcrossAReopen) {
     {
@@ -70,6 +78,66 @@ TEST_F(SqlitePreferenceStoreTest, AFileThatIsNoDatabaseIsLeftAloneAndRefused) {
     EXPECT_FALSE(store.SetString("GameSave1", "{}"));
     std::ifstream in(File(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFileThatIsNoDatabaseIsCopiedAsideAndTheStoreStartsOver) {
+    std::filesystem::create_directories(File().parent_path());
+    const std::string garbage(5000, 'z');
+    std::ofstream(File(), std::ios::binary) << garbage;
+    SqlitePreferenceStore store(File());
+
+    const platform::SetAsideResult first = store.SetAsideDamaged("2027-01-03");
+    ASSERT_TRUE(first.done) << first.text;
+    EXPECT_EQ(first.text, Copy("prefs-damaged-2027-01-03.sqlite").string());
+    EXPECT_EQ(Bytes(first.text), garbage);
+    EXPECT_TRUE(store.IsWritable());
+    EXPECT_EQ(store.ReadString("GameSave1").status, PreferenceRead::Status::Missing);
+    EXPECT_TRUE(store.SetString("GameSave1", "{}"));
+
+    // A second copy on the same day takes a new name; the first stays as it was.
+    const platform::SetAsideResult second = store.SetAsideDamaged("2027-01-03");
+    ASSERT_TRUE(second.done) << second.text;
+    EXPECT_EQ(second.text, Copy("prefs-damaged-2027-01-03-2.sqlite").string());
+    EXPECT_EQ(Bytes(first.text), garbage);
+    EXPECT_FALSE(store.HasKey("GameSave1"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, TheCopyOfAReadableStoreHoldsEveryCommitOfItsLog) {
+    SqlitePreferenceStore store(File());
+    ASSERT_TRUE(store.SetString("GameSave1", "not a saved game"));
+    ASSERT_TRUE(store.SetInt("IsLoadBackupData", 1));
+    ASSERT_TRUE(std::filesystem::exists(File().string() + "-wal"));
+
+    const platform::SetAsideResult result = store.SetAsideDamaged("2027-01-03");
+    ASSERT_TRUE(result.done) << result.text;
+    EXPECT_FALSE(store.HasKey("GameSave1"));
+
+    SqlitePreferenceStore copy(result.text);
+    EXPECT_EQ(copy.ReadString("GameSave1").text, "not a saved game");
+    EXPECT_EQ(copy.GetInt("IsLoadBackupData", 0), 1);
+}
+
+// The file-size limit holds for root too: the copy fails as on a full disk.
+TEST_F(SqlitePreferenceStoreTest, ACopyThatCannotBeMadeChangesNothingAndLeavesNoPart) {
+    std::filesystem::create_directories(File().parent_path());
+    const std::string garbage(256 * 1024, 'z');
+    std::ofstream(File(), std::ios::binary) << garbage;
+    SqlitePreferenceStore store(File());
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const platform::SetAsideResult result = store.SetAsideDamaged("2027-01-03");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(result.done);
+    EXPECT_FALSE(result.text.empty());
+    EXPECT_FALSE(std::filesystem::exists(Copy("prefs-damaged-2027-01-03.sqlite")));
+    EXPECT_EQ(Bytes(File()), garbage);
+    EXPECT_FALSE(store.SetString("GameSave1", "{}"));
 }
 
 }  // namespace

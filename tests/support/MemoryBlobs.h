@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/JsonPreferenceStore.h"
 
@@ -14,9 +16,13 @@ namespace dino::test {
 struct BlobState {
     std::array<std::optional<std::string>, platform::IBlobStorage::Slots> blobs;
     bool available = true;
-    bool full = false;        // every write refused, nothing stored
-    bool tearWrites = false;  // a write stores half its text, then reports the failure
-    int unreadableSlot = -1;  // this slot's read fails
+    bool full = false;          // every write refused, nothing stored
+    bool tearWrites = false;    // a write stores half its text, then reports the failure
+    int unreadableSlot = -1;    // this slot's read fails
+    bool refusedLater = false;  // writes are taken, then found refused (a queued store)
+    bool asideFails = false;    // SetAside cannot keep the copies
+    // What SetAside kept: the tag and the slots' texts then.
+    std::vector<std::pair<std::string, std::array<std::optional<std::string>, 2>>> asides;
     int writes = 0;
     int lastSlot = -1;  // of the last write that landed
 };
@@ -35,6 +41,7 @@ public:
     }
     bool Write(int slot, std::string_view text) override {
         if (!state_->available || state_->full) return false;
+        if (state_->refusedLater) return true;
         ++state_->writes;
         if (state_->tearWrites) {
             state_->blobs.at(slot) = std::string(text.substr(0, text.size() / 2));
@@ -43,6 +50,13 @@ public:
         state_->blobs.at(slot) = std::string(text);
         state_->lastSlot = slot;
         return true;
+    }
+    bool WritesFailing() const override { return state_->refusedLater; }
+    platform::SetAsideResult SetAside(std::string_view dateTag) override {
+        if (state_->asideFails) return {false, "the test's memory is full"};
+        state_->asides.emplace_back(std::string(dateTag), state_->blobs);
+        state_->blobs = {};
+        return {true, "aside-" + std::string(dateTag)};
     }
     std::string Location() const override { return "the test's memory"; }
 

@@ -40,6 +40,17 @@ EMSCRIPTEN_KEEPALIVE const char* probe_get(const char* key) {
     text = Store()->GetString(key, "(none)");
     return text.c_str();
 }
+// The damaged copies kept aside: the download's name, "" when refused.
+EMSCRIPTEN_KEEPALIVE const char* probe_set_aside(const char* tag) {
+    static std::string name;
+    const dino::platform::SetAsideResult kept = Store()->SetAsideDamaged(tag);
+    name = kept.done ? kept.text : "";
+    return name.c_str();
+}
+// 1 while writes the store took were refused afterwards.
+EMSCRIPTEN_KEEPALIVE int probe_failing() {
+    return Store()->WritesFailing() ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE int probe_get_int(const char* key) {
     return Store()->GetInt(key, -1);
 }

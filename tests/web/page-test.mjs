@@ -1,8 +1,9 @@
 // The browser version played in headless Chromium at a phone's size: the page starts,
 // the tutorial's first two purchases and the merge are done by touch, a screenshot is
-// taken, the page is reloaded and the saved game must come back. Nothing may reach the
-// console as an error. Usage: node page-test.mjs URL OUT_DIR
-import { mkdirSync, writeFileSync } from 'node:fs';
+// taken, the page is reloaded and the saved game must come back; a newer version's copy
+// stops the page, and damaged copies are offered as a download before a new game.
+// Nothing may reach the console as an error. Usage: node page-test.mjs URL OUT_DIR
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { field, interactive, launch, phoneContext } from './phone.mjs';
 
@@ -114,6 +115,56 @@ if (tips(after) !== tips(before)) fail(`the tutorial progress did not come back:
 if ((tips(before) & 7) !== 7) fail(`the purchases and the merge were not saved: ${tips(before)}`);
 
 for (const e of errors) fail('console: ' + e);
+
+// A stored copy of a newer version: the page says so and starts no game over it.
+const newerCopy = 'dinolaps-preferences 2 7 2 0000000000000000\n{}';
+const later = await phoneContext(browser, { locale: 'en-US' });
+await later.addInitScript((text) => {
+  if (!sessionStorage.getItem('seeded')) localStorage.setItem('dinolaps.prefs.0', text);
+  sessionStorage.setItem('seeded', '1');
+}, newerCopy);
+const laterPage = await later.newPage();
+await laterPage.goto(url);
+await laterPage.waitForFunction(() => /newer version/.test(document.getElementById('message').textContent),
+                                null, { timeout: 20000 }).catch(() => {});
+const laterSaid = await laterPage.locator('#message').textContent();
+if (!/saved by a newer version of Dino Laps/.test(laterSaid)) fail('a newer copy, and the page said: ' + laterSaid);
+if (await laterPage.evaluate(() => !!(window.Module && Module.dinoInteractiveAt))) fail('a newer copy, and the game started');
+if (await laterPage.evaluate(() => DinoStore.copy(0)) !== newerCopy) fail('the newer copy was changed');
+await later.close();
+
+// Both stored copies damaged: the error screen's "Start a new game" first offers them
+// as a download named with the date, then "Play" (the same button) starts a new game.
+const damaged = await phoneContext(browser, { locale: 'en-US' });
+await damaged.addInitScript(() => {
+  if (!sessionStorage.getItem('seeded')) {
+    localStorage.setItem('dinolaps.prefs.0', 'damaged zero');
+    localStorage.setItem('dinolaps.prefs.1', 'damaged one');
+  }
+  sessionStorage.setItem('seeded', '1');
+});
+const damagedPage = await damaged.newPage();
+await damagedPage.goto(url);
+await damagedPage.waitForTimeout(4000);
+const newGame = [267, 1164];
+const offered = damagedPage.waitForEvent('download', { timeout: 10000 }).catch(() => null);
+const box = await damagedPage.locator('#game').boundingBox();
+const at = [box.x + newGame[0] * box.width / field.width, box.y + newGame[1] * box.height / field.height];
+await damagedPage.touchscreen.tap(...at);
+const kept = await offered;
+if (!kept) fail('damaged copies: "Start a new game" offered no download');
+else {
+  if (!/^dinolaps-damaged-\d{4}-\d{2}-\d{2}\.json$/.test(kept.suggestedFilename()))
+    fail('damaged copies: the download is named ' + kept.suggestedFilename());
+  const file = JSON.parse(readFileSync(await kept.path(), 'utf8'));
+  if (file.copies[0] !== 'damaged zero' || file.copies[1] !== 'damaged one')
+    fail('damaged copies: the download holds ' + JSON.stringify(file.copies));
+}
+await damagedPage.waitForTimeout(1000);
+await damagedPage.screenshot({ path: path.join(outDir, 'damaged-copies-kept.png') });
+await damagedPage.touchscreen.tap(...at);
+await interactive(damagedPage).catch(() => fail('damaged copies: no new game after "Play"'));
+await damaged.close();
 
 // A browser without WebAssembly is told so on a plain page.
 const oldBrowser = await browser.newContext();

@@ -16,12 +16,14 @@ build() {
     shift
     em++ -std=c++20 -O1 -DFMT_HEADER_ONLY -I"$root/src" -isystem "$out/include" "$@" \
         "$root/src/platform/Log.cpp" -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=1 \
-        -sEXPORTED_RUNTIME_METHODS=ccall -o "$out/$name.js"
+        -o "$out/$name.js"
 }
 web="$root/src/platform/web"
-build audio-probe "$root/tests/web/AudioProbe.cpp" "$web/WebAudio.cpp"
+build audio-probe "$root/tests/web/AudioProbe.cpp" "$web/WebAudio.cpp" -sEXPORTED_RUNTIME_METHODS=ccall
 build storage-probe "$root/tests/web/StorageProbe.cpp" "$web/WebPreferenceStore.cpp" \
-    "$web/LocalStorageBlob.cpp" "$root/src/platform/JsonPreferenceStore.cpp"
+    "$web/BrowserBlob.cpp" "$root/src/platform/JsonPreferenceStore.cpp" \
+    -sEXPORTED_RUNTIME_METHODS=ccall,addRunDependency,removeRunDependency
+cp "$root/web/store.js" "$out/"
 
 # The same pinned driver as the page test.
 cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$out/node/"

@@ -1,0 +1,36 @@
+#pragma once
+// The one way the game writes a file: never through a link or a file someone planted.
+// A new file is made exclusively (O_EXCL, no link followed) under a name no one else
+// uses, filled, flushed to the disk and then renamed over the target, so a crash
+// leaves the old file or the new one, never half of one.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace dino::platform {
+
+struct FileWrite {
+    enum class Status {
+        Written,
+        NameTaken,  // CreateNewFile and CopyToNewFile: something is there already
+        Failed,
+    };
+    Status status = Status::Failed;
+    // Why nothing was written, for the log and messages.
+    std::string error;
+
+    bool Ok() const { return status == Status::Written; }
+};
+
+// Replaces path with bytes (a link at path is replaced, not followed). On failure path
+// is as it was and no temporary file is left.
+FileWrite ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Makes path new with bytes; never replaces or follows what is at path.
+FileWrite CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Copies the regular file from (not followed when a link) to a new file at to, in
+// pieces: the copy may be large. On failure no part of the copy is left.
+FileWrite CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace dino::platform
