@@ -49,14 +49,14 @@ void UiLayout::Build(Vec2 screen) {
         const Vec3 s = c->transform().localScale();
         const Transform::Affine withScale = root.Then(Local({0, 0}, 0, s));
         // The canvas itself spans the screen.
-        nodes_.push_back({&c->gameObject(), {0, 0, screen.x, screen.y}, 0, scale, {}, false});
+        nodes_.push_back({&c->gameObject(), {0, 0, screen.x, screen.y}, 0, scale, {}, false, 1});
         for (Transform* child : c->transform().children())
-            Visit(child->gameObject(), withScale, size, 0, {{}, false});
+            Visit(child->gameObject(), withScale, size, 0, {{}, false}, 1);
     }
 }
 
 void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle,
-                     Clip clip) {
+                     Clip clip, float alpha) {
     if (!o.activeSelf() || o.destroyed()) return;
     auto* rt = o.GetComponent<RectTransform>();
     if (!rt) return;
@@ -88,10 +88,12 @@ void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parent
         screen = {std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::abs(c1.x - c0.x),
                   std::abs(c1.y - c0.y)};
     }
-    nodes_.push_back({&o, screen, turned, sy, clip.rect, clip.on});
+    if (const auto* group = o.GetComponent<CanvasGroup>(); group && group->enabled())
+        alpha *= group->alpha();
+    nodes_.push_back({&o, screen, turned, sy, clip.rect, clip.on, alpha});
     if (const auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled())
         clip = {clip.on ? Intersect(clip.rect, screen) : screen, true};
-    for (Transform* child : t.children()) Visit(child->gameObject(), m, size, turned, clip);
+    for (Transform* child : t.children()) Visit(child->gameObject(), m, size, turned, clip, alpha);
 }
 
 Rect UiLayout::ScreenRect(const GameObject& object) const {

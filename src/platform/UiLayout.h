@@ -19,6 +19,7 @@ struct UiNode {
     float scale;  // screen pixels per canvas unit, with local scales
     Rect clip;    // where it may draw and be touched; meaningful when clipped
     bool clipped;
+    float alpha;  // the canvas groups' alpha above and at the element
 
     bool Shows(Vec2 screenPoint) const { return !clipped || clip.Contains(screenPoint); }
 };
@@ -39,7 +40,7 @@ private:
         bool on;
     };
     void Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle,
-               Clip clip);
+               Clip clip, float alpha);
     std::vector<UiNode> nodes_;
     std::vector<Canvas*> canvases_;
     float rootScale_ = 1;

@@ -2,7 +2,9 @@
 // One runner's oval: two straights 4.4 either side of the centre line and two half
 // circles about points 3 above and below the centre. Every runner owns its own planner
 // with its own small sideways jitter, so that runners do not run exactly on top of
-// each other.
+// each other, and may run on a lane beside the middle of the track: the straights
+// and the circles' radius move out (or in) by the lane's offset. A lap takes the same
+// time on every lane: the straights keep their length and the circles are run by angle.
 #include "platform/Math.h"
 
 namespace dino {
@@ -16,23 +18,30 @@ public:
     // Draws a new jitter and lays the oval around (jitter, centerY). homePosY does not
     // shape the pieces.
     void SetData(float centerY, float homePosY);
+    // The lane's offset from the middle of the track (outwards positive); 0 at first.
+    void SetLane(float offset) { lane_ = offset; }
+    float Lane() const { return lane_; }
+    float Radius() const { return MINOR_AXIS + lane_; }
+    // pos moved sideways onto this oval's lane on the piece (StraightUp 1 .. DownCircle 4);
+    // other pieces leave it as it is.
+    platform::Vec3 OntoLane(platform::Vec3 pos, int piece) const;
 
     platform::Vec3 CenterPoint() const { return centerPoint_; }
     platform::Vec3 UpperPoint() const { return upperPoint_; }
     platform::Vec3 SecondPoint() const { return secondPoint_; }
 
     platform::Vec3 StraightUpEndPoint() const {
-        return {centerPoint_.x + MINOR_AXIS, upperPoint_.y, 0};
+        return {centerPoint_.x + Radius(), upperPoint_.y, 0};
     }
     platform::Vec3 UpperCircleEndPoint() const {
-        return {centerPoint_.x - MINOR_AXIS, upperPoint_.y, 0};
+        return {centerPoint_.x - Radius(), upperPoint_.y, 0};
     }
     static platform::Quat UpperCircleEndRotation() { return {0, 0, 1, 0}; }
     platform::Vec3 StraightDownEndPoint() const {
-        return {centerPoint_.x - MINOR_AXIS, secondPoint_.y, 0};
+        return {centerPoint_.x - Radius(), secondPoint_.y, 0};
     }
     platform::Vec3 DownCircleEndPoint() const {
-        return {centerPoint_.x + MINOR_AXIS, secondPoint_.y, 0};
+        return {centerPoint_.x + Radius(), secondPoint_.y, 0};
     }
     static platform::Quat DownCircleEndRotation() { return platform::Quat::Identity(); }
 
@@ -46,6 +55,7 @@ private:
     platform::Vec3 centerPoint_{};
     platform::Vec3 upperPoint_{};
     platform::Vec3 secondPoint_{};
+    float lane_ = 0;
 };
 
 }  // namespace dino
