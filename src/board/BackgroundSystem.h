@@ -29,7 +29,6 @@ public:
     static constexpr float DECO_MAGNIFICATION = 0.1f;
 
     // Set by the scene.
-    platform::GameObject* BasicStart = nullptr;
     platform::GameObject* BasicGoal = nullptr;
     platform::Transform* decoRoot = nullptr;
     platform::SpriteRenderer* SpriteRendererStart1 = nullptr;

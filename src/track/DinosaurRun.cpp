@@ -95,9 +95,15 @@ void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
     StartLimitSpeed = std::max(RealSpeed * 0.5f, 1.0f);
 
     trackPlanner.SetData(0, 0);
-    trackPlanner.SetLane(group_ ? group_->LaneFor(*this) : 0.0f);
-    // A restored runner stands on its lane at once (it is still loading).
-    rootTrans->SetPosition(trackPlanner.OntoLane(rootTrans->position(), static_cast<int>(state)));
+    // A runner walking onto the track takes the lane the group gives it; a restored one
+    // keeps the lane it runs on, and on a half circle stands exactly on it.
+    const int piece = static_cast<int>(state);
+    if (piece >= 1 && piece <= 4) {
+        trackPlanner.FitLane(rootTrans->position(), piece);
+        rootTrans->SetPosition(trackPlanner.OntoLane(rootTrans->position(), piece));
+    } else {
+        trackPlanner.SetLane(group_ ? group_->LaneFor(*this) : 0.0f);
+    }
     SetSprite(ID);
     SetState(state);
     UpdateSystem::Instance().AddToList(this);

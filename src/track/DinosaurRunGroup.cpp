@@ -75,10 +75,10 @@ void DinosaurRunGroup::SetNowRunPlaceCount(int count) {
 }
 
 float DinosaurRunGroup::LaneFor(const DinosaurRun& runner) const {
-    float best = Lanes[0];
+    float best = TrackPlanner::Lanes[0];
     int bestOther = 0, bestCount = 0;
     bool first = true;
-    for (const float lane : Lanes) {
+    for (const float lane : TrackPlanner::Lanes) {
         int other = 0, count = 0;
         for (const DinosaurRun* r : DinosaurRuns) {
             if (r == &runner || r->trackPlanner.Lane() != lane) continue;

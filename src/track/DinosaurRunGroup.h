@@ -50,14 +50,11 @@ public:
     // Handed to the runners as they join and taken back as they leave.
     ::dino::TrailColors TrailColors;
 
-    // The lanes runners spread over, from the middle of the track outwards (negative:
-    // inwards). Side by side, a faster runner passes a slower one instead of running over
-    // it; runners of one speed share a lane and keep their distance.
-    static constexpr std::array<float, 5> Lanes{0, -0.25f, 0.25f, -0.5f, 0.5f};
     // How far apart two runners of one lane enter the track at the start.
     static constexpr float StartGap = 1.4f;
-    // The lane for a runner joining now: the one with the fewest runners of another speed,
-    // then the fewest runners.
+    // The lane (of TrackPlanner::Lanes) for a runner joining now: the one with the fewest
+    // runners of another speed (runners of one speed keep their distance on a lane), then
+    // the fewest runners.
     float LaneFor(const DinosaurRun& runner) const;
     // No other runner of the runner's lane is within StartGap of where it enters the track.
     bool StartIsClear(const DinosaurRun& runner) const;

@@ -2,9 +2,11 @@
 // One runner's oval: two straights 4.4 either side of the centre line and two half
 // circles about points 3 above and below the centre. Every runner owns its own planner
 // with its own small sideways jitter, so that runners do not run exactly on top of
-// each other, and may run on a lane beside the middle of the track: the straights
-// and the circles' radius move out (or in) by the lane's offset. A lap takes the same
-// time on every lane: the straights keep their length and the circles are run by angle.
+// each other. A dinosaur runner runs on a lane instead: the straights and the circles'
+// radius move out (or in) by the lane's offset. A lap takes the same time on every lane:
+// the straights keep their length and the circles are run by angle.
+#include <array>
+
 #include "platform/Math.h"
 
 namespace dino {
@@ -18,8 +20,18 @@ public:
     // Draws a new jitter and lays the oval around (jitter, centerY). homePosY does not
     // shape the pieces.
     void SetData(float centerY, float homePosY);
-    // The lane's offset from the middle of the track (outwards positive); 0 at first.
-    void SetLane(float offset) { lane_ = offset; }
+    // The lanes runners spread over, from the middle of the track outwards (negative:
+    // inwards). Side by side, a faster runner passes a slower one instead of running over
+    // it.
+    static constexpr std::array<float, 5> Lanes{0, -0.25f, 0.25f, -0.5f, 0.5f};
+
+    // Puts the oval on a lane: offset from the middle of the track (outwards positive), the
+    // oval centred on the track, so that the lanes take the place of the jitter. 0 at first.
+    void SetLane(float offset);
+    // For a runner restored on piece (StraightUp 1 .. DownCircle 4) at pos: the lane nearest
+    // to it, the oval centred, or moved sideways within the jitter so that a straight runs
+    // through pos.
+    void FitLane(platform::Vec3 pos, int piece);
     float Lane() const { return lane_; }
     float Radius() const { return MINOR_AXIS + lane_; }
     // pos moved sideways onto this oval's lane on the piece (StraightUp 1 .. DownCircle 4);

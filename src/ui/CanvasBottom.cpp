@@ -148,7 +148,7 @@ platform::Vec3 CanvasBottom::BuyFingerPos() const {
     float x = r.x + r.w / 5;
     for (const platform::Transform* child : TransformButtonBuyLvMin->children())
         if (child->gameObject().name() == "Icon") x = ui.ScreenRect(child->gameObject()).Center().x;
-    const platform::Vec3 tip = camera->ScreenToWorldPoint({x, r.y + r.h});
+    const platform::Vec3 tip = camera->ScreenToWorldPoint({x, r.y + r.h * 0.97f});
     return {tip.x - finger->TipOffset.x, tip.y - finger->TipOffset.y, 0};
 }
 

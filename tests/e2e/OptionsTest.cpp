@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/GameActions.h"
 #include "app/GameSystem.h"
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
@@ -26,6 +27,7 @@
 #include "platform/NullAudio.h"
 #include "platform/RectTransform.h"
 #include "platform/ReducedMotion.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "popups/PopupOption.h"
@@ -36,6 +38,7 @@
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
 #include "support/StorePhone.h"
+#include "ui/GameSettings.h"
 #include "ui/TextLocalization.h"
 #include "ui/UIStation.h"
 
@@ -322,6 +325,36 @@ TEST(Options, ReducedMotionFadesThePopupsInIsStoredAndKeptAtTheNextStart) {
     options.game.Restart();
     ASSERT_TRUE(options.game.BootToGame());
     EXPECT_TRUE(platform::ReducedMotion::On());
+}
+
+// A purchase used to fly from the buy button to its place even with reduced motion;
+// now it stands on its place at once and fades in there.
+TEST(Options, WithReducedMotionAPurchaseFadesInOnItsPlace) {
+    test::SavedGame save;
+    save.level = 3;
+    save.money = "100000";
+    test::GameHarness game(test::BootWith(save));
+    ASSERT_TRUE(game.BootToGame());
+    game.Seconds(1);
+    GameSettings::SetReducedMotion(true);
+    const Dinosaur* bought = nullptr;
+    const int ticket = GameActions::Instance().events().Subscribe(
+        GameEventType::DinosaurBought, [&](const GameEvent& e) {
+            bought = GameSystem::Instance().scene().board->Places.at(e.PlaceID)->Dinosaur;
+        });
+    game.Press(*game.Find("ButtonBuyLvMin"));
+    GameActions::Instance().events().Unsubscribe(ticket);
+    ASSERT_TRUE(bought);
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(bought->TransformDinosaurAnimate->localPosition(), (platform::Vec3{}));
+        alphas.push_back(bought->SortingGroupAnimate->alpha());
+        game.Frames(1);
+    }
+    EXPECT_LT(alphas.front(), 0.3f);
+    EXPECT_TRUE(std::is_sorted(alphas.begin(), alphas.end()));
+    EXPECT_FLOAT_EQ(bought->SortingGroupAnimate->alpha(), 1);
+    GameSettings::SetReducedMotion(false);
 }
 
 }  // namespace

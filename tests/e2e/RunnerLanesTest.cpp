@@ -16,6 +16,7 @@
 #include "support/ReferencePicture.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
+#include "track/TrackPlanner.h"
 #include "track/TrackPlay.h"
 
 namespace dino {
@@ -27,11 +28,13 @@ struct Lap {
 };
 
 TEST(RunnerLanes, ALapPaysTheSameAndTakesTheSameTimeOnEveryLane) {
-    // Five of one kind spread along the right straight: one on each lane.
+    // Five of one kind spread along the right straight, one on each lane, as saved.
     test::SavedGame save;
     save.level = 8;
     for (int i = 0; i < 5; ++i)
-        save.Runner(i, "Dinosaur1_6", {4.4f, -2.5f + 1.2f * static_cast<float>(i)},
+        save.Runner(i, "Dinosaur1_6",
+                    {TrackPlanner::MINOR_AXIS + TrackPlanner::Lanes[static_cast<size_t>(i)],
+                     -2.5f + 1.2f * static_cast<float>(i)},
                     DinosaurRunState::StraightUp);
     test::DinosaurPlay play(save, test::WithoutBoosts());
     DinosaurRunGroup& group = play.Runners();
@@ -40,7 +43,7 @@ TEST(RunnerLanes, ALapPaysTheSameAndTakesTheSameTimeOnEveryLane) {
     for (const DinosaurRun* runner : group.DinosaurRuns)
         lanes.push_back(runner->trackPlanner.Lane());
     std::sort(lanes.begin(), lanes.end());
-    EXPECT_EQ(lanes, (std::vector<float>{-0.5f, -0.25f, 0, 0.25f, 0.5f}));
+    EXPECT_EQ(lanes, (std::vector<float>{-0.5f, -0.25f, 0, 0.25f, 0.5f})) << "kept as saved";
 
     std::map<float, std::vector<Lap>> laps;  // by lane
     int frame = 0;
@@ -67,14 +70,45 @@ TEST(RunnerLanes, ALapPaysTheSameAndTakesTheSameTimeOnEveryLane) {
     }
 }
 
-// Ten runners of ten kinds, heaped on the right straight as an older game saved them.
+// A runner walking on takes the emptiest lane, and on a lane taken by another it waits
+// at the start until that one has gone on.
+TEST(RunnerLanes, ANewRunnerTakesAFreeLaneAndWaitsAtTheStartForItsLane) {
+    test::SavedGame save;
+    save.level = 8;
+    save.Runner(0, "Dinosaur1_6", {TrackPlanner::MINOR_AXIS, 2.4f}, DinosaurRunState::StraightUp);
+    test::DinosaurPlay play(save, test::WithoutBoosts());
+    DinosaurRunGroup& group = play.Runners();
+    ASSERT_EQ(group.DinosaurRunTotalCount(), 1);
+    const DinosaurRun& ahead = *group.DinosaurRuns[0];
+    EXPECT_EQ(ahead.trackPlanner.Lane(), 0);
+
+    DinosaurRun* joining = group.MoveInDinosaur("Dinosaur1_6", {TrackPlanner::MINOR_AXIS, 3.0f, 0});
+    ASSERT_TRUE(joining);
+    EXPECT_EQ(joining->trackPlanner.Lane(), TrackPlanner::Lanes[1]) << "the emptiest lane";
+    joining->trackPlanner.SetLane(0);  // as when every lane is taken
+    play.game.Frames(2);
+    EXPECT_EQ(joining->GetState(), DinosaurRunState::Ready) << "the lane's runner is close";
+    EXPECT_FALSE(group.StartIsClear(*joining));
+    ASSERT_TRUE(
+        play.game.RunUntil([&] { return joining->GetState() != DinosaurRunState::Ready; }, 60 * 5));
+    platform::Vec3 gap = ahead.transform().position() - joining->transform().position();
+    gap.z = 0;
+    EXPECT_GE(gap.Length(), DinosaurRunGroup::StartGap - 0.1f);
+}
+
+// Ten runners of five kinds bunched on the right straight, each kind on its lane (as the
+// game saves them), a pair of one kind a little apart.
 test::SavedGame TenOnALateTrack() {
     test::SavedGame save;
     save.level = 12;
     save.money = "98765432109876";
-    for (int i = 0; i < 10; ++i)
-        save.Runner(i, "Dinosaur1_" + std::to_string(14 + i),
-                    {4.4f, -1.0f + 0.3f * static_cast<float>(i)}, DinosaurRunState::StraightUp);
+    for (int i = 0; i < 10; ++i) {
+        const float lane = TrackPlanner::Lanes[static_cast<size_t>(i / 2)];
+        save.Runner(i, "Dinosaur1_" + std::to_string(19 + i / 2),
+                    {TrackPlanner::MINOR_AXIS + lane,
+                     -2.0f + 1.6f * static_cast<float>(i % 2) + 0.3f * static_cast<float>(i / 2)},
+                    DinosaurRunState::StraightUp);
+    }
     for (int i = 10; i < 15; ++i) save.Dinosaur(i, "Dinosaur1_" + std::to_string(10 + i));
     return save;
 }
@@ -86,16 +120,19 @@ TEST(RunnerLanesScreenshot, TenRunnersOnALateTrackEachStayInSight) {
     test::DinosaurPlay play(TenOnALateTrack(), test::WithoutBoosts(options));
     DinosaurRunGroup& group = play.Runners();
     ASSERT_EQ(group.DinosaurRunTotalCount(), 10);
-    play.game.Seconds(6);
-    // No runner hides another: side by side they stand a lane apart at least.
-    for (size_t i = 0; i < group.DinosaurRuns.size(); ++i)
-        for (size_t k = i + 1; k < group.DinosaurRuns.size(); ++k) {
-            platform::Vec3 d = group.DinosaurRuns[i]->transform().position() -
-                               group.DinosaurRuns[k]->transform().position();
-            d.z = 0;
-            EXPECT_GE(d.Length(), 0.2f)
-                << group.DinosaurRuns[i]->ID << " and " << group.DinosaurRuns[k]->ID;
-        }
+    // No runner hides another, lap after lap: side by side they stand a lane apart, and
+    // one kind keeps its distance on its lane.
+    for (int second = 1; second <= 20; ++second) {
+        play.game.Seconds(1);
+        for (size_t i = 0; i < group.DinosaurRuns.size(); ++i)
+            for (size_t k = i + 1; k < group.DinosaurRuns.size(); ++k) {
+                platform::Vec3 d = group.DinosaurRuns[i]->transform().position() -
+                                   group.DinosaurRuns[k]->transform().position();
+                d.z = 0;
+                EXPECT_GE(d.Length(), 0.2f) << group.DinosaurRuns[i]->ID << " and "
+                                            << group.DinosaurRuns[k]->ID << " at " << second;
+            }
+    }
     EXPECT_TRUE(test::ScreenMatchesReference(play.game, "track-ten-runners"));
 }
 
