@@ -28,7 +28,7 @@ EXCEPTIONS=(
     "track>popups"      # the bonus runner offers the profit boost
     "track>ui"          # ... through the popup queue
     "board>tutorial"    # places, boxes, the cloner and the bin follow the lessons
-    "board>ui"          # the bin follows the screen's density
+    "board>ui"          # the bin and the decorations follow the screen's shape
     "dinosaur>tutorial" # the lesson rules the states ask, the sale lesson
     "dinosaur>ui"       # a lesson purchase flies in from the buy button
     "tutorial>ui"       # the lessons switch the main screen's buttons

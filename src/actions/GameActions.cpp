@@ -515,4 +515,10 @@ bool GameActions::ClaimGift(FeatureDeco deco) {
     return true;
 }
 
+// ---- presentation ----
+
+void GameActions::PresentNewDinosaur(std::string_view id, PresentMoment moment) {
+    Raise({.Type = GameEventType::NewDinosaurPresented, .DinosaurID = id, .Moment = moment});
+}
+
 }  // namespace dino

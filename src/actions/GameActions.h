@@ -93,6 +93,10 @@ public:
     // and the lap profit rises.
     bool ClaimGift(FeatureDeco deco);
 
+    // ---- presentation ----
+    // The new-dinosaur popup reached a moment of its show: only its fanfare hears of it.
+    void PresentNewDinosaur(std::string_view id, PresentMoment moment);
+
 private:
     bool CanChangeBoard(std::string_view action) const;
     void Raise(GameEvent event) { events_.Raise(event); }

@@ -22,17 +22,18 @@ enum class GameEventType : std::uint8_t {
     NewDinosaurFound,  // DinosaurID, Level (after DinosaursMerged of the same merge)
     PlayerLevelUp,     // Level = new player level, Amount = the level's reward (paid)
     DinosaurSold,      // DinosaurID, Level, PlaceID, Amount = paid, Position, InLesson, FromTrack
-    DinosaurSentToTrack,  // DinosaurID, PlaceID
-    DinosaurCalledBack,   // DinosaurID, PlaceID
-    RunnerTapped,         // DinosaurID
-    LapPaid,              // DinosaurID, Amount, Position
-    BoxLanded,            // Box, DinosaurID, PlaceID, FromPlaceID (an upgrade: the bought one's)
-    BoxOpened,            // Box, DinosaurID, PlaceID
-    DiscountGranted,      // DinosaurID
-    AdRequested,          // Reward
-    RewardCollected,      // Reward, Amount (money rewards) or none (boosts)
-    BoostStarted,         // Boost
-    DecorationClaimed,    // Deco, Level = the gift's slot
+    DinosaurSentToTrack,   // DinosaurID, PlaceID
+    DinosaurCalledBack,    // DinosaurID, PlaceID
+    RunnerTapped,          // DinosaurID
+    LapPaid,               // DinosaurID, Amount, Position
+    BoxLanded,             // Box, DinosaurID, PlaceID, FromPlaceID (an upgrade: the bought one's)
+    BoxOpened,             // Box, DinosaurID, PlaceID
+    DiscountGranted,       // DinosaurID
+    AdRequested,           // Reward
+    RewardCollected,       // Reward, Amount (money rewards) or none (boosts)
+    BoostStarted,          // Boost
+    DecorationClaimed,     // Deco, Level = the gift's slot
+    NewDinosaurPresented,  // DinosaurID, Moment: the new-dinosaur popup's opening, reveal, close
     Count
 };
 
@@ -45,6 +46,9 @@ enum class ActionRefusal : std::uint8_t {
     Locked,
     WrongMoment
 };
+
+// The moments of the new-dinosaur popup that its fanfare follows.
+enum class PresentMoment : std::uint8_t { Opened, Revealed, Closed };
 
 // Where a purchase came from.
 enum class BuySource : std::uint8_t { Button, Shop, Tutorial };
@@ -77,6 +81,7 @@ struct GameEvent {
     RewardKind Reward = RewardKind::None;
     CoolDownType Boost = CoolDownType::SpeedUp;
     FeatureDeco Deco = FeatureDeco::None;
+    PresentMoment Moment = PresentMoment::Opened;
     // BoostStarted: the boost was idle before this reward.
     bool FirstStart = false;
     // RewardCollected of the offline earnings: the minutes paid for.

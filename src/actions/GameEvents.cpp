@@ -48,6 +48,8 @@ std::string_view ToString(GameEventType type) {
             return "BoostStarted";
         case GameEventType::DecorationClaimed:
             return "DecorationClaimed";
+        case GameEventType::NewDinosaurPresented:
+            return "NewDinosaurPresented";
         case GameEventType::Count:
             break;
     }

@@ -173,7 +173,6 @@ BackgroundSystem& BuildBackground() {
     AddSprite(goal, "track/SpriteGoal", SortingLayer::Track, 9);
     GameObject& decoRoot = GameObject::Create("Decorations", &o.transform());
 
-    background.BasicStart = &start;
     background.BasicGoal = &finish;
     background.decoRoot = &decoRoot.transform();
     background.SpriteRendererStart1 = &flagRenderer;

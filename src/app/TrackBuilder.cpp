@@ -20,7 +20,6 @@
 #include "track/DinosaurRunGroup.h"
 #include "track/MoneyEarn.h"
 #include "track/TrackPlanner.h"
-#include "track/TrailColors.h"
 
 namespace dino {
 
@@ -114,7 +113,7 @@ void BuildMarkers(DinosaurRunGroup& group) {
 }
 
 void BuildParticleFull(DinosaurRunGroup& group) {
-    GameObject& o = ParticleEffects::BuildFull(&group.transform(), TrailColors::Palette);
+    GameObject& o = ParticleEffects::BuildFull(&group.transform());
     o.transform().SetPosition({0, 0, 0});  // the lane around the world origin
     group.ParticleFull = o.GetComponent<ParticleSystem>();
 }

@@ -7,6 +7,7 @@
 #include "data/LevelColorTable.h"
 #include "data/LocalizationTable.h"
 #include "data/ShopTable.h"
+#include "data/StoreTable.h"
 #include "data/ValueTable.h"
 
 namespace dino {
@@ -30,12 +31,13 @@ constexpr GameTable Tables[] = {
     {CloneTable::ClassName, &Load<CloneTable>},
     {ValueTable::ClassName, &Load<ValueTable>},
     {LocalizationTable::ClassName, &Load<LocalizationTable>},
+    {StoreTable::ClassName, &Load<StoreTable>},
 };
 
 constexpr std::string_view Names[] = {
     DinosaurTable::ClassName,     ShopTable::ClassName,  ExpTable::ClassName,
     LevelColorTable::ClassName,   CloneTable::ClassName, ValueTable::ClassName,
-    LocalizationTable::ClassName,
+    LocalizationTable::ClassName, StoreTable::ClassName,
 };
 
 }  // namespace

@@ -222,25 +222,23 @@ GameObject& SmokeNewDinosaur(Transform* parent) {
 
 }  // namespace
 
-GameObject& ParticleEffects::BuildFull(Transform* parent,
-                                       std::span<const std::string_view> colors) {
-    ParticleEmitter dots = Emitter({"effects/GlowDot"});
-    for (const std::string_view hex : colors) {
-        if (dots.tintCount == ParticleEmitter::MaxTints) break;
-        dots.tints[static_cast<size_t>(dots.tintCount++)] = Common::HexToColor(hex);
-    }
-    dots.rate = 20;
-    dots.life = {0.8f, 0.8f};
-    dots.speed = {0, 0.3f};
-    dots.sizeStart = 0.9f;
-    dots.sizePeak = 0.9f;
-    dots.sizeEnd = 0.3f;
+GameObject& ParticleEffects::BuildFull(Transform* parent) {
+    // Gold twinkles along the lane, the colour of the bonus flag: the full track pays
+    // more. (Large soft dots in the trail colours read as blobs on a crowded track.)
+    ParticleEmitter twinkles = Emitter({"effects/Sparkle"});
+    Twinkle(twinkles);
+    twinkles.tints[0] = Color::Bytes(255, 214, 64);
+    twinkles.tintCount = 1;
+    twinkles.rate = 12;
+    twinkles.life = {0.6f, 0.8f};
+    twinkles.speed = {0, 0.2f};
+    twinkles.size = {0.6f, 0.9f};
     // The lane of the oval: straights at x = ±4.4 for |y| <= 3, half circles about (0, ±3).
-    dots.shape = EmitShape::Stadium;
-    dots.radius = 4.4f;
-    dots.extents = {0, 3};
+    twinkles.shape = EmitShape::Stadium;
+    twinkles.radius = 4.4f;
+    twinkles.extents = {0, 3};
     GameObject& o = Make("ParticleFull", parent,
-                         {.pooledOneShot = false, .loop = true, .playOnAwake = false}, {dots});
+                         {.pooledOneShot = false, .loop = true, .playOnAwake = false}, {twinkles});
     o.GetComponent<ParticleSystem>()->SetSortingLayer(platform::SortingLayer::Track);
     o.GetComponent<ParticleSystem>()->SetSortingOrder(6);
     return o;

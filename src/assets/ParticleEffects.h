@@ -5,7 +5,6 @@
 // ParticleMain5X loop until their owner stops them. The ones shown in popups and on
 // the main screen also lay out inside a canvas.
 #include <array>
-#include <span>
 #include <string_view>
 
 #include "platform/GameObject.h"
@@ -29,10 +28,8 @@ public:
     static void Register(ResourceStation& station);
     // A new instance of the named effect under parent; null for a name not above.
     static platform::GameObject* Build(std::string_view name, platform::Transform* parent);
-    // "ParticleFull", the full track's glow around the lane, in the runners' trail
-    // colours (hex).
-    static platform::GameObject& BuildFull(platform::Transform* parent,
-                                           std::span<const std::string_view> colors);
+    // "ParticleFull", the full track's bonus: gold twinkles along the lane.
+    static platform::GameObject& BuildFull(platform::Transform* parent);
     // The runners' speed trail: glowing, 0.35 s long, narrowing to a point.
     static void SetupSpeedTrail(platform::TrailRenderer& trail);
 };

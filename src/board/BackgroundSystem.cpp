@@ -4,14 +4,17 @@
 
 #include "assets/AtlasStation.h"
 #include "assets/ResourceStation.h"
+#include "board/DecorationLayout.h"
 #include "board/FeatureDecoAttribute.h"
 #include "core/Common.h"
 #include "platform/Animator.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
+#include "ui/DpiSystem.h"
 
 namespace dino {
 
@@ -19,6 +22,26 @@ using platform::Log;
 
 void BackgroundSystem::Awake() {
     PlayerDataSystem::Instance().Register(this);
+    DpiSystem::Instance().Register(this);
+}
+
+void BackgroundSystem::OnDestroy() {
+    DpiSystem::UnRegisterIfAlive(this);
+}
+
+void BackgroundSystem::UpdateDPI(const DpiValue& dpiValue) {
+    cameraSize_ = dpiValue.CameraSize;
+    for (const auto& [deco, animator] : decorations)
+        if (animator && animator->transform().parent())
+            MoveToSpot(deco, *animator->transform().parent());
+}
+
+void BackgroundSystem::MoveToSpot(FeatureDeco deco, platform::Transform& holder) const {
+    const platform::Camera* camera = platform::Camera::main();
+    const float cameraY = camera ? camera->transform().position().y : 0.0f;
+    const DecorationSpot spot = DecorationLayout::Spot(deco, cameraSize_, cameraY);
+    holder.SetPosition({spot.position.x, spot.position.y, 0});
+    holder.SetLocalScale({spot.scale, spot.scale, 1});
 }
 
 bool BackgroundSystem::HadFurniture(FeatureDeco deco) {
@@ -43,14 +66,17 @@ void BackgroundSystem::Place(FeatureDeco deco) {
     }
     FeatureDecoAttribute attribute{FeatureDeco::None, "None", {0, 0}};
     if (!FeatureDecoAttribute::Retrieve(deco, attribute)) return;
+    // The holder stands on the spot; the decoration's own transform is its animation's.
+    platform::GameObject& holder =
+        platform::GameObject::Create(std::string(attribute.Name()) + "Spot", decoRoot);
     auto* animator = ResourceStation::Instance().Load<platform::Animator>(
-        Bundle::Background, attribute.Name(), FileExtension::Template, decoRoot);
+        Bundle::Background, attribute.Name(), FileExtension::Template, &holder.transform());
     if (animator == nullptr) {
         Log::Error("Decoration {0} cannot be placed: its template is missing", attribute.Name());
         return;
     }
-    const platform::Vec2 pos = attribute.Position();
-    animator->transform().SetPosition({pos.x, pos.y, 0});
+    animator->transform().SetLocalPosition({0, 0, 0});
+    MoveToSpot(deco, holder.transform());
     decorations.emplace(deco, animator);
     animator->Play("wait");
 }
@@ -63,10 +89,10 @@ void BackgroundSystem::RefreshDeco() {
     // The track's place markers have their own look on the decorated track.
     if (HadFurniture(FeatureDeco::TrackLand) && runners) runners->ChangeSpritesStateByNewDeco();
     if (HadFurniture(FeatureDeco::Endline) && BasicGoal) BasicGoal->SetActive(false);
+    // The shed stands beside the track, off the lane, so the plain start piece stays.
     if (HadFurniture(FeatureDeco::Shed)) {
         ChangeSpriteRendererStart2(bonus);
         if (runners) runners->ChangeSpritesStateByNewDeco();
-        if (BasicStart) BasicStart->SetActive(false);
     } else {
         ChangeSpriteRendererStart1(bonus);
     }

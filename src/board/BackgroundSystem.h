@@ -1,13 +1,14 @@
 #pragma once
-// The scenery around the track: places every unlocked decoration, swaps the plain
-// start and finish pieces for the decorated ones, and tells which decorations are
-// owned (each raises the runners' profit).
+// The scenery around the track: places every unlocked decoration where the screen's
+// shape leaves room for it (DecorationLayout), swaps the plain finish piece for the
+// decorated one, and tells which decorations are owned (each raises the runners' profit).
 #include <map>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "save/IPlayerDataObserver.h"
 #include "save/SaveEnums.h"
+#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;
@@ -20,13 +21,14 @@ namespace dino {
 
 class DinosaurRunGroup;
 
-class BackgroundSystem : public platform::Behaviour, public IPlayerDataObserver {
+class BackgroundSystem : public platform::Behaviour,
+                         public IPlayerDataObserver,
+                         public IDpiObserver {
 public:
     // Profit share of each owned decoration.
     static constexpr float DECO_MAGNIFICATION = 0.1f;
 
     // Set by the scene.
-    platform::GameObject* BasicStart = nullptr;
     platform::GameObject* BasicGoal = nullptr;
     platform::Transform* decoRoot = nullptr;
     platform::SpriteRenderer* SpriteRendererStart1 = nullptr;
@@ -36,6 +38,9 @@ public:
     std::map<FeatureDeco, platform::Animator*> decorations;
 
     void Awake() override;
+    void OnDestroy() override;
+    // The decorations move to their spots for the new shape.
+    void UpdateDPI(const DpiValue& dpiValue) override;
 
     static bool HadFurniture(FeatureDeco deco);
     // 1 plus DECO_MAGNIFICATION for every owned decoration.
@@ -50,7 +55,10 @@ public:
 
 private:
     void Place(FeatureDeco deco);
+    // Puts the holder of deco on its spot for the screen's shape.
+    void MoveToSpot(FeatureDeco deco, platform::Transform& holder) const;
     bool IsBonusProfit() const;
+    float cameraSize_ = 9.6f;
 };
 
 }  // namespace dino

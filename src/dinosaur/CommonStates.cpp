@@ -11,6 +11,7 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReducedMotion.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Transform.h"
 #include "track/DinosaurRun.h"
@@ -68,10 +69,27 @@ void CommonMoveToPlace::SetMovement(DinosaurState nextState) {
     const Vec3 dropped = figure.position();
     Dinosaur.TransformRoot->SetLocalPosition({});
     Dinosaur.TransformRoot->SetLocalScale(Common::DinosaurScale);
+    // Reduced motion: no flight across the screen; the dinosaur fades in on its place in
+    // the flight's time.
+    if (platform::ReducedMotion::On()) {
+        figure.SetLocalPosition({});
+        platform::SortingGroup* group = Dinosaur.SortingGroupAnimate;
+        group->SetAlpha(0);
+        tween_ =
+            TweenSystem::Get()
+                .To(figure.gameObject(), 0, 1, MoveTime, [group](float a) { group->SetAlpha(a); })
+                .OnComplete([this, nextState] { Arrive(nextState); });
+        return;
+    }
     figure.SetPosition(dropped);
     tween_ = TweenSystem::Get().LocalMove(figure, {}, MoveTime).OnComplete([this, nextState] {
         Arrive(nextState);
     });
+}
+
+void CommonMoveToPlace::StateEnd() {
+    tween_.Kill();
+    Dinosaur.SortingGroupAnimate->SetAlpha(1);
 }
 
 void CommonMoveToPlace::Arrive(DinosaurState nextState) {

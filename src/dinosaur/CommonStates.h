@@ -35,7 +35,7 @@ class CommonMoveToPlace : public IDinosaurState {
 public:
     static constexpr float MoveTime = 0.25f;
     using IDinosaurState::IDinosaurState;
-    void StateEnd() override { tween_.Kill(); }
+    void StateEnd() override;
 
 protected:
     void SetMovement(DinosaurState nextState);

@@ -1,13 +1,31 @@
 #include "platform/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReducedMotion.h"
 #include "platform/SpriteRenderer.h"
 
 namespace dino::platform {
+
+namespace {
+
+// A pose under reduced motion: no shift, turn or growth; growing from small (or shrinking
+// away) becomes a fade in (or out). A pose at scale 0 stays hidden at scale 0, so a hidden
+// picture keeps out of the way of touches.
+Pose Calm(Pose p) {
+    const float grown = (std::abs(p.scale.x) + std::abs(p.scale.y)) / 2;
+    p.alpha *= std::min(grown, 1.0f);
+    p.offset = {};
+    p.turn = 0;
+    p.scale = grown <= 0.001f ? Vec3{0, 0, 0} : Vec3{1, 1, 1};
+    return p;
+}
+
+}  // namespace
 
 void Animator::AddClip(AnimationClip clip) {
     const std::string name = clip.name;
@@ -81,7 +99,7 @@ void Animator::ApplyPose() {
             img->SetSprite(c.frames[i]);
     }
     if (c.pose) {
-        const Pose p = c.pose(time_);
+        const Pose p = ReducedMotion::On() ? Calm(c.pose(time_)) : c.pose(time_);
         Transform& t = transform();
         t.SetLocalPosition(restPosition_ + p.offset);
         t.SetLocalScale(Vec3::Scale(restScale_, p.scale));

@@ -48,6 +48,17 @@ GameObject& CreateOverlayCanvas(std::string name, int sortingOrder);
 // scroll list's viewport).
 class RectMask : public Behaviour {};
 
+// Fades everything below its object together: each image and text draws at its own
+// alpha times the groups' above it.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a) { alpha_ = a < 0 ? 0 : a > 1 ? 1 : a; }
+
+private:
+    float alpha_ = 1;
+};
+
 class Graphic : public Behaviour {
 public:
     Color color() const { return color_; }

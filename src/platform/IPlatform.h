@@ -30,6 +30,9 @@ public:
     // Sleeps as SleepSeconds, but returns early when input arrives.
     virtual void WaitSeconds(double seconds) { SleepSeconds(seconds); }
     virtual bool OpenURL(const std::string& url) = 0;
+    // Whether the system has an app store where this game can be rated and others
+    // found; the desktop and the browser have none.
+    virtual bool HasAppStore() const { return false; }
     // Puts text on the desktop's clipboard; false when there is none.
     virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
     // The text on the desktop's clipboard; nullopt when there is none or it holds no text.
@@ -73,7 +76,9 @@ public:
         return true;
     }
     std::optional<std::string> GetClipboardText() override { return clipboard; }
+    bool HasAppStore() const override { return appStore; }
     std::vector<std::string> opened;
+    bool appStore = false;
     std::string clipboard;
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
 // The player's wish for less motion, read by the engine's effects: particle systems
-// emit a share of their particles, shakes hold still, pops are shorter. The game's
-// settings switch it; it changes how things look, never what happens or when.
+// emit a share of their particles, shakes and animated growth turn into fades, popups and
+// flights fade in where they stand. The game's settings switch it; it changes how things
+// look, never what happens or when.
 namespace dino::platform {
 
 class ReducedMotion {
@@ -9,8 +10,6 @@ public:
     // The share of particles a system emits while motion is reduced (at least one of
     // a burst).
     static constexpr float ParticleShare = 0.3f;
-    // Pops and scale-ins take this share of their time.
-    static constexpr float PopShare = 0.4f;
 
     static bool On() { return on_; }
     static void Set(bool on) { on_ = on; }

@@ -14,6 +14,11 @@
 namespace dino::platform {
 namespace {
 
+Color Faded(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
 // World units to screen pixels through the camera (y flips).
 Transform::Affine WorldToScreen(const Camera& cam, Vec2 screen) {
     const float ppu = cam.PixelsPerUnit();
@@ -53,6 +58,8 @@ void RenderSystem::DrawWorld(IRenderer& renderer) {
         Item it{static_cast<int>(r->sortingLayer()), r->sortingOrder(), 0, 0, r->creationSeq(), r};
         if (const auto* g = r->gameObject().GetComponentInParent<SortingGroup>();
             g && g->enabled()) {
+            if (g->alpha() <= 0) continue;
+            it.alpha = g->alpha();
             it.subLayer = it.layer;
             it.subOrder = it.order;
             it.layer = static_cast<int>(g->sortingLayer());
@@ -101,7 +108,8 @@ void RenderSystem::DrawWorld(IRenderer& renderer) {
         const Vec2 pivotPx{s.pivot.x * w, (1 - s.pivot.y) * h};
         const Rect dst{p.x - pivotPx.x, p.y - pivotPx.y, w, h};
         const bool flip = r.flipX() != (scale.x < 0);
-        renderer.DrawTexture(s.texture, s.source, dst, t.eulerZ(), pivotPx, r.color(), flip);
+        renderer.DrawTexture(s.texture, s.source, dst, t.eulerZ(), pivotPx,
+                             Faded(r.color(), it.alpha), flip);
     }
 }
 
@@ -116,6 +124,7 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
             renderer.SetClip(n.clipped ? &n.clip : nullptr);
             clipOf = n.clipped ? &n : nullptr;
         }
+        if (n.alpha <= 0) continue;
         if (const auto* img = o.GetComponent<Image>();
             img && img->enabled() && img->color().a > 0) {
             Rect dst = n.screen;
@@ -131,11 +140,11 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
                     dst.w *= img->fillAmount();
                 }
                 renderer.DrawTexture(s->texture, src, dst, n.angle, {dst.w / 2, dst.h / 2},
-                                     img->color(), false);
+                                     Faded(img->color(), n.alpha), false);
             } else {
                 Rect box = dst;
                 box.w *= img->fillAmount();
-                renderer.FillRect(box, img->color());
+                renderer.FillRect(box, Faded(img->color(), n.alpha));
             }
         }
         if (auto* txt = n.object->GetComponent<Text>();
@@ -143,7 +152,7 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
             const TextFit& fit =
                 txt->Fitted(renderer, {n.screen.w, n.screen.h}, txt->fontSize() * n.scale);
             renderer.DrawText({txt->font(), fit.pixelSize(), fit.text(), n.screen, txt->alignment(),
-                               txt->color(), txt->outline()});
+                               Faded(txt->color(), n.alpha), Faded(txt->outline(), n.alpha)});
         }
         if (const auto* p = o.GetComponent<ParticleSystem>();
             p && p->isActiveAndEnabled() && p->particleCount() > 0)

@@ -27,6 +27,7 @@ private:
         const SpriteRenderer* renderer;
         const ParticleSystem* particles = nullptr;
         const TrailRenderer* trail = nullptr;
+        float alpha = 1;  // of the sprite's sorting group
     };
     void DrawWorld(IRenderer& renderer);
     void DrawUi(IRenderer& renderer, const UiLayout& ui);

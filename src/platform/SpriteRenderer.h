@@ -38,10 +38,14 @@ public:
     void SetSortingLayer(SortingLayer layer) { layer_ = layer; }
     int sortingOrder() const { return order_; }
     void SetSortingOrder(int order) { order_ = order; }
+    // Fades the group's sprites together (times each sprite's own alpha).
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a) { alpha_ = a < 0 ? 0 : a > 1 ? 1 : a; }
 
 private:
     SortingLayer layer_ = SortingLayer::Default;
     int order_ = 0;
+    float alpha_ = 1;
 };
 
 }  // namespace dino::platform

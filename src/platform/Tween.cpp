@@ -4,15 +4,36 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/ReducedMotion.h"
+#include "platform/SpriteRenderer.h"
 
 namespace dino::platform {
 namespace {
 TweenSystem* g_tweens = nullptr;
+
+// The alpha of the object's picture: its sprite, else its image or text; -1 without one.
+float PictureAlpha(GameObject& o) {
+    if (const auto* s = o.GetComponent<SpriteRenderer>()) return s->color().a;
+    if (const auto* g = o.GetComponent<Graphic>()) return g->color().a;
+    return -1;
 }
+
+void SetPictureAlpha(GameObject& o, float a) {
+    if (auto* s = o.GetComponent<SpriteRenderer>()) {
+        Color c = s->color();
+        c.a = a;
+        s->SetColor(c);
+    } else if (auto* g = o.GetComponent<Graphic>()) {
+        Color c = g->color();
+        c.a = a;
+        g->SetColor(c);
+    }
+}
+}  // namespace
 
 TweenRef& TweenRef::SetEase(Ease ease) {
     if (auto* t = system_ ? system_->Find(id_) : nullptr) {
@@ -123,7 +144,8 @@ TweenRef TweenSystem::Shake(Transform& tr, float d, float strength, int vibrato,
                             bool fadeOut) {
     Tween t = Make(Kind::Shake, tr, d);
     // Held still, it keeps its time so that whatever waits on it still waits.
-    t.strength = ReducedMotion::On() ? 0.0f : strength;
+    t.pulse = ReducedMotion::On();
+    t.strength = t.pulse ? 0.0f : strength;
     t.vibrato = std::max(1, vibrato);
     t.randomness = randomness;
     t.fadeOut = fadeOut;
@@ -167,6 +189,7 @@ void TweenSystem::CaptureStart(Tween& t) {
             break;
         case Kind::Shake:
             t.shakeOrigin = t.transform->localPosition();
+            t.from = {PictureAlpha(t.transform->gameObject()), 0, 0};
             break;
         case Kind::Float:
             break;
@@ -201,6 +224,12 @@ void TweenSystem::Apply(Tween& t, float p) {
             break;
         }
         case Kind::Shake: {
+            if (t.pulse) {
+                if (t.from.x >= 0)
+                    SetPictureAlpha(t.transform->gameObject(),
+                                    t.from.x * (p >= 1 ? 1 : 1 - 0.5f * std::sin(p * 3.14159265f)));
+                break;
+            }
             if (p >= 1) {
                 t.transform->SetLocalPosition(t.shakeOrigin);
                 break;
@@ -259,6 +288,8 @@ void TweenSystem::Kill(uint64_t id, bool complete) {
         Action<void()> fn = std::move(t->onComplete);
         if (fn) fn();
     } else {
+        // A pulse gives its picture back its alpha; a shake stays where it was.
+        if (t->pulse && t->started) Apply(*t, 1.0f);
         t->done = true;
     }
 }

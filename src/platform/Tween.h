@@ -51,6 +51,8 @@ public:
     }
     TweenRef Rotate(Transform& t, float toZDegrees, float duration);
     TweenRef AnchorPosX(RectTransform& rt, float to, float duration);
+    // With reduced motion the object holds still and its picture (sprite or image) dips
+    // to half its alpha and back instead.
     TweenRef Shake(Transform& t, float duration, float strength, int vibrato = 10,
                    float randomness = 90, bool fadeOut = true);
     // A number from..to over the duration, handed to the setter every frame.
@@ -96,6 +98,8 @@ public:
         float strength = 0, randomness = 0;
         int vibrato = 0;
         bool fadeOut = false, started = false, done = false, unscaled = false;
+        // A shake under reduced motion: the object's alpha dips and comes back instead.
+        bool pulse = false;
         Action<void(float)> setter;
         Action<void()> onUpdate, onComplete;
     };

@@ -50,14 +50,14 @@ void UiLayout::Build(Vec2 screen) {
         const Transform::Affine withScale = root.Then(Local({0, 0}, 0, s));
         // The canvas itself spans the screen.
         nodes_.push_back(
-            {&c->gameObject(), {0, 0, screen.x, screen.y}, 0, scale, {}, false, scale});
+            {&c->gameObject(), {0, 0, screen.x, screen.y}, 0, scale, {}, false, scale, 1});
         for (Transform* child : c->transform().children())
-            Visit(child->gameObject(), withScale, size, 0, {{}, false}, scale);
+            Visit(child->gameObject(), withScale, size, 0, {{}, false}, scale, 1);
     }
 }
 
 void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle,
-                     Clip clip, float canvasScale) {
+                     Clip clip, float canvasScale, float alpha) {
     if (!o.activeSelf() || o.destroyed()) return;
     auto* rt = o.GetComponent<RectTransform>();
     if (!rt) return;
@@ -89,11 +89,13 @@ void UiLayout::Visit(GameObject& o, const Transform::Affine& parent, Vec2 parent
         screen = {std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::abs(c1.x - c0.x),
                   std::abs(c1.y - c0.y)};
     }
-    nodes_.push_back({&o, screen, turned, sy, clip.rect, clip.on, canvasScale});
+    if (const auto* group = o.GetComponent<CanvasGroup>(); group && group->enabled())
+        alpha *= group->alpha();
+    nodes_.push_back({&o, screen, turned, sy, clip.rect, clip.on, canvasScale, alpha});
     if (const auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled())
         clip = {clip.on ? Intersect(clip.rect, screen) : screen, true};
     for (Transform* child : t.children())
-        Visit(child->gameObject(), m, size, turned, clip, canvasScale);
+        Visit(child->gameObject(), m, size, turned, clip, canvasScale, alpha);
 }
 
 Rect UiLayout::ScreenRect(const GameObject& object) const {

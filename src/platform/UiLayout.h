@@ -21,6 +21,7 @@ struct UiNode {
     Rect clip;    // where it may draw and be touched; meaningful when clipped
     bool clipped;
     float canvasScale;  // screen pixels per unit of its canvas, without local scales
+    float alpha;        // the canvas groups' alpha above and at the element
 
     bool Shows(Vec2 screenPoint) const { return !clipped || clip.Contains(screenPoint); }
     // Where a press finds it: its rectangle, grown about its centre to a graphic's
@@ -49,7 +50,7 @@ private:
         bool on;
     };
     void Visit(GameObject& o, const Transform::Affine& parent, Vec2 parentSize, float angle,
-               Clip clip, float canvasScale);
+               Clip clip, float canvasScale, float alpha);
     std::vector<UiNode> nodes_;
     std::vector<Canvas*> canvases_;
     float rootScale_ = 1;

@@ -43,6 +43,8 @@ void ElementAlbum::CheckHave() {
     if (!ImageDinosaur) return;
     const bool shown = hasPicture_ && PlayerDataSystem::Instance().HaveDinosaur(ID);
     ImageDinosaur->SetColor(shown ? platform::Color::White() : platform::Color::Black());
+    // A silhouette has nothing to share, so it shows no share button.
+    if (ButtonShare) ButtonShare->gameObject().SetActive(shown);
 }
 
 void ElementAlbum::Share() {

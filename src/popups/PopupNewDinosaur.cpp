@@ -1,5 +1,6 @@
 #include "popups/PopupNewDinosaur.h"
 
+#include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
 #include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
@@ -22,6 +23,7 @@
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
 #include "services/AnalyticsSystem.h"
+#include "services/StoreLink.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomRight.h"
@@ -61,6 +63,7 @@ void PopupNewDinosaur::Show(const std::string& id) {
     ID = id;
     GUIBase::Show();
     if (AnimatorNewDinosaur) AnimatorNewDinosaur->Play("Wait");
+    GameActions::Instance().PresentNewDinosaur(ID, PresentMoment::Opened);
     if (Logo) Logo->SetActive(false);
     SetScreen();
 }
@@ -158,6 +161,7 @@ platform::Routine PopupNewDinosaur::Fusion() {
     else if (ImageNew)
         ImageNew->gameObject().SetActive(true);
     co_await platform::NextFrame();
+    GameActions::Instance().PresentNewDinosaur(ID, PresentMoment::Revealed);
     if (AnimatorNewDinosaur) AnimatorNewDinosaur->Play("Show");
 }
 
@@ -169,6 +173,7 @@ void PopupNewDinosaur::Share() {
 }
 
 void PopupNewDinosaur::Close() {
+    GameActions::Instance().PresentNewDinosaur(ID, PresentMoment::Closed);
     Hide();
 }
 
@@ -189,7 +194,7 @@ void PopupNewDinosaur::CloseFollowUps() {
         if (auto* bottom = world.FindObjectOfType<CanvasBottom>()) bottom->ShowTip(true);
     if (level % INTERVAL_Furniture == 0)
         if (auto* bottomRight = world.FindObjectOfType<CanvasBottomRight>()) bottomRight->ShowTip();
-    if (IsRateLevel(level) && !PreferenceSystem::IsRate())
+    if (IsRateLevel(level) && !PreferenceSystem::IsRate() && StoreLink::CanRate())
         UIStation::Instance().AddToLine(UI::Rate, {&PopupRate::PopShow, {}});
 }
 

@@ -109,7 +109,10 @@ void PopupOption::Show() {
 }
 
 void PopupOption::GetLevel() {
-    const bool high = PlayerDataSystem::Instance().GetLevel() >= CrossPromoLevel;
+    // Entries that lead nowhere on this platform are not offered.
+    SetActive(ButtonRateUs, StoreLink::CanRate());
+    const bool high =
+        PlayerDataSystem::Instance().GetLevel() >= CrossPromoLevel && StoreLink::CanPromote();
     SetActive(CrossPromoBackground, high);
     SetActive(ButtonCrossPromo, high);
     SetActive(CrossPromoPanel, high);

@@ -72,7 +72,8 @@ public:
     void SetSoundSprite();
     void RateUs();
     void ClickButtonCrossAd();
-    // The layout by player level.
+    // The layout by player level; the rating and the cross-promotion only where this
+    // platform has a page for them.
     void GetLevel();
     void SwitchNotation();
     void SwitchLanguage();

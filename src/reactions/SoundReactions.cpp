@@ -1,5 +1,5 @@
 // What the player hears of each event. Button clicks and popup openings play their own
-// sounds where they are drawn.
+// sounds where they are drawn; the new dinosaur's fanfare follows its popup's moments.
 #include "assets/MusicSystem.h"
 #include "reactions/Reaction.h"
 
@@ -35,6 +35,20 @@ constexpr Reaction Table[] = {
      }},
     {GameEventType::DecorationClaimed,
      [](const GameEvent&) { Music().PlaySound(SoundName::NewItem); }},
+    {GameEventType::NewDinosaurPresented,
+     [](const GameEvent& e) {
+         switch (e.Moment) {
+             case PresentMoment::Opened:
+                 Music().PlaySound(SoundName::NewDinosaur2);
+                 break;
+             case PresentMoment::Revealed:
+                 Music().PlaySound(SoundName::NewDinosaur1);
+                 break;
+             case PresentMoment::Closed:
+                 Music().PlaySound(SoundName::ButtonNo);
+                 break;
+         }
+     }},
 };
 
 }  // namespace

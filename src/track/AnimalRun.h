@@ -46,6 +46,8 @@ public:
     void RunDownCircle();
     // The step of Ready; a runner that never starts off the track does not walk.
     virtual void RunToStart() {}
+    // Whether Ready may end at the start now.
+    virtual bool MayEnterTrack() const { return true; }
     // Snaps onto the end of the piece being left (Ready ends on the top of the right
     // straight); other values change nothing.
     void SetRunEndPosition(DinosaurRunState piece);

@@ -1,5 +1,7 @@
 #include "track/DinosaurRun.h"
 
+#include <algorithm>
+
 #include "actions/GameActions.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
@@ -69,9 +71,14 @@ void DinosaurRun::RunToStart() {
     MoveStartSpeed += RealSpeed * dt * 0.5f;
     if (MoveStartSpeed >= StartLimitSpeed) MoveStartSpeed = StartLimitSpeed;
     // The walk is unturned, so own axes and world axes agree; moving in world axes keeps
-    // a runner restored with a stray angle walking towards the track all the same.
-    rootTrans->SetPosition(
-        position + direction * (MoveStartSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * dt));
+    // a runner restored with a stray angle walking towards the track all the same. It stops
+    // at the start, where it may have to wait for its lane.
+    const float step = MoveStartSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * dt;
+    rootTrans->SetPosition(position + direction * std::min(step, distance));
+}
+
+bool DinosaurRun::MayEnterTrack() const {
+    return group_ == nullptr || group_->StartIsClear(*this);
 }
 
 void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
@@ -88,6 +95,15 @@ void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
     StartLimitSpeed = std::max(RealSpeed * 0.5f, 1.0f);
 
     trackPlanner.SetData(0, 0);
+    // A runner walking onto the track takes the lane the group gives it; a restored one
+    // keeps the lane it runs on, and on a half circle stands exactly on it.
+    const int piece = static_cast<int>(state);
+    if (piece >= 1 && piece <= 4) {
+        trackPlanner.FitLane(rootTrans->position(), piece);
+        rootTrans->SetPosition(trackPlanner.OntoLane(rootTrans->position(), piece));
+    } else {
+        trackPlanner.SetLane(group_ ? group_->LaneFor(*this) : 0.0f);
+    }
     SetSprite(ID);
     SetState(state);
     UpdateSystem::Instance().AddToList(this);

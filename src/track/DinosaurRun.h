@@ -52,6 +52,8 @@ public:
     void UpdateDo() override;
     // The walk of Ready, straight towards the top of the right straight.
     void RunToStart() override;
+    // Not while a runner of its lane is close to the start.
+    bool MayEnterTrack() const override;
 
     // Readies a runner taken from the pool for the kind id, starting in state.
     void SetData(const std::string& id, DinosaurRunState state);

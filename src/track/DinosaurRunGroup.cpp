@@ -74,6 +74,40 @@ void DinosaurRunGroup::SetNowRunPlaceCount(int count) {
     ChangeStartState();
 }
 
+float DinosaurRunGroup::LaneFor(const DinosaurRun& runner) const {
+    float best = TrackPlanner::Lanes[0];
+    int bestOther = 0, bestCount = 0;
+    bool first = true;
+    for (const float lane : TrackPlanner::Lanes) {
+        int other = 0, count = 0;
+        for (const DinosaurRun* r : DinosaurRuns) {
+            if (r == &runner || r->trackPlanner.Lane() != lane) continue;
+            ++count;
+            if (r->RealSpeed != runner.RealSpeed) ++other;
+        }
+        if (first || other < bestOther || (other == bestOther && count < bestCount)) {
+            best = lane;
+            bestOther = other;
+            bestCount = count;
+            first = false;
+        }
+    }
+    return best;
+}
+
+bool DinosaurRunGroup::StartIsClear(const DinosaurRun& runner) const {
+    const Vec3 start = runner.trackPlanner.StraightUpEndPoint();
+    for (const DinosaurRun* r : DinosaurRuns) {
+        if (r == &runner || r->trackPlanner.Lane() != runner.trackPlanner.Lane() ||
+            r->GetState() == DinosaurRunState::Ready)
+            continue;
+        Vec3 d = r->transform().position() - start;
+        d.z = 0;
+        if (d.Length() < StartGap) return false;
+    }
+    return true;
+}
+
 DinosaurRun* DinosaurRunGroup::TakeRunner(Vec3 position, float angleZ) {
     DinosaurRun* runner = PoolSystem::Instance().Get<DinosaurRun>(
         Bundle::Game, "DinosaurRun", FileExtension::Template, &transform());

@@ -50,6 +50,15 @@ public:
     // Handed to the runners as they join and taken back as they leave.
     ::dino::TrailColors TrailColors;
 
+    // How far apart two runners of one lane enter the track at the start.
+    static constexpr float StartGap = 1.4f;
+    // The lane (of TrackPlanner::Lanes) for a runner joining now: the one with the fewest
+    // runners of another speed (runners of one speed keep their distance on a lane), then
+    // the fewest runners.
+    float LaneFor(const DinosaurRun& runner) const;
+    // No other runner of the runner's lane is within StartGap of where it enters the track.
+    bool StartIsClear(const DinosaurRun& runner) const;
+
     void Awake() override;
     void OnDestroy() override;
 

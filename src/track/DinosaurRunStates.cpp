@@ -6,8 +6,10 @@ namespace dino {
 
 void DinosaurRunStateReady::StateUpdate() {
     runner_.RunToStart();
-    // Up at the top of the right straight, where its piece would have ended.
-    if (runner_.ArrivalStraightUpEndPoint()) runner_.SetState(DinosaurRunState::UpperCircle);
+    // Up at the top of the right straight, where its piece would have ended; it waits there
+    // while a runner of its lane is close by, so that the two do not run as one.
+    if (runner_.ArrivalStraightUpEndPoint() && runner_.MayEnterTrack())
+        runner_.SetState(DinosaurRunState::UpperCircle);
 }
 void DinosaurRunStateReady::StateEnd() {
     runner_.SetRunEndPosition(DinosaurRunState::Ready);

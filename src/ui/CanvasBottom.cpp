@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "popups/PopupShop.h"
 #include "save/PlayerDataSystem.h"
+#include "tutorial/FingerClick.h"
 #include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
@@ -64,9 +65,7 @@ void CanvasBottom::SetTutorial() {
     if (!tutorial.HadTip(FeatureTip::DragToTrack2)) {
         for (const FeatureTip tip : {FeatureTip::ClickBuy1st, FeatureTip::ClickBuy2nd})
             tutorial.SetAction(tip, [this, tip] {
-                const platform::Vec2 button = BuyButtonPos();
-                const platform::Vec3 at{button.x + 1.5f, button.y - 1};
-                TutorialSystem::Instance().ShowTip(tip, at, nullptr, true);
+                TutorialSystem::Instance().ShowTip(tip, BuyFingerPos(), nullptr, true);
             });
     }
     tutorial.SetPolling(FeatureTip::OpenShop, [this] { FingerShop(); });
@@ -132,6 +131,25 @@ void CanvasBottom::ShowTip(bool show) {
 platform::Vec2 CanvasBottom::BuyButtonPos() const {
     return TransformButtonBuyLvMin ? WorldPos(TransformButtonBuyLvMin->gameObject())
                                    : platform::Vec2{};
+}
+
+platform::Vec3 CanvasBottom::BuyFingerPos() const {
+    TutorialSystem& tutorial = TutorialSystem::Instance();
+    tutorial.CheckFinger();
+    const FingerClick* finger = tutorial.Finger();
+    platform::Camera* camera = platform::Camera::main();
+    if (!TransformButtonBuyLvMin || !finger || !camera) return {};
+    // The fingertip touches the button's lower edge under the egg at its left end: the
+    // hand hangs below the button and leaves the label and the price to be read.
+    platform::UiLayout& ui = platform::Engine::Get().ui();
+    ui.Build(platform::Engine::Get().renderer().OutputSize());
+    const platform::GameObject& button = TransformButtonBuyLvMin->gameObject();
+    const platform::Rect r = ui.ScreenRect(button);
+    float x = r.x + r.w / 5;
+    for (const platform::Transform* child : TransformButtonBuyLvMin->children())
+        if (child->gameObject().name() == "Icon") x = ui.ScreenRect(child->gameObject()).Center().x;
+    const platform::Vec3 tip = camera->ScreenToWorldPoint({x, r.y + r.h * 0.97f});
+    return {tip.x - finger->TipOffset.x, tip.y - finger->TipOffset.y, 0};
 }
 
 platform::Vec2 CanvasBottom::WorldPos(const platform::GameObject& button) {

@@ -57,6 +57,9 @@ public:
     void Shop();
     void ShowTip(bool show);
     platform::Vec2 BuyButtonPos() const;
+    // Where the tutorial's finger stands to point at the buy button without covering its
+    // price.
+    platform::Vec3 BuyFingerPos() const;
     // The world point under a button's centre.
     static platform::Vec2 WorldPos(const platform::GameObject& button);
     // While the tutorial teaches buying the button buys on the lesson's places.

@@ -3,6 +3,7 @@
 #include "assets/MusicSystem.h"
 #include "assets/PopupScaleAsset.h"
 #include "assets/ResourceStation.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ReducedMotion.h"
@@ -57,16 +58,25 @@ const platform::AnimationCurve* GUIBase::AnimationCurveScale() {
 
 void GUIBase::ShowPopupScale(platform::RectTransform& popup, platform::Action<void()> then) {
     platform::Transform& t = popup.transform();
-    t.SetLocalScale({0, 0, 1});
     platform::TweenSystem& tweens = platform::TweenSystem::Get();
     tweens.Kill(popup.gameObject(), false);
-    // Reduced motion: a shorter pop without the overshoot.
-    const bool reduced = platform::ReducedMotion::On();
-    platform::TweenRef tween = tweens.Scale(
-        t, platform::Vec3{1, 1, 1}, reduced ? 0.5f * platform::ReducedMotion::PopShare : 0.5f);
-    if (reduced)
-        tween.SetEase(platform::Ease::OutQuad);
-    else if (const platform::AnimationCurve* curve = AnimationCurveScale())
+    auto* group = popup.gameObject().GetComponent<platform::CanvasGroup>();
+    // Reduced motion: the panel stands at its size and fades in.
+    if (platform::ReducedMotion::On()) {
+        if (!group) group = &popup.gameObject().AddComponent<platform::CanvasGroup>();
+        t.SetLocalScale({1, 1, 1});
+        group->SetAlpha(0);
+        platform::TweenRef tween =
+            tweens
+                .To(popup.gameObject(), 0, 1, FadeInTime, [group](float a) { group->SetAlpha(a); })
+                .SetEase(platform::Ease::OutQuad);
+        if (then) tween.OnComplete(std::move(then));
+        return;
+    }
+    if (group) group->SetAlpha(1);
+    t.SetLocalScale({0, 0, 1});
+    platform::TweenRef tween = tweens.Scale(t, platform::Vec3{1, 1, 1}, 0.5f);
+    if (const platform::AnimationCurve* curve = AnimationCurveScale())
         tween.SetEase(*curve);
     else
         tween.SetEase(platform::Ease::OutBack);

@@ -25,7 +25,9 @@ public:
         enableCanvas = enable;
         disableCanvas = disable;
     }
-    // Scales the panel in from 0 to 1 in 0.5 s along the popup curve, then calls then.
+    // Scales the panel in from 0 to 1 in 0.5 s along the popup curve, then calls then;
+    // with reduced motion it fades in at its size instead.
+    static constexpr float FadeInTime = 0.25f;
     void ShowPopupScale(platform::RectTransform& popup, platform::Action<void()> then = nullptr);
 
 protected:

@@ -59,7 +59,7 @@ TEST_F(PreLoadSystemTest, FillsEveryCache) {
     for (const char* key : keys) EXPECT_NE(station().GetAssetFromPool<Asset>(key), nullptr) << key;
     EXPECT_NE(station().GetTemplateFromPool("Game_Place"), nullptr);
     EXPECT_NE(station().GetTemplateFromPool("Particle_ParticleEarn"), nullptr);
-    EXPECT_EQ(station().tableCount(), 7u);
+    EXPECT_EQ(station().tableCount(), 8u);
     EXPECT_EQ(built, 0);  // preloading does not instantiate
 
     const auto* curve = station().GetAssetFromPool<PopupScaleAsset>("TuningAsset_AnimationCurve");

@@ -171,7 +171,7 @@ TEST_F(ResourceStationTest, CheckNeedsAssetsAndTemplatesAndLogsTheThreeCounts) {
 
     station().asyncPreLoadAllAsset<TextAsset>(Bundle::Table);
     EXPECT_FALSE(station().Check());
-    EXPECT_TRUE(Log::Contains("assets = 7, templates = 0, tables = 0"));
+    EXPECT_TRUE(Log::Contains("assets = 8, templates = 0, tables = 0"));
 
     RegisterCounted(Bundle::Game, "Place");
     station().asyncPreLoadAllTemplates(Bundle::Game);

@@ -130,8 +130,10 @@ TEST_F(Album, AFlickScrollsTheListOnWithoutOpeningTheEntryUnderTheFinger) {
     Sounds();
     const platform::RectTransform& content = *album.ScrollRectAlbum->content;
     const float top = content.anchoredPosition().y;
-    const platform::Vec2 from =
-        game->engine().ui().ScreenRect(album.ElementAlbums[9]->ButtonShare->gameObject()).Center();
+    const platform::Vec2 from = game->engine()
+                                    .ui()
+                                    .ScreenRect(album.ElementAlbums[9]->ImageDinosaur->gameObject())
+                                    .Center();
     game->DragScreen(from, from - platform::Vec2{0, 300}, 4);
     const float released = content.anchoredPosition().y;
     EXPECT_GT(released, top);
@@ -226,11 +228,15 @@ TEST_F(Album, AnOwnedDecorationReopensWithoutAddingAnything) {
     EXPECT_TRUE(Shown(album.GiftIcons[1])) << "the next gift still waits";
 }
 
-TEST_F(Album, ASilhouettesShareButtonDoesNothing) {
+// A silhouette used to show a share button that did nothing; now only the dinosaurs
+// found show one, and a tap on a silhouette shares nothing.
+TEST_F(Album, OnlyTheDinosaursFoundShowAShareButton) {
     Boot(Owning({}));
     PopupAlbum& album = OpenAlbum();
+    EXPECT_TRUE(album.ElementAlbums[0]->ButtonShare->gameObject().activeInHierarchy());
+    EXPECT_FALSE(album.ElementAlbums[1]->ButtonShare->gameObject().activeSelf());
     Sounds();
-    game->Press(album.ElementAlbums[1]->ButtonShare->gameObject());
+    game->Press(album.ElementAlbums[1]->ImageDinosaur->gameObject());
     game->Frames(3);
     EXPECT_TRUE(Sounds().empty());
     EXPECT_FALSE(Station().IsOpen(UI::Share));
@@ -372,6 +378,7 @@ TEST(AlbumPicture, AnEntryWithoutItsPictureShowsAsASilhouetteWithALogLine) {
     EXPECT_EQ(entry.ID, "Dinosaur1_20");
     EXPECT_NE(entry.ImageDinosaur->sprite(), nullptr);
     EXPECT_EQ(entry.ImageDinosaur->color(), platform::Color::Black()) << "owned, but no picture";
+    EXPECT_FALSE(entry.ButtonShare->gameObject().activeSelf());
     EXPECT_EQ(album->ElementAlbums[0]->ImageDinosaur->color(), platform::Color::White());
     EXPECT_TRUE(platform::Log::Contains("Dinosaur1_20 has no picture \"Dino20\""));
 }

@@ -1,9 +1,11 @@
 // Pictures of the options, the rating, export and import screens reached by play
-// through the software renderer, against their references: the options at levels 8
-// and 9 (the cross-promotion and the layout it moves), the rate popup in each
+// through the software renderer, against their references: the options at level 8 on
+// the desktop (no store: neither rating nor cross-promotion) and at level 9 on a phone
+// with a store (the cross-promotion and the layout it moves), the rate popup in each
 // language, the export screen and the import screen asking before it replaces.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/GameObject.h"
@@ -18,6 +20,7 @@
 #include "support/GameHarness.h"
 #include "support/ReferencePicture.h"
 #include "support/SavedGames.h"
+#include "support/StorePhone.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -54,7 +57,11 @@ PopupOption* OpenOptions(test::GameHarness& game) {
 class OptionsScreenshot : public testing::TestWithParam<int> {};
 
 TEST_P(OptionsScreenshot, TheOptionsAtTheLevel) {
-    test::GameHarness game(Screen(AtLevel(GetParam())));
+    const bool store = GetParam() >= PopupOption::CrossPromoLevel;
+    std::optional<test::StoreAddresses> addresses;
+    if (store) addresses.emplace(test::StoreAddresses::WithAPromotedProduct());
+    const test::HarnessOptions options = Screen(AtLevel(GetParam()));
+    test::GameHarness game(store ? test::OnAPhoneWithAStore(options) : options);
     ASSERT_TRUE(game.BootToGame());
     ASSERT_TRUE(OpenOptions(game));
     EXPECT_TRUE(test::ScreenMatchesReference(game, "options-level" + std::to_string(GetParam())));

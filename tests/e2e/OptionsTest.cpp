@@ -4,6 +4,7 @@
 // how every text on screen is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/GameActions.h"
 #include "app/GameSystem.h"
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
@@ -25,6 +27,7 @@
 #include "platform/NullAudio.h"
 #include "platform/RectTransform.h"
 #include "platform/ReducedMotion.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "popups/PopupOption.h"
@@ -34,6 +37,8 @@
 #include "support/AnalyticsEvents.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
+#include "support/StorePhone.h"
+#include "ui/GameSettings.h"
 #include "ui/TextLocalization.h"
 #include "ui/UIStation.h"
 
@@ -88,9 +93,10 @@ struct Options {
 };
 
 TEST(Options, LevelNineSeesTheCrossPromotionAndTheSmallCloseButtonLevelEightDoesNot) {
+    const test::StoreAddresses addresses(test::StoreAddresses::WithAPromotedProduct());
     for (const int level : {8, 9}) {
         SCOPED_TRACE(level);
-        Options options(level);
+        Options options(level, test::OnAPhoneWithAStore());
         PopupOption* popup = options.Open();
         ASSERT_TRUE(popup);
         const bool high = level >= 9;
@@ -99,6 +105,7 @@ TEST(Options, LevelNineSeesTheCrossPromotionAndTheSmallCloseButtonLevelEightDoes
         EXPECT_EQ(Shown(popup->CrossPromoPanel), high);
         EXPECT_EQ(Shown(popup->ButtonCloseSmall), high);
         EXPECT_EQ(Shown(popup->ButtonClose), !high);
+        EXPECT_TRUE(Shown(popup->ButtonRateUs));
         EXPECT_EQ(popup->OptionUI->anchoredPosition().y, high ? 250 : 0);
         EXPECT_FALSE(Shown(popup->CheatObject)) << "the cheat spot is for the cheat mode only";
         options.Close(*popup);
@@ -156,7 +163,8 @@ TEST(Options, MutingTheMusicShowsTheMutedSpriteStoresTheFlagAndReopeningShowsIt)
 }
 
 TEST(Options, CrossPromotionAndRateOpenTheirStorePagesThroughThePlatform) {
-    Options options(10);
+    const test::StoreAddresses addresses(test::StoreAddresses::WithAPromotedProduct());
+    Options options(10, test::OnAPhoneWithAStore());
     PopupOption* popup = options.Open();
     ASSERT_TRUE(popup);
     auto& opened = options.game.os().opened;
@@ -165,8 +173,7 @@ TEST(Options, CrossPromotionAndRateOpenTheirStorePagesThroughThePlatform) {
     options.game.Press(popup->ButtonCrossPromo->gameObject());
     options.game.Frames(2);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], StoreLink::PageUrl(StoreLink::Settings().promotedProductId));
-    EXPECT_TRUE(opened[0].starts_with("https://"));
+    EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=studio.dinolaps.second");
     EXPECT_TRUE(PreferenceSystem::IsClickCrossPromoAds());
     const auto events = Events(options.game);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ClickOptionCrossPromoAds"), 1);
@@ -174,8 +181,37 @@ TEST(Options, CrossPromotionAndRateOpenTheirStorePagesThroughThePlatform) {
     options.game.Press(popup->ButtonRateUs->gameObject());
     options.game.Frames(2);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1], StoreLink::PageUrl(StoreLink::Settings().applicationId));
+    EXPECT_EQ(opened[1], "https://play.google.com/store/apps/details?id=studio.dinolaps.game");
     EXPECT_TRUE(UIStation::Instance().IsOpen(UI::Option)) << "rating from here keeps it open";
+}
+
+// The desktop has no app store: "More games" used to open a store page of a product
+// that does not exist. Now it is not offered, and "Rate us" opens the game's own page
+// when one is configured and is not offered when none is (as shipped).
+TEST(Options, OnTheDesktopMoreGamesIsNotOfferedAndRatingOpensTheGamesOwnPage) {
+    {
+        Options options(10);
+        PopupOption* popup = options.Open();
+        ASSERT_TRUE(popup);
+        EXPECT_FALSE(Shown(popup->ButtonCrossPromo));
+        EXPECT_FALSE(Shown(popup->CrossPromoBackground));
+        EXPECT_TRUE(Shown(popup->ButtonClose)) << "the layout without the cross-promotion";
+        EXPECT_FALSE(Shown(popup->ButtonRateUs)) << "the shipped tables name no game page";
+        EXPECT_FALSE(StoreLink::OpenPromotedProduct());
+        EXPECT_TRUE(options.game.os().opened.empty());
+        options.Close(*popup);
+    }
+    StoreSettings settings = test::StoreAddresses::WithAPromotedProduct();
+    settings.gamePage = "https://dinolaps.example/game";
+    const test::StoreAddresses addresses(settings);
+    Options options(10);
+    PopupOption* popup = options.Open();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(Shown(popup->ButtonCrossPromo)) << "a promoted product needs a store";
+    ASSERT_TRUE(Shown(popup->ButtonRateUs));
+    options.game.Press(popup->ButtonRateUs->gameObject());
+    options.game.Frames(2);
+    EXPECT_EQ(options.game.os().opened, std::vector<std::string>{"https://dinolaps.example/game"});
 }
 
 // Every label of the screen that has a text id, in the language of the moment.
@@ -245,31 +281,80 @@ TEST(Options, NotationRewritesTheMoneyOnScreenAndIsStored) {
     EXPECT_EQ(Common::GetNotation(), Notation::Engineering);
 }
 
-// The scale of the options panel a fifth of a second after the button was tapped.
-float PopAfterAFifth(Options& options) {
+// The options panel's scale and alpha over the first half second after its button.
+struct Opening {
+    std::vector<float> scales, alphas;
+};
+
+Opening OpenOptions(Options& options) {
     options.game.Press(*options.game.Find("ButtonOption"));
     EXPECT_TRUE(options.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Option); }));
-    options.game.Seconds(0.21);
-    return UIStation::Instance().Canvas<PopupOption>()->popupGroup->transform().localScale().x;
+    platform::RectTransform& panel = *UIStation::Instance().Canvas<PopupOption>()->popupGroup;
+    Opening seen;
+    for (int frame = 0; frame < 30; ++frame) {
+        seen.scales.push_back(panel.transform().localScale().x);
+        const auto* group = panel.gameObject().GetComponent<platform::CanvasGroup>();
+        seen.alphas.push_back(group ? group->alpha() : 1.0f);
+        options.game.Frames(1);
+    }
+    return seen;
 }
 
-TEST(Options, ReducedMotionShortensThePopsIsStoredAndKeptAtTheNextStart) {
+// With reduced motion the popup used to grow from small in a shorter pop; now it stands
+// at its size and only fades in.
+TEST(Options, ReducedMotionFadesThePopupsInIsStoredAndKeptAtTheNextStart) {
     Options options(3);
     EXPECT_FALSE(platform::ReducedMotion::On());
-    EXPECT_GT(std::abs(PopAfterAFifth(options) - 1), 0.01f) << "a full pop takes half a second";
+    const Opening full = OpenOptions(options);
+    EXPECT_LT(full.scales.front(), 0.5f) << "a full pop grows from small";
     PopupOption* popup = UIStation::Instance().Canvas<PopupOption>();
-    options.game.Seconds(0.5);
     options.game.Press(popup->ButtonMotion->gameObject());
     options.game.Frames(2);
     EXPECT_TRUE(platform::ReducedMotion::On());
     EXPECT_TRUE(PreferenceSystem::IsReducedMotion());
     EXPECT_EQ(popup->TextMotion->text(), "On");
     options.Close(*popup);
-    EXPECT_FLOAT_EQ(PopAfterAFifth(options), 1);
+
+    const Opening calm = OpenOptions(options);
+    for (const float scale : calm.scales) EXPECT_FLOAT_EQ(scale, 1);
+    EXPECT_LT(calm.alphas.front(), 0.2f);
+    EXPECT_FLOAT_EQ(calm.alphas.back(), 1);
+    EXPECT_TRUE(std::is_sorted(calm.alphas.begin(), calm.alphas.end())) << "the alpha only rises";
+    options.Close(*popup);
 
     options.game.Restart();
     ASSERT_TRUE(options.game.BootToGame());
     EXPECT_TRUE(platform::ReducedMotion::On());
+}
+
+// A purchase used to fly from the buy button to its place even with reduced motion;
+// now it stands on its place at once and fades in there.
+TEST(Options, WithReducedMotionAPurchaseFadesInOnItsPlace) {
+    test::SavedGame save;
+    save.level = 3;
+    save.money = "100000";
+    test::GameHarness game(test::BootWith(save));
+    ASSERT_TRUE(game.BootToGame());
+    game.Seconds(1);
+    GameSettings::SetReducedMotion(true);
+    const Dinosaur* bought = nullptr;
+    const int ticket = GameActions::Instance().events().Subscribe(
+        GameEventType::DinosaurBought, [&](const GameEvent& e) {
+            bought = GameSystem::Instance().scene().board->Places.at(e.PlaceID)->Dinosaur;
+        });
+    game.Press(*game.Find("ButtonBuyLvMin"));
+    GameActions::Instance().events().Unsubscribe(ticket);
+    ASSERT_TRUE(bought);
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(bought->TransformDinosaurAnimate->localPosition(), (platform::Vec3{}));
+        alphas.push_back(bought->SortingGroupAnimate->alpha());
+        game.Frames(1);
+    }
+    EXPECT_LT(alphas.front(), 0.3f);
+    EXPECT_TRUE(std::is_sorted(alphas.begin(), alphas.end()));
+    EXPECT_FLOAT_EQ(bought->SortingGroupAnimate->alpha(), 1);
+    GameSettings::SetReducedMotion(false);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "save/PreferenceSystem.h"
 #include "services/AnalyticsSystem.h"
 #include "services/StoreLink.h"
+#include "support/StorePhone.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -42,7 +43,8 @@ std::vector<std::pair<std::string, bool>> RateEvents(const test::GameHarness& ga
 
 // Two of the level-11 kind on the board: their merge finds the level-12 kind.
 struct RatePlay {
-    RatePlay() : play(Save()) {}
+    explicit RatePlay(test::HarnessOptions options = test::OnAPhoneWithAStore())
+        : play(Save(), std::move(options)) {}
     static test::SavedGame Save() {
         test::SavedGame save;
         save.level = 12;
@@ -127,6 +129,20 @@ TEST(Rate, TheBackKeyClosesWithoutAReportAndLaterReportsADismissal) {
               (std::vector<std::pair<std::string, bool>>{{"Rate3", false}}));
     EXPECT_FALSE(PreferenceSystem::IsRate());
     EXPECT_TRUE(rate.play.game.os().opened.empty());
+}
+
+// The desktop has no store, and the shipped tables name no page of the game: the rate
+// popup used to send the player to a store page there; now it is not offered.
+TEST(Rate, NotOfferedWhereRatingLeadsNowhere) {
+    RatePlay rate(test::HarnessOptions{});
+    ASSERT_TRUE(rate.play.ready());
+    rate.play.DragPlaceToPlace(0, 1);
+    ASSERT_TRUE(rate.play.game.RunUntil([] { return Station().IsOpen(UI::NewDinosaur); }, 120));
+    rate.play.game.Seconds(1.5);
+    rate.play.game.Press(Station().Canvas<PopupNewDinosaur>()->ButtonX->gameObject());
+    EXPECT_FALSE(Station().IsLiningUp(UI::Rate));
+    rate.play.game.Seconds(1);
+    EXPECT_FALSE(Station().IsOpen(UI::Rate));
 }
 
 TEST(Rate, OfferedAtTheListedLevelsOnly) {

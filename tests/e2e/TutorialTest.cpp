@@ -11,11 +11,14 @@
 #include "board/SellGroup.h"
 #include "core/Common.h"
 #include "economy/ValueSystem.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
+#include "tutorial/FingerClick.h"
 #include "tutorial/TutorialPlay.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/CanvasMain.h"
 #include "ui/CanvasTopRight.h"
@@ -66,6 +69,21 @@ bool BuysTheTutorialWay(TutorialPlay& play) {
 }
 
 // The finger points at a place when its tip is over the place's tile.
+// The hand pointing at the buy button used to cover its price; now it hangs below the
+// button and leaves the price's figures to be read (it may touch the bottom of its box).
+void ExpectThePriceInSight(TutorialPlay& play) {
+    const FingerClick* finger = TutorialSystem::Instance().Finger();
+    ASSERT_TRUE(finger && finger->RectTransformHand);
+    platform::UiLayout& ui = play.game().engine().ui();
+    const platform::Rect hand = ui.ScreenRect(finger->RectTransformHand->gameObject());
+    const platform::Rect price = ui.ScreenRect(play.bottom().TextLvMinCost->gameObject());
+    ASSERT_GT(hand.w, 0);
+    ASSERT_GT(price.w, 0);
+    const bool besideIt = hand.x >= price.x + price.w || hand.x + hand.w <= price.x;
+    EXPECT_TRUE(besideIt || hand.y >= price.y + price.h * 0.75f)
+        << "hand at y " << hand.y << ", price from " << price.y << " to " << price.y + price.h;
+}
+
 bool PointsAtPlace(TutorialPlay& play, Vec3 tip, int place) {
     return Distance(tip, play.PlacePos(place)) < 1.0f;
 }
@@ -97,7 +115,8 @@ TEST(TutorialWalkthrough, ANewGameIsTaughtTipByTipFollowingTheFinger) {
     // Buy twice where the finger points: the first lands on place 2, the second on place 1.
     Vec3 tip;
     ASSERT_TRUE(play.WaitForTapTip(tip));
-    EXPECT_LT(Distance(tip, Vec3(play.bottom().BuyButtonPos())), 1.0f);
+    EXPECT_LT(Distance(tip, Vec3(play.bottom().BuyButtonPos())), 1.6f);
+    ExpectThePriceInSight(play);
     play.TapTheFinger(tip);
     tips.ExpectDone(FeatureTip::ClickBuy1st);
     EXPECT_LT(ValueSystem::Instance().Money(), startMoney);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "data/StoreTable.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -159,22 +160,64 @@ TEST(DesktopShareTest, TheScreenshotIsWrittenAndItsPathCopied) {
 
 TEST(StoreLinkTest, OnlyTheConfiguredIdentifiersReachTheFixedTemplate) {
     test::GameHarness game;
+    ASSERT_TRUE(game.BootToGame());
+    Os(game).appStore = true;
+    EXPECT_EQ(StoreLink::Settings().applicationId, "studio.dinolaps.game") << "the shipped table";
+    StoreSettings settings = StoreLink::Settings();
+    settings.promotedProductId = "studio.dinolaps.second";
+    StoreLink::SetSettings(settings);
     EXPECT_TRUE(StoreLink::OpenRatePage());
     EXPECT_TRUE(StoreLink::OpenPromotedProduct());
     EXPECT_EQ(Os(game).opened,
               (std::vector<std::string>{
                   "https://play.google.com/store/apps/details?id=studio.dinolaps.game",
-                  "https://play.google.com/store/apps/details?id=studio.dinolaps.tarvo"}));
+                  "https://play.google.com/store/apps/details?id=studio.dinolaps.second"}));
 
-    const StoreSettings kept = StoreLink::Settings();
     for (const char* bad : {"", "a&b=c", "x/../y", "id#frag", "ok id"}) {
-        StoreSettings settings = kept;
-        settings.applicationId = bad;
-        StoreLink::SetSettings(settings);
+        StoreSettings refused = settings;
+        refused.applicationId = bad;
+        StoreLink::SetSettings(refused);
+        EXPECT_FALSE(StoreLink::CanRate()) << bad;
         EXPECT_FALSE(StoreLink::OpenRatePage()) << bad;
     }
-    StoreLink::SetSettings(kept);
+    StoreLink::SetSettings(std::nullopt);
+    EXPECT_FALSE(StoreLink::CanPromote()) << "the shipped table promotes nothing";
     EXPECT_EQ(Os(game).opened.size(), 2u);
+}
+
+// Without a store the rating opens the game's own page, or is not offered.
+TEST(StoreLinkTest, WithoutAStoreRatingOpensTheGamesPageAndNothingIsPromoted) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.BootToGame());
+    EXPECT_FALSE(StoreLink::CanRate()) << "the shipped table names no game page";
+    EXPECT_FALSE(StoreLink::OpenRatePage());
+    StoreSettings settings = StoreLink::Settings();
+    settings.gamePage = "https://dinolaps.example/";
+    settings.promotedProductId = "studio.dinolaps.second";
+    StoreLink::SetSettings(settings);
+    EXPECT_TRUE(StoreLink::CanRate());
+    EXPECT_FALSE(StoreLink::CanPromote());
+    EXPECT_TRUE(StoreLink::OpenRatePage());
+    EXPECT_FALSE(StoreLink::OpenPromotedProduct());
+    StoreLink::SetSettings(std::nullopt);
+    EXPECT_EQ(Os(game).opened, std::vector<std::string>{"https://dinolaps.example/"});
+}
+
+// A table that would open anything but an https page is refused whole.
+TEST(StoreLinkTest, ATableWithALinkThatIsNotHttpsIsRefused) {
+    for (const char* record :
+         {R"({"Common": {"PageTemplate": "file:///{0}", "ApplicationId": "a"}})",
+          R"({"Common": {"PageTemplate": "https://s/{0}", "GamePage": "javascript:x"}})",
+          R"({"Common": {"PageTemplate": "https://s/?id=x", "ApplicationId": "a"}})"}) {
+        std::string error;
+        EXPECT_EQ(StoreTable::FromText(record, error), nullptr) << record;
+        EXPECT_FALSE(error.empty()) << record;
+    }
+    std::string error;
+    EXPECT_NE(StoreTable::FromText(
+                  R"({"Common": {"PageTemplate": "https://s/{0}", "ApplicationId": "a"}})", error),
+              nullptr)
+        << error;
 }
 
 }  // namespace

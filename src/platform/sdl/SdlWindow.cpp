@@ -120,8 +120,18 @@ void SdlWindow::Place(const WindowPlacement& p) {
 void SdlWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (!fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning("Cannot switch fullscreen: {}", SDL_GetError());
+        return;
+    }
+    // Leaving fullscreen, the window kept the screen's size wherever no window manager
+    // gives the old one back, and the picture stayed at the fullscreen scale: the window
+    // takes its own size again, and the next frame draws the whole field at its scale.
+    if (fullscreen && windowedWidth_ > 0 && windowedHeight_ > 0) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    pictureLost_ = true;
 }
 
 }  // namespace dino::platform::sdl
