@@ -124,4 +124,8 @@ void SdlWindow::ToggleFullscreen() {
         Log::Warning("Cannot switch fullscreen: {}", SDL_GetError());
 }
 
+bool ShowMessageWindow(const char* title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text.c_str(), nullptr) == 0;
+}
+
 }  // namespace dino::platform::sdl
