@@ -1,6 +1,7 @@
 // dinolaps: play in a window, or run headless for screenshots and tests.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/WindowPlacement.h"
 #include "platform/sdl/WindowScreen.h"
 #include "save/DataFolder.h"
+#include "save/DataFolderLock.h"
 
 namespace {
 
@@ -48,6 +50,14 @@ int Autoplay(const dino::CommandLine& args) {
     return session.Run();
 }
 
+// Said on the console, and in a window too unless the game runs without one.
+void AlreadyRunning(const std::filesystem::path& folder, bool headless) {
+    const std::string text = "Dino Laps is already running with the data folder\n" +
+                             folder.string() + "\nThis copy closes without changing anything.";
+    std::fprintf(stderr, "dinolaps: %s\n", text.c_str());
+    if (!headless) dino::platform::sdl::ShowMessageWindow("Dino Laps is already running", text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +80,16 @@ int main(int argc, char** argv) {
         AssetFolder::Find(args.assets, AssetFolder::RunningExecutable(argv[0]), DINO_VERSION);
     args.game.assetsRoot = assets.root;
     args.game.assetsProblem = assets.problem;
+    // Before anything opens the store: a second copy on the same folder writes nothing.
+    if (!args.game.dataDir.empty()) DataFolder::Set(args.game.dataDir);
+    std::optional<DataFolderLock> lock;
+    if (!args.autoplay || !args.game.dataDir.empty()) {
+        lock.emplace(DataFolder::Get());
+        if (lock->state() == DataFolderLock::State::HeldElsewhere) {
+            AlreadyRunning(DataFolder::Get(), args.headless || (args.autoplay && !args.realtime));
+            return 3;
+        }
+    }
     if (args.autoplay) return Autoplay(args);
     // --exit-when-interactive: the start-up time, once the game can be played.
     const auto interactiveExit = [&args](const GameApp& app) {

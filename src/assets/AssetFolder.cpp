@@ -19,26 +19,36 @@ bool HoldsData(const fs::path& folder) {
     return fs::is_directory(folder / "tables", ec);
 }
 
+// Editors on some systems start a text with a byte-order mark.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    if (text.starts_with(Mark)) text.remove_prefix(Mark.size());
+    return text;
+}
+
 // The version the folder was installed for, or "" for an unstamped development copy.
 std::string StampedVersion(const fs::path& folder) {
-    std::string text;
-    if (!ReadFile(folder / "VERSION", text)) return {};
-    const auto end = text.find_first_of("\r\n");
-    if (end != std::string::npos) text.resize(end);
-    return text;
+    constexpr size_t MaxVersionBytes = 256;
+    const platform::FileRead read =
+        platform::ReadSmallFile(folder / "VERSION", MaxVersionBytes, platform::Links::Follow);
+    if (!read.Ok()) return {};
+    const std::string_view text = WithoutByteOrderMark(read.text);
+    return std::string(text.substr(0, text.find_first_of("\r\n")));
 }
 
 // The files an installed folder lists in its MANIFEST that are not there; none for a
 // development copy, which has no list.
 std::vector<std::string> MissingFiles(const fs::path& folder) {
-    std::string text;
+    std::string read;
     std::vector<std::string> missing;
-    if (!ReadFile(folder / "MANIFEST", text)) return missing;
+    if (!ReadFile(folder / "MANIFEST", read)) return missing;
+    const std::string_view text = WithoutByteOrderMark(read);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string name = text.substr(start, end - start);
+        std::string name(text.substr(start, end - start));
+        if (name.ends_with('\r')) name.pop_back();
         start = end + 1;
         std::error_code ec;
         if (!name.empty() && !fs::is_regular_file(folder / name, ec)) missing.push_back(name);

@@ -1,12 +1,11 @@
 #include "autoplay/AutoplayReport.h"
 
-#include <fstream>
-
 #include "app/GameSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "economy/ValueSystem.h"
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 #include "save/PlayerDataSystem.h"
 
@@ -58,22 +57,9 @@ nlohmann::json AutoplayReport::Document(nlohmann::json summary) const {
 }
 
 bool AutoplayReport::Write(const std::filesystem::path& path, const nlohmann::json& document) {
-    std::filesystem::path temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
-        if (!out) {
-            platform::Log::Error("Cannot write the autoplay report {}", temp.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec)
-        platform::Log::Error("Cannot move the autoplay report to {}: {}", path.string(),
-                             ec.message());
-    return !ec;
+    const platform::FileWrite written = platform::ReplaceFile(path, document.dump(2) + '\n');
+    if (!written.Ok()) platform::Log::Error("Cannot write the autoplay report: {}", written.error);
+    return written.Ok();
 }
 
 }  // namespace dino::autoplay

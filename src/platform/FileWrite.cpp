@@ -108,6 +108,22 @@ FileWrite CreateNewFile(const std::filesystem::path& path, std::string_view byte
     return written;
 }
 
+FileWrite AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               FileMode);
+    if (fd < 0) return Failed(Why("open", path, errno));
+    struct stat st {};
+    std::string error;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        error = fmt::format("{} is not a regular file", path.string());
+    else if (!WriteAll(fd, bytes))
+        error = Why("write", path, errno);
+    ::close(fd);
+    if (!error.empty()) return Failed(std::move(error));
+    return {FileWrite::Status::Written, {}};
+}
+
 FileWrite CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     const int source = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (source < 0) return Failed(Why("open", from, errno));

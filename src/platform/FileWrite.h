@@ -29,6 +29,10 @@ FileWrite ReplaceFile(const std::filesystem::path& path, std::string_view bytes)
 // Makes path new with bytes; never replaces or follows what is at path.
 FileWrite CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Adds bytes at the end of the regular file at path, made when missing: for logs that
+// only grow. A link or anything but a regular file at path is refused.
+FileWrite AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Copies the regular file from (not followed when a link) to a new file at to, in
 // pieces: the copy may be large. On failure no part of the copy is left.
 FileWrite CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);

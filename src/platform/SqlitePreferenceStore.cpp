@@ -207,6 +207,18 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::OpenReadWrite(Sync sync) {
 bool SqlitePreferenceStore::OpenReadOnly() {
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     bool read = OpenWith(file_.string(), flags) && Exec("SELECT count(*) FROM sqlite_schema");
+    if (!read && !IsNotADatabase(db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN)) {
+        // A full disk cannot take the log's shared-memory index ("disk I/O error"). Held
+        // exclusively (the game is the folder's only one) the index lives in memory and
+        // the log is still read, so the latest commits count; SQLite allows that to a
+        // connection that may write only. The store still refuses every write, and the
+        // files stay as they are at the close.
+        Close();
+        read = OpenWith(file_.string(),
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW) &&
+               sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK &&
+               Exec("PRAGMA locking_mode=EXCLUSIVE") && Exec("SELECT count(*) FROM sqlite_schema");
+    }
     if (!read && !IsNotADatabase(db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN) &&
         !Exists(file_.string() + "-wal")) {
         // A read-only folder cannot hold the log's shared-memory file. Without a log

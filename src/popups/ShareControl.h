@@ -1,7 +1,8 @@
 #pragma once
 // Takes a screenshot of the current screen into the data folder and hands the file
 // to the share sheet. before and after run around the capture (to show a logo and
-// hide buttons, say); a file that does not appear within a second is not shared.
+// hide buttons, say). A picture that could not be written, or does not appear within
+// a second, is not shared, and a toast says so.
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -1,14 +1,10 @@
 #include "save/EditorMaster.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/FileRead.h"
 #include "platform/FileWrite.h"
 #include "platform/Log.h"
 #include "save/PlayerDataJson.h"
@@ -21,45 +17,28 @@ using platform::PreferenceRead;
 
 namespace {
 
+// A saved game is tens of kilobytes; a save code holds at most a megabyte of one.
+constexpr size_t MaxSaveFileBytes = 16 * 1024 * 1024;
+
 PreferenceRead ReadFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        if (ec) return {PreferenceRead::Status::Failed, {}};
-        return {PreferenceRead::Status::Missing, {}};
+    platform::FileRead read = platform::ReadSmallFile(path, MaxSaveFileBytes);
+    switch (read.status) {
+        case platform::FileRead::Status::Read:
+            return {PreferenceRead::Status::Found, std::move(read.text)};
+        case platform::FileRead::Status::Missing:
+            return {PreferenceRead::Status::Missing, {}};
+        case platform::FileRead::Status::Refused:
+        case platform::FileRead::Status::Failed:
+            break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return {PreferenceRead::Status::Failed, {}};
-    std::ostringstream text;
-    if (in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
-    if (in.bad()) return {PreferenceRead::Status::Failed, {}};
-    return {PreferenceRead::Status::Found, std::move(text).str()};
+    return {PreferenceRead::Status::Failed, {}};
 }
 
-// Writes a sibling file, flushes it to the disk and renames it over path: a crash
-// leaves either the old or the new file, never part of one.
+// A crash leaves either the old or the new file, never part of one.
 bool WriteFileWhole(const std::filesystem::path& path, std::string_view text) {
-    const std::string temporary = path.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Save File {}: {}", temporary, std::strerror(errno));
-        return false;
-    }
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    const bool complete = written == text.size() && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!complete || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("Save File {}: {}", path.string(), std::strerror(complete ? errno : savedErrno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    const platform::FileWrite written = platform::ReplaceFile(path, text);
+    if (!written.Ok()) Log::Error("Save File {}: {}", path.string(), written.error);
+    return written.Ok();
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <random>
 
+#include "platform/FileRead.h"
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 
 namespace dino {
@@ -29,30 +30,21 @@ std::string AnalyticsUserId::Generate() {
 
 std::string AnalyticsUserId::LoadOrCreate(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FileName;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text;
-        std::getline(in, text);
+    constexpr size_t MaxFileBytes = 256;  // one id of 32 characters and a line end
+    const platform::FileRead read = platform::ReadSmallFile(file, MaxFileBytes);
+    if (read.Ok()) {
+        const std::string text = read.text.substr(0, read.text.find_first_of("\r\n"));
         if (IsValid(text)) return text;
+    }
+    if (read.status != platform::FileRead::Status::Missing)
         Log::Warning("{} does not hold a user id; a new one replaces it", file.string());
-    }
     std::string id = Generate();
-    // Written beside and renamed over, so that a crash never leaves half an id.
+    std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path temp = folder / (std::string(FileName) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << id << '\n';
-        if (!out) {
-            Log::Warning("Cannot store the analytics user id in {}; it lasts this run only",
-                         folder.string());
-            return id;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec)
-        Log::Warning("Cannot store the analytics user id in {}: {}", file.string(), ec.message());
+    const platform::FileWrite written = platform::ReplaceFile(file, id + '\n');
+    if (!written.Ok())
+        Log::Warning("Cannot store the analytics user id; it lasts this run only: {}",
+                     written.error);
     return id;
 }
 

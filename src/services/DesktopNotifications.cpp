@@ -1,16 +1,23 @@
 #include "services/DesktopNotifications.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/FileRead.h"
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 
 namespace dino {
 
 using nlohmann::json;
 using platform::Log;
+
+namespace {
+
+// A few reminders of a few short lines each; far more is no schedule the game wrote.
+constexpr size_t MaxFileBytes = 256 * 1024;
+
+}  // namespace
 
 bool DesktopNotifications::Parse(const std::string& text, std::vector<LocalNotification>& scheduled,
                                  int& badge, std::string& error) {
@@ -65,13 +72,10 @@ bool DesktopNotifications::Parse(const std::string& text, std::vector<LocalNotif
 }
 
 void DesktopNotifications::Initialize() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const platform::FileRead read = platform::ReadSmallFile(file_, MaxFileBytes);
+    if (!read.Ok()) return;
     std::string error;
-    if (!Parse(text.str(), scheduled_, badge_, error))
+    if (!Parse(read.text, scheduled_, badge_, error))
         Log::Warning("{}: {}; the schedule starts empty", file_.string(), error);
 }
 
@@ -103,20 +107,9 @@ void DesktopNotifications::Write() const {
     const json doc = {{"badge", badge_}, {"scheduled", std::move(list)}};
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    // Beside, then over: a crash leaves the old schedule or the new one, never half.
-    const std::filesystem::path temp = file_.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        if (!out) {
-            Log::Warning("Cannot write the notification schedule to {}", temp.string());
-            return;
-        }
-    }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec)
-        Log::Warning("Cannot write the notification schedule to {}: {}", file_.string(),
-                     ec.message());
+    const platform::FileWrite written = platform::ReplaceFile(
+        file_, doc.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+    if (!written.Ok()) Log::Warning("Cannot write the notification schedule: {}", written.error);
 }
 
 }  // namespace dino

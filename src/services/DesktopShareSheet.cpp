@@ -1,5 +1,7 @@
 #include "services/DesktopShareSheet.h"
 
+#include "assets/ResourceStation.h"
+#include "data/LocalizationTable.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "services/Toast.h"
@@ -11,10 +13,15 @@ using platform::Log;
 void DesktopShareSheet::Share(const std::filesystem::path& file) {
     const std::string path = file.string();
     Log::Info("Shared picture: {}", path);
-    if (platform::Engine::Get().platform().SetClipboardText(path))
-        Toast::Show("Picture saved - its path is on the clipboard");
-    else
-        Toast::Show("Picture saved: " + path);
+    const auto* table = ResourceStation::Instance().LoadJson<LocalizationTable>();
+    const bool copied = platform::Engine::Get().platform().SetClipboardText(path);
+    std::string text;
+    if (table)
+        text = copied ? table->LocalizationText("Share_Saved")
+                      : table->LocalizationFormat("Share_SavedAt", path);
+    if (text.empty())
+        text = copied ? "Picture saved - its path is on the clipboard" : "Picture saved: " + path;
+    Toast::Show(std::move(text));
 }
 
 }  // namespace dino

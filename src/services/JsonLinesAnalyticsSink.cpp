@@ -1,10 +1,9 @@
 #include "services/JsonLinesAnalyticsSink.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <system_error>
 
 #include "core/Common.h"
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 
 namespace dino {
@@ -13,20 +12,18 @@ using platform::Log;
 
 namespace {
 
-bool OpenForAppend(const std::filesystem::path& file, std::ofstream& out) {
+void MakeFolder(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    out.open(file, std::ios::app | std::ios::binary);
-    return out.is_open();
 }
 
 }  // namespace
 
 DependencyStatus JsonLinesAnalyticsSink::CheckDependencies() {
-    std::ofstream out;
-    if (OpenForAppend(file_, out)) return DependencyStatus::Available;
-    Log::Warning("Analytics {}: cannot write {}: {}", backend_, file_.string(),
-                 std::strerror(errno));
+    MakeFolder(file_);
+    const platform::FileWrite opened = platform::AppendToFile(file_, {});
+    if (opened.Ok()) return DependencyStatus::Available;
+    Log::Warning("Analytics {}: cannot write: {}", backend_, opened.error);
     return DependencyStatus::UnavailableOther;
 }
 
@@ -38,18 +35,12 @@ void JsonLinesAnalyticsSink::Send(std::string_view name, const nlohmann::json& p
         {"parameters", parameters.is_object() ? parameters : nlohmann::json::object()},
     };
     if (!userId_.empty()) line["userId"] = userId_;
-    std::ofstream out;
-    if (!OpenForAppend(file_, out)) {
-        Log::Warning("Analytics {}: event {} dropped, cannot write {}", backend_, name,
-                     file_.string());
-        return;
-    }
+    MakeFolder(file_);
     // Replace, not throw, on text that is not UTF-8: an event must never stop the game.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out)
-        Log::Warning("Analytics {}: event {} may be incomplete in {}", backend_, name,
-                     file_.string());
+    const platform::FileWrite written = platform::AppendToFile(
+        file_, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    if (!written.Ok())
+        Log::Warning("Analytics {}: event {} dropped: {}", backend_, name, written.error);
 }
 
 }  // namespace dino

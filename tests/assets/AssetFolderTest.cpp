@@ -78,6 +78,18 @@ TEST_F(AssetFolderTest, AnInstalledFolderThatLostAListedFileIsRefused) {
     EXPECT_EQ(AssetFolder::Choose({folder}, "1.2.0").root, folder);
 }
 
+// Files saved by editors of other systems: a byte-order mark before the version,
+// CRLF line ends in the list of files. A good install stays good.
+TEST_F(AssetFolderTest, AByteOrderMarkAndCrlfLineEndsAreAccepted) {
+    const fs::path folder = Data("installed");
+    std::ofstream(folder / "VERSION") << "\xEF\xBB\xBF"
+                                      << "1.2.0\r\n";
+    std::ofstream(folder / "tables" / "ExpTable.json") << "{}";
+    std::ofstream(folder / "MANIFEST") << "\xEF\xBB\xBFtables/ExpTable.json\r\nVERSION\r\n";
+    const AssetFolder found = AssetFolder::Choose({folder}, "1.2.0");
+    EXPECT_EQ(found.root, folder) << found.problem;
+}
+
 TEST_F(AssetFolderTest, TheChosenFolderIsUsedThroughALinkAndWhenReadOnly) {
     const fs::path real = Data("real", "1.2.0");
     fs::create_directory_symlink(real, dir / "link");

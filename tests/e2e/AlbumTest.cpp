@@ -33,6 +33,7 @@
 #include "popups/ShareControl.h"
 #include "save/PlayerDataSystem.h"
 #include "services/AnalyticsSystem.h"
+#include "services/Toast.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
 #include "track/DinosaurRunGroup.h"
@@ -306,6 +307,57 @@ TEST_F(Album, AScreenshotNeverWrittenIsNotSharedAndTheButtonsComeBack) {
     EXPECT_TRUE(share->ButtonShare->gameObject().activeSelf());
     EXPECT_TRUE(share->ButtonX->gameObject().activeSelf());
     ShareControl::SetShareSheet(nullptr);
+}
+
+// Whatever else holds the picture's name: a folder is left alone and nothing is
+// shared; a planted link is replaced by the picture, and where it pointed stays as it was.
+TEST_F(Album, ThePictureGoesOnlyIntoAFileOfItsOwnAndAFailedOneSaysSo) {
+    const fs::path outside =
+        fs::temp_directory_path() / ("dinolaps-outside-" + std::to_string(::getpid()));
+    std::ofstream(outside) << "not the game's";
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a link");
+        test::HarnessOptions drawn;
+        drawn.software = true;
+        drawn.screen = {540, 960};
+        drawn.beforeBoot = [&](const fs::path& dir) {
+            fs::create_directories(dir);
+            const fs::path shot = dir / ShareControl::SHARE_PHOTO_NAME;
+            if (folder) {
+                fs::create_directories(shot / "kept");
+            } else {
+                fs::create_symlink(outside, shot);
+            }
+        };
+        Boot(Owning({2}), drawn);
+        PopupAlbum& album = OpenAlbum();
+        game->Press(album.ElementAlbums[1]->ButtonShare->gameObject());
+        auto* share = Station().Canvas<PopupShare>();
+        ASSERT_TRUE(share && share->IsOpen());
+        platform::Log::StartCapture();
+        game->Press(share->ButtonShare->gameObject());
+        game->Seconds(0.5);
+
+        const fs::path shot = game->dataDir() / ShareControl::SHARE_PHOTO_NAME;
+        const GameObject* toast = game->Find(Toast::ObjectName);
+        ASSERT_NE(toast, nullptr);
+        const std::string said = toast->GetComponent<Toast>()->text();
+        if (folder) {
+            EXPECT_EQ(said, "The picture could not be saved, so nothing was shared");
+            EXPECT_FALSE(platform::Log::Contains("Shared picture"));
+            EXPECT_TRUE(fs::is_directory(shot / "kept"));
+            EXPECT_TRUE(game->os().clipboard.empty());
+        } else {
+            EXPECT_EQ(said, "Picture saved - its path is on the clipboard");
+            EXPECT_TRUE(platform::Log::Contains("Shared picture: " + shot.string()));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(shot)));
+        }
+        platform::Log::StopCapture();
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+        game.reset();
+    }
+    fs::remove(outside);
 }
 
 TEST_F(Album, APopupDestroyedDuringTheCaptureEndsTheShareQuietly) {

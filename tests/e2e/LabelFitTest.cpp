@@ -235,6 +235,14 @@ TEST_P(LabelFit, TheErrorScreensKeepTheirTextsInside) {
         EXPECT_EQ(Overflows(game.engine()), std::vector<std::string>{}) << name;
         if (const std::string path = Shot(name, language, shape); !path.empty())
             game.Screenshot(path);
+        ErrorScreen* screen = World::Get().FindObjectOfType<ErrorScreen>();
+        if (!screen->newGameButton()) continue;
+        // Once the copy is kept, the body names it: a long path in the same card.
+        game.Press(*screen->newGameButton());
+        game.Frames(2);
+        EXPECT_EQ(Overflows(game.engine()), std::vector<std::string>{}) << name << " copied";
+        if (const std::string path = Shot("save-copied", language, shape); !path.empty())
+            game.Screenshot(path);
     }
 }
 

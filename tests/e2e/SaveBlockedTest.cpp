@@ -2,7 +2,9 @@
 // notice says that nothing is saved, every save is refused with a log line, and the
 // player's data is never replaced by a new game.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -139,6 +141,57 @@ TEST(SaveBlockedScreenshot, AReadOnlyDiskPlaysOnFromTheSavedGameAndSavesNothing)
 
     EXPECT_EQ(StoreFiles(game.dataDir()), before);
     fs::remove_all(game.dataDir());
+}
+
+// No file may grow by a byte (the file-size limit holds for root too, unlike a
+// read-only folder): the store's log cannot be set up, so its switch to WAL fails
+// with "disk I/O error". The saved game is still read and played, and the notice says
+// that nothing is saved.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    void Fill() const {
+        rlimit full = old_;
+        full.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+TEST(SaveBlocked, AFullDiskAtTheStartReadsTheSavedGameAndShowsTheNotice) {
+    const FullDisk disk;
+    test::HarnessOptions options = test::BootWith(Progress());
+    const auto writeFirst = options.beforeBoot;
+    std::string database;
+    options.beforeBoot = [&](const fs::path& dir) {
+        writeFirst(dir);
+        platform::PreferenceStore::ResetCurrent();
+        database = StoreFiles(dir).at(platform::SqlitePreferenceStore::FileName);
+        disk.Fill();
+    };
+    test::GameHarness game(options);
+    ASSERT_TRUE(game.BootToGame());
+
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    EXPECT_EQ(data.GetLevel(), 7);
+    EXPECT_EQ(data.GetMoney().ToString(), "987654");
+    EXPECT_TRUE(data.IsSaveBlocked());
+    EXPECT_TRUE(NoticeShown());
+    game.Seconds(12);  // past an autosave
+    game.Close();
+
+    for (const auto& [name, bytes] : StoreFiles(game.dataDir()))
+        EXPECT_EQ(bytes, name == platform::SqlitePreferenceStore::FileName ? database : "") << name;
 }
 
 TEST(SaveBlocked, AFullDiskShowsTheNoticeUntilASaveWorksAgain) {

@@ -147,6 +147,38 @@ TEST_F(StoreFaultsTest, AFullDiskRefusesTheWriteAndKeepsTheLastOne) {
     EXPECT_TRUE(store.SetString("GameSave2", "room again"));
 }
 
+// As a kill leaves it, the log holds the last commit: a disk full at the next start
+// cannot take the log's index, and the store is still read with that commit.
+TEST_F(StoreFaultsTest, AFullDiskAtTheOpenStillReadsTheLatestCommitOfTheLog) {
+    const fs::path killed = folder_ / "killed";
+    fs::create_directories(killed);
+    {
+        SqlitePreferenceStore store(File());
+        ASSERT_TRUE(store.SetString("GameSave1", "older"));
+        ASSERT_TRUE(store.SetString("GameSave1", "newest"));
+        for (const char* suffix : {"", "-wal"})
+            fs::copy_file(File().string() + suffix,
+                          killed / (std::string(SqlitePreferenceStore::FileName) + suffix));
+    }
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    {
+        SqlitePreferenceStore store(killed / SqlitePreferenceStore::FileName);
+        EXPECT_TRUE(store.IsOpen());
+        EXPECT_FALSE(store.IsWritable());
+        EXPECT_EQ(store.ReadString("GameSave1").text, "newest");
+        EXPECT_FALSE(store.SetString("GameSave1", "{}"));
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    SqlitePreferenceStore again(killed / SqlitePreferenceStore::FileName);
+    EXPECT_EQ(again.ReadString("GameSave1").text, "newest");
+}
+
 class StoreBehindALink : public StoreFaultsTest,
                          public ::testing::WithParamInterface<const char*> {};
 

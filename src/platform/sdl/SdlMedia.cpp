@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <string>
 
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 
 namespace dino::platform::sdl {
@@ -42,6 +44,50 @@ Pixels TakePixels(SDL_Surface* surface) {
     return out;
 }
 
+// A file in memory that grows as SDL writes to it.
+class MemoryFile {
+public:
+    // SDL owns the handle: it is closed by the call it is handed to.
+    SDL_RWops* Open() {
+        SDL_RWops* rw = SDL_AllocRW();
+        if (!rw) return nullptr;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = this;
+        rw->size = [](SDL_RWops* r) { return static_cast<Sint64>(Of(r).bytes_.size()); };
+        rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+            MemoryFile& f = Of(r);
+            const Sint64 base = whence == RW_SEEK_SET   ? 0
+                                : whence == RW_SEEK_CUR ? static_cast<Sint64>(f.at_)
+                                                        : static_cast<Sint64>(f.bytes_.size());
+            if (base + offset < 0) return -1;
+            f.at_ = static_cast<size_t>(base + offset);
+            return base + offset;
+        };
+        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) -> size_t {
+            MemoryFile& f = Of(r);
+            const size_t n = size * count;
+            if (f.bytes_.size() < f.at_ + n) f.bytes_.resize(f.at_ + n);
+            std::memcpy(f.bytes_.data() + f.at_, data, n);
+            f.at_ += n;
+            return count;
+        };
+        rw->close = [](SDL_RWops* r) {
+            SDL_FreeRW(r);
+            return 0;
+        };
+        return rw;
+    }
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    static MemoryFile& Of(SDL_RWops* rw) {
+        return *static_cast<MemoryFile*>(rw->hidden.unknown.data1);
+    }
+    std::string bytes_;
+    size_t at_ = 0;
+};
+
 }  // namespace
 
 void InitSdlMedia() {
@@ -76,9 +122,17 @@ bool SavePng(const std::string& path, const void* argb, int width, int height, i
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(argb), width, height, 32,
                                                         pitch, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    // Encoded in memory, then written as every file of the game is.
+    MemoryFile png;
+    const bool encoded = IMG_SavePNG_RW(s, png.Open(), 1) == 0;
     SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) {
+        Log::Error("Cannot encode the picture for {}: {}", path, IMG_GetError());
+        return false;
+    }
+    const FileWrite written = ReplaceFile(path, png.Bytes());
+    if (!written.Ok()) Log::Error("Cannot save the picture: {}", written.error);
+    return written.Ok();
 }
 
 FontBook::~FontBook() {

@@ -134,4 +134,8 @@ void SdlWindow::ToggleFullscreen() {
     pictureLost_ = true;
 }
 
+bool ShowMessageWindow(const char* title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text.c_str(), nullptr) == 0;
+}
+
 }  // namespace dino::platform::sdl

@@ -6,6 +6,7 @@
 // nothing in the game changed.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/Math.h"
 #include "platform/sdl/WindowPlacement.h"
@@ -54,5 +55,9 @@ private:
     bool mapsPointer_ = false;
     bool pictureLost_ = true;
 };
+
+// A message in a small window of its own that waits for the player's OK; false when
+// there is no display to show it on.
+bool ShowMessageWindow(const char* title, const std::string& text);
 
 }  // namespace dino::platform::sdl

@@ -1,10 +1,10 @@
 #include "platform/sdl/WindowPlacement.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "platform/FileRead.h"
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 
 namespace dino::platform::sdl {
@@ -12,6 +12,8 @@ namespace dino::platform::sdl {
 namespace {
 
 constexpr int MinSide = 64, MaxSide = 16384;
+// The file holds three short fields.
+constexpr size_t MaxFileBytes = 4096;
 
 bool Side(const nlohmann::json& doc, const char* key, int& out) {
     const auto it = doc.find(key);
@@ -25,11 +27,9 @@ bool Side(const nlohmann::json& doc, const char* key, int& out) {
 }  // namespace
 
 std::optional<WindowPlacement> WindowPlacement::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const FileRead read = ReadSmallFile(file, MaxFileBytes);
+    if (!read.Ok()) return std::nullopt;
+    const auto doc = nlohmann::json::parse(read.text, nullptr, false);
     WindowPlacement p;
     const auto fullscreen = doc.is_object() ? doc.find("fullscreen") : doc.end();
     if (!doc.is_object() || !Side(doc, "width", p.width) || !Side(doc, "height", p.height) ||
@@ -45,21 +45,12 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::filesystem::path
 bool WindowPlacement::Save(const std::filesystem::path& file) const {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temp = file;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << nlohmann::json{{"width", width}, {"height", height}, {"fullscreen", fullscreen}}
-                   .dump()
-            << '\n';
-        if (!out.flush()) {
-            Log::Warning("Cannot write the window size to {}", temp.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) Log::Warning("Cannot keep the window size in {}: {}", file.string(), ec.message());
-    return !ec;
+    const std::string text =
+        nlohmann::json{{"width", width}, {"height", height}, {"fullscreen", fullscreen}}.dump() +
+        '\n';
+    const FileWrite written = ReplaceFile(file, text);
+    if (!written.Ok()) Log::Warning("Cannot keep the window size: {}", written.error);
+    return written.Ok();
 }
 
 }  // namespace dino::platform::sdl

@@ -1,7 +1,9 @@
 #include "platform/web/PngFiles.h"
 
+#include <string>
 #include <vector>
 
+#include "platform/FileWrite.h"
 #include "platform/Log.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -43,7 +45,16 @@ bool SavePng(const std::string& path, const uint32_t* argb, int width, int heigh
         rgba[i * 4 + 2] = static_cast<uint8_t>(c);
         rgba[i * 4 + 3] = static_cast<uint8_t>(c >> 24);
     }
-    return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4) == 0)
+        return false;
+    const FileWrite written = ReplaceFile(path, png);
+    if (!written.Ok()) Log::Error("Cannot save the picture: {}", written.error);
+    return written.Ok();
 }
 
 }  // namespace dino::platform::web
