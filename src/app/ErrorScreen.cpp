@@ -147,18 +147,21 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail, bo
 
     const std::string quit = TextOr(table, "SaveError_Quit", "Quit");
     const Color quitColor = Color::Bytes(235, 120, 60);
+    // A web page opened on its own cannot be left from inside: only the new game is offered.
+    const bool canLeave = Engine::Get().platform().CanLeave();
     Text* label = nullptr;
     if (offerNewGame) {
         const std::string newGame = TextOr(table, "SaveError_NewGame", "Start a new game");
         ErrorScreen* self = &screen;
         screen.newGame_ = &ScreenButton(
             "NewGame", card.transform(), newGame,
-            {{-215, 120}, {400, 140}, 46, Color::Bytes(90, 170, 90)}, [self] { self->OnNewGame(); },
-            screen.newGameLabel_);
-        screen.quit_ = &ScreenButton(
-            "Quit", card.transform(), quit, {{215, 120}, {400, 140}, 46, quitColor}, [] { Quit(); },
-            label);
-    } else {
+            {{canLeave ? -215.0f : 0.0f, 120}, {400, 140}, 46, Color::Bytes(90, 170, 90)},
+            [self] { self->OnNewGame(); }, screen.newGameLabel_);
+        if (canLeave)
+            screen.quit_ = &ScreenButton("Quit", card.transform(), quit,
+                                         {{215, 120}, {400, 140}, 46, quitColor},
+                                         [] { Quit(); }, label);
+    } else if (canLeave) {
         screen.quit_ = &ScreenButton(
             "Quit", card.transform(), quit, {{0, 120}, {420, 140}, 52, quitColor}, [] { Quit(); },
             label);
@@ -198,7 +201,10 @@ void ErrorScreen::OnNewGame() {
 }
 
 void ErrorScreen::Quit() {
-    // Without saving: nothing of this run is worth keeping, and the game did not run.
+    // Without saving: nothing of this run is worth keeping, and the game did not run. A page
+    // goes back to the page before it, never leaving a stopped game behind.
+    IPlatform& platform = Engine::Get().platform();
+    if (!platform.CanLeave() || platform.Leave()) return;
     Engine::Get().RequestQuit();
 }
 

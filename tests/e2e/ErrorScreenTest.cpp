@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "app/ErrorScreen.h"
@@ -19,8 +20,10 @@
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/IPlatform.h"
 #include "platform/Input.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RectTransform.h"
 #include "platform/World.h"
 #include "save/DataFolder.h"
 #include "save/PreferenceSystem.h"
@@ -275,6 +278,29 @@ TEST(ErrorScreenNewGame, ACopyThatCannotBeMadeChangesNothingAndSaysSo) {
     EXPECT_TRUE(fs::is_symlink(game.dataDir() / "Preferences.sqlite"));
     EXPECT_EQ(Files(elsewhere.path),
               (std::map<std::string, std::string>{{"target", "not the game's"}}));
+}
+
+// A web page opened on its own cannot be left from inside: the screen offers only the new
+// game, in the middle, and the Back key leaves no stopped page behind.
+TEST(ErrorScreenNewGame, APageThatCannotBeLeftOffersOnlyTheNewGame) {
+    struct PageOnItsOwn : platform::ScriptedPlatform {
+        bool CanLeave() override { return false; }
+    };
+    const fs::path& broken = UnreadableFolder();
+    test::HarnessOptions options;
+    options.platform = [] { return std::make_unique<PageOnItsOwn>(); };
+    options.beforeBoot = [&broken](const fs::path& dir) { CopyInto(broken, dir); };
+    test::GameHarness game(options);
+    ErrorScreen* screen = ShownScreen(game);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->quitButton(), nullptr);
+    ASSERT_NE(screen->newGameButton(), nullptr);
+    EXPECT_EQ(screen->newGameButton()->GetComponent<platform::RectTransform>()->anchoredPosition().x,
+              0);
+    game.Key(platform::Key::Escape);
+    game.Frames(2);
+    EXPECT_FALSE(game.engine().quitRequested());
+    game.Close();
 }
 
 // Invisible dinosaurs are a broken install: the screen names the folder.
