@@ -23,6 +23,8 @@ test: deps
 # checked there.
 test-web: web
 	@./tests/web/run.sh
+	@./tests/web/run.sh load-failure-test.mjs
+	@./tests/web/run.sh offline-test.mjs
 	@./tests/web/run-probes.sh
 
 # Draws the screenshot tests' reference pictures in tests/reference/ afresh (the

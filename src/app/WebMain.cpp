@@ -1,6 +1,6 @@
 // The game in a web page: the page (web/boot.js) has chosen the canvas's size and
 // loaded the game's files into the page's file system; the browser calls Tick once
-// per animation frame.
+// per animation frame while the game moves, and sleeps on a timer while it waits.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -47,7 +47,30 @@ EM_JS(void, dino_page_state, (int state), {
         Module.dinoInteractiveAt = performance.now();
         console.log('dinolaps: interactive after ' + (performance.now() / 1000).toFixed(3) + ' s');
     }
+    if (state == 1 && Module.dinoOnInteractive) Module.dinoOnInteractive();
     if (state == 2 && Module.dinoClosed) Module.dinoClosed();
+});
+
+// The next frame in `seconds`: an animation frame when that is about one display frame
+// away, else a timer first, so that a waiting page asks the browser for nothing (an
+// animation frame asked for and skipped still costs the browser a frame). The timer ends
+// in an animation frame, which a hidden page never gets. Input wakes the page at once
+// (Module.dinoWake, called by the platform's listeners).
+EM_JS(void, dino_page_wait, (double seconds), {
+    const loop = Module.dinoLoop || (Module.dinoLoop = {timer : 0, frame : 0});
+    const tick = () => {
+        loop.frame = 0;
+        Module._dino_web_tick();
+    };
+    const frame = () => {
+        clearTimeout(loop.timer);
+        loop.timer = 0;
+        if (!loop.frame) loop.frame = requestAnimationFrame(tick);
+    };
+    Module.dinoWake = frame;
+    if (loop.frame || loop.timer) return;
+    if (seconds < 0.025) frame();
+    else loop.timer = setTimeout(frame, (seconds - 0.012) * 1000);
 });
 // clang-format on
 
@@ -56,7 +79,7 @@ struct WebGame {
     platform::web::WebAudio* audio = nullptr;
     platform::FramePacer pacer;
     double last = 0, nextAt = 0;
-    bool interactive = false;
+    bool interactive = false, closed = false;
 };
 
 WebGame& Game() {
@@ -64,12 +87,11 @@ WebGame& Game() {
     return game;
 }
 
-// Animation frames come at the display's rate; the pacer decides which of them draw.
-// A frame within a few milliseconds of its time runs, so that 60 a second on a 60 Hz
-// display is every frame.
+// The pacer decides when frames draw. A frame within a few milliseconds of its time runs,
+// so that 60 a second on a 60 Hz display is every animation frame.
 void Frame(bool force) {
     WebGame& g = Game();
-    if (!g.app) return;
+    if (!g.app || g.closed) return;
     platform::IPlatform& os = g.app->engine().platform();
     const double now = os.MonotonicSeconds();
     if (!force && now + 0.004 < g.nextAt && !platform::web::WebPlatform::InputWaiting()) return;
@@ -82,7 +104,7 @@ void Frame(bool force) {
     }
     if (g.app->quitRequested()) {
         g.app->engine().Quit();
-        emscripten_cancel_main_loop();
+        g.closed = true;
         dino_page_state(2);
         return;
     }
@@ -91,13 +113,17 @@ void Frame(bool force) {
                                   {engine.touched(), engine.drawn(), engine.hurried()});
 }
 
-void Tick() {
-    Frame(false);
-}
-
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void dino_web_tick() {
+    Frame(false);
+    WebGame& g = Game();
+    if (g.closed) return;
+    const double now = g.app->engine().platform().MonotonicSeconds();
+    dino_page_wait(platform::web::WebPlatform::InputWaiting() ? 0 : g.nextAt - 0.004 - now);
+}
 
 // The page was hidden (0: the game pauses and saves at once, as the browser may not
 // give it another frame) or shown again (1: offline earnings follow).
@@ -151,6 +177,6 @@ int main() {
     g.audio = audio.get();
     g.app->engine().SetAudio(std::move(audio));
     g.last = g.app->engine().platform().MonotonicSeconds();
-    emscripten_set_main_loop(Tick, 0, false);
+    dino_page_wait(0);
     return 0;
 }

@@ -4,6 +4,8 @@
 # With a script's name, runs that one instead, given the page's address and the rest:
 #   tests/web/run.sh startup-time.mjs 10
 #   tests/web/run.sh screenshots.mjs OUT_DIR STORED_COPY_FILE
+#   tests/web/run.sh load-failure-test.mjs
+#   tests/web/run.sh offline-test.mjs   (serves copies of build/web itself)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 web=$root/build/web
@@ -27,4 +29,4 @@ for _ in $(seq 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null && break
   sleep 0.1
 done
-node "$work/$script" "http://127.0.0.1:$port/index.html" "$@"
+DINO_ROOT=$root node "$work/$script" "http://127.0.0.1:$port/index.html" "$@"

@@ -80,6 +80,11 @@ EM_JS(void, dino_web_listen, (), {
     window.addEventListener('pagehide', () => Module._dino_web_app(0));
 });
 
+// A page sleeping until its next frame is woken by input.
+EM_JS(void, dino_web_wake, (), {
+    if (Module.dinoWake) Module.dinoWake();
+});
+
 EM_JS(void, dino_web_open, (const char* url),
       { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
@@ -145,10 +150,12 @@ bool WebPlatform::ShareFile(const std::string& path, const std::string& title) {
 
 void WebPlatform::Push(InputEvent event) {
     Waiting().input.push_back(event);
+    dino_web_wake();
 }
 
 void WebPlatform::Push(AppEvent event) {
     Waiting().app.push_back(event);
+    dino_web_wake();
 }
 
 bool WebPlatform::InputWaiting() {
