@@ -12,7 +12,7 @@ PACKAGES=(
   xvfb xauth clang-format
   librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream
   # The browser build and its test: the compiler, pictures and fonts, the browser.
-  emscripten libstb-dev python3-fonttools lame chromium
+  emscripten libstb-dev python3-fonttools lame pngquant chromium
 )
 
 # The browser build compiles GMP from Debian's source package: apt needs a deb-src entry

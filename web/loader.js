@@ -10,6 +10,31 @@ window.dinoLoader = (function () {
   function versioned(name) {
     return page.version ? name + '?v=' + encodeURIComponent(page.version) : name;
   }
+  // Files the build also keeps gzipped, for browsers that unpack them (a third of the
+  // bytes for the program and the game's data; any server will do).
+  const packed = typeof DecompressionStream === 'function'
+    ? new Set((document.documentElement.dataset.packed || '').split(',')) : new Set();
+
+  // A gzipped file's bytes unpacked; a server that already unpacked it on the way
+  // (Content-Encoding) leaves plain bytes, which pass as they are.
+  function gunzip(stream) {
+    const reader = stream.getReader();
+    return new ReadableStream({
+      start(controller) {
+        return reader.read().then(({ done, value }) => {
+          const rest = new ReadableStream({
+            start(c) { if (!done) c.enqueue(value); },
+            pull(c) { return reader.read().then((r) => { if (r.done) c.close(); else c.enqueue(r.value); }); },
+          });
+          const gzipped = !done && value.length >= 2 && value[0] === 0x1f && value[1] === 0x8b;
+          this.source = (gzipped ? rest.pipeThrough(new DecompressionStream('gzip')) : rest).getReader();
+        });
+      },
+      pull(controller) {
+        return this.source.read().then((r) => { if (r.done) controller.close(); else controller.enqueue(r.value); });
+      },
+    });
+  }
 
   // A response body read with a watch: each chunk restarts the clock; silence for the
   // page's stall time aborts the download.
@@ -22,7 +47,8 @@ window.dinoLoader = (function () {
       timer = setTimeout(() => abort.abort(), page.stallSeconds * 1000);
     };
     arm();
-    return fetch(versioned(name), { signal: abort.signal }).then((response) => {
+    const gz = packed.has(name);
+    return fetch(versioned(gz ? name + '.gz' : name), { signal: abort.signal }).then((response) => {
       if (!response.ok) throw new Error('HTTP ' + response.status);
       const reader = response.body.getReader();
       const body = new ReadableStream({
@@ -39,7 +65,7 @@ window.dinoLoader = (function () {
         },
         cancel() { clearTimeout(timer); abort.abort(); },
       });
-      return new Response(body, { headers: response.headers });
+      return new Response(gz ? gunzip(body) : body, { headers: response.headers });
     }).catch((err) => {
       clearTimeout(timer);
       failWith(abort.signal.aborted ? 'no data for ' + page.stallSeconds + ' s' : err.message);

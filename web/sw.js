@@ -5,15 +5,19 @@
 // fetched in the background and used from the next start. The saved game is not here:
 // this worker touches nothing but the caches it names.
 'use strict';
-const BUILD = /*dino-build*/{ version: '', common: {}, buckets: {} };
+const BUILD = /*dino-build*/{ version: '', common: {}, buckets: {}, packed: {} };
 const PREFIX = 'dinolaps-';
 const CACHE = PREFIX + BUILD.version;
 const WHOLE = '/dinolaps-whole';  // present once a cache holds all of its build's files
 const bucket = new URL(self.location).searchParams.get('h');
 
+// The files a page of this bucket asks for: the gzipped ones where the browser unpacks
+// them (the page decides the same way).
 function filesToKeep() {
   const files = Object.assign({}, BUILD.common, BUILD.buckets[bucket] || {});
-  return Object.keys(files).map((name) => ({ name: name, hash: files[name] }));
+  const unpacks = typeof DecompressionStream === 'function';
+  return Object.keys(files).map((name) => (unpacks && BUILD.packed[name]
+    ? { name: name + '.gz', hash: BUILD.packed[name] } : { name: name, hash: files[name] }));
 }
 
 function keyOf(name) {

@@ -42,6 +42,10 @@ print('<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox=
       '<rect width="512" height="512" fill="#2f6a22"/>' + art + '</svg>')
 PY
 rsvg-convert -w 512 -h 512 -o "$out/icon-maskable-512.png" build/web-pack/icon-maskable.svg
+# What compresses is kept gzipped too (the pictures are PNGs already).
+for f in "$out"/dinolaps.wasm "$out"/dinolaps.js "$out"/assets.data "$out"/*.data.js; do
+  gzip -9nkf "$f"
+done
 # The build's version on the page and its files' hashes in the service worker.
 python3 scripts/web/stamp-page.py "$out" --heights "$heights" \
   --texts assets/tables/LocalizationTable.json --worker web/sw.js

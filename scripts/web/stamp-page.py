@@ -18,7 +18,7 @@ COMMON = ['index.html', 'loader.js', 'boot.js', 'dinolaps.js', 'dinolaps.wasm', 
           'assets.data.js', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
           'icon-maskable-512.png']
 SCRIPTS = re.compile(r'src="(loader|boot)\.js(\?v=[^"]*)?"')
-VERSION = re.compile(r' data-version="[^"]*"')
+VERSION = re.compile(r' data-(version|packed)="[^"]*"')
 TEXTS = '/*dino-texts*/'
 BUILD = re.compile(r'/\*dino-build\*/\{[^\n]*\}')
 
@@ -60,16 +60,21 @@ def main():
         common[name] = sha(data)
     buckets = {h: {n: sha((out / n).read_bytes()) for n in (f'rasters-{h}.data', f'rasters-{h}.data.js')}
                for h in heights}
+    # Files also kept gzipped (NAME.gz): a browser that can unpack them gets those.
+    names = list(common) + [n for b in buckets.values() for n in b]
+    packed = {n: sha((out / (n + '.gz')).read_bytes()) for n in names if (out / (n + '.gz')).is_file()}
     listing = ''.join(f'{n} {h}\n' for n, h in sorted(common.items()))
     listing += ''.join(f'{n} {h}\n' for b in buckets.values() for n, h in sorted(b.items()))
+    listing += ''.join(f'{n}.gz {h}\n' for n, h in sorted(packed.items()))
     version = sha(listing.encode())[:16]
 
     stamped = SCRIPTS.sub(lambda m: f'src="{m.group(1)}.js?v={version}"', plain)
-    stamped = stamped.replace('<html ', f'<html data-version="{version}" ', 1)
+    stamped = stamped.replace('<html ', f'<html data-version="{version}" data-packed="{",".join(sorted(packed))}" ', 1)
     (out / 'index.html').write_text(stamped, encoding='utf-8')
     common['index.html'] = sha(stamped.encode())
 
-    build = json.dumps({'version': version, 'common': common, 'buckets': buckets}, sort_keys=True)
+    build = json.dumps({'version': version, 'common': common, 'buckets': buckets, 'packed': packed},
+                       sort_keys=True)
     worker = Path(args.worker).read_text(encoding='utf-8')
     if not BUILD.search(worker):
         sys.exit(f'stamp-page: {args.worker} has no /*dino-build*/ line')

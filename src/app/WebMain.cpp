@@ -52,9 +52,9 @@ EM_JS(void, dino_page_state, (int state), {
 });
 
 // The next frame in `seconds`: an animation frame when that is about one display frame
-// away, else a timer first, so that a waiting page asks the browser for nothing (an
-// animation frame asked for and skipped still costs the browser a frame). The timer ends
-// in an animation frame, which a hidden page never gets. Input wakes the page at once
+// away, else a timer, so that a waiting page asks the browser for no frames (one asked
+// for and skipped still costs the browser a frame). A hidden page gets no animation
+// frames, and no frames from the timer either. Input wakes the page at once
 // (Module.dinoWake, called by the platform's listeners).
 EM_JS(void, dino_page_wait, (double seconds), {
     const loop = Module.dinoLoop || (Module.dinoLoop = {timer : 0, frame : 0});
@@ -67,10 +67,15 @@ EM_JS(void, dino_page_wait, (double seconds), {
         loop.timer = 0;
         if (!loop.frame) loop.frame = requestAnimationFrame(tick);
     };
+    const timed = () => {
+        loop.timer = 0;
+        if (document.visibilityState === 'hidden') frame();
+        else tick();
+    };
     Module.dinoWake = frame;
     if (loop.frame || loop.timer) return;
-    if (seconds < 0.025) frame();
-    else loop.timer = setTimeout(frame, (seconds - 0.012) * 1000);
+    if (seconds < 0.018) frame();
+    else loop.timer = setTimeout(timed, seconds * 1000);
 });
 // clang-format on
 
@@ -122,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE void dino_web_tick() {
     WebGame& g = Game();
     if (g.closed) return;
     const double now = g.app->engine().platform().MonotonicSeconds();
-    dino_page_wait(platform::web::WebPlatform::InputWaiting() ? 0 : g.nextAt - 0.004 - now);
+    dino_page_wait(platform::web::WebPlatform::InputWaiting() ? 0 : g.nextAt - 0.002 - now);
 }
 
 // The page was hidden (0: the game pauses and saves at once, as the browser may not

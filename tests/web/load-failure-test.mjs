@@ -38,7 +38,8 @@ for (const [file, what, how, locale, lang] of cases) {
   page.on('pageerror', (e) => errors.push(e.message));
   let blocked = true;
   const held = [];
-  await page.route((u) => u.pathname.endsWith('/' + file), (route) => {
+  // The file as asked for, plain or gzipped.
+  await page.route((u) => u.pathname.endsWith('/' + file) || u.pathname.endsWith(`/${file}.gz`), (route) => {
     if (!blocked) return route.continue();
     if (how === 'refused') return route.abort('connectionrefused');
     held.push(route);  // never answered while blocked

@@ -107,8 +107,10 @@ if (await start('offline start')) {
 // Build B on the server with one file not yet B's (an upload half done): the worker does
 // not take it, and the next start is build A, whole, again.
 const data = `rasters-${heights.split(',').pop()}.data.js`;
-writeFileSync(path.join(buildB, data + '.whole'), readFileSync(path.join(buildB, data)));
-appendFileSync(path.join(buildB, data), '\n');
+for (const name of [data, data + '.gz']) {  // as the browser asks for it, plain or gzipped
+  writeFileSync(path.join(buildB, name + '.whole'), readFileSync(path.join(buildB, name)));
+  appendFileSync(path.join(buildB, name), '\n');
+}
 server.root = buildB;
 await server.start();
 await offline(false);
@@ -126,7 +128,8 @@ await start('after the broken update');
 check(await running() === a, 'after the broken update, the page is not build A');
 
 // B complete on the server: fetched in the background, used from the start after.
-writeFileSync(path.join(buildB, data), readFileSync(path.join(buildB, data + '.whole')));
+for (const name of [data, data + '.gz'])
+  writeFileSync(path.join(buildB, name), readFileSync(path.join(buildB, name + '.whole')));
 await start('with build B on the server');
 check(await waitForActive(b), 'the service worker did not take build B');
 if (await start('the start after B was fetched')) {

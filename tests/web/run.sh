@@ -8,7 +8,7 @@
 #   tests/web/run.sh offline-test.mjs   (serves copies of build/web itself)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-web=$root/build/web
+web=${DINO_WEB:-$root/build/web}
 work=$root/build/web-test
 script=${1:-page-test.mjs}
 [ $# -gt 0 ] && shift
