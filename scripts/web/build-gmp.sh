@@ -20,11 +20,11 @@ complete() {
 complete "$dest" && exit 0
 
 # Everything that changes the library goes into the key: the source, the compiler and
-# the flags below (the configure line is this file's, so its hash stands for them).
-flags='--host=none --disable-assembly --enable-cxx --disable-shared --enable-static limb=longlong CFLAGS=-O2 CXXFLAGS=-O2 -std=c++20'
+# the flags below (this file's hash stands for them).
 version=$(dpkg-query -W -f '${Version}' libgmp-dev 2>/dev/null || echo unknown)
 compiler=$(emcc --version 2>/dev/null | head -1)
-key=$(printf '%s\n%s\n%s\n' "$version" "$compiler" "$flags" | sha256sum | cut -c1-16)
+script=$(sha256sum "$0" | cut -d' ' -f1)
+key=$(printf '%s\n%s\n%s\n' "$version" "$compiler" "$script" | sha256sum | cut -c1-16)
 cache_root=${DINO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dinolaps}
 cached=$cache_root/gmp-wasm-$key
 
@@ -41,7 +41,8 @@ if complete "$cached"; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dino-gmp.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+build=$cache_root/.gmp-wasm-$key.$$
+trap 'rm -rf "$work" "$build"' EXIT
 cd "$work"
 echo "build-gmp: fetching Debian's gmp source ($version)"
 apt-get source --download-only -qq gmp >/dev/null
@@ -55,9 +56,7 @@ sed -i 's|^SUBDIRS = .*|SUBDIRS = mpn mpz mpq mpf printf scanf rand cxx|' Makefi
 # 64 bits (long long), as on the desktop: WebAssembly computes in 64 bits natively,
 # and the game's money reads a limb as 64 bits. Installed into a fresh folder of the
 # cache, renamed into place only once whole, so a build cut short is never taken.
-build=$cache_root/.gmp-wasm-$key.$$
 mkdir -p "$cache_root"
-rm -rf "$build"
 echo "build-gmp: configuring for WebAssembly"
 limb=longlong limb_standard=longlong emconfigure ./configure --host=none --build="$(./config.guess)" --disable-assembly \
   --enable-cxx --disable-shared --enable-static --prefix="$build" \
@@ -65,8 +64,8 @@ limb=longlong limb_standard=longlong emconfigure ./configure --host=none --build
   { tail -30 configure.log; exit 1; }
 echo "build-gmp: building with $jobs jobs"
 emmake make -j "$jobs" >make.log 2>&1 || { tail -30 make.log; exit 1; }
-emmake make install >>make.log 2>&1 || { tail -30 make.log; rm -rf "$build"; exit 1; }
-complete "$build" || { echo "build-gmp: the limbs are not 64 bits"; rm -rf "$build"; exit 1; }
+emmake make install >>make.log 2>&1 || { tail -30 make.log; exit 1; }
+complete "$build" || { echo "build-gmp: the limbs are not 64 bits"; exit 1; }
 rm -rf "$cached"
 mv "$build" "$cached"
 install_from_cache
