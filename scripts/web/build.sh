@@ -10,11 +10,13 @@ out=build/web
 jobs=${JOBS:-$(nproc)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
 
-bash scripts/web/build-gmp.sh
-
-# The desktop build makes the pictures (its own SVG rasteriser).
+# GMP (from the cache, or minutes of mostly serial configure on a fresh machine) beside
+# the desktop build that makes the pictures (its own SVG rasteriser).
+bash scripts/web/build-gmp.sh &
+gmp=$!
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target dino_rasters
+wait "$gmp" || { echo "web: GMP for WebAssembly failed" >&2; exit 1; }
 
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
