@@ -1,6 +1,6 @@
 // The game in a web page: the page (web/boot.js) has chosen the canvas's size and
-// loaded the game's files into the page's file system; the browser calls Tick once
-// per animation frame while the game moves, and sleeps on a timer while it waits.
+// loaded the game's files into the page's file system; each frame is an animation
+// frame while the game moves, or the end of a timer while the frame pacer waits.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -122,6 +122,7 @@ void Frame(bool force) {
 
 extern "C" {
 
+// One frame (or none, when it is not yet time), then the wait for the next.
 EMSCRIPTEN_KEEPALIVE void dino_web_tick() {
     Frame(false);
     WebGame& g = Game();
