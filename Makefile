@@ -28,6 +28,8 @@ test-web: web
 	@./tests/web/run.sh kill-test.mjs 12
 	@./tests/web/run.sh tabs-test.mjs
 	@./tests/web/run.sh screen-test.mjs build/web-test/screen
+	@./tests/web/run.sh load-failure-test.mjs
+	@./tests/web/run.sh offline-test.mjs
 	@./tests/web/run-probes.sh
 
 # Draws the screenshot tests' reference pictures in tests/reference/ afresh (the

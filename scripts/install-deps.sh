@@ -14,7 +14,7 @@ PACKAGES=(
   # The Debian packages' checks: lintian, and hardening-check from devscripts.
   git python3 lintian devscripts
   # The browser build and its test: the compiler, pictures and fonts, the browser.
-  emscripten libstb-dev python3-fonttools lame chromium
+  emscripten libstb-dev python3-fonttools lame pngquant chromium
 )
 
 # The browser build compiles GMP from Debian's source package: apt needs a deb-src entry

@@ -6,7 +6,11 @@
   const message = document.getElementById('message');
   const canvas = document.getElementById('game');
 
+  const page = window.dinoPage;
+  page.started();
+
   function say(text) {
+    if (page.failed()) return;  // what failed to load stays on screen
     message.textContent = text;
     message.hidden = false;
   }
@@ -14,6 +18,10 @@
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     say('Dino Laps needs a browser that runs WebAssembly. Please open this page in a current ' +
         'version of Chrome, Safari, Firefox or Edge.');
+    return;
+  }
+  if (!window.dinoLoader) {
+    page.fail('program', 'loader.js did not run');
     return;
   }
   // Storage turned off still lets the game run (it says that progress is not saved);
@@ -84,7 +92,7 @@
     onAbort: function (what) { say('Dino Laps stopped: ' + what + '. Reload the page to go on.'); },
     onRuntimeInitialized: function () {
       Module.dinoRuntimeAt = performance.now();
-      message.hidden = true;
+      if (!page.failed()) message.hidden = true;
     },
     dinoClosed: function () { say('Dino Laps has closed. Reload the page to play again.'); },
     monitorRunDependencies: function (left) {
@@ -92,21 +100,16 @@
     },
   };
 
-  // Downloaded side by side, run in this order: each package's script starts loading
-  // its data, and the game waits for them before it starts.
-  function load(src) {
-    return new Promise(function (resolve, reject) {
-      const s = document.createElement('script');
-      s.src = src;
-      s.async = false;
-      s.onload = resolve;
-      s.onerror = function () { reject(new Error('cannot load ' + src)); };
-      document.body.appendChild(s);
-    });
-  }
-  Promise.all(['assets.data.js', 'rasters-' + height + '.data.js', 'dinolaps.js'].map(load))
-    .catch(function (err) {
-      console.error('dinolaps: ' + err.message);
-      say('Dino Laps could not be loaded (' + err.message + '). Check the connection and reload.');
-    });
+  // Downloaded side by side; the scripts run in this order, each package's script taking
+  // its data, and the game starts when all are in.
+  const pictures = 'rasters-' + height + '.data';
+  window.dinoLoader.start(Module, [
+    { name: 'assets.data', what: 'data', kind: 'package' },
+    { name: pictures, what: 'pictures', kind: 'package' },
+    { name: 'dinolaps.wasm', what: 'program', kind: 'wasm' },
+    { name: 'assets.data.js', what: 'data', kind: 'script' },
+    { name: pictures + '.js', what: 'pictures', kind: 'script' },
+    { name: 'dinolaps.js', what: 'program', kind: 'script' },
+  ]);
+  Module.dinoOnInteractive = () => window.dinoLoader.keepOffline(height);
 })();

@@ -4,6 +4,8 @@
 #                                  the background music as MP3 (every phone browser
 #                                  decodes it; the WAVs are four times the page's weight)
 #   OUT_DIR/stage/rasters/<H>/     every SVG rasterised for a screen of height H
+#   OUT_DIR/stage/small/<H>/       the same pictures in 256 colours or fewer (pngquant): the
+#                                  game's flat art looks the same at 35-45 % of the bytes
 #   OUT_DIR/assets.data(.js)       package mounted at /assets
 #   OUT_DIR/rasters-<H>.data(.js)  one package per height, mounted at /rasters/<H>
 # Each .data.js is a plain <script> to load before the game's own loader.
@@ -83,6 +85,33 @@ for h in $heights; do height_args+=(--height "$h"); done
 echo "pack-assets: rasterising for heights $heights"
 "$tool" --assets "$stage/assets" --out "$stage/rasters" "${height_args[@]}"
 
+# The pictures of one height in fewer colours, each PNG kept as it was where that does
+# not look the same or is not smaller. The results are kept outside the tree (the
+# names are content hashes), so that a fresh tree does not redo them.
+quant_version=$(pngquant --version 2>/dev/null || echo none)
+quant_options='--speed 5 --quality 65-95 --skip-if-larger --strip'
+quant_cache=${DINO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dinolaps}/png-$(printf '%s %s' "$quant_version" "$quant_options" | sha256sum | cut -c1-16)
+shrink() {
+  local src=$stage/rasters/$1 dst=$stage/small/$1
+  mkdir -p "$dst" "$quant_cache"
+  (cd "$src" && find . -name '*.png' -printf '%f\n') | while IFS= read -r f; do
+    [ -f "$quant_cache/$f" ] || printf '%s\n' "$f"
+  done | xargs -r -P "${JOBS:-$(nproc)}" -n 8 sh -c '
+    src=$1 cache=$2 options=$3; shift 3
+    for f; do
+      pngquant $options --output "$cache/$f.part" -- "$src/$f" || cp "$src/$f" "$cache/$f.part"
+      mv "$cache/$f.part" "$cache/$f"
+    done' _ "$src" "$quant_cache" "$quant_options"
+  (cd "$src" && find . -name '*.png' -printf '%f\n') | while IFS= read -r f; do
+    cmp -s "$quant_cache/$f" "$dst/$f" || cp "$quant_cache/$f" "$dst/$f"
+  done
+  (cd "$dst" && find . -name '*.png' -printf '%f\n') | while IFS= read -r f; do
+    [ -f "$src/$f" ] || rm -f "$dst/$f"
+  done
+}
+echo "pack-assets: fewer colours for heights $heights"
+for h in $heights; do shrink "$h"; done
+
 # Packs SRC at MOUNT into NAME.data and NAME.data.js when anything in SRC is newer.
 pack() {
   local name=$1 src=$2 mount=$3
@@ -103,13 +132,13 @@ pack() {
 }
 
 pack assets "$stage/assets" /assets
-for h in $heights; do pack "rasters-$h" "$stage/rasters/$h" "/rasters/$h"; done
+for h in $heights; do pack "rasters-$h" "$stage/small/$h" "/rasters/$h"; done
 # Buckets no longer asked for leave the output.
 for data in "$out"/rasters-*.data; do
   [ -e "$data" ] || continue
   h=${data##*/rasters-}
   h=${h%.data}
-  case " $heights " in *" $h "*) ;; *) rm -rf "$data" "$data.js" "$stage/rasters/$h" ;; esac
+  case " $heights " in *" $h "*) ;; *) rm -rf "$data" "$data.js" "$stage/rasters/$h" "$stage/small/$h" ;; esac
 done
 
 echo "pack-assets: sizes (bytes, gzip -9 bytes)"

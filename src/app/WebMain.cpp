@@ -1,6 +1,6 @@
 // The game in a web page: the page (web/boot.js) has chosen the canvas's size and
-// loaded the game's files into the page's file system; the browser calls Tick once
-// per animation frame.
+// loaded the game's files into the page's file system; each frame is an animation
+// frame while the game moves, or the end of a timer while the frame pacer waits.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -52,7 +52,35 @@ EM_JS(void, dino_page_state, (int state), {
         Module.dinoInteractiveAt = performance.now();
         console.log('dinolaps: interactive after ' + (performance.now() / 1000).toFixed(3) + ' s');
     }
+    if (state == 1 && Module.dinoOnInteractive) Module.dinoOnInteractive();
     if (state == 2 && Module.dinoClosed) Module.dinoClosed();
+});
+
+// The next frame in `seconds`: an animation frame when that is about one display frame
+// away, else a timer, so that a waiting page asks the browser for no frames (one asked
+// for and skipped still costs the browser a frame). A hidden page gets no animation
+// frames, and no frames from the timer either. Input wakes the page at once
+// (Module.dinoWake, called by the platform's listeners).
+EM_JS(void, dino_page_wait, (double seconds), {
+    const loop = Module.dinoLoop || (Module.dinoLoop = {timer : 0, frame : 0});
+    const tick = () => {
+        loop.frame = 0;
+        Module._dino_web_tick();
+    };
+    const frame = () => {
+        clearTimeout(loop.timer);
+        loop.timer = 0;
+        if (!loop.frame) loop.frame = requestAnimationFrame(tick);
+    };
+    const timed = () => {
+        loop.timer = 0;
+        if (document.visibilityState === 'hidden') frame();
+        else tick();
+    };
+    Module.dinoWake = frame;
+    if (loop.frame || loop.timer) return;
+    if (seconds < 0.018) frame();
+    else loop.timer = setTimeout(timed, seconds * 1000);
 });
 // clang-format on
 
@@ -62,7 +90,7 @@ struct WebGame {
     platform::FramePacer pacer;
     double last = 0, nextAt = 0;
     bool interactive = false;
-    bool stopped = false;  // another tab plays the game now
+    bool stopped = false;  // no more frames: the game ended, or another tab plays it now
 };
 
 WebGame& Game() {
@@ -70,9 +98,8 @@ WebGame& Game() {
     return game;
 }
 
-// Animation frames come at the display's rate; the pacer decides which of them draw.
-// A frame within a few milliseconds of its time runs, so that 60 a second on a 60 Hz
-// display is every frame.
+// The pacer decides when frames draw. A frame within a few milliseconds of its time runs,
+// so that 60 a second on a 60 Hz display is every animation frame.
 void Frame(bool force) {
     WebGame& g = Game();
     if (!g.app || g.stopped) return;
@@ -88,7 +115,7 @@ void Frame(bool force) {
     }
     if (g.app->quitRequested()) {
         g.app->engine().Quit();
-        emscripten_cancel_main_loop();
+        g.stopped = true;
         dino_page_state(2);
         return;
     }
@@ -97,13 +124,18 @@ void Frame(bool force) {
                                   {engine.touched(), engine.drawn(), engine.hurried()});
 }
 
-void Tick() {
-    Frame(false);
-}
-
 }  // namespace
 
 extern "C" {
+
+// One frame (or none, when it is not yet time), then the wait for the next.
+EMSCRIPTEN_KEEPALIVE void dino_web_tick() {
+    Frame(false);
+    WebGame& g = Game();
+    if (g.stopped) return;
+    const double now = g.app->engine().platform().MonotonicSeconds();
+    dino_page_wait(platform::web::WebPlatform::InputWaiting() ? 0 : g.nextAt - 0.002 - now);
+}
 
 // The page was hidden (0: the game pauses and saves at once, as the browser may not
 // give it another frame) or shown again (1: offline earnings follow).
@@ -126,7 +158,6 @@ EMSCRIPTEN_KEEPALIVE void dino_web_stop() {
     if (g.stopped) return;
     dino_web_app(0);
     g.stopped = true;
-    emscripten_cancel_main_loop();
 }
 
 // The saved game the next start will read, as stored (for the page's test and for a
@@ -201,6 +232,6 @@ int main() {
     g.audio = audio.get();
     g.app->engine().SetAudio(std::move(audio));
     g.last = g.app->engine().platform().MonotonicSeconds();
-    emscripten_set_main_loop(Tick, 0, false);
+    dino_page_wait(0);
     return 0;
 }

@@ -8,12 +8,16 @@ double FramePacer::Next(double start, double now, Frame frame) {
     // A clock that went backwards: the marks of the past are in its future now.
     if (lastInput_ > start) lastInput_ = start;
     if (lastDrawn_ > start) lastDrawn_ = start;
+    if (lastMotion_ > start) lastMotion_ = start;
     // The start counts as a touch: loading and the first look run at the full rate.
     if (frame.input || !started_) lastInput_ = start;
-    if (frame.drawn) lastDrawn_ = start;
+    if (frame.drawn) {
+        if (start - lastDrawn_ < MotionGap) lastMotion_ = start;
+        lastDrawn_ = start;
+    }
     if (start - lastInput_ < CalmAfter)
         rate_ = ActiveRate;
-    else if (start - lastDrawn_ < StillAfter)
+    else if (start - lastMotion_ < StillAfter)
         rate_ = CalmRate;
     else
         rate_ = StillRate;

@@ -2,7 +2,9 @@
 // How long the window waits before the next frame. A player's hand on the game gets
 // the full rate at once; with no input for a while and only motion on screen the
 // rate halves; with nothing changing on screen it drops low, since the only work
-// left is the game's clocks. Frames start on a fixed grid of deadlines, so sleeps
+// left is the game's clocks. Motion is a picture that changes in frames close
+// together; one that changes now and then (a sprite flipping a few times a second)
+// is shown as soon at the low rate. Frames start on a fixed grid of deadlines, so sleeps
 // are exact and do not drift; a late frame starts the grid again instead of
 // rushing to catch up, and a clock that jumps never makes a wait longer than one
 // frame.
@@ -14,7 +16,8 @@ public:
     static constexpr double CalmRate = 30;
     static constexpr double StillRate = 10;
     static constexpr double CalmAfter = 3;      // seconds without input
-    static constexpr double StillAfter = 1;     // seconds without a changed picture
+    static constexpr double StillAfter = 1;     // seconds without motion
+    static constexpr double MotionGap = 0.25;   // seconds between changes that make motion
     static constexpr double MaxCatchUp = 0.25;  // frames behind before the grid restarts
 
     // What a frame did: the player touched the game in it (or holds the pointer down),
@@ -28,7 +31,7 @@ public:
     double rate() const { return rate_; }
 
 private:
-    double lastInput_ = -1e300, lastDrawn_ = -1e300;
+    double lastInput_ = -1e300, lastDrawn_ = -1e300, lastMotion_ = -1e300;
     double deadline_ = 0;
     bool started_ = false;
     double rate_ = ActiveRate;

@@ -35,11 +35,34 @@ TEST(FramePacerTest, RateFollowsInputAndMotion) {
     // Nothing on screen changes: after a second it drops low.
     loop.Interval(30, false, false);
     EXPECT_NEAR(loop.Interval(10, false, false), 1.0 / FramePacer::StillRate, 1e-9);
-    // Something moves: back to half at once; a touch: full at once.
+    // Something moves (a second changed frame in a row): back to half at once; a touch:
+    // full at once.
+    loop.Frame(false, true);
+    EXPECT_EQ(loop.pacer.rate(), FramePacer::StillRate) << "one change is not motion yet";
     loop.Frame(false, true);
     EXPECT_EQ(loop.pacer.rate(), FramePacer::CalmRate);
     loop.Frame(true, true);
     EXPECT_EQ(loop.pacer.rate(), FramePacer::ActiveRate);
+}
+
+// A picture that changes a few times a second (a sprite flipping) is shown at the low
+// rate: every change is still drawn within one frame of it.
+TEST(FramePacerTest, ChangesNowAndThenAreNotMotion) {
+    Loop loop;
+    loop.Interval(60 * 4, false, false);
+    const double from = loop.clock;
+    int frames = 0;
+    double nextChange = loop.clock;
+    while (loop.clock - from < 4) {
+        const bool changed = loop.clock >= nextChange;
+        if (changed) nextChange += 0.4;
+        loop.Frame(false, changed);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 4.0, FramePacer::StillRate, 1);
+    // The same picture changing every frame is motion.
+    loop.Interval(30, false, true);
+    EXPECT_EQ(loop.pacer.rate(), FramePacer::CalmRate);
 }
 
 TEST(FramePacerTest, DeadlinesDoNotDriftAndLateFramesDoNotRush) {

@@ -12,12 +12,12 @@ export function browserPath() {
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
+const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync'];
+
 export function launch(extraArgs = []) {
   return chromium.launch({
-    executablePath: browserPath(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', ...extraArgs],
+    executablePath: browserPath(), headless: true, args: [...args, ...extraArgs],
   });
 }
 
@@ -27,6 +27,16 @@ export const field = { width: 887, height: 1920 };
 
 export function phoneContext(browser, options = {}) {
   return browser.newContext({
+    viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.scale,
+    isMobile: true, hasTouch: true, ...options,
+  });
+}
+
+// A browser with a profile of its own (in DIR) holding one phone's page: what an
+// installed web app needs, since the browser's throwaway contexts count as incognito.
+export function launchPhone(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, {
+    executablePath: browserPath(), headless: true, args,
     viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.scale,
     isMobile: true, hasTouch: true, ...options,
   });

@@ -5,9 +5,11 @@
 #   tests/web/run.sh startup-time.mjs 10
 #   tests/web/run.sh screenshots.mjs OUT_DIR STORED_COPY_FILE
 #   tests/web/run.sh screen-test.mjs OUT_DIR
+#   tests/web/run.sh load-failure-test.mjs
+#   tests/web/run.sh offline-test.mjs   (serves copies of build/web itself)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-web=$root/build/web
+web=${DINO_WEB:-$root/build/web}
 work=$root/build/web-test
 script=${1:-page-test.mjs}
 [ $# -gt 0 ] && shift
@@ -28,4 +30,4 @@ for _ in $(seq 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null && break
   sleep 0.1
 done
-node "$work/$script" "http://127.0.0.1:$port/index.html" "$@"
+DINO_ROOT=$root node "$work/$script" "http://127.0.0.1:$port/index.html" "$@"

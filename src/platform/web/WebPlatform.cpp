@@ -118,6 +118,11 @@ EM_JS(int, dino_web_has_previous, (), { return Module.dinoHasPrevious ? 1 : 0; }
 // Back past the game's entries, to the page the player came from.
 EM_JS(void, dino_web_go_back, (), { history.go(Module.dinoOnTop() ? -2 : -1); });
 
+// A page sleeping until its next frame is woken by input.
+EM_JS(void, dino_web_wake, (), {
+    if (Module.dinoWake) Module.dinoWake();
+});
+
 EM_JS(void, dino_web_open, (const char* url),
       { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
@@ -202,10 +207,12 @@ bool WebPlatform::ShareFile(const std::string& path, const std::string& title) {
 
 void WebPlatform::Push(InputEvent event) {
     Waiting().input.push_back(event);
+    dino_web_wake();
 }
 
 void WebPlatform::Push(AppEvent event) {
     Waiting().app.push_back(event);
+    dino_web_wake();
 }
 
 bool WebPlatform::InputWaiting() {
