@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/UiBuilder.h"
 #include "assets/FileExtension.h"
 #include "assets/ResourceStation.h"
 #include "data/LocalizationTable.h"
@@ -25,12 +26,14 @@ GameObject& Panel(const char* name, Transform& parent, Color color) {
     return o;
 }
 
-Text& Label(const char* name, Transform& parent, const std::string& text, float size, Color color) {
+Text& Label(const char* name, Transform& parent, const std::string& text, float size, Color color,
+            float smallest = ui::SmallestCaption) {
     GameObject& o = GameObject::Create(name, &parent);
     o.AddComponent<RectTransform>();
     auto& t = o.AddComponent<Text>();
     t.SetText(text);
     t.SetFontSize(size);
+    t.SetSmallestSize(smallest);
     t.SetColor(color);
     t.SetFont(std::string(LocalizationTable::DefaultFont()));
     return t;
@@ -104,7 +107,7 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
         ->Stretch();
     GameObject& card = Panel("Card", root.transform(), Color::Bytes(255, 247, 226));
     card.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 80}, {900, 900});
-    Label("Title", card.transform(), title, 58, Color::Bytes(120, 60, 30))
+    Label("Title", card.transform(), title, 58, Color::Bytes(120, 60, 30), ui::SmallestTitle)
         .gameObject()
         .GetComponent<RectTransform>()
         ->Place({0.5f, 1}, {0, -110}, {820, 140});
@@ -115,7 +118,7 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail) {
 
     GameObject& button = Panel("Quit", card.transform(), Color::Bytes(235, 120, 60));
     button.GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 120}, {420, 140});
-    Label("Label", button.transform(), quit, 52, Color::White())
+    Label("Label", button.transform(), quit, 52, Color::White(), ui::SmallestButtonText)
         .gameObject()
         .GetComponent<RectTransform>()
         ->Stretch();

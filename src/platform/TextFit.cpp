@@ -77,6 +77,7 @@ float TextFit::Width(int px, std::string_view s) {
 
 bool TextFit::Wrap(int px, float maxWidth, float maxHeight) {
     lines_.clear();
+    brokeInWord_ = false;
     bool fits = true;
     const std::string_view s = source_;
     const auto trimEnd = [&](size_t begin, size_t end) {
@@ -109,6 +110,7 @@ bool TextFit::Wrap(int px, float maxWidth, float maxHeight) {
             }
             if (fit == start) {
                 // No break fits: the first word is wider than the box, so it breaks where it must.
+                brokeInWord_ = true;
                 size_t first = 0;
                 Decode(s, start, first);
                 fit = start + first;
@@ -127,6 +129,27 @@ bool TextFit::Wrap(int px, float maxWidth, float maxHeight) {
         paragraph = end + 1;
     }
     return fits && static_cast<float>(lines_.size()) * LineHeight(px) <= maxHeight + 1;
+}
+
+void TextFit::Balance(int px, float maxWidth, float maxHeight) {
+    const size_t lines = lines_.size();
+    if (lines < 2) return;
+    const bool brokeInWord = brokeInWord_;
+    // Narrower widths give as many lines or more: the narrowest that keeps the count, to a
+    // pixel, without breaking a word that did not have to break.
+    const auto keeps = [&](float width) {
+        return Wrap(px, width, maxHeight) && lines_.size() == lines &&
+               (brokeInWord || !brokeInWord_);
+    };
+    float low = maxWidth / static_cast<float>(lines + 1), high = maxWidth;
+    while (high - low > 1) {
+        const float mid = (low + high) / 2;
+        if (keeps(mid))
+            high = mid;
+        else
+            low = mid;
+    }
+    Wrap(px, high, maxHeight);
 }
 
 void TextFit::Cut(int px, float maxWidth, float maxHeight) {
@@ -157,7 +180,7 @@ void TextFit::Join() {
     if (cut_) text_.append(Ellipsis);
 }
 
-void TextFit::Fit(IRenderer& renderer, std::string_view font, float pixelSize,
+void TextFit::Fit(IRenderer& renderer, std::string_view font, float pixelSize, float smallestPixels,
                   std::string_view text, Vec2 box, bool outlined) {
     renderer_ = &renderer;
     font_ = font;
@@ -173,13 +196,14 @@ void TextFit::Fit(IRenderer& renderer, std::string_view font, float pixelSize,
     };
     const int asked = TextPixels(pixelSize);
     if (Wrap(asked, maxWidth(asked), box.y)) {
+        Balance(asked, maxWidth(asked), box.y);
         Join();
         return;
     }
     shrunk_ = true;
-    const int smallest = std::min(
-        asked, std::max(SmallestPixels,
-                        static_cast<int>(std::lround(static_cast<float>(asked) * SmallestShare))));
+    const int byShare = std::max(
+        SmallestPixels, static_cast<int>(std::lround(static_cast<float>(asked) * SmallestShare)));
+    const int smallest = std::min(asked, smallestPixels > 0 ? TextPixels(smallestPixels) : byShare);
     int best = 0;
     for (int low = smallest, high = asked - 1; low <= high;) {
         const int mid = (low + high) / 2;
@@ -192,6 +216,7 @@ void TextFit::Fit(IRenderer& renderer, std::string_view font, float pixelSize,
     }
     if (best > 0) {
         Wrap(best, maxWidth(best), box.y);
+        Balance(best, maxWidth(best), box.y);
     } else {
         best = smallest;
         Cut(best, maxWidth(best), box.y);
