@@ -76,7 +76,7 @@ public:
     // ---- drawing ----
     // The badge is never smaller in the world than this, so that its two-digit number
     // stays readable on the small places of a full board.
-    static constexpr float LeastBadgeWorldScale = 1.5f;
+    static constexpr float LeastBadgeWorldScale = 1.3f;
     // Scales the place, its badge with it down to the badge's least size.
     void SetScale(float scale);
     void ShowLevel();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/IRenderer.h"
 #include "platform/TextMetrics.h"
@@ -131,6 +132,31 @@ bool TextFit::Wrap(int px, float maxWidth, float maxHeight) {
     return fits && static_cast<float>(lines_.size()) * LineHeight(px) <= maxHeight + 1;
 }
 
+bool TextFit::EndsPhrase(char32_t c) {
+    static constexpr std::u32string_view Marks = U"\u3001\u3002\uFF01\uFF0C\uFF1A\uFF1B\uFF1F";
+    return Marks.find(c) != std::u32string_view::npos;
+}
+
+void TextFit::BreakAtPhrases(int px, float maxWidth) {
+    constexpr int LookBack = 4;  // characters
+    for (size_t i = 0; i + 1 < lines_.size(); ++i) {
+        Line& line = lines_[i];
+        Line& next = lines_[i + 1];
+        if (next.begin != line.end) continue;  // a space or a paragraph between them
+        size_t at = line.end;
+        for (int k = 0; k < LookBack && at > line.begin; ++k) {
+            const size_t start = PreviousStart(source_, at);
+            size_t length = 0;
+            if (EndsPhrase(Decode(source_, start, length)) && at != line.end) {
+                if (Width(px, source_.substr(at, next.end - at)) <= maxWidth)
+                    line.end = next.begin = at;
+                break;
+            }
+            at = start;
+        }
+    }
+}
+
 void TextFit::Balance(int px, float maxWidth, float maxHeight) {
     const size_t lines = lines_.size();
     if (lines < 2) return;
@@ -150,6 +176,7 @@ void TextFit::Balance(int px, float maxWidth, float maxHeight) {
             low = mid;
     }
     Wrap(px, high, maxHeight);
+    BreakAtPhrases(px, maxWidth);
 }
 
 void TextFit::Cut(int px, float maxWidth, float maxHeight) {
@@ -204,17 +231,31 @@ void TextFit::Fit(IRenderer& renderer, std::string_view font, float pixelSize, f
     const int byShare = std::max(
         SmallestPixels, static_cast<int>(std::lround(static_cast<float>(asked) * SmallestShare)));
     const int smallest = std::min(asked, smallestPixels > 0 ? TextPixels(smallestPixels) : byShare);
-    int best = 0;
-    for (int low = smallest, high = asked - 1; low <= high;) {
-        const int mid = (low + high) / 2;
-        if (Wrap(mid, maxWidth(mid), box.y)) {
-            best = mid;
-            low = mid + 1;
-        } else {
-            high = mid - 1;
+    // The largest size from low to high at which the text fits on at most lines lines.
+    const auto largest = [&](int low, int high, size_t lines) {
+        int found = 0;
+        while (low <= high) {
+            const int mid = (low + high) / 2;
+            if (Wrap(mid, maxWidth(mid), box.y) && lines_.size() <= lines) {
+                found = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
         }
-    }
+        return found;
+    };
+    int best = largest(smallest, asked - 1, std::numeric_limits<size_t>::max());
     if (best > 0) {
+        // A line fewer reads better than a slightly larger size ("Watch / an ad: x2").
+        Wrap(best, maxWidth(best), box.y);
+        if (const size_t lines = lines_.size(); lines > 1)
+            if (const int fewer =
+                    largest(std::max(smallest, static_cast<int>(std::ceil(static_cast<float>(best) *
+                                                                          FewerLinesShare))),
+                            best - 1, lines - 1);
+                fewer > 0)
+                best = fewer;
         Wrap(best, maxWidth(best), box.y);
         Balance(best, maxWidth(best), box.y);
     } else {

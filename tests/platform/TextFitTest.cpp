@@ -125,7 +125,8 @@ TEST_F(TextFitTest, ATextFarTooLongIsShrunkThenCutWithAnEllipsis) {
 }
 
 // A text of two or more lines is broken evenly: the quit popup once ended its Chinese
-// line with "喔。" alone on the second line, and the options a line with "龍！".
+// line with "喔。" alone on the second line, and the options a line with "龍！"; and
+// between Chinese characters after a comma close by.
 struct BalanceCase {
     const char* name;
     const char* font;
@@ -142,6 +143,9 @@ TEST_P(TextFitBalance, NoLineIsLeftWithALoneWordOrCharacter) {
     const float first = renderer->MeasureText(c.font, f.pixelSize(), lines[0]).x;
     const float last = renderer->MeasureText(c.font, f.pixelSize(), lines[1]).x;
     EXPECT_GT(last, first * 0.6f) << f.text();
+    // Broken after the comma, not inside the word after it ("恐龍|們").
+    if (std::string_view(c.text).find("，") != std::string_view::npos)
+        EXPECT_TRUE(lines[0].ends_with("，")) << f.text();
     EXPECT_EQ(lines[0] + (std::string_view(c.font) == "Default" ? " " : "") + lines[1], c.text);
 }
 
@@ -167,6 +171,11 @@ TEST_F(TextFitTest, ALeastSizeIsKeptAndWhatDoesNotFitIsCut) {
     EXPECT_FALSE(two.cut());
     EXPECT_EQ(Lines(two.text()).size(), 2u) << two.text();
     EXPECT_GE(two.pixelSize(), 16);
+    // A line fewer at a slightly smaller size: the offline popup's button once read
+    // "Watch" over "an ad: x2".
+    const TextFit& one = FitInto("Default", 48, "Watch an ad: x2", {351, 104}, true, 32);
+    EXPECT_EQ(Lines(one.text()).size(), 1u) << one.text();
+    EXPECT_GE(one.pixelSize(), 38);
 }
 
 }  // namespace
