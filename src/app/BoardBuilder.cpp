@@ -92,6 +92,8 @@ GameObject& BuildPlace(Transform* parent) {
                           Atlas().GetSceneSprite("board/Place_Target")};
     place.BoxCollider2DCheckRange = &hit;
     place.Badge = &badge;
+    place.BadgeScale = BadgeScale;
+    place.SetScale(1);
     place.SpriteRendererNumberPlace = &backing;
     place.TextNumberPlace = &label;
     // A new place shows no badge.

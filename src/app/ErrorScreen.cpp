@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/UiBuilder.h"
 #include "assets/FileExtension.h"
 #include "assets/ResourceStation.h"
 #include "data/LocalizationTable.h"
@@ -28,12 +29,14 @@ GameObject& Panel(const char* name, Transform& parent, Color color) {
     return o;
 }
 
-Text& Label(const char* name, Transform& parent, const std::string& text, float size, Color color) {
+Text& Label(const char* name, Transform& parent, const std::string& text, float size, Color color,
+            float smallest = ui::SmallestCaption) {
     GameObject& o = GameObject::Create(name, &parent);
     o.AddComponent<RectTransform>();
     auto& t = o.AddComponent<Text>();
     t.SetText(text);
     t.SetFontSize(size);
+    t.SetSmallestSize(smallest);
     t.SetColor(color);
     t.SetFont(std::string(LocalizationTable::DefaultFont()));
     return t;
@@ -80,7 +83,8 @@ GameObject& ScreenButton(const char* name, Transform& parent, const std::string&
                          const ButtonLook& look, Button::Listener onClick, Text*& label) {
     GameObject& button = Panel(name, parent, look.color);
     button.GetComponent<RectTransform>()->Place({0.5f, 0}, look.at, look.size);
-    label = &Label("Label", button.transform(), text, look.fontSize, Color::White());
+    label = &Label("Label", button.transform(), text, look.fontSize, Color::White(),
+                   ui::SmallestButtonText);
     label->gameObject().GetComponent<RectTransform>()->Stretch();
     auto& press = button.AddComponent<Button>();
     press.normalColor = look.color;
@@ -137,7 +141,7 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail, bo
         ->Stretch();
     GameObject& card = Panel("Card", root.transform(), Color::Bytes(255, 247, 226));
     card.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 80}, {900, 900});
-    Label("Title", card.transform(), title, 58, Color::Bytes(120, 60, 30))
+    Label("Title", card.transform(), title, 58, Color::Bytes(120, 60, 30), ui::SmallestTitle)
         .gameObject()
         .GetComponent<RectTransform>()
         ->Place({0.5f, 1}, {0, -110}, {820, 140});

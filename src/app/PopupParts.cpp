@@ -1,5 +1,7 @@
 #include "app/PopupParts.h"
 
+#include <algorithm>
+
 #include "app/UiBuilder.h"
 #include "platform/ui/Button.h"
 
@@ -23,8 +25,10 @@ GameObject& Panel(Transform& parent, const char* sprite, Vec2 size, Vec2 positio
 GameObject& Header(Transform& panel, const char* textId, float y) {
     GameObject& header = ui::Placed("Header", panel, {0.5f, 1}, {0, y}, {700, 160});
     ui::AddImage(header, "ui/Panel_Header");
-    ui::AddLabel(ui::Placed("Title", header.transform(), {0.5f, 0.5f}, {0, 8}, {600, 90}), textId,
-                 60);
+    // Inside the ribbon's band, clear of its rounded ends.
+    ui::AddLabel(ui::Placed("Title", header.transform(), {0.5f, 0.5f}, {0, 10}, {500, 84}), textId,
+                 60)
+        .SetSmallestSize(ui::SmallestTitle);
     return header;
 }
 
@@ -37,8 +41,15 @@ Button& WideButton(Transform& parent, const char* name, const char* sprite, cons
                    Vec2 position, Vec2 size) {
     GameObject& o = ui::Placed(name, parent, {0.5f, 0.5f}, position, size);
     Button& b = ui::AddButton(o, sprite);
-    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, 70}),
-                 textId, 48);
+    // On the picture, which keeps its proportions inside the button's rectangle, with room
+    // for two lines of the least size: a long label wraps before it shrinks below it.
+    float drawn = size.x;
+    if (const Sprite* s = o.GetComponent<Image>()->sprite(); s && s->source.h > 0)
+        drawn = std::min(size.x, size.y * s->source.w / s->source.h);
+    ui::AddLabel(
+        ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {drawn - 60, size.y - 56}), textId,
+        48)
+        .SetSmallestSize(ui::SmallestButtonText);
     return b;
 }
 

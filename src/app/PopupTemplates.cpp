@@ -153,7 +153,7 @@ GameObject& BuildOffline(Transform* parent) {
     auto& popup = root.AddComponent<PopupOffline>();
     GameObject& panel = Panel(root.transform(), "ui/Panel", {900, 980});
     Header(panel.transform(), "Offline_Title", 20);
-    Body(panel.transform(), "Offline_Info", {0, 240}, {780, 120}).SetFontSize(30);
+    Body(panel.transform(), "Offline_Info", {0, 240}, {780, 120}).SetFontSize(34);
 
     GameObject& amount =
         ui::Placed("TextProfit", panel.transform(), {0.5f, 0.5f}, {0, 70}, {780, 130});
@@ -237,12 +237,14 @@ Button& SettingRow(Transform& parent, const char* name, const char* textId, floa
     GameObject& row = ui::Placed(name, parent, {0.5f, 0.5f}, {0, y}, {780, 118});
     Button& button = ui::AddButton(row, "ui/LoadingBar");
     row.GetComponent<Image>()->SetPreserveAspect(false);
-    Text& label = ui::AddLabel(ui::Placed("Label", row.transform(), {0, 0.5f}, {230, 0}, {400, 70}),
+    Text& label = ui::AddLabel(ui::Placed("Label", row.transform(), {0, 0.5f}, {230, 0}, {400, 90}),
                                textId, 40, ui::TextBrown, false);
     label.SetAlignment(TextAlign::Left);
-    GameObject& choice = ui::Placed("Value", row.transform(), {1, 0.5f}, {-180, 0}, {320, 70});
+    label.SetSmallestSize(ui::SmallestButtonText);
+    GameObject& choice = ui::Placed("Value", row.transform(), {1, 0.5f}, {-180, 0}, {320, 90});
     value = &ui::AddText(choice, 40, Color::Bytes(200, 96, 24), false);
     value->SetAlignment(TextAlign::Right);
+    value->SetSmallestSize(ui::SmallestButtonText);
     return button;
 }
 
@@ -335,7 +337,8 @@ GameObject& BuildRate(Transform* parent) {
         ui::Placed("ButtonRateUs", panel.transform(), {0.5f, 0.5f}, {0, -195}, {410, 160});
     popup.ButtonRateUs = &ui::AddButton(rate, "ui/Button_Orange");
     popup.TextButton = &ui::AddText(
-        ui::Placed("TextButton", rate.transform(), {0.5f, 0.5f}, {0, 8}, {360, 90}), 56);
+        ui::Placed("TextButton", rate.transform(), {0.5f, 0.5f}, {0, 8}, {350, 100}), 56);
+    popup.TextButton->SetSmallestSize(ui::SmallestButtonText);
     popup.ButtonClose = &WideButton(panel.transform(), "ButtonClose", "ui/Button_Grey",
                                     "Rate_Later", {0, -355}, {360, 140});
     return root;
@@ -389,20 +392,23 @@ GameObject& BuildImport(Transform* parent) {
     return root;
 }
 
-// An advertisement offer on a row: a small purple button with the advertisement mark.
-Button& OfferButton(Transform& row, const char* name, const char* textId, Vec2 position) {
-    // The button picture's own shape, so the label stays on it.
-    GameObject& o = ui::Placed(name, row, {0.5f, 0.5f}, position, {236, 92});
+// An advertisement offer on a row: a small purple button with the advertisement mark;
+// ElementShop puts it in its place.
+Button& OfferButton(Transform& row, const char* name, const char* textId) {
+    // The button picture's own shape, so the label stays on it; the advertisement mark
+    // before the label says what the offer costs.
+    GameObject& o = ui::Placed(name, row, {0.5f, 0.5f}, {ElementShop::OfferX, 0}, {236, 92});
     Button& b = ui::AddButton(o, "ui/Button_Purple");
-    ui::AddImage(ui::Placed("IconAds", o.transform(), {0, 0.5f}, {36, 2}, {52, 52}), "ui/Icon_Ads");
-    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {26, 4}, {160, 44}), textId, 32);
+    ui::AddImage(ui::Placed("IconAds", o.transform(), {0, 0.5f}, {40, 2}, {52, 52}), "ui/Icon_Ads");
+    ui::AddLabel(ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {26, 4}, {156, 56}), textId, 36)
+        .SetSmallestSize(ui::SmallestButtonText);
     return b;
 }
 
-// One shop row, 900 x 220: the picture and level on the left, the offers in the middle,
+// One shop row, 900 x 240: the picture and level on the left, the offers in the middle,
 // the price on the buy button at the right, which the lock covers while shown.
 GameObject& BuildElementShop(Transform* parent) {
-    GameObject& row = ui::Placed("ElementShop", *parent, {0.5f, 1}, {0, 0}, {900, 210});
+    GameObject& row = ui::Placed("ElementShop", *parent, {0.5f, 1}, {0, 0}, {900, 240});
     ui::AddImage(row, "ui/Panel_Row").SetPreserveAspect(false);
     auto& element = row.AddComponent<ElementShop>();
 
@@ -416,9 +422,8 @@ GameObject& BuildElementShop(Transform* parent) {
     element.TextLevel = &ui::AddText(level, 38);
     element.TextLevel->SetFont(std::string(LocalizationTable::FontNum));
 
-    element.ButtonDiscount =
-        &OfferButton(row.transform(), "ButtonDiscount", "Shop_Discount", {-45, 48});
-    element.ButtonFree = &OfferButton(row.transform(), "ButtonFree", "Shop_Free", {-45, -48});
+    element.ButtonDiscount = &OfferButton(row.transform(), "ButtonDiscount", "Shop_Discount");
+    element.ButtonFree = &OfferButton(row.transform(), "ButtonFree", "Shop_Free");
 
     GameObject& buy = ui::Placed("ButtonBuy", row.transform(), {0.5f, 0.5f}, {275, -6}, {300, 126});
     element.ButtonBuy = &ui::AddButton(buy, "ui/Button_Green");
@@ -427,28 +432,26 @@ GameObject& BuildElementShop(Transform* parent) {
     element.TextCost = &ui::AddText(cost, 46);
     element.TextCost->SetFont(std::string(LocalizationTable::FontNum));
 
-    // Where the discount offer was, pinned to the price it lowered.
-    GameObject& mark =
-        ui::Placed("DiscountMark", row.transform(), {0.5f, 0.5f}, {84, 46}, {150, 112});
-    ui::AddImage(mark, "ui/DiscountTag");
-    ui::AddLabel(ui::Placed("Label", mark.transform(), {0.5f, 0.5f}, {6, 4}, {110, 36}),
-                 "Shop_DiscountMark", 26);
+    // Where the discount offer was, a tag pointing at the price it lowered.
+    GameObject& mark = ui::Placed("DiscountMark", row.transform(), {0.5f, 0.5f},
+                                  {ElementShop::OfferX, 0}, {240, 92});
+    ui::AddImage(mark, "ui/DiscountTag").SetPreserveAspect(false);
+    ui::AddLabel(ui::Placed("Label", mark.transform(), {0.5f, 0.5f}, {26, 2}, {164, 52}),
+                 "Shop_DiscountMark", 36);
     element.DiscountMark = &mark;
     mark.SetActive(false);
 
-    // Takes the touches of the buy button under it.
+    // Takes the touches of the buy button under it; says which dinosaur level opens it
+    // (the star is the player's level, a dinosaur's level is written "Lv.").
+    // A locked row has no offers: the lock reaches into the middle for its words.
     GameObject& lock =
-        ui::Placed("ImageLock", row.transform(), {0.5f, 0.5f}, {275, -6}, {300, 126});
-    ui::AddImage(lock, "ui/Button_Grey", true);
-    ui::AddImage(ui::Placed("Icon", lock.transform(), {0, 0.5f}, {56, 4}, {80, 80}),
+        ui::Placed("ImageLock", row.transform(), {0.5f, 0.5f}, {235, -6}, {380, 126});
+    ui::AddImage(lock, "ui/Button_Grey", true).SetPreserveAspect(false);
+    ui::AddImage(ui::Placed("Icon", lock.transform(), {0, 0.5f}, {56, 4}, {68, 68}),
                  "ui/Icon_Lock");
-    GameObject& unlock = ui::Placed("Unlock", lock.transform(), {0.5f, 0.5f}, {44, 8}, {172, 100});
-    ui::AddLabel(ui::Placed("Label", unlock.transform(), {0.5f, 1}, {0, -22}, {172, 44}),
-                 "Shop_Unlock", 28);
-    GameObject& unlockLevel =
-        ui::Placed("TextUnlockLevel", unlock.transform(), {0.5f, 0}, {0, 26}, {172, 52});
-    element.TextUnlockLevel = &ui::AddText(unlockLevel, 44);
-    element.TextUnlockLevel->SetFont(std::string(LocalizationTable::FontNum));
+    GameObject& unlock =
+        ui::Placed("TextUnlockLevel", lock.transform(), {0.5f, 0.5f}, {42, 6}, {264, 100});
+    element.TextUnlockLevel = &ui::AddText(unlock, 34);
     element.ImageLock = &lock;
     return row;
 }

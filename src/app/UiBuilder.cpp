@@ -62,6 +62,7 @@ Image& AddImage(GameObject& o, std::string_view sprite, bool raycast) {
 Text& AddText(GameObject& o, float size, Color color, bool outline) {
     auto& t = o.AddComponent<Text>();
     t.SetFontSize(size);
+    t.SetSmallestSize(SmallestCaption);
     t.SetColor(color);
     t.SetFont(std::string(LocalizationTable::DefaultFont()));
     if (outline) t.SetOutline(Outline);
@@ -139,7 +140,7 @@ Button& RoundButton(GameObject& o, std::string_view icon, std::string_view textI
     if (!textId.empty()) {
         GameObject& label =
             ui::Placed("Label", o.transform(), {0.5f, 0}, {0, -8}, {labelWidth, 56});
-        ui::AddLabel(label, textId, 40);
+        ui::AddLabel(label, textId, 40).SetSmallestSize(ui::SmallestButtonText);
     }
     return b;
 }
@@ -230,7 +231,7 @@ CanvasBottom& BuildBottom(Transform& canvas) {
     c.TransformButtonBuyLvMin = &buy.transform();
     ui::AddImage(ui::Placed("Icon", buy.transform(), {0, 0.5f}, {62, 4}, {86, 86}), "ui/Icon_Buy");
     GameObject& title = ui::Placed("Label", buy.transform(), {0.5f, 0.5f}, {40, 27}, {220, 44});
-    ui::AddLabel(title, "Main_Buy", 34);
+    ui::AddLabel(title, "Main_Buy", 34).SetSmallestSize(ui::SmallestButtonText);
     GameObject& price = ui::Placed("Price", buy.transform(), {0.5f, 0.5f}, {56, -24}, {190, 50});
     ui::AddImage(ui::Placed("Coin", price.transform(), {0, 0.5f}, {-4, 0}, {40, 40}), "ui/Coin");
     c.TextLvMinCost = &ui::AddText(ui::Stretched("TextLvMinCost", price.transform()), 42);

@@ -31,6 +31,14 @@ namespace ui {
 inline constexpr platform::Color TextBrown = platform::Color::Bytes(92, 58, 32);
 inline constexpr platform::Color Outline = platform::Color::Bytes(60, 36, 20);
 
+// The least a label shrinks to, by kind, in units of the 1080-wide layout: on a 540-wide
+// screen 16 px for a button's label, 15.5 px for any other text, 22 px for a title (the
+// phone page shows that screen at 390 CSS pixels: 11 of them for the least text). A text
+// that does not fit at its least size is cut with an ellipsis; a shipped one never is.
+inline constexpr float SmallestButtonText = 32;
+inline constexpr float SmallestCaption = 31;
+inline constexpr float SmallestTitle = 44;
+
 platform::GameObject& Element(std::string_view name, platform::Transform& parent);
 platform::RectTransform& Rect(platform::GameObject& o);
 // An element anchored at one point of its parent.
@@ -39,6 +47,7 @@ platform::GameObject& Placed(std::string_view name, platform::Transform& parent,
 platform::GameObject& Stretched(std::string_view name, platform::Transform& parent);
 // A picture of the scene sprites ("ui/Panel"); a plain fill when the sprite is missing.
 platform::Image& AddImage(platform::GameObject& o, std::string_view sprite, bool raycast = false);
+// A plain text of the least size of a caption.
 platform::Text& AddText(platform::GameObject& o, float size,
                         platform::Color color = platform::Color::White(), bool outline = true);
 // A plain label whose text id is looked up when it starts.

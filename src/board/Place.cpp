@@ -1,5 +1,6 @@
 #include "board/Place.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/FileExtension.h"
@@ -172,6 +173,15 @@ const PlaceSaveState& Place::PlaceSaveStateNow() {
     PlaceSaveStateTemp.DinosaurID = Dinosaur ? Dinosaur->ID : std::string();
     PlaceSaveStateTemp.BoxType = Box ? Box->BoxType : BoxType::None;
     return PlaceSaveStateTemp;
+}
+
+void Place::SetScale(float scale) {
+    transform().SetLocalScale({scale, scale, scale});
+    if (Badge == nullptr) return;
+    const float world = transform().lossyScale().x * BadgeScale;
+    const float k =
+        world > 0 ? BadgeScale * std::max(1.0f, LeastBadgeWorldScale / world) : BadgeScale;
+    Badge->transform().SetLocalScale({k, k, 1});
 }
 
 void Place::ShowLevel() {

@@ -30,6 +30,8 @@ public:
     std::array<const platform::Sprite*, 3> SpritesPlace{};
     platform::BoxCollider2D* BoxCollider2DCheckRange = nullptr;
     platform::GameObject* Badge = nullptr;
+    // The badge's scale on a place of scale 1.
+    float BadgeScale = 1;
     platform::SpriteRenderer* SpriteRendererNumberPlace = nullptr;
     platform::WorldText* TextNumberPlace = nullptr;
 
@@ -72,6 +74,11 @@ public:
     const PlaceSaveState& PlaceSaveStateNow();
 
     // ---- drawing ----
+    // The badge is never smaller in the world than this, so that its two-digit number
+    // stays readable on the small places of a full board.
+    static constexpr float LeastBadgeWorldScale = 1.3f;
+    // Scales the place, its badge with it down to the badge's least size.
+    void SetScale(float scale);
     void ShowLevel();
     void ShowSameID();
     void ShowMergeTarget();

@@ -19,7 +19,7 @@ void SetLayout(Place& place, float x, float y) {
 
 void SetLayout(Place& place, float x, float y, float scale) {
     SetLayout(place, x, y);
-    place.transform().SetLocalScale({scale, scale, scale});
+    place.SetScale(scale);
 }
 
 }  // namespace

@@ -27,12 +27,14 @@ float CanvasScaler::ScaleFactor(Vec2 screen) const {
     return std::pow(2.0f, lw + (lh - lw) * match_);
 }
 
-const TextFit& Text::Fitted(IRenderer& renderer, Vec2 boxPixels, float pixelSize) {
-    const FittedFor now{boxPixels, pixelSize, outline_.a > 0, version_, renderer.FontsRegistered()};
+const TextFit& Text::Fitted(IRenderer& renderer, Vec2 boxPixels, float scale) {
+    const FittedFor now{boxPixels,      size_ * scale, smallest_ * scale,
+                        outline_.a > 0, version_,      renderer.FontsRegistered()};
     if (now.version != fittedFor_.version || now.fonts != fittedFor_.fonts ||
-        now.pixelSize != fittedFor_.pixelSize || now.outlined != fittedFor_.outlined ||
-        now.box.x != fittedFor_.box.x || now.box.y != fittedFor_.box.y) {
-        fit_.Fit(renderer, font_, pixelSize, text_, boxPixels, now.outlined);
+        now.pixelSize != fittedFor_.pixelSize || now.smallest != fittedFor_.smallest ||
+        now.outlined != fittedFor_.outlined || now.box.x != fittedFor_.box.x ||
+        now.box.y != fittedFor_.box.y) {
+        fit_.Fit(renderer, font_, now.pixelSize, now.smallest, text_, boxPixels, now.outlined);
         fittedFor_ = now;
     }
     return fit_;

@@ -114,20 +114,26 @@ public:
     }
     float fontSize() const { return size_; }
     void SetFontSize(float s) { size_ = s; }
+    // The least it is shrunk to, in the same units as the font size, to fit its box; a text
+    // that does not fit even then is cut. 0: a share of its size (TextFit).
+    float smallestSize() const { return smallest_; }
+    void SetSmallestSize(float s) { smallest_ = s; }
     TextAlign alignment() const { return align_; }
     void SetAlignment(TextAlign a) { align_ = a; }
     Color outline() const { return outline_; }
     void SetOutline(Color c) { outline_ = c; }
 
-    // The text as drawn at pixelSize into a box of boxPixels: broken into lines, shrunk
-    // or cut to fit it (TextFit). Fitted again only when the text, the font, the outline,
-    // the size or the box has changed since the last call, or a font has been registered.
-    const TextFit& Fitted(IRenderer& renderer, Vec2 boxPixels, float pixelSize);
+    // The text as drawn into a box of boxPixels: broken into lines, shrunk or cut to fit it
+    // (TextFit), scale screen pixels to a unit of its sizes. Fitted again only when the
+    // text, the font, the outline, the sizes or the box have changed since the last call,
+    // or a font has been registered.
+    const TextFit& Fitted(IRenderer& renderer, Vec2 boxPixels, float scale);
 
 private:
     struct FittedFor {
         Vec2 box{-1, -1};
         float pixelSize = -1;
+        float smallest = -1;
         bool outlined = false;
         unsigned version = 0;
         unsigned fonts = 0;
@@ -135,6 +141,7 @@ private:
     std::string text_;
     std::string font_ = "Default";
     float size_ = 48;
+    float smallest_ = 0;
     TextAlign align_ = TextAlign::Center;
     Color outline_ = Color::Clear();
     unsigned version_ = 1;  // counts changes of the text and the font

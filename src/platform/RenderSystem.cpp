@@ -149,8 +149,7 @@ void RenderSystem::DrawUi(IRenderer& renderer, const UiLayout& ui) {
         }
         if (auto* txt = n.object->GetComponent<Text>();
             txt && txt->enabled() && !txt->text().empty()) {
-            const TextFit& fit =
-                txt->Fitted(renderer, {n.screen.w, n.screen.h}, txt->fontSize() * n.scale);
+            const TextFit& fit = txt->Fitted(renderer, {n.screen.w, n.screen.h}, n.scale);
             renderer.DrawText({txt->font(), fit.pixelSize(), fit.text(), n.screen, txt->alignment(),
                                Faded(txt->color(), n.alpha), Faded(txt->outline(), n.alpha)});
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/IRenderer.h"
 #include "platform/TextMetrics.h"
@@ -77,6 +78,7 @@ float TextFit::Width(int px, std::string_view s) {
 
 bool TextFit::Wrap(int px, float maxWidth, float maxHeight) {
     lines_.clear();
+    brokeInWord_ = false;
     bool fits = true;
     const std::string_view s = source_;
     const auto trimEnd = [&](size_t begin, size_t end) {
@@ -109,6 +111,7 @@ bool TextFit::Wrap(int px, float maxWidth, float maxHeight) {
             }
             if (fit == start) {
                 // No break fits: the first word is wider than the box, so it breaks where it must.
+                brokeInWord_ = true;
                 size_t first = 0;
                 Decode(s, start, first);
                 fit = start + first;
@@ -127,6 +130,53 @@ bool TextFit::Wrap(int px, float maxWidth, float maxHeight) {
         paragraph = end + 1;
     }
     return fits && static_cast<float>(lines_.size()) * LineHeight(px) <= maxHeight + 1;
+}
+
+bool TextFit::EndsPhrase(char32_t c) {
+    static constexpr std::u32string_view Marks = U"\u3001\u3002\uFF01\uFF0C\uFF1A\uFF1B\uFF1F";
+    return Marks.find(c) != std::u32string_view::npos;
+}
+
+void TextFit::BreakAtPhrases(int px, float maxWidth) {
+    constexpr int LookBack = 4;  // characters
+    for (size_t i = 0; i + 1 < lines_.size(); ++i) {
+        Line& line = lines_[i];
+        Line& next = lines_[i + 1];
+        if (next.begin != line.end) continue;  // a space or a paragraph between them
+        size_t at = line.end;
+        for (int k = 0; k < LookBack && at > line.begin; ++k) {
+            const size_t start = PreviousStart(source_, at);
+            size_t length = 0;
+            if (EndsPhrase(Decode(source_, start, length)) && at != line.end) {
+                if (Width(px, source_.substr(at, next.end - at)) <= maxWidth)
+                    line.end = next.begin = at;
+                break;
+            }
+            at = start;
+        }
+    }
+}
+
+void TextFit::Balance(int px, float maxWidth, float maxHeight) {
+    const size_t lines = lines_.size();
+    if (lines < 2) return;
+    const bool brokeInWord = brokeInWord_;
+    // Narrower widths give as many lines or more: the narrowest that keeps the count, to a
+    // pixel, without breaking a word that did not have to break.
+    const auto keeps = [&](float width) {
+        return Wrap(px, width, maxHeight) && lines_.size() == lines &&
+               (brokeInWord || !brokeInWord_);
+    };
+    float low = maxWidth / static_cast<float>(lines + 1), high = maxWidth;
+    while (high - low > 1) {
+        const float mid = (low + high) / 2;
+        if (keeps(mid))
+            high = mid;
+        else
+            low = mid;
+    }
+    Wrap(px, high, maxHeight);
+    BreakAtPhrases(px, maxWidth);
 }
 
 void TextFit::Cut(int px, float maxWidth, float maxHeight) {
@@ -157,7 +207,7 @@ void TextFit::Join() {
     if (cut_) text_.append(Ellipsis);
 }
 
-void TextFit::Fit(IRenderer& renderer, std::string_view font, float pixelSize,
+void TextFit::Fit(IRenderer& renderer, std::string_view font, float pixelSize, float smallestPixels,
                   std::string_view text, Vec2 box, bool outlined) {
     renderer_ = &renderer;
     font_ = font;
@@ -173,25 +223,41 @@ void TextFit::Fit(IRenderer& renderer, std::string_view font, float pixelSize,
     };
     const int asked = TextPixels(pixelSize);
     if (Wrap(asked, maxWidth(asked), box.y)) {
+        Balance(asked, maxWidth(asked), box.y);
         Join();
         return;
     }
     shrunk_ = true;
-    const int smallest = std::min(
-        asked, std::max(SmallestPixels,
-                        static_cast<int>(std::lround(static_cast<float>(asked) * SmallestShare))));
-    int best = 0;
-    for (int low = smallest, high = asked - 1; low <= high;) {
-        const int mid = (low + high) / 2;
-        if (Wrap(mid, maxWidth(mid), box.y)) {
-            best = mid;
-            low = mid + 1;
-        } else {
-            high = mid - 1;
+    const int byShare = std::max(
+        SmallestPixels, static_cast<int>(std::lround(static_cast<float>(asked) * SmallestShare)));
+    const int smallest = std::min(asked, smallestPixels > 0 ? TextPixels(smallestPixels) : byShare);
+    // The largest size from low to high at which the text fits on at most lines lines.
+    const auto largest = [&](int low, int high, size_t lines) {
+        int found = 0;
+        while (low <= high) {
+            const int mid = (low + high) / 2;
+            if (Wrap(mid, maxWidth(mid), box.y) && lines_.size() <= lines) {
+                found = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
         }
-    }
+        return found;
+    };
+    int best = largest(smallest, asked - 1, std::numeric_limits<size_t>::max());
     if (best > 0) {
+        // A line fewer reads better than a slightly larger size ("Watch / an ad: x2").
         Wrap(best, maxWidth(best), box.y);
+        if (const size_t lines = lines_.size(); lines > 1)
+            if (const int fewer =
+                    largest(std::max(smallest, static_cast<int>(std::ceil(static_cast<float>(best) *
+                                                                          FewerLinesShare))),
+                            best - 1, lines - 1);
+                fewer > 0)
+                best = fewer;
+        Wrap(best, maxWidth(best), box.y);
+        Balance(best, maxWidth(best), box.y);
     } else {
         best = smallest;
         Cut(best, maxWidth(best), box.y);

@@ -117,6 +117,12 @@ void WorldText::Follow() {
     box_->SetAnchoredPosition({p.x - screen.x / 2, screen.y / 2 - p.y});
 }
 
+Vec2 WorldText::WorldSize() {
+    Follow();
+    if (box_ == nullptr || laidOutPpu_ <= 0) return {0, 0};
+    return box_->sizeDelta() / laidOutPpu_;
+}
+
 void WorldText::Layout(float pixelsPerUnit) {
     laidOutPpu_ = pixelsPerUnit;
     float pixels = fontSize_ * WorldUnitsPerSize * pixelsPerUnit;

@@ -38,6 +38,9 @@ public:
     void SetMaxWidth(float worldUnits);
     // The size the text is drawn at, in screen pixels, once laid out.
     float drawnPixels() const { return drawnPixels_; }
+    // The width and height the text takes in the world, laid out now if it has changed;
+    // zero without a camera.
+    Vec2 WorldSize();
     Color color() const { return color_; }
     // The colour's alpha also fades the outline.
     void SetColor(Color color);

@@ -6,6 +6,7 @@
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
+#include "data/LocalizationTable.h"
 #include "data/ShopTable.h"
 #include "data/ValueTable.h"
 #include "dinosaur/Dinosaur.h"
@@ -15,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "popups/PopupAdsUpgrade.h"
 #include "popups/PopupNoSpace.h"
@@ -55,14 +57,17 @@ void ElementShop::SetData(std::string_view id) {
                                                                         dinosaurTable_->Asset(ID)));
     if (TextLevel && dinosaurTable_)
         TextLevel->SetText("Lv." + std::to_string(dinosaurTable_->Level(ID)));
-    if (TextUnlockLevel && shopTable_ && dinosaurTable_) {
+    const auto* texts = station.LoadJson<LocalizationTable>();
+    if (TextUnlockLevel && shopTable_ && dinosaurTable_ && texts) {
         const std::string& unlock = shopTable_->Unlock(ID);
         if (shopTable_->IsUnlockNone(ID))
             TextUnlockLevel->SetText("");
         else if (shopTable_->IsUnlockLock(ID) || !sellable_)
-            TextUnlockLevel->SetText("?");
+            TextUnlockLevel->SetText(texts->LocalizationFormat("Shop_Unlock", "?"));
         else
-            TextUnlockLevel->SetText(std::to_string(dinosaurTable_->Level(unlock)));
+            TextUnlockLevel->SetText(
+                texts->LocalizationFormat("Shop_Unlock", dinosaurTable_->Level(unlock)));
+        TextUnlockLevel->SetFont(LocalizationTable::DefaultFont());
     }
     UpdatePrice();
 }
@@ -116,6 +121,13 @@ void ElementShop::RefreshOffers() {
     if (ButtonFree) ButtonFree->gameObject().SetActive(showFree);
     if (ButtonDiscount) ButtonDiscount->gameObject().SetActive(showDiscount);
     if (DiscountMark) DiscountMark->SetActive(discount);
+    const bool upper = showDiscount || discount;
+    const auto stand = [](platform::GameObject* o, float y) {
+        if (o) o->GetComponent<platform::RectTransform>()->SetAnchoredPosition({OfferX, y});
+    };
+    stand(ButtonDiscount ? &ButtonDiscount->gameObject() : nullptr, showFree ? OfferY : 0);
+    stand(DiscountMark, showFree ? OfferY : 0);
+    stand(ButtonFree ? &ButtonFree->gameObject() : nullptr, upper ? -OfferY : 0);
 }
 
 void ElementShop::Buy() {

@@ -1,8 +1,9 @@
 #pragma once
 // One row of the shop: a dinosaur kind with its picture (a silhouette until owned), its
-// level, its current price, its lock, and the two advertisement offers that show while
-// the player's highest kind is the one the table names. The buy button follows the
-// money even while the shop is closed.
+// level, its current price, its lock (which names the level of the dinosaur it waits
+// for), and the two advertisement offers that show while the player's highest kind is the
+// one the table names, one above the other in the middle of the row. The buy button
+// follows the money even while the shop is closed.
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,16 @@ class ShopTable;
 class ElementShop : public platform::Behaviour, public IMoneyObserver {
 public:
     static constexpr const char* ClassName = "ElementShop";
+    // Where the offers stand in the middle of the row: the discount (or the mark of a
+    // discount won) above the free offer, or either alone at the row's middle line.
+    static constexpr float OfferX = -60;
+    static constexpr float OfferY = 52;
     // Set by the template.
     platform::Image* ImageDinosaurIcon = nullptr;
     platform::Text* TextLevel = nullptr;
     platform::Button* ButtonBuy = nullptr;
     platform::GameObject* ImageLock = nullptr;
+    // The lock's text: the level of the dinosaur that opens the row.
     platform::Text* TextUnlockLevel = nullptr;
     platform::Button* ButtonDiscount = nullptr;
     platform::Button* ButtonFree = nullptr;

@@ -23,7 +23,7 @@ class PopupShop : public GUIBase, public IMoneyObserver {
 public:
     static constexpr const char* ClassName = "PopupShop";
     // Height of one row in the list, canvas units.
-    static constexpr float RowHeight = 230;
+    static constexpr float RowHeight = 260;
 
     // Set by the template.
     platform::RectTransform* RectTransformGroup = nullptr;

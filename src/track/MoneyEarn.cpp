@@ -1,9 +1,10 @@
 #include "track/MoneyEarn.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "assets/PoolSystem.h"
 #include "core/Common.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
 #include "platform/WorldText.h"
@@ -11,18 +12,24 @@
 namespace dino {
 
 using platform::TweenSystem;
+using platform::Vec2;
 using platform::Vec3;
 
-Vec3 MoneyEarn::ShowPosition(Vec3 pos, const BigNumber& money) {
-    const float limit = money < 1000 ? Limit100 : money < 10000 ? Limit1000 : Limit10000;
-    if (pos.x < limit) return {limit, pos.y, 0};
-    return pos;
+Vec3 MoneyEarn::ShowPosition(Vec3 pos, Vec2 size, Vec2 fieldMin, Vec2 fieldMax) {
+    // The lowest and highest centre of the text over its rise, within the margins.
+    const auto within = [](float at, float low, float high) {
+        return low > high ? (low + high) / 2 : std::clamp(at, low, high);
+    };
+    const float x =
+        within(pos.x, fieldMin.x + EdgeMargin + size.x / 2, fieldMax.x - EdgeMargin - size.x / 2);
+    const float y = within(pos.y, fieldMin.y + EdgeMargin + size.y / 2,
+                           fieldMax.y - EdgeMargin - size.y / 2 - RiseHeight);
+    return {x, y, 0};
 }
 
 void MoneyEarn::Show(Vec3 pos, const BigNumber& money) {
     TweenSystem& tweens = TweenSystem::Get();
     tweens.Kill(gameObject());
-    TransformRoot->SetPosition(ShowPosition(pos, money));
     // Built in a kept buffer: a lap shows one of these every few frames.
     text_.assign(Plus);
     text_ += platform::WorldText::SpriteTag;
@@ -31,6 +38,13 @@ void MoneyEarn::Show(Vec3 pos, const BigNumber& money) {
     TextMoney->SetFontSize(FontSize);
     TextMoney->SetOutline(OutlineColor);
     TextMoney->SetColor(TextColor);
+    TransformRoot->SetPosition(pos);
+    if (const platform::Camera* camera = platform::Camera::main()) {
+        const Vec3 topLeft = camera->ScreenToWorldPoint({0, 0});
+        const Vec3 bottomRight = camera->ScreenToWorldPoint(platform::Camera::ScreenSize());
+        TransformRoot->SetPosition(ShowPosition(
+            pos, TextMoney->WorldSize(), {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}));
+    }
     tweens.MoveY(*TransformRoot, TransformRoot->position().y + RiseHeight, TweenTime)
         .OnComplete([this] { Fade(); });
 }

@@ -18,11 +18,8 @@ public:
     static constexpr float TweenTime = 0.5f;
     static constexpr float FadeTime = 0.5f;
     static constexpr float RiseHeight = 2.0f;
-    // Amounts are kept inside the left screen edge, the wider ones further in; the "+"
-    // makes every amount wider than its digits.
-    static constexpr float Limit100 = -4.1f;
-    static constexpr float Limit1000 = -3.95f;
-    static constexpr float Limit10000 = -3.6f;
+    // The whole rise keeps this far inside the edges of what the camera shows (world units).
+    static constexpr float EdgeMargin = 0.2f;
     static constexpr float FontSize = 6.0f;
     static constexpr std::string_view Plus = "+";
     static constexpr platform::Color TextColor = platform::Color::Bytes(255, 214, 51);
@@ -33,8 +30,11 @@ public:
     platform::WorldText* TextMoney = nullptr;
 
     void Show(platform::Vec3 pos, const BigNumber& money);
-    // Where Show puts an amount shown at pos.
-    static platform::Vec3 ShowPosition(platform::Vec3 pos, const BigNumber& money);
+    // Where a text of size (world units) asked for at pos starts its rise, so that it stays
+    // inside the field from fieldMin to fieldMax (its lower left and upper right corners)
+    // all the way up: moved in from an edge it would cross, centred on a field too narrow.
+    static platform::Vec3 ShowPosition(platform::Vec3 pos, platform::Vec2 size,
+                                       platform::Vec2 fieldMin, platform::Vec2 fieldMax);
 
 private:
     std::string text_;

@@ -1,5 +1,5 @@
-// The level badge of a place keeps its number inside its disc, for every level of the
-// dinosaur table and on every screen shape the game sorts screens into.
+// The level badge of a place keeps its number inside its disc and readable, for every
+// level of the dinosaur table and on every screen shape the game sorts screens into.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,8 +40,14 @@ std::vector<uint32_t> Frame(GameHarness& game) {
     return {canvas.pixels(), canvas.pixels() + canvas.width() * canvas.height()};
 }
 
+// As large as a caption: 15.5 px on a 540-wide phone (0.31 of a world unit, which is 50 px
+// there), as much larger as the board is drawn on other screens.
+constexpr float ReadableUnits = 0.31f;
+
 // Player level 1 shows the board's biggest places, level 20 its smallest: the number
-// shrinks with the place (it once kept its size and spilled out of the smaller discs).
+// shrinks with the place (it once kept its size and spilled out of the smaller discs),
+// but not below a readable size (it once drew "36" 8 px tall on a full board): the badge
+// stays that large.
 class BadgeFit : public ::testing::TestWithParam<int> {};
 
 TEST_P(BadgeFit, EveryLevelFitsInsideTheDiscOnEveryScreen) {
@@ -91,6 +97,8 @@ TEST_P(BadgeFit, EveryLevelFitsInsideTheDiscOnEveryScreen) {
             EXPECT_GT(ink, 0) << where << ": level " << level << " draws nothing";
             EXPECT_EQ(outside, 0) << where << ": level " << level << " spills out of its disc ("
                                   << place->TextNumberPlace->drawnPixels() << " px)";
+            EXPECT_GE(place->TextNumberPlace->drawnPixels(), ReadableUnits * ppu - 0.5f)
+                << where << ": level " << level << " is too small to read";
         }
     }
 }

@@ -1,8 +1,8 @@
 // Every label of the main screen, of every popup, of the loading screen and of the error
 // screens keeps inside its rectangle in all four languages, on a small phone, a tall
-// phone and a tablet: each drawn line is measured again with the real font at the size
-// it is drawn at. Screenshots of the five-fold offer and the quit popup in every language,
-// and of the error screen, go to DINO_SHOTS when it is set.
+// phone and a tablet, and is drawn no smaller than a readable size: each drawn line is
+// measured again with the real font at the size it is drawn at. Screenshots of every
+// popup in every language, and of the error screen, go to DINO_SHOTS when it is set.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,23 +17,35 @@
 #include "app/ErrorScreen.h"
 #include "app/GameSystem.h"
 #include "core/BigNumber.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TextMetrics.h"
 #include "platform/World.h"
+#include "platform/WorldText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "popups/PopupAdsProfit5X.h"
+#include "popups/PopupAlbum.h"
+#include "popups/PopupExport.h"
+#include "popups/PopupImport.h"
 #include "popups/PopupLevelUp.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupNewDinosaur.h"
+#include "popups/PopupNewItem.h"
 #include "popups/PopupNoSpace.h"
 #include "popups/PopupOffline.h"
+#include "popups/PopupOption.h"
 #include "popups/PopupQuit.h"
+#include "popups/PopupRate.h"
+#include "popups/PopupShare.h"
+#include "popups/PopupShop.h"
 #include "popups/PopupSpeedUp.h"
 #include "save/DataFolder.h"
 #include "save/PreferenceSystem.h"
+#include "save/SaveEnums.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
 #include "ui/UIStation.h"
@@ -64,9 +76,26 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.h <= outer.y + outer.h + Slack;
 }
 
-// What the player sees spill: every drawn line of a plain label against its rectangle,
-// and every part of a rich label against the rich label's rectangle.
-// Only the labels under root when one is given.
+template <class T>
+const T* Above(const GameObject& o) {
+    for (const Transform* t = &o.transform(); t != nullptr; t = t->parent())
+        if (const T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+// The least size a label may be drawn at, in screen pixels: on a 540-wide phone 16 px on a
+// button and 15.5 px elsewhere (the phone page shows that screen 390 CSS pixels wide, so
+// that no text is under 11 of them), as much larger as the layout is on other screens.
+float ReadablePixels(const GameObject& o, float scale) {
+    const float units = Above<Button>(o) != nullptr ? 32.0f : 31.0f;  // of the 1080-wide layout
+    // A text in the world: its layout counts 100 pixels a unit on the 1080-wide screen.
+    if (Above<WorldText>(o) != nullptr) return units / 100 * Camera::main()->PixelsPerUnit();
+    return units * scale;
+}
+
+// What the player sees spill or cannot read: every drawn line of a plain label against
+// its rectangle, every part of a rich label against the rich label's rectangle, and the
+// size every label is drawn at. Only the labels under root when one is given.
 std::vector<std::string> Overflows(Engine& engine, const GameObject* root = nullptr) {
     std::vector<std::string> found;
     IRenderer& renderer = engine.renderer();
@@ -83,9 +112,12 @@ std::vector<std::string> Overflows(Engine& engine, const GameObject* root = null
         }
         auto* text = o.GetComponent<Text>();
         if (!text || !text->enabled() || text->text().empty()) continue;
-        const TextFit& fit =
-            text->Fitted(renderer, {n.screen.w, n.screen.h}, text->fontSize() * n.scale);
+        const TextFit& fit = text->Fitted(renderer, {n.screen.w, n.screen.h}, n.scale);
         const int px = TextPixels(fit.pixelSize());
+        if (const float least = ReadablePixels(o, n.scale); static_cast<float>(px) < least - 0.5f)
+            found.push_back(PathOf(o) + ": \"" + text->text() + "\" is drawn at " +
+                            std::to_string(px) + " px, under " + std::to_string(least));
+        if (fit.cut()) found.push_back(PathOf(o) + ": \"" + text->text() + "\" is cut");
         const float outline =
             text->outline().a > 0 ? 2.0f * static_cast<float>(OutlinePixels(px)) : 0.0f;
         int lines = 0;
@@ -122,10 +154,12 @@ HarnessOptions On(Shape shape, const char* language, HarnessOptions options = {}
     return options;
 }
 
-// A late board: every place taken, two-digit levels, the top of the screen at big amounts.
+// A late board: every place taken, two-digit levels, the top of the screen at big amounts,
+// a discount won in the shop.
 SavedGame LateBoard() {
     SavedGame save;
     save.level = 15;
+    save.buyStates["Dinosaur1_33"] = {.MoneyTimes = 4, .HaveDiscount = true};
     save.money = "987654321098765432109876543210";
     for (int place = 0; place < 15; ++place)
         save.Dinosaur(place, "Dinosaur1_" + std::to_string(10 + place * 26 / 14));
@@ -177,6 +211,16 @@ TEST_P(LabelFit, TheMainScreenAndEveryPopupKeepTheirTextsInside) {
          [&] { station.Canvas<PopupSpeedUp>()->Show(); }},
         {"five-fold", station.Canvas<PopupAdsProfit5X>(),
          [&] { station.Canvas<PopupAdsProfit5X>()->Show(); }},
+        {"rate", station.Canvas<PopupRate>(), [&] { station.Canvas<PopupRate>()->Show(); }},
+        {"options", station.Canvas<PopupOption>(), [&] { station.Canvas<PopupOption>()->Show(); }},
+        {"shop", station.Canvas<PopupShop>(), [&] { station.Canvas<PopupShop>()->Show(); }},
+        {"album", station.Canvas<PopupAlbum>(), [&] { station.Canvas<PopupAlbum>()->Show(); }},
+        {"new-gift", station.Canvas<PopupNewItem>(),
+         [&] { station.Canvas<PopupNewItem>()->Show(FeatureDeco::Volcanic, true); }},
+        {"share", station.Canvas<PopupShare>(),
+         [&] { station.Canvas<PopupShare>()->Show("Dinosaur1_24"); }},
+        {"export", station.Canvas<PopupExport>(), [&] { station.Canvas<PopupExport>()->Show(); }},
+        {"import", station.Canvas<PopupImport>(), [&] { station.Canvas<PopupImport>()->Show(); }},
     };
     for (const Popup& p : popups) {
         ASSERT_NE(p.popup, nullptr) << p.name;
@@ -251,8 +295,9 @@ INSTANTIATE_TEST_SUITE_P(AllLanguagesAndShapes, LabelFit,
                                             ::testing::ValuesIn(Shapes)));
 
 // A translation three times as long as any shipped text still keeps inside every label
-// of a popup: shrunk, and cut with an ellipsis where even the smallest size is too big.
-TEST(LabelFitBadInput, ATextThreeTimesTooLongStaysInsideShrunkOrCut) {
+// on the screen: at no less than the readable size, on the lines its box has room for,
+// the last one cut with an ellipsis; the popup's labels keep clear of each other.
+TEST(LabelFitBadInput, ATextThreeTimesTooLongStaysInsideReadableAndCut) {
     for (const char* language : {"EN", "JP"}) {
         GameHarness game(On({540, 960}, language));
         ASSERT_TRUE(game.BootToGame());
@@ -273,18 +318,34 @@ TEST(LabelFitBadInput, ATextThreeTimesTooLongStaysInsideShrunkOrCut) {
         ASSERT_GE(labels.size(), 4u);
         for (Text* t : labels) t->SetText(longest + " " + longest + " " + longest);
         game.Frames(1);
-        EXPECT_EQ(Overflows(game.engine()), std::vector<std::string>{}) << language;
-        // Every label is shrunk; those too small even for the smallest size are cut.
+        std::vector<std::string> faults = Overflows(game.engine());
+        std::erase_if(faults, [](const std::string& f) { return f.ends_with(" is cut"); });
+        EXPECT_EQ(faults, std::vector<std::string>{}) << language;
+        // The buttons' labels have room for two lines of it, the body for all of it.
+        std::vector<Rect> popupLabels;
         int cut = 0;
         for (const UiNode& n : game.engine().ui().nodes())
             if (auto* t = n.object->GetComponent<Text>();
                 t && n.object->activeInHierarchy() && !t->text().empty()) {
-                const TextFit& fit = t->Fitted(game.engine().renderer(), {n.screen.w, n.screen.h},
-                                               t->fontSize() * n.scale);
-                EXPECT_TRUE(fit.shrunk()) << PathOf(*n.object);
-                cut += fit.cut() ? 1 : 0;
+                const TextFit& fit =
+                    t->Fitted(game.engine().renderer(), {n.screen.w, n.screen.h}, n.scale);
+                if (fit.cut()) {
+                    ++cut;
+                    EXPECT_TRUE(fit.text().ends_with(TextFit::Ellipsis)) << fit.text();
+                }
+                if (PathOf(*n.object).find("PopupQuit") != std::string::npos)
+                    popupLabels.push_back(n.screen);
             }
         EXPECT_GT(cut, 0) << language;
+        ASSERT_GE(popupLabels.size(), 4u);
+        for (size_t i = 0; i < popupLabels.size(); ++i)
+            for (size_t k = i + 1; k < popupLabels.size(); ++k) {
+                const Rect& a = popupLabels[i];
+                const Rect& b = popupLabels[k];
+                EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y ||
+                            b.y + b.h <= a.y)
+                    << language << ": labels " << i << " and " << k << " overlap";
+            }
         if (const char* folder = std::getenv("DINO_SHOTS"))
             game.Screenshot(std::string(folder) + "/quit-three-times-long-" + language + ".png");
     }

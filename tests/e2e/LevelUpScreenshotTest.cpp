@@ -1,6 +1,6 @@
 // Pictures of the level-up popup reached by play through the software renderer: two
-// merges raise the level and the popup opens with its reward and offer, in English and
-// in Japanese, against their references.
+// merges raise the level and the popup opens with its reward and offer, in the four
+// languages, against their references.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +42,8 @@ TEST_P(LevelUpScreenshot, ThePopupAfterTwoMerges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, LevelUpScreenshot,
-                         testing::Values(ShotCase{"En", "EN"}, ShotCase{"Jp", "JP"}),
+                         testing::Values(ShotCase{"En", "EN"}, ShotCase{"Jp", "JP"},
+                                         ShotCase{"ZhTw", "ZH_TW"}, ShotCase{"ZhCh", "ZH_CH"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

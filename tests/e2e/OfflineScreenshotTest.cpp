@@ -1,6 +1,6 @@
 // Pictures of the welcome-back popup through the software renderer: a time away under
 // the limit (green line) and one at the limit (red line), in English and in
-// traditional Chinese, against their references.
+// traditional Chinese, and on a tablet in English and Japanese, against their references.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@ struct ShotCase {
     const char* name;
     const char* language;
     double hours;
+    platform::Vec2 screen{540, 960};
 };
 class OfflineScreenshot : public testing::TestWithParam<ShotCase> {};
 
@@ -29,7 +30,7 @@ TEST_P(OfflineScreenshot, TheWelcomeBackPopup) {
     save.Dinosaur(1, "Dinosaur1_3").Dinosaur(2, "Dinosaur1_4");
     test::HarnessOptions options;
     options.software = true;
-    options.screen = {540, 960};
+    options.screen = c.screen;
     options.language = c.language;
     test::GameHarness game(test::BootWith(save, options));
     ASSERT_TRUE(game.BootToGame());
@@ -46,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Popup, OfflineScreenshot,
                          testing::Values(ShotCase{"GreenEn", "EN", 1.5},
                                          ShotCase{"RedEn", "EN", 30},
                                          ShotCase{"GreenZhTw", "ZH_TW", 1.5},
-                                         ShotCase{"RedZhTw", "ZH_TW", 30}),
+                                         ShotCase{"RedZhTw", "ZH_TW", 30},
+                                         ShotCase{"TabletEn", "EN", 1.5, {1536, 2048}},
+                                         ShotCase{"TabletJp", "JP", 1.5, {1536, 2048}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/ui/Button.h"
 #include "popups/PopupOption.h"
 #include "popups/PopupRate.h"
@@ -116,6 +117,23 @@ TEST_P(RateScreenshot, TheRatePopupInTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RateScreenshot, testing::Values("EN", "JP", "ZH_TW", "ZH_CH"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The Back key over the main screen asks whether to leave: the Chinese texts end their
+// lines evenly (the second line once held only the closing "喔。" or "哦。").
+class QuitScreenshot : public testing::TestWithParam<const char*> {};
+
+TEST_P(QuitScreenshot, TheQuitPopupInTheLanguage) {
+    test::GameHarness game(Screen(AtLevel(9), GetParam()));
+    ASSERT_TRUE(game.BootToGame());
+    game.Seconds(1);
+    game.Key(platform::Key::Escape);
+    ASSERT_TRUE(Station().IsOpen(UI::Quit));
+    game.Seconds(1);
+    EXPECT_TRUE(test::ScreenMatchesReference(game, std::string("quit-") + GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuitScreenshot, testing::Values("ZH_TW", "ZH_CH"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(SaveTransferScreenshot, TheExportScreen) {

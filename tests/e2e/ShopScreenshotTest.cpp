@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dinosaur/DinosaurPlay.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/UiLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "popups/ElementShop.h"
@@ -80,6 +83,66 @@ TEST(ShopScreenshot, TheUpgradeOfferMidMorph) {
     play.game.Seconds(0.75);  // half-way from the bought kind to the next
     EXPECT_TRUE(test::ScreenMatchesReference(play.game, "shop-upgrade-offer"));
 }
+
+// Highest kind 1_7, with a shop table whose 1_4 row offers its free dinosaur for 1_7 as
+// well as its discount: 1_3's free offer stands alone, 1_4 has both, 1_2 shows the mark of
+// a discount won, 1_5 waits for a level-8 dinosaur behind its lock.
+class ShopRowsScreenshot : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShopRowsScreenshot, BothOffersInsideTheirRowAndALockNamingTheDinosaurLevel) {
+    static const test::EditedAssets bothOffers("both-offers", "ShopTable", [](auto& json) {
+        json["Dinosaur1_4"]["AdsFree"] = "Dinosaur1_7";
+    });
+    test::SavedGame save;
+    save.money = "300000000";
+    save.level = 7;
+    save.Dinosaur(0, "Dinosaur1_7");
+    save.have = {"Dinosaur1_1", "Dinosaur1_2", "Dinosaur1_3",
+                 "Dinosaur1_4", "Dinosaur1_5", "Dinosaur1_6"};
+    save.buyStates["Dinosaur1_2"] = {.MoneyTimes = 1, .HaveDiscount = true};
+    test::HarnessOptions options;
+    options.software = true;
+    options.screen = {540, 960};
+    options.language = GetParam();
+    options.assetsRoot = bothOffers.dir();
+    test::DinosaurPlay play(save, options);
+    CanvasMain& main = *play.game.Find("CanvasMain")->GetComponent<CanvasMain>();
+    play.game.Press(main.CanvasBottom->ButtonShop->gameObject());
+    ASSERT_TRUE(play.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::Shop); }, 60));
+    PopupShop& shop = *UIStation::Instance().Canvas<PopupShop>();
+    shop.ScrollRectShop->ScrollTo({0, PopupShop::RowHeight});
+    play.game.Seconds(1);
+    ElementShop& both = *shop.Row("Dinosaur1_4");
+    ASSERT_TRUE(both.ButtonDiscount->gameObject().activeInHierarchy());
+    ASSERT_TRUE(both.ButtonFree->gameObject().activeInHierarchy());
+    ASSERT_TRUE(shop.Row("Dinosaur1_5")->IsLocked());
+    // Every offer and mark inside its own row, clear of the other and of the price.
+    const platform::UiLayout& ui = play.game.engine().ui();
+    const auto inside = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+    };
+    const auto apart = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    for (const char* id : {"Dinosaur1_2", "Dinosaur1_3", "Dinosaur1_4"}) {
+        SCOPED_TRACE(id);
+        const ElementShop& row = *shop.Row(id);
+        std::vector<platform::Rect> shown;
+        for (const platform::GameObject* o :
+             {&row.ButtonDiscount->gameObject(), &row.ButtonFree->gameObject(), row.DiscountMark})
+            if (o->activeInHierarchy()) shown.push_back(ui.ScreenRect(*o));
+        ASSERT_FALSE(shown.empty());
+        for (const platform::Rect& r : shown) {
+            EXPECT_TRUE(inside(r, ui.ScreenRect(row.gameObject())));
+            EXPECT_TRUE(apart(r, ui.ScreenRect(row.ButtonBuy->gameObject())));
+        }
+        if (shown.size() == 2) EXPECT_TRUE(apart(shown[0], shown[1]));
+    }
+    EXPECT_TRUE(test::ScreenMatchesReference(play.game, "shop-rows-" + std::string(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, ShopRowsScreenshot,
+                         testing::Values("EN", "ZH_TW", "ZH_CH", "JP"));
 
 INSTANTIATE_TEST_SUITE_P(Popup, ShopScreenshot,
                          testing::Values(ShotCase{"En540x960", "EN", {540, 960}},

@@ -177,7 +177,9 @@ TEST(Shop, RowsShowTheirLevelPriceLockAndSilhouette) {
         SCOPED_TRACE(c.level);
         ElementShop& row = shop.Row(c.level);
         EXPECT_EQ(row.ImageLock->activeSelf(), c.locked);
-        EXPECT_EQ(row.TextUnlockLevel->text(), c.unlockText);
+        // The lock names a dinosaur's level: the player's own is the star.
+        EXPECT_EQ(row.TextUnlockLevel->text(),
+                  *c.unlockText ? "Needs a Lv." + std::string(c.unlockText) + " dinosaur" : "");
         EXPECT_EQ(row.TextLevel->text(), "Lv." + std::to_string(c.level));
         EXPECT_EQ(row.ImageDinosaurIcon->color(),
                   c.owned ? platform::Color::White() : platform::Color::Black());

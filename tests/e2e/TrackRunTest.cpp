@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "app/GameSystem.h"
+#include "assets/PoolSystem.h"
 #include "board/Place.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/TrailRenderer.h"
 #include "platform/WorldText.h"
@@ -273,6 +278,45 @@ TEST(TrackRun, ALapPaysTheFactorsInForceAsItCrossesTheGoal) {
     platform::WallClock::Advance(601);
     play.game.Focus(true);
     EXPECT_EQ(nextLap(), 816);
+}
+
+// The floating money of a late game once ran off the screen: "+2.42e32" over a goal at the
+// left edge began at the screen's edge, and an amount shown near the top rose out of it.
+// At every shape the whole text stays on the screen from its start to the top of its rise.
+TEST(TrackRun, FloatingMoneyStaysOnTheScreenAllTheWayUpAtEveryShape) {
+    for (const platform::Vec2 screen :
+         {platform::Vec2{540, 960}, platform::Vec2{1080, 2340}, platform::Vec2{1536, 2048}}) {
+        const std::string shape = std::to_string(static_cast<int>(screen.x)) + "x" +
+                                  std::to_string(static_cast<int>(screen.y));
+        test::HarnessOptions options;
+        options.software = true;
+        options.screen = screen;
+        DinosaurPlay play(test::SavedGame{}, test::WithoutBoosts(options));
+        DinosaurRunGroup& group = play.Runners();
+        const Vec3 corner = platform::Camera::main()->ScreenToWorldPoint({0, 0});
+        const BigNumber late = *BigNumber::Parse("242000000000000000000000000000000");
+        for (const auto& [where, asked, amount] :
+             {std::tuple{"at the left edge", Vec3{corner.x, group.GoalPos().y, 0}, late},
+              std::tuple{"at the right edge", Vec3{-corner.x, group.GoalPos().y, 0}, late},
+              std::tuple{"near the top", Vec3{0, corner.y - 0.5f, 0}, BigNumber(78720)}}) {
+            SCOPED_TRACE(shape + " " + where);
+            auto* money = PoolSystem::Instance().Get<MoneyEarn>(
+                Bundle::Game, "MoneyEarn", FileExtension::Template, &group.transform());
+            ASSERT_NE(money, nullptr);
+            money->Show(asked, amount);
+            const platform::Transform* label = money->TextMoney->transform().Find("Label");
+            ASSERT_NE(label, nullptr);
+            for (int frame = 3; frame <= 36; frame += 3) {
+                play.game.Frames(3);
+                const platform::Rect r = play.game.engine().ui().ScreenRect(label->gameObject());
+                EXPECT_GT(r.w, 0);
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x && r.y + r.h <= screen.y)
+                    << "frame " << frame << ": " << r.x << ", " << r.y << ", " << r.w << " x "
+                    << r.h;
+            }
+            play.game.Seconds(1);  // faded and back in the pool
+        }
+    }
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ class TextFitTest : public ::testing::Test {
 protected:
     // Fits and checks that every line is inside the box at the size it is drawn at.
     const TextFit& FitInto(std::string_view font, float px, std::string_view text,
-                           platform::Vec2 box, bool outlined = false) {
-        fit.Fit(*renderer, font, px, text, box, outlined);
+                           platform::Vec2 box, bool outlined = false, float smallest = 0) {
+        fit.Fit(*renderer, font, px, smallest, text, box, outlined);
         const int drawn = platform::TextPixels(fit.pixelSize());
         const float outline = outlined ? 2.0f * platform::OutlinePixels(drawn) : 0.0f;
         const std::vector<std::string> lines = Lines(fit.text());
@@ -122,6 +122,60 @@ TEST_F(TextFitTest, ATextFarTooLongIsShrunkThenCutWithAnEllipsis) {
         FitInto("GenJyuuGothic-P-Bold", 46, japanese + japanese + japanese, {500, 150});
     EXPECT_TRUE(jp.cut());
     EXPECT_TRUE(jp.text().ends_with(TextFit::Ellipsis)) << jp.text();
+}
+
+// A text of two or more lines is broken evenly: the quit popup once ended its Chinese
+// line with "喔。" alone on the second line, and the options a line with "龍！"; and
+// between Chinese characters after a comma close by.
+struct BalanceCase {
+    const char* name;
+    const char* font;
+    const char* text;
+    float boxWidth;
+};
+class TextFitBalance : public TextFitTest, public ::testing::WithParamInterface<BalanceCase> {};
+
+TEST_P(TextFitBalance, NoLineIsLeftWithALoneWordOrCharacter) {
+    const BalanceCase& c = GetParam();
+    const TextFit& f = FitInto(c.font, 23, c.text, {c.boxWidth, 200});
+    const std::vector<std::string> lines = Lines(f.text());
+    ASSERT_EQ(lines.size(), 2u) << f.text();
+    const float first = renderer->MeasureText(c.font, f.pixelSize(), lines[0]).x;
+    const float last = renderer->MeasureText(c.font, f.pixelSize(), lines[1]).x;
+    EXPECT_GT(last, first * 0.6f) << f.text();
+    // Broken after the comma, not inside the word after it ("恐龍|們").
+    if (std::string_view(c.text).find("，") != std::string_view::npos)
+        EXPECT_TRUE(lines[0].ends_with("，")) << f.text();
+    EXPECT_EQ(lines[0] + (std::string_view(c.font) == "Default" ? " " : "") + lines[1], c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextFitBalance,
+    ::testing::Values(
+        BalanceCase{"QuitInTraditionalChinese", "FZHei", "你不在的時候，恐龍們會繼續賺錢喔。", 370},
+        BalanceCase{"QuitInSimplifiedChinese", "FZHei", "你不在的时候，恐龙们会继续赚钱哦。", 370},
+        BalanceCase{"PromotionInJapanese", "GenJyuuGothic-P-Bold",
+                    "ほかのゲームの恐竜にも会いに行こう！", 370},
+        BalanceCase{"ButtonInEnglish", "Default", "Watch an ad: get it again!", 270}),
+    [](const auto& info) { return info.param.name; });
+
+// A label with a least size keeps it: what does not fit at it is cut, never drawn smaller.
+TEST_F(TextFitTest, ALeastSizeIsKeptAndWhatDoesNotFitIsCut) {
+    const TextFit& f = FitInto("Default", 24, "Watch an ad: get it again and again and again!",
+                               {200, 40}, true, 16);
+    EXPECT_EQ(f.pixelSize(), 16);
+    EXPECT_TRUE(f.cut());
+    EXPECT_TRUE(f.text().ends_with(TextFit::Ellipsis)) << f.text();
+    // Room for two lines: it wraps before it shrinks.
+    const TextFit& two = FitInto("Default", 24, "Watch an ad: get it again!", {200, 60}, true, 16);
+    EXPECT_FALSE(two.cut());
+    EXPECT_EQ(Lines(two.text()).size(), 2u) << two.text();
+    EXPECT_GE(two.pixelSize(), 16);
+    // A line fewer at a slightly smaller size: the offline popup's button once read
+    // "Watch" over "an ad: x2".
+    const TextFit& one = FitInto("Default", 48, "Watch an ad: x2", {351, 104}, true, 32);
+    EXPECT_EQ(Lines(one.text()).size(), 1u) << one.text();
+    EXPECT_GE(one.pixelSize(), 38);
 }
 
 }  // namespace

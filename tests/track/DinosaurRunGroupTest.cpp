@@ -164,31 +164,34 @@ TEST(DinosaurRunGroup, TheDropAreaIsTheRightStraightClearOfTheBoard) {
     EXPECT_EQ(Vec3(group.FingerPos()), group.transform().position());
 }
 
+// A field of a 540x960 phone and an amount 3 units wide, 0.8 high, rising 2 units.
 struct ShowCase {
     const char* name;
-    float x;
-    long long money;
-    float shownX;
+    Vec3 asked;
+    float width;
+    Vec3 shown;
 };
 
 class MoneyEarnPosition : public ::testing::TestWithParam<ShowCase> {};
 
-TEST_P(MoneyEarnPosition, AmountsStayInsideTheLeftEdge) {
+TEST_P(MoneyEarnPosition, TheWholeRiseStaysInsideTheField) {
     const ShowCase& c = GetParam();
-    const Vec3 shown = MoneyEarn::ShowPosition({c.x, -2.2f, 0}, BigNumber(c.money));
-    EXPECT_FLOAT_EQ(shown.x, c.shownX);
-    EXPECT_FLOAT_EQ(shown.y, -2.2f);
+    const Vec3 shown =
+        MoneyEarn::ShowPosition(c.asked, {c.width, 0.8f}, {-5.4f, -9.6f}, {5.4f, 9.6f});
+    EXPECT_FLOAT_EQ(shown.x, c.shown.x);
+    EXPECT_FLOAT_EQ(shown.y, c.shown.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, MoneyEarnPosition,
-                         ::testing::Values(ShowCase{"Thousands", -5, 5000, -3.95f},
-                                           ShowCase{"TensOfThousands", -4, 50000, -3.6f},
-                                           ShowCase{"Hundreds", -5, 500, -4.1f},
-                                           ShowCase{"HundredsInside", -4.05f, 999, -4.05f},
-                                           ShowCase{"ThousandsInside", -3.9f, 9999, -3.9f},
-                                           ShowCase{"TenThousandAtTheEdge", -3.7f, 10000, -3.6f},
-                                           ShowCase{"RightSide", 4.4f, 123456789, 4.4f}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, MoneyEarnPosition,
+    ::testing::Values(ShowCase{"Inside", {1, -2.2f, 0}, 3, {1, -2.2f, 0}},
+                      ShowCase{"PastTheLeftEdge", {-5.2f, -2.2f, 0}, 3, {-3.7f, -2.2f, 0}},
+                      ShowCase{"PastTheRightEdge", {5.3f, -2.2f, 0}, 3, {3.7f, -2.2f, 0}},
+                      // Its rise would end above the top: it starts lower.
+                      ShowCase{"UnderTheTop", {0, 8, 0}, 3, {0, 7, 0}},
+                      ShowCase{"AtTheBottom", {0, -9.5f, 0}, 3, {0, -9, 0}},
+                      ShowCase{"WiderThanTheField", {-2, 0, 0}, 12, {0, 0, 0}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dino
