@@ -162,9 +162,9 @@ ErrorScreen& ErrorScreen::Show(const Texts& texts, const std::string& detail, bo
             {{canLeave ? -215.0f : 0.0f, 120}, {400, 140}, 46, Color::Bytes(90, 170, 90)},
             [self] { self->OnNewGame(); }, screen.newGameLabel_);
         if (canLeave)
-            screen.quit_ = &ScreenButton("Quit", card.transform(), quit,
-                                         {{215, 120}, {400, 140}, 46, quitColor},
-                                         [] { Quit(); }, label);
+            screen.quit_ = &ScreenButton(
+                "Quit", card.transform(), quit, {{215, 120}, {400, 140}, 46, quitColor},
+                [] { Quit(); }, label);
     } else if (canLeave) {
         screen.quit_ = &ScreenButton(
             "Quit", card.transform(), quit, {{0, 120}, {420, 140}, 52, quitColor}, [] { Quit(); },

@@ -188,10 +188,21 @@ void PopupOption::BringBack() {
 
 void PopupOption::SetBringBack() {
     const bool kept = PlayerDataSystem::Instance().ReplacedGame().has_value();
+    const bool rate = ButtonRateUs && StoreLink::CanRate();
     SetActive(ButtonBringBack, kept);
+    if (ButtonBringBack) {
+        auto* back = ButtonBringBack->gameObject().GetComponent<platform::RectTransform>();
+        const platform::Vec2 size = rate ? BringBackBeside : BringBackAlone;
+        back->SetAnchoredPosition({rate ? BringBackBesideX : 0, back->anchoredPosition().y});
+        back->SetSizeDelta(size);
+        // The label keeps the picture's margins (the picture fills the button's width).
+        if (auto* label = ButtonBringBack->gameObject().GetComponentInChildren<platform::Text>())
+            label->gameObject().GetComponent<platform::RectTransform>()->SetSizeDelta(
+                {size.x - 60, size.y - 56});
+    }
     if (!ButtonRateUs) return;
-    auto* rate = ButtonRateUs->gameObject().GetComponent<platform::RectTransform>();
-    rate->SetAnchoredPosition({kept ? RateBesideX : 0, rate->anchoredPosition().y});
+    auto* rateAt = ButtonRateUs->gameObject().GetComponent<platform::RectTransform>();
+    rateAt->SetAnchoredPosition({kept ? RateBesideX : 0, rateAt->anchoredPosition().y});
 }
 
 void PopupOption::SetSettingTexts() {

@@ -26,8 +26,12 @@ public:
     // From this player level on the cross-promotion shows and the options move up.
     static constexpr int CrossPromoLevel = 9;
     static constexpr float OptionUIHighY = 250;
-    // The rate button moves aside for the way back to the game before the import.
+    // The rate button and the way back to the game before the import share their row;
+    // alone, the way back takes the row's middle and width (its text is long).
     static constexpr float RateBesideX = -220;
+    static constexpr float BringBackBesideX = 220;
+    static constexpr platform::Vec2 BringBackBeside{400, 156};
+    static constexpr platform::Vec2 BringBackAlone{440, 172};
 
     // Set by the template.
     platform::RectTransform* popupGroup = nullptr;

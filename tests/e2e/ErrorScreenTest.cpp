@@ -295,8 +295,8 @@ TEST(ErrorScreenNewGame, APageThatCannotBeLeftOffersOnlyTheNewGame) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->quitButton(), nullptr);
     ASSERT_NE(screen->newGameButton(), nullptr);
-    EXPECT_EQ(screen->newGameButton()->GetComponent<platform::RectTransform>()->anchoredPosition().x,
-              0);
+    EXPECT_EQ(
+        screen->newGameButton()->GetComponent<platform::RectTransform>()->anchoredPosition().x, 0);
     game.Key(platform::Key::Escape);
     game.Frames(2);
     EXPECT_FALSE(game.engine().quitRequested());
