@@ -3,6 +3,8 @@
 // side, where the portrait game would be a narrow column of tiny buttons.
 'use strict';
 (function () {
+  // No game was set going (its script did not arrive): the page shows why instead.
+  if (!window.Module) return;
   const canvas = document.getElementById('game');
 
   // The insets as the browser gives them; --dino-safe-* set on the page replace them
@@ -62,7 +64,8 @@
   notice.addEventListener('pointerdown', (e) => e.preventDefault());
 
   let retry = null;
-  // The text in the player's language comes from the game's table once the game runs.
+  // The text in the player's language: the game's own choice once it runs, the
+  // browser's before.
   function say() {
     let text = '';
     try {
@@ -70,6 +73,7 @@
     } catch (err) {
       text = '';
     }
+    if (!text && window.DinoTexts) text = DinoTexts.text('Web_TurnUpright');
     words.textContent = text;
     clearTimeout(retry);
     if (!text && !notice.hidden) retry = setTimeout(say, 500);
