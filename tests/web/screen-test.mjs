@@ -112,7 +112,8 @@ async function tapCanvas(page, [x, y]) {
   const box = await page.locator('#game').boundingBox();
   await page.touchscreen.tap(box.x + x * box.width / field.width, box.y + y * box.height / field.height);
 }
-// Every target a finger can reach now is finger-sized; the sizes are printed.
+// Every target a finger can reach now is finger-sized (the sizes are printed), and no
+// text is smaller than a phone's smallest readable size.
 async function fingerSized(page, where) {
   const report = await ui(page);
   const shown = report.targets.filter((t) => !t.cut);
@@ -122,8 +123,9 @@ async function fingerSized(page, where) {
                 `${t.w.toFixed(1)}x${t.h.toFixed(1)} target`);
     check(t.w >= Finger && t.h >= Finger, `${where}: ${t.path} is ${t.w.toFixed(1)}x${t.h.toFixed(1)} CSS px`);
   }
-  const small = report.texts.filter((t) => t.px < Smallest);
-  for (const t of small) console.log(`  ${where}: text below ${Smallest} px: ${t.path} "${t.text}" ${t.px.toFixed(1)}`);
+  // And every text shown is drawn at a readable size.
+  for (const t of report.texts)
+    check(t.px >= Smallest, `${where}: text below ${Smallest} px: ${t.path} "${t.text}" ${t.px.toFixed(1)}`);
   return report;
 }
 // The phone's own parts drawn over the page for the pictures: the camera's island in the
