@@ -94,6 +94,11 @@ std::string GameActions::DEFAULT_BUY_DINOSAUR() const {
     return dinosaurs->LevelToID(data.NowScene(), min).value_or("");
 }
 
+BigNumber GameActions::Price(std::string_view id, BuySource source) {
+    if (source == BuySource::Shop) return ShopPrice(id);
+    return PlayerDataSystem::Instance().GetNewCost(id).value_or(BigNumber(0));
+}
+
 ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::Vec3 effectAt,
                                Dinosaur** bought) {
     GameEvent refused{.Type = GameEventType::BuyRefused, .DinosaurID = id, .Buy = source};
@@ -113,7 +118,7 @@ ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::
     if (source == BuySource::Shop && data.IsLockDinosaurBuy(id))
         return refuse(ActionRefusal::Locked, "the kind is still locked");
     ValueSystem& value = ValueSystem::Instance();
-    const BigNumber price = ShopPrice(id);
+    const BigNumber price = Price(id, source);
     if (price <= BigNumber(0)) return refuse(ActionRefusal::NoTable, "it has no price");
     if (value.Money() < price) return refuse(ActionRefusal::NotEnoughMoney, "not enough money");
     Place* place = nullptr;
@@ -129,8 +134,8 @@ ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::
     if (place == nullptr) return refuse(ActionRefusal::NoSpace, "no place took it");
     if (dinosaur == nullptr) dinosaur = place->Dinosaur;
     data.AddDinosaurBuyStateTimes(id);
-    // A pending discount is used up by the purchase it lowered.
-    data.SetDinosaurBuyStateDiscount(id, false);
+    // A pending discount is used up by the shop purchase it lowered.
+    if (source == BuySource::Shop) data.SetDinosaurBuyStateDiscount(id, false);
     value.MinusMoney(price);
     // The price was never saved before: a kill would give the money back.
     data.SaveSoon();

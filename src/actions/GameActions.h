@@ -39,10 +39,13 @@ public:
     std::string DEFAULT_BUY_DINOSAUR() const;
     // No free place for a purchase or a box (also when no board is bound).
     bool BoardFull() const;
-    // Pays the kind's shop price (the discounted one while a discount is pending, which
-    // the purchase uses up) and puts it on a free place (the tutorial's fixed places for
-    // Tutorial). effectAt: where the purchase effect shows. bought, when given, receives
-    // the dinosaur on success.
+    // What a purchase of the kind from the source costs now, as its button shows it: a
+    // discount won in the shop belongs to the kind's shop row, so the buy button and the
+    // lesson pay the grown price. 0 when the tables cannot price the kind.
+    static BigNumber Price(std::string_view id, BuySource source);
+    // Pays Price(id, source) (a shop purchase uses up the kind's pending discount) and
+    // puts the kind on a free place (the tutorial's fixed places for Tutorial). effectAt:
+    // where the purchase effect shows. bought, when given, receives the dinosaur on success.
     ActionRefusal Buy(std::string_view id, BuySource source, platform::Vec3 effectAt,
                       Dinosaur** bought = nullptr);
     // An advertisement won a discount on the next paid purchase of id.

@@ -10,7 +10,6 @@
 #include "data/ShopTable.h"
 #include "data/ValueTable.h"
 #include "dinosaur/Dinosaur.h"
-#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -101,7 +100,7 @@ void ElementShop::Show() {
 }
 
 void ElementShop::UpdatePrice() {
-    if (sellable_) SetCost(ShopPrice(ID));
+    if (sellable_) SetCost(GameActions::Price(ID, BuySource::Shop));
     OnMoneyChange(ValueSystem::Instance().Money());
 }
 

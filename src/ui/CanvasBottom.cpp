@@ -97,9 +97,10 @@ bool CanvasBottom::IsTeaching() const {
 void CanvasBottom::RefreshMinLvCost() {
     const std::string id = GameActions::Instance().DEFAULT_BUY_DINOSAUR();
     if (id.empty()) return;
-    const auto cost = PlayerDataSystem::Instance().GetNewCost(id);
-    if (!cost) return;
-    MinLvCost = *cost;
+    // The price the purchase will charge, asked where the purchase asks it.
+    const BigNumber cost = GameActions::Price(id, BuySource::Button);
+    if (cost <= BigNumber(0)) return;
+    MinLvCost = cost;
     if (TextLvMinCost) TextLvMinCost->SetText(Common::BigNumberString(MinLvCost));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/GameActions.h"
 #include "board/Box.h"
 #include "board/SellGroup.h"
 #include "core/Common.h"
@@ -257,6 +258,38 @@ TEST(Shop, ADiscountShowsAtEightyPercentAndIsUsedUpByTheNextPurchase) {
     EXPECT_FALSE(PlayerDataSystem::Instance().GetDinosaurBuyState(Kind(5)).HaveDiscount);
     EXPECT_EQ(row.Cost(), *PlayerDataSystem::Instance().GetNewCost(Kind(5)));
     EXPECT_GT(row.Cost(), full);
+}
+
+// The story: the buy button showed and enabled itself from the grown price, but charged
+// the shop's price (80 % while a discount was pending) and used up the discount won in
+// the shop. With 1_6 the highest, the 1_3 row's discount is on the kind the button sells.
+TEST(Shop, TheBuyButtonChargesWhatItShowsAndLeavesTheShopsDiscountToItsRow) {
+    ShopPlay shop(Highest(6), On(AssetsWithUpgradeProbability(0)));
+    CanvasBottom& bottom =
+        *shop.play.game.Find("CanvasMain")->GetComponent<CanvasMain>()->CanvasBottom;
+    ASSERT_EQ(GameActions::Instance().DEFAULT_BUY_DINOSAUR(), Kind(3));
+    shop.Open();
+    ElementShop& row = shop.Row(3);
+    ASSERT_TRUE(shop.Shows(row.ButtonDiscount));
+    shop.Tap(row, *row.ButtonDiscount);
+    ASSERT_TRUE(PlayerDataSystem::Instance().GetDinosaurBuyState(Kind(3)).HaveDiscount);
+    const BigNumber discounted = row.Cost();
+    shop.Shop().Close();
+    shop.play.game.Seconds(1);
+
+    const BigNumber shown = bottom.MinLvCost;
+    EXPECT_EQ(bottom.TextLvMinCost->text(), Common::BigNumberString(shown));
+    EXPECT_GT(shown, discounted);
+    const BigNumber before = shop.Money();
+    shop.play.game.Press(bottom.ButtonBuyLvMin->gameObject());
+    EXPECT_EQ(shop.Money(), before - shown);
+    EXPECT_TRUE(PlayerDataSystem::Instance().GetDinosaurBuyState(Kind(3)).HaveDiscount);
+
+    shop.Open();
+    EXPECT_TRUE(shop.Row(3).DiscountMark->activeSelf());
+    EXPECT_EQ(
+        shop.Row(3).Cost(),
+        (*PlayerDataSystem::Instance().GetNewCost(Kind(3)) * BigNumber(4) / BigNumber(5)).Round());
 }
 
 TEST(Shop, TheFreeOfferDropsAYellowBoxAndLeavesThePriceAlone) {
