@@ -46,10 +46,11 @@ Button& WideButton(Transform& parent, const char* name, const char* sprite, cons
     float drawn = size.x;
     if (const Sprite* s = o.GetComponent<Image>()->sprite(); s && s->source.h > 0)
         drawn = std::min(size.x, size.y * s->source.w / s->source.h);
-    ui::AddLabel(
-        ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {drawn - 60, size.y - 56}), textId,
-        48)
-        .SetSmallestSize(ui::SmallestButtonText);
+    GameObject& label =
+        ui::Placed("Label", o.transform(), {0.5f, 0.5f}, {0, 6}, {drawn - 60, size.y - 56});
+    // A picture as wide as the button keeps its label's margins when the button is resized.
+    if (drawn >= size.x) label.GetComponent<RectTransform>()->Stretch(30, 34, 30, 22);
+    ui::AddLabel(label, textId, 48).SetSmallestSize(ui::SmallestButtonText);
     return b;
 }
 

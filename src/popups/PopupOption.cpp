@@ -195,10 +195,6 @@ void PopupOption::SetBringBack() {
         const platform::Vec2 size = rate ? BringBackBeside : BringBackAlone;
         back->SetAnchoredPosition({rate ? BringBackBesideX : 0, back->anchoredPosition().y});
         back->SetSizeDelta(size);
-        // The label keeps the picture's margins (the picture fills the button's width).
-        if (auto* label = ButtonBringBack->gameObject().GetComponentInChildren<platform::Text>())
-            label->gameObject().GetComponent<platform::RectTransform>()->SetSizeDelta(
-                {size.x - 60, size.y - 56});
     }
     if (!ButtonRateUs) return;
     auto* rateAt = ButtonRateUs->gameObject().GetComponent<platform::RectTransform>();
