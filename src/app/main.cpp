@@ -12,6 +12,7 @@
 #include "platform/FramePacer.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/RasterCache.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SoftwareRenderer.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // silent unless the caller picked a driver
         renderer = platform::sdl::SoftwareRenderer::Create(args.width, args.height);
     } else {
+        // A window's start reads the pictures rasterised at the last one.
+        platform::sdl::KeepRasters(platform::RasterCache::DefaultFolder());
         auto screen =
             platform::sdl::OpenWindowScreen(args.width, args.height, "Dino Laps", args.renderer);
         window = screen.window;
