@@ -161,8 +161,9 @@ int main(int argc, char** argv) {
         if (args.frames >= 0 && frame >= args.frames) break;
         if (interactiveExit(app)) break;
         const platform::Engine& engine = app.engine();
-        os.WaitSeconds(pacer.Next(now, os.MonotonicSeconds(),
-                                  {engine.touched(), engine.drawn(), engine.hurried()}));
+        os.WaitSeconds(
+            pacer.Next(now, os.MonotonicSeconds(),
+                       {engine.touched(), engine.drawn(), engine.hurried(), engine.paused()}));
     }
     app.engine().Quit();
     if (!args.screenshot.empty()) screen->SaveScreenshot(args.screenshot);

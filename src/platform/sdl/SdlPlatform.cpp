@@ -118,6 +118,10 @@ void SdlPlatform::WaitSeconds(double seconds) {
     // One wait to the nearest of SDL's whole milliseconds: the frame starts within half a
     // millisecond of its deadline (the pacer's grid does not drift by it), and the thread
     // wakes once a frame instead of twice.
+    if (std::isinf(seconds)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
     const int milliseconds = static_cast<int>(std::lround(seconds * 1000));
     if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
