@@ -1,6 +1,7 @@
 #include "platform/RasterCache.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +84,20 @@ std::string Check(std::string_view in, int width, int height, Pixels& out) {
     return {};
 }
 
+// Files no start has read for this long go: the pictures of an old version or of a
+// window height no longer used.
+constexpr auto KeptFor = std::chrono::hours(24 * 30);
+
+void RemoveUnused(const fs::path& folder) {
+    std::error_code ec;
+    const auto before = fs::file_time_type::clock::now() - KeptFor;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entry;
+        if (it->is_regular_file(entry) && it->last_write_time(entry) < before && !entry)
+            fs::remove(it->path(), entry);
+    }
+}
+
 std::optional<Pixels> Read(const fs::path& file, int width, int height) {
     // A link, a folder or a FIFO in the file's place is refused (and logged) here.
     FileRead read =
@@ -90,7 +105,12 @@ std::optional<Pixels> Read(const fs::path& file, int width, int height) {
     if (!read.Ok()) return std::nullopt;
     Pixels pixels;
     const std::string problem = Check(read.text, width, height, pixels);
-    if (problem.empty()) return pixels;
+    if (problem.empty()) {
+        // Read now: kept for another while.
+        std::error_code ec;
+        fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
+        return pixels;
+    }
     Log::Warning("Picture cache: {} is {}; the picture is rasterised again", file.string(),
                  problem);
     return std::nullopt;
@@ -149,6 +169,7 @@ void RasterCache::Use(fs::path folder, std::string writer) {
                      g_folder.string(), ec.message());
     else
         g_writable = true;
+    RemoveUnused(g_folder);
 }
 
 Pixels RasterCache::Rasterize(std::string_view svg, int width, int height,

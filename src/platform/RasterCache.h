@@ -5,8 +5,9 @@
 // picture or another window size finds no stale file, and holds the writer (the game's
 // and the rasteriser's versions), the size and a checksum of the pixels: a file of
 // another version, a damaged, cut or planted one is never used, only rasterised over.
-// Without a folder, or with one that cannot be written, pictures are rasterised as
-// before. Safe on any thread once the folder is chosen.
+// Files no start has read for 30 days are removed when the folder is chosen. Without
+// a folder, or with one that cannot be written, pictures are rasterised as before. Safe
+// on any thread once the folder is chosen.
 #include <filesystem>
 #include <string>
 #include <string_view>

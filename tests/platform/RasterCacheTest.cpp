@@ -3,6 +3,7 @@
 // leaves the pictures rasterised at every start.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,6 +76,23 @@ TEST_F(RasterCacheTest, APictureIsRasterisedOnceThenRead) {
     // Another size, another document: files of their own.
     EXPECT_NE(RasterCache::FileFor(Svg, W, H), RasterCache::FileFor(Svg, W, H + 1));
     EXPECT_NE(RasterCache::FileFor(Svg, W, H), RasterCache::FileFor("<svg/>", W, H));
+}
+
+TEST_F(RasterCacheTest, FilesNoStartReadForAMonthAreRemoved) {
+    const auto monthsAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 40);
+    ASSERT_TRUE(Rasterises());
+    const fs::path used = RasterCache::FileFor(Svg, W, H);
+    RasterCache::Rasterize(Svg, W, H + 1, &Fake);
+    const fs::path unused = RasterCache::FileFor(Svg, W, H + 1);
+    Overwrite(dir / "left.tmp", "a write cut by a crash");
+    for (const fs::path& file : {used, unused, dir / "left.tmp"})
+        fs::last_write_time(file, monthsAgo);
+    EXPECT_FALSE(Rasterises());  // read: kept for another month
+    RasterCache::Use(dir, "writer 1");
+    EXPECT_TRUE(fs::exists(used));
+    EXPECT_FALSE(fs::exists(unused));
+    EXPECT_FALSE(fs::exists(dir / "left.tmp"));
+    EXPECT_FALSE(Rasterises());
 }
 
 TEST_F(RasterCacheTest, AFileNotWrittenAsNowIsRasterisedOverAndNeverUsed) {
