@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The CPU share of the game in a real window under a virtual display, nothing touched:
 # a new game, then a game in its middle (30 game-minutes the bot played headless, runners
-# on the track). Each is measured over the given seconds after a few seconds of start-up,
-# from the process's own user and system time. Builds the game alone, optimised, in
-# build/idle-cpu.
+# on the track, left just now so that no offline popup opens). Each is measured over the
+# given seconds after a few seconds of start-up, from the process's own user and system
+# time, with the frames it drew a second. Builds the game alone, optimised, in
+# build/idle-cpu, unless --game names a program: then nothing is built.
 #
 #   scripts/idle-cpu.sh                         60 s each, a 540x960 window
 #   scripts/idle-cpu.sh --seconds 20 --window 1080x2340
 #   scripts/idle-cpu.sh --renderer accelerated    OpenGL, even rasterised on the processor
+#   scripts/idle-cpu.sh --game build/release/dinolaps
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,12 +17,15 @@ seconds=60
 window=540x960
 renderer=auto
 settle=5
+given=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --window) window="$2"; shift 2 ;;
     --renderer) renderer="$2"; shift 2 ;;
-    *) echo "idle-cpu: unknown option $1 (--seconds N, --window WxH, --renderer R)"; exit 2 ;;
+    --game) given="$2"; shift 2 ;;
+    *) echo "idle-cpu: unknown option $1 (--seconds N, --window WxH, --renderer R," \
+            "--game PROGRAM)"; exit 2 ;;
   esac
 done
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "idle-cpu: --seconds takes a whole number"; exit 2; }
@@ -28,21 +33,26 @@ done
 [[ $renderer =~ ^(auto|software|accelerated)$ ]] ||
   { echo "idle-cpu: --renderer takes auto, software or accelerated"; exit 2; }
 
-./scripts/install-deps.sh
+[ -n "$given" ] || ./scripts/install-deps.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source scripts/lib/release-game.sh
-release_game idle-cpu
+source scripts/lib/played-game.sh
+release_game idle-cpu "$given"
 # The virtual screen holds the window whatever its size.
 w=${window%x*} h=${window#*x}
 screen="$((w > 2200 ? w + 100 : 2200))x$((h > 2400 ? h + 100 : 2400))"
 
 export SDL_AUDIODRIVER=dummy
-"$game" --headless --autoplay --hours 0.5 --seed 1 --data-dir "$work/mid" >/dev/null 2>&1
+# Pictures rasterised once for both runs, in a cache of this run's own.
+export XDG_CACHE_HOME=$work/cache
+played_game "$work/mid" 0.5
 
 ticks_per_second=$(getconf CLK_TCK)
 # User plus system time of a process, in clock ticks.
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# The times the main thread went to sleep: one or two a frame, and each wake-up besides.
+sleeps() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$1/status"; }
 
 measure() {
   local name=$1 folder=$2
@@ -63,15 +73,16 @@ measure() {
     exit 1
   fi
   sleep "$settle"
-  local before after
-  before=$(ticks "$pid")
+  local before after slept woke
+  before=$(ticks "$pid") slept=$(sleeps "$pid")
   sleep "$seconds"
-  after=$(ticks "$pid")
+  after=$(ticks "$pid") woke=$(sleeps "$pid")
   kill "$pid" 2>/dev/null || true
   wait "$runner" 2>/dev/null || true
   awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" -v n="$name" \
-    -v w="$window" -v r="$renderer" \
-    'BEGIN { printf "%-9s %s %-11s %5.1f %% of a core over %d s\n", n, w, r, 100 * t / hz / s, s }'
+    -v w="$window" -v r="$renderer" -v z=$((woke - slept)) \
+    'BEGIN { printf "%-9s %s %-11s %5.2f %% of a core over %d s, %5.1f wake-ups a second\n",
+                    n, w, r, 100 * t / hz / s, s, z / s }'
 }
 
 measure new-game "$work/new"

@@ -12,6 +12,7 @@
 #include "platform/FramePacer.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/RasterCache.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SoftwareRenderer.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // silent unless the caller picked a driver
         renderer = platform::sdl::SoftwareRenderer::Create(args.width, args.height);
     } else {
+        // A window's start reads the pictures rasterised at the last one.
+        platform::sdl::KeepRasters(platform::RasterCache::DefaultFolder());
         auto screen =
             platform::sdl::OpenWindowScreen(args.width, args.height, "Dino Laps", args.renderer);
         window = screen.window;
@@ -158,8 +161,9 @@ int main(int argc, char** argv) {
         if (args.frames >= 0 && frame >= args.frames) break;
         if (interactiveExit(app)) break;
         const platform::Engine& engine = app.engine();
-        os.WaitSeconds(pacer.Next(now, os.MonotonicSeconds(),
-                                  {engine.touched(), engine.drawn(), engine.hurried()}));
+        os.WaitSeconds(
+            pacer.Next(now, os.MonotonicSeconds(),
+                       {engine.touched(), engine.drawn(), engine.hurried(), engine.paused()}));
     }
     app.engine().Quit();
     if (!args.screenshot.empty()) screen->SaveScreenshot(args.screenshot);

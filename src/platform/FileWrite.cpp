@@ -52,7 +52,7 @@ int CreateExclusive(const std::filesystem::path& path) {
 
 // Fills a new file by fill(fd); on any failure the file is removed again.
 template <class Fill>
-FileWrite FillNew(const std::filesystem::path& path, Fill&& fill) {
+FileWrite FillNew(const std::filesystem::path& path, Fill&& fill, Flush flush = Flush::ToDisk) {
     const int fd = CreateExclusive(path);
     if (fd < 0) {
         const int error = errno;
@@ -60,7 +60,8 @@ FileWrite FillNew(const std::filesystem::path& path, Fill&& fill) {
         return Failed(Why("create", path, error));
     }
     std::string error = fill(fd);
-    if (error.empty() && ::fsync(fd) != 0) error = Why("flush", path, errno);
+    if (error.empty() && flush == Flush::ToDisk && ::fsync(fd) != 0)
+        error = Why("flush", path, errno);
     if (::close(fd) != 0 && error.empty()) error = Why("close", path, errno);
     if (!error.empty()) {
         ::unlink(path.c_str());
@@ -80,13 +81,14 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
 
 }  // namespace
 
-FileWrite ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+FileWrite ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Flush flush) {
     constexpr int Tries = 16;
     for (int i = 0; i < Tries; ++i) {
         const std::filesystem::path temp = TemporaryName(path);
-        FileWrite written = FillNew(temp, [&](int fd) {
-            return WriteAll(fd, bytes) ? std::string() : Why("write", temp, errno);
-        });
+        FileWrite written = FillNew(
+            temp,
+            [&](int fd) { return WriteAll(fd, bytes) ? std::string() : Why("write", temp, errno); },
+            flush);
         if (written.status == FileWrite::Status::NameTaken) continue;
         if (!written.Ok()) return written;
         if (::rename(temp.c_str(), path.c_str()) != 0) {
@@ -94,7 +96,7 @@ FileWrite ReplaceFile(const std::filesystem::path& path, std::string_view bytes)
             ::unlink(temp.c_str());
             return Failed(Why("rename over", path, error));
         }
-        SyncFolder(path);
+        if (flush == Flush::ToDisk) SyncFolder(path);
         return written;
     }
     return Failed(fmt::format("no free temporary name beside {}", path.string()));

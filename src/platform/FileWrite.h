@@ -22,9 +22,14 @@ struct FileWrite {
     bool Ok() const { return status == Status::Written; }
 };
 
+// Whether a write waits for the disk. Only a file that is checked when read and may be
+// lost (a cache) skips it: after a crash it may be whole, empty or cut.
+enum class Flush { ToDisk, Later };
+
 // Replaces path with bytes (a link at path is replaced, not followed). On failure path
 // is as it was and no temporary file is left.
-FileWrite ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+FileWrite ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                      Flush flush = Flush::ToDisk);
 
 // Makes path new with bytes; never replaces or follows what is at path.
 FileWrite CreateNewFile(const std::filesystem::path& path, std::string_view bytes);

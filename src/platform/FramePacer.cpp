@@ -5,6 +5,10 @@
 namespace dino::platform {
 
 double FramePacer::Next(double start, double now, Frame frame) {
+    if (frame.away && !frame.hurried) {
+        started_ = false;
+        return UntilInput;
+    }
     // A clock that went backwards: the marks of the past are in its future now.
     if (lastInput_ > start) lastInput_ = start;
     if (lastDrawn_ > start) lastDrawn_ = start;

@@ -7,7 +7,10 @@
 // is shown as soon at the low rate. Frames start on a fixed grid of deadlines, so sleeps
 // are exact and do not drift; a late frame starts the grid again instead of
 // rushing to catch up, and a clock that jumps never makes a wait longer than one
-// frame.
+// frame. While the game is away (its window minimised or hidden) nothing is shown and
+// its clocks wait for its return: no frame runs until input or the window wakes it.
+#include <limits>
+
 namespace dino::platform {
 
 class FramePacer {
@@ -19,14 +22,17 @@ public:
     static constexpr double StillAfter = 1;     // seconds without motion
     static constexpr double MotionGap = 0.25;   // seconds between changes that make motion
     static constexpr double MaxCatchUp = 0.25;  // frames behind before the grid restarts
+    static constexpr double UntilInput = std::numeric_limits<double>::infinity();
 
     // What a frame did: the player touched the game in it (or holds the pointer down),
-    // its picture changed, and work cut into frames (loading) is left for the next.
+    // its picture changed, work cut into frames (loading) is left for the next, and the
+    // game is away.
     struct Frame {
-        bool input = false, drawn = false, hurried = false;
+        bool input = false, drawn = false, hurried = false, away = false;
     };
     // After a frame that began at `start`: the seconds to wait, measured from `now`,
-    // before the next frame; none while work is left.
+    // before the next frame; none while work is left; UntilInput while the game is away
+    // (its return starts the grid again, at the full rate).
     double Next(double start, double now, Frame frame);
     double rate() const { return rate_; }
 

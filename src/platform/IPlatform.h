@@ -27,7 +27,8 @@ public:
     // Seconds from an arbitrary start, for frame pacing in real time.
     virtual double MonotonicSeconds() = 0;
     virtual void SleepSeconds(double seconds) = 0;
-    // Sleeps as SleepSeconds, but returns early when input arrives.
+    // Sleeps as SleepSeconds, but returns early when input arrives; an infinite wait
+    // lasts until it does (only a platform with input may be asked for one).
     virtual void WaitSeconds(double seconds) { SleepSeconds(seconds); }
     virtual bool OpenURL(const std::string& url) = 0;
     // Whether the system has an app store where this game can be rated and others

@@ -78,6 +78,17 @@ TEST(FramePacerTest, DeadlinesDoNotDriftAndLateFramesDoNotRush) {
     EXPECT_EQ(loop.Frame(false, true, 0.012, true), 0);
 }
 
+// Away (the window minimised), no frame is due until input; loading work left still
+// runs at once, and the return is at the full rate.
+TEST(FramePacerTest, AwayWaitsForInputAndComesBackAtTheFullRate) {
+    Loop loop;
+    loop.Interval(60 * 5, false, false);
+    EXPECT_EQ(loop.pacer.Next(loop.clock, loop.clock, {.hurried = true, .away = true}), 0);
+    EXPECT_EQ(loop.pacer.Next(loop.clock, loop.clock, {.away = true}), FramePacer::UntilInput);
+    loop.clock += 600;
+    EXPECT_NEAR(loop.Interval(10, false, false), 1.0 / FramePacer::ActiveRate, 1e-9);
+}
+
 TEST(FramePacerTest, JumpingClockNeverWaitsLongerThanAFrame) {
     for (const double jump : {-3600.0, -1.0, 1.0, 86400.0 * 365}) {
         Loop loop;

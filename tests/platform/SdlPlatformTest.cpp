@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/FramePacer.h"
 #include "platform/GameObject.h"
 #include "platform/NullRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -95,6 +99,39 @@ TEST(SdlPlatform, TheEngineOnTheWindowBackendPausesAndResumesTheGame) {
     engine.Frame(1.0f / 60);
     EXPECT_FALSE(engine.paused());
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    SingletonRegistry::ResetAll();
+}
+
+// Minimised, the window's loop runs no frame until the window comes back: the pacer
+// asks to wait for input, and the wait ends with the window's event.
+TEST(SdlPlatform, AMinimisedGameWaitsForTheWindowToComeBack) {
+    SingletonRegistry::ResetAll();
+    Engine engine(std::make_unique<NullRenderer>(Vec2{540, 960}), std::make_unique<SdlPlatform>());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    FramePacer pacer;
+    const auto frame = [&] {
+        const double start = engine.platform().MonotonicSeconds();
+        engine.Frame(1.0f / 60);
+        return pacer.Next(start, engine.platform().MonotonicSeconds(),
+                          {engine.touched(), engine.drawn(), engine.hurried(), engine.paused()});
+    };
+    EXPECT_TRUE(std::isfinite(frame()));
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    const double wait = frame();
+    ASSERT_EQ(wait, FramePacer::UntilInput);
+    std::thread restore([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        PushWindow(SDL_WINDOWEVENT_RESTORED);
+    });
+    const auto from = std::chrono::steady_clock::now();
+    engine.platform().WaitSeconds(wait);
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    restore.join();
+    EXPECT_GT(waited, 0.15);
+    EXPECT_LT(waited, 30.0);
+    EXPECT_LE(frame(), 1.0 / FramePacer::ActiveRate) << "back: the grid starts again";
+    EXPECT_FALSE(engine.paused());
     SingletonRegistry::ResetAll();
 }
 

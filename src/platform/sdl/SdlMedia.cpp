@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <cstring>
 #include <string>
 
 #include "platform/FileWrite.h"
 #include "platform/Log.h"
+#include "platform/RasterCache.h"
 
 namespace dino::platform::sdl {
 
@@ -101,7 +103,18 @@ void InitSdlMedia() {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Error("SDL_ttf: {}", TTF_GetError());
 }
 
+void KeepRasters(const std::filesystem::path& folder) {
+    // Pixels of another rasteriser may differ: a file of another version is not used.
+    const SDL_version* image = IMG_Linked_Version();
+    RasterCache::Use(folder, fmt::format("dinolaps {} SDL_image {}.{}.{}", DINO_VERSION,
+                                         image->major, image->minor, image->patch));
+}
+
 Pixels RasterizeSvg(std::string_view svg, int w, int h) {
+    return RasterCache::Rasterize(svg, w, h, &RasterizeNow);
+}
+
+Pixels RasterizeNow(std::string_view svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,12 @@ namespace dino::platform::sdl {
 
 void InitSdlMedia();
 
+// Pictures rasterised from SVG are kept in folder (RasterCache) from now on.
+void KeepRasters(const std::filesystem::path& folder);
+// From the cache when one is kept, else as RasterizeNow.
 Pixels RasterizeSvg(std::string_view svgText, int width, int height);
+// Through SDL_image, at once.
+Pixels RasterizeNow(std::string_view svgText, int width, int height);
 Pixels LoadImagePixels(const std::string& path);
 // rows of width 32-bit ARGB pixels, pitch in bytes
 bool SavePng(const std::string& path, const void* argb, int width, int height, int pitch);

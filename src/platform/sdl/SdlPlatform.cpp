@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/Log.h"
@@ -114,11 +115,15 @@ void SdlPlatform::SleepSeconds(double seconds) {
 }
 
 void SdlPlatform::WaitSeconds(double seconds) {
-    const double end = MonotonicSeconds() + seconds;
-    // SDL waits in whole milliseconds: it takes the wait but the last one, which is slept exactly.
-    for (double left = seconds; left > 0.002; left = end - MonotonicSeconds())
-        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000) - 1) == 1) return;
-    SleepSeconds(end - MonotonicSeconds());
+    // One wait to the nearest of SDL's whole milliseconds: the frame starts within half a
+    // millisecond of its deadline (the pacer's grid does not drift by it), and the thread
+    // wakes once a frame instead of twice.
+    if (std::isinf(seconds)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const int milliseconds = static_cast<int>(std::lround(seconds * 1000));
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 bool SdlPlatform::OpenURL(const std::string& url) {
