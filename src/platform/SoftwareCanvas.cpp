@@ -118,7 +118,7 @@ void SoftwareCanvas::Copy(const Pixels& picture, Picture& p) {
                    picture.argb.begin() + static_cast<std::ptrdiff_t>(p.premultiplied.size()),
                    p.premultiplied.begin(), Premultiply);
     p.prepared.reset();
-    p.sameVariant = 0;
+    p.sameVariant = p.copies = 0;
     Analyse(p);
 }
 
@@ -338,6 +338,9 @@ const SoftwareCanvas::Picture* SoftwareCanvas::PreparedFor(Picture& p, const Var
     }
     p.sameVariant = v == p.lastVariant ? p.sameVariant + 1 : 1;
     p.lastVariant = v;
+    // A picture whose size keeps changing (a sprite growing in, a runner) is scaled as it
+    // is drawn: new copies would cost more than they save.
+    if (p.copies >= MaxCopies) return nullptr;
     // Worth a copy: a picture of some size drawn smaller, so a few times in a row (a
     // moving sprite's size changes by a pixel now and then). The copy and the packed
     // picture then take less room than the picture did.
@@ -366,6 +369,7 @@ const SoftwareCanvas::Picture* SoftwareCanvas::PreparedFor(Picture& p, const Var
         for (int x = 0; x < v.w; ++x) to[x] = from[columns_[static_cast<size_t>(x)]];
     }
     Analyse(*q);
+    ++p.copies;
     q->lastDrawn = tick_;
     p.prepared = std::move(q);
     p.preparedFor = v;

@@ -80,6 +80,7 @@ private:
         std::unique_ptr<Picture> prepared;
         Variant preparedFor, lastVariant;
         int sameVariant = 0;
+        int copies = 0;  // copies made at a size
     };
     void DrawUpright(const Picture& p, const Rect& src, const Rect& dst, uint32_t tint, bool flipX);
     void DrawTurned(const Picture& p, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
@@ -97,6 +98,8 @@ private:
 
     // A picture drawn the same way this many times in a row gets its copy at that size.
     static constexpr int PreparedAfter = 8;
+    // A picture gets this many copies at a size at most.
+    static constexpr int MaxCopies = 4;
     // Smaller pictures stay cheap enough to scale.
     static constexpr int64_t MinPreparedPixels = 16384;
 
