@@ -1,8 +1,10 @@
 // The game in mid play: 15 places (10 dinosaurs running laps, 5 on the board) at level
 // 12. One frame of game logic (input, fixed steps, ticks, routines, tweens) with the
-// heap allocations it makes, one frame drawn at 540x960 by the software renderer with
-// the allocations it makes (the money counts up after every lap, the lap amounts float
-// up: new text lines in most frames), and texts drawn from the text cache.
+// heap allocations it makes; one frame drawn by the software renderer at a phone's sizes
+// (540x960, 1080x2340, 2160x3840) with the blocks it takes of the C heap, SDL_ttf's
+// included (the money counts up after every lap, the lap amounts float up: new text lines
+// in most frames), first only where it changed, then the whole screen each frame; and
+// texts drawn from the text cache.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -143,20 +146,74 @@ void BM_LogicFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_SoftwareRenderedFrame540x960(benchmark::State& state) {
+// A software renderer whose screen loses its picture before every frame: each frame is
+// drawn whole, as after the window was uncovered.
+class WholeFrames : public platform::IRenderer {
+public:
+    explicit WholeFrames(std::unique_ptr<platform::IRenderer> r) : r_(std::move(r)) {}
+    platform::Vec2 OutputSize() const override { return r_->OutputSize(); }
+    SvgRasterizer Rasterizer() const override { return r_->Rasterizer(); }
+    platform::TextureId CreateTexture(const platform::Pixels& p) override {
+        return r_->CreateTexture(p);
+    }
+    platform::TextureId LoadImageFile(const std::string& path) override {
+        return r_->LoadImageFile(path);
+    }
+    platform::Vec2 TextureSize(platform::TextureId id) const override {
+        return r_->TextureSize(id);
+    }
+    void DestroyTexture(platform::TextureId id) override { r_->DestroyTexture(id); }
+    void RegisterFont(const std::string& key, const std::string& path, int face) override {
+        r_->RegisterFont(key, path, face);
+    }
+    bool HasFont(const std::string& key) const override { return r_->HasFont(key); }
+    unsigned FontsRegistered() const override { return r_->FontsRegistered(); }
+    void BeginFrame(platform::Color clear) override { r_->BeginFrame(clear); }
+    void DrawTexture(platform::TextureId id, const platform::Rect& src, const platform::Rect& dst,
+                     float angle, platform::Vec2 pivot, platform::Color tint, bool flipX) override {
+        r_->DrawTexture(id, src, dst, angle, pivot, tint, flipX);
+    }
+    void FillRect(const platform::Rect& dst, platform::Color color) override {
+        r_->FillRect(dst, color);
+    }
+    void SetClip(const platform::Rect* clip) override { r_->SetClip(clip); }
+    void DrawText(const platform::TextDraw& text) override { r_->DrawText(text); }
+    platform::Vec2 MeasureText(std::string_view font, float pixelSize,
+                               std::string_view text) override {
+        return r_->MeasureText(font, pixelSize, text);
+    }
+    void EndFrame() override { r_->EndFrame(); }
+    bool TakePictureLost() override { return true; }
+    bool SaveScreenshot(const std::string& path) override { return r_->SaveScreenshot(path); }
+
+private:
+    std::unique_ptr<platform::IRenderer> r_;
+};
+
+// range(0) x range(1) pixels; range(2): every frame drawn whole.
+void BM_SoftwareRenderedFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto renderer = platform::sdl::SoftwareRenderer::Create(540, 960);
+    std::unique_ptr<platform::IRenderer> renderer = platform::sdl::SoftwareRenderer::Create(
+        static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!renderer) {
         state.SkipWithError("no software renderer");
         return;
     }
+    if (state.range(2) != 0) renderer = std::make_unique<WholeFrames>(std::move(renderer));
     MidGame game(std::move(renderer));
     for (int i = 0; i < 60; ++i) game.app->Frame(1.0f / 60.0f);  // every text drawn once
     TimeFrames(state, game);
 }
-BENCHMARK(BM_SoftwareRenderedFrame540x960)
+BENCHMARK(BM_SoftwareRenderedFrame)
+    ->ArgNames({"w", "h", "whole"})
+    ->Args({540, 960, 0})
+    ->Args({1080, 2340, 0})
+    ->Args({2160, 3840, 0})
+    ->Args({540, 960, 1})
+    ->Args({1080, 2340, 1})
+    ->Args({2160, 3840, 1})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // The badges of a late board and a wrapped popup text, drawn again and again from the

@@ -1,6 +1,7 @@
 #include "platform/CanvasRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace dino::platform {
 
@@ -36,9 +37,21 @@ void CanvasRenderer::DrawText(const TextDraw& d) {
                 });
 }
 
+std::optional<Rect> CanvasRenderer::TextBounds(const TextDraw& d) {
+    return texts_.Bounds(canvas_, d, frame_,
+                         [&](int px, std::string_view line, int outline) -> const Pixels& {
+                             return RenderLine(d.font, px, line, outline);
+                         });
+}
+
 void CanvasRenderer::EndFrame() {
     Present();
     texts_.EndFrame(canvas_, frame_);
+    // Real time, not frames: a still screen draws a frame now and then only.
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    if (canvas_.PackUnused(now, UnusedMilliseconds) > 0) ReleaseFreedMemory();
 }
 
 }  // namespace dino::platform

@@ -18,6 +18,7 @@ class CanvasRenderer : public IRenderer {
 public:
     Vec2 OutputSize() const override;
     TextureId CreateTexture(const Pixels& pixels) override { return canvas_.Add(pixels); }
+    Rect TextureOpaqueArea(TextureId id) const override { return canvas_.OpaqueArea(id); }
     Vec2 TextureSize(TextureId id) const override { return canvas_.Size(id); }
     void DestroyTexture(TextureId id) override { canvas_.Remove(id); }
     void BeginFrame(Color clear) override;
@@ -28,6 +29,7 @@ public:
     void FillRect(const Rect& dst, Color color) override { canvas_.Fill(dst, color); }
     void SetClip(const Rect* clip) override { canvas_.SetClip(clip); }
     void DrawText(const TextDraw& text) override;
+    std::optional<Rect> TextBounds(const TextDraw& text) override;
     void EndFrame() override;
 
     const SoftwareCanvas& canvas() const { return canvas_; }
@@ -41,12 +43,17 @@ protected:
                                      int outline) = 0;
     // Shows the frame just drawn: the whole canvas, or only the regions that were redrawn.
     virtual void Present() {}
+    // After pictures were packed: gives the heap's freed room back to the system.
+    virtual void ReleaseFreedMemory() {}
     bool wholeFrame() const { return wholeFrame_; }
     std::span<const Rect> regions() const { return {regions_.data(), regionCount_}; }
 
     SoftwareCanvas canvas_;
 
 private:
+    // A picture not drawn for this long is packed.
+    static constexpr int64_t UnusedMilliseconds = 10000;
+
     CanvasTexts texts_;
     int64_t frame_ = 0;
     // What this frame redrew: nothing else needs showing.

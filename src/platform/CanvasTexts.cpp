@@ -9,7 +9,7 @@ TextureId CanvasTexts::Keep(SoftwareCanvas& canvas, const Pixels& picture) {
         spare_.pop_back();
         return id;
     }
-    return canvas.Add(picture);
+    return canvas.Add(picture, false);
 }
 
 void CanvasTexts::EndFrame(SoftwareCanvas& canvas, int64_t frame) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/TextMetrics.h"
@@ -11,6 +12,8 @@ namespace {
 
 // Regions closer than this are drawn as one: a pass over the list costs more than a few pixels.
 constexpr float MergeGap = 16;
+// How far ahead in the last frame's list a command's counterpart is looked for.
+constexpr size_t LookAhead = 16;
 // Past this share of the screen, the whole frame is drawn once.
 constexpr float WholeShare = 0.6f;
 
@@ -96,6 +99,7 @@ void DrawList::DrawText(const TextDraw& t) {
     c.align = t.align;
     c.color = t.color;
     c.outline = t.outline;
+    c.textBounds = target_->TextBounds(t);
     frame_.commands.push_back(c);
 }
 
@@ -120,6 +124,8 @@ Rect DrawList::Bounds(const Frame& f, const Command& c) const {
         case Command::Kind::NoClip:
             return {0, 0, screen.x, screen.y};
         case Command::Kind::Text: {
+            if (c.textBounds)
+                return c.textBounds->w > 0 && c.textBounds->h > 0 ? Outward(*c.textBounds) : Rect{};
             // Lines stand out of their box as far as they are long (a box may even have
             // no width), so the text may touch its whole band of the screen; line pictures
             // stand out of their line's height by a little, the outline by its thickness.
@@ -208,12 +214,22 @@ bool DrawList::FindRegions() {
     while (tail < n - head && tail < o - head &&
            Same(frame_, now[n - 1 - tail], shown_, was[o - 1 - tail]))
         ++tail;
-    // Commands in the middle that match their counterpart at the same distance from
-    // the start are unchanged too (a runner moved, the rest stayed).
-    for (size_t i = head; i < n - tail; ++i)
-        if (i >= o - tail || !Same(frame_, now[i], shown_, was[i])) Damage(Bounds(frame_, now[i]));
-    for (size_t i = head; i < o - tail; ++i)
-        if (i >= n - tail || !Same(frame_, now[i], shown_, was[i])) Damage(Bounds(shown_, was[i]));
+    // Between them, the commands are matched in order, a few places ahead at most: a
+    // command added or gone shifts the rest, which stay unchanged (a runner moved, a
+    // puff of dust appeared, the rest stayed). What matches nothing changed.
+    size_t j = head;
+    const size_t nowEnd = n - tail, wasEnd = o - tail;
+    for (size_t i = head; i < nowEnd; ++i) {
+        size_t k = j;
+        while (k < wasEnd && k - j < LookAhead && !Same(frame_, now[i], shown_, was[k])) ++k;
+        if (k < wasEnd && k - j < LookAhead) {
+            for (; j < k; ++j) Damage(Bounds(shown_, was[j]));
+            ++j;
+        } else {
+            Damage(Bounds(frame_, now[i]));
+        }
+    }
+    for (; j < wasEnd; ++j) Damage(Bounds(shown_, was[j]));
     return regionCount_ > 0;
 }
 
@@ -242,15 +258,72 @@ bool DrawList::Draw(bool whole) {
     return true;
 }
 
+Rect DrawList::OpaquePart(const Command& c) const {
+    const Rect o = Intersection(target_->TextureOpaqueArea(c.texture), c.src);
+    if (o.w <= 0 || o.h <= 0) return {};
+    // Through the scaling, a pixel short on each side for the rounding of nearest pixels.
+    const float kx = c.dst.w / c.src.w, ky = c.dst.h / c.src.h;
+    const float left = c.flipX ? c.src.x + c.src.w - (o.x + o.w) : o.x - c.src.x;
+    const Rect r{c.dst.x + left * kx + 1, c.dst.y + (o.y - c.src.y) * ky + 1, o.w * kx - 2,
+                 o.h * ky - 2};
+    return r.w > 0 && r.h > 0 ? r : Rect{};
+}
+
+std::optional<size_t> DrawList::FirstVisible(const Rect& region) const {
+    // The pixels the region's clip keeps, and those a command's rectangle covers, rounded
+    // as the software canvas rounds them.
+    const auto span = [](float start, float length) {
+        return std::pair{std::lround(start), std::lround(start + length)};
+    };
+    const auto [rx0, rx1] = span(region.x, region.w);
+    const auto [ry0, ry1] = span(region.y, region.h);
+    const auto covers = [&](const Rect& r) {
+        const auto [x0, x1] = span(r.x, r.w);
+        const auto [y0, y1] = span(r.y, r.h);
+        return x0 < x1 && y0 < y1 && x0 <= rx0 && x1 >= rx1 && y0 <= ry0 && y1 >= ry1;
+    };
+    std::optional<size_t> first;
+    bool clipped = false;
+    const std::vector<Command>& commands = frame_.commands;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const Command& c = commands[i];
+        switch (c.kind) {
+            case Command::Kind::Clip:
+                clipped = true;
+                break;
+            case Command::Kind::NoClip:
+                clipped = false;
+                break;
+            case Command::Kind::Texture:
+                if (!clipped && c.color.A8() == 255 && std::fmod(c.angle, 360.0f) == 0.0f &&
+                    c.src.w >= 1 && c.src.h >= 1 && covers(OpaquePart(c)))
+                    first = i;
+                break;
+            case Command::Kind::Fill:
+                if (!clipped && c.color.A8() == 255 && covers(c.dst)) first = i;
+                break;
+            case Command::Kind::Text:
+                break;
+        }
+    }
+    return first;
+}
+
 void DrawList::Replay(const Rect* region) {
     IRenderer& out = *target_;
+    const Vec2 screen = target_->OutputSize();
+    // What an opaque picture hides is not drawn.
+    const std::optional<size_t> hidden =
+        FirstVisible(region ? *region : Rect{0, 0, screen.x, screen.y});
+    const size_t first = hidden.value_or(0);
     if (region) {
         out.SetClip(region);
-        out.FillRect(*region, {frame_.clear.r, frame_.clear.g, frame_.clear.b, 1});
+        if (!hidden) out.FillRect(*region, {frame_.clear.r, frame_.clear.g, frame_.clear.b, 1});
     } else {
         out.BeginFrame(frame_.clear);
     }
-    for (const Command& c : frame_.commands) {
+    for (size_t i = first; i < frame_.commands.size(); ++i) {
+        const Command& c = frame_.commands[i];
         switch (c.kind) {
             case Command::Kind::Texture:
                 if (region && Area(Intersection(Bounds(frame_, c), *region)) <= 0) break;

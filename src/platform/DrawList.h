@@ -5,6 +5,7 @@
 // its frame is given only the regions where the two lists differ. Pictures and
 // fonts are asked of the real renderer. The list keeps its room between frames.
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ namespace dino::platform {
 
 class DrawList : public IRenderer {
 public:
-    static constexpr size_t MaxRegions = 6;
+    static constexpr size_t MaxRegions = 32;
 
     // Starts a frame whose pictures and fonts are the target's.
     void Begin(IRenderer& target);
@@ -35,6 +36,7 @@ public:
         return target_->LoadImageFile(path);
     }
     Vec2 TextureSize(TextureId id) const override { return target_->TextureSize(id); }
+    Rect TextureOpaqueArea(TextureId id) const override { return target_->TextureOpaqueArea(id); }
     void RegisterFont(const std::string& key, const std::string& path, int face) override {
         target_->RegisterFont(key, path, face);
     }
@@ -44,6 +46,9 @@ public:
         return target_->MeasureText(font, pixelSize, text);
     }
     bool SaveScreenshot(const std::string& path) override { return target_->SaveScreenshot(path); }
+    std::optional<Rect> TextBounds(const TextDraw& text) override {
+        return target_->TextBounds(text);
+    }
 
     void BeginFrame(Color clear) override { frame_.clear = clear; }
     void DrawTexture(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
@@ -66,6 +71,8 @@ private:
         Color color, outline;
         // Text and font key: ranges of the frame's characters.
         size_t font = 0, fontSize = 0, text = 0, textSize = 0;
+        // Where a text's lines go, when the target can tell.
+        std::optional<Rect> textBounds;
     };
     struct Frame {
         Color clear;
@@ -85,6 +92,11 @@ private:
     // Finds where this frame differs from the one shown; false when nowhere.
     bool FindRegions();
     void Replay(const Rect* region);
+    // The last command that hides the whole region under it, none being clipped there;
+    // none when the region is cleared first.
+    std::optional<size_t> FirstVisible(const Rect& region) const;
+    // The part of an upright picture's rectangle that is surely opaque on the screen.
+    Rect OpaquePart(const Command& c) const;
     size_t Keep(std::string_view s);
 
     IRenderer* target_ = nullptr;

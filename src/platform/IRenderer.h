@@ -2,6 +2,7 @@
 // What the engine draws with. The SDL backend draws into a window or, headless,
 // into a software surface; the null backend draws nothing.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
     virtual TextureId CreateTexture(const Pixels& pixels) = 0;
     virtual TextureId LoadImageFile(const std::string& path) = 0;
     virtual Vec2 TextureSize(TextureId id) const = 0;
+    // A rectangle of the picture (its pixels) where every pixel is known to be opaque;
+    // empty when none is known.
+    virtual Rect TextureOpaqueArea(TextureId) const { return {}; }
     // Gives a picture's memory back; its id may come back from a later CreateTexture.
     // Pictures made for one object (a break screen, a scene's own sprites) go with it.
     // A renderer that keeps its pictures for the whole run leaves this empty.
@@ -73,6 +77,9 @@ public:
     // Later drawing stays inside clip (screen pixels); null lifts the limit.
     virtual void SetClip(const Rect* /*clip*/) {}
     virtual void DrawText(const TextDraw& text) = 0;
+    // The screen pixels a text will cover (its lines made ready for drawing); none when
+    // the renderer cannot tell before drawing it.
+    virtual std::optional<Rect> TextBounds(const TextDraw& /*text*/) { return std::nullopt; }
     virtual Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) = 0;
     virtual void EndFrame() = 0;
     // A renderer whose frame stays as drawn until it is drawn over (the software canvas)

@@ -83,7 +83,7 @@ bool Usable(const Pixels& picture) {
 }
 }  // namespace
 
-TextureId SoftwareCanvas::Add(const Pixels& picture) {
+TextureId SoftwareCanvas::Add(const Pixels& picture, bool packable) {
     if (!Usable(picture)) return NoTexture;
     TextureId id;
     if (!free_.empty()) {
@@ -94,23 +94,153 @@ TextureId SoftwareCanvas::Add(const Pixels& picture) {
         id = static_cast<TextureId>(pictures_.size());
         free_.reserve(pictures_.capacity());  // removing then never allocates
     }
-    Copy(picture, pictures_[id - 1]);
+    Picture& p = pictures_[id - 1];
+    Copy(picture, p);
+    p.packable = packable;
+    p.lastDrawn = tick_;
     return id;
 }
 
 bool SoftwareCanvas::Replace(TextureId id, const Pixels& picture) {
     if (Find(id) == nullptr || !Usable(picture)) return false;
     Copy(picture, pictures_[id - 1]);
+    pictures_[id - 1].lastDrawn = tick_;
     return true;
 }
 
 void SoftwareCanvas::Copy(const Pixels& picture, Picture& p) {
     p.width = picture.width;
     p.height = picture.height;
+    p.packed = {};
+    p.dense = false;
     p.premultiplied.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
     std::transform(picture.argb.begin(),
                    picture.argb.begin() + static_cast<std::ptrdiff_t>(p.premultiplied.size()),
                    p.premultiplied.begin(), Premultiply);
+    p.prepared.reset();
+    p.sameVariant = p.copies = 0;
+    Analyse(p);
+}
+
+void SoftwareCanvas::Analyse(Picture& p) {
+    const size_t rows = static_cast<size_t>(p.height);
+    p.rowFirst.resize(rows);
+    p.rowLast.resize(rows);
+    p.opaqueFirst.resize(rows);
+    p.opaqueLast.resize(rows);
+    for (size_t y = 0; y < rows; ++y) {
+        const uint32_t* row = &p.premultiplied[y * static_cast<size_t>(p.width)];
+        int first = 0, last = p.width;
+        while (first < last && row[first] == 0) ++first;
+        while (last > first && row[last - 1] == 0) --last;
+        p.rowFirst[y] = first;
+        p.rowLast[y] = last;
+        int bestFirst = 0, bestLast = 0;
+        for (int x = first; x < last;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < last && row[x] >> 24 == 255) ++x;
+            if (x - from > bestLast - bestFirst) bestFirst = from, bestLast = x;
+        }
+        p.opaqueFirst[y] = bestFirst;
+        p.opaqueLast[y] = bestLast;
+    }
+    FindOpaqueArea(p);
+}
+
+void SoftwareCanvas::FindOpaqueArea(Picture& p) {
+    // From the row with the longest opaque run, rows are added above or below, whichever
+    // keeps more of the run, while every row's run holds the rectangle's columns; the
+    // largest rectangle met is kept. A ring's hole is never inside it.
+    p.opaqueArea = {};
+    if (p.height == 0) return;
+    size_t centre = 0;
+    for (size_t y = 1; y < p.opaqueFirst.size(); ++y)
+        if (p.opaqueLast[y] - p.opaqueFirst[y] > p.opaqueLast[centre] - p.opaqueFirst[centre])
+            centre = y;
+    int x0 = p.opaqueFirst[centre], x1 = p.opaqueLast[centre];
+    int y0 = static_cast<int>(centre), y1 = y0 + 1;
+    int64_t best = 0;
+    while (x1 > x0) {
+        const int64_t area = static_cast<int64_t>(x1 - x0) * (y1 - y0);
+        if (area > best) {
+            best = area;
+            p.opaqueArea = {static_cast<float>(x0), static_cast<float>(y0),
+                            static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+        }
+        const auto width = [&](int y) {
+            if (y < 0 || y >= p.height) return -1;
+            return std::min(x1, p.opaqueLast[static_cast<size_t>(y)]) -
+                   std::max(x0, p.opaqueFirst[static_cast<size_t>(y)]);
+        };
+        const int up = width(y0 - 1), down = width(y1);
+        if (up <= 0 && down <= 0) break;
+        const int y = up >= down ? --y0 : y1++;
+        x0 = std::max(x0, p.opaqueFirst[static_cast<size_t>(y)]);
+        x1 = std::min(x1, p.opaqueLast[static_cast<size_t>(y)]);
+    }
+}
+
+bool SoftwareCanvas::PackRuns(Picture& p) {
+    const uint32_t* px = p.premultiplied.data();
+    const size_t n = p.premultiplied.size();
+    size_t runs = 0;
+    for (size_t i = 0; i < n; ++runs) {
+        const size_t from = i;
+        while (i < n && px[i] == px[from]) ++i;
+    }
+    // A picture of fine detail gains nothing: it stays as it is.
+    if (2 * runs >= n) return false;
+    p.packed.resize(2 * runs);
+    uint32_t* out = p.packed.data();
+    for (size_t i = 0; i < n;) {
+        const size_t from = i;
+        while (i < n && px[i] == px[from] && i - from < UINT32_MAX) ++i;
+        *out++ = static_cast<uint32_t>(i - from);
+        *out++ = px[from];
+    }
+    p.premultiplied = {};
+    return true;
+}
+
+void SoftwareCanvas::UnpackRuns(Picture& p) {
+    p.premultiplied.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+    uint32_t* out = p.premultiplied.data();
+    for (size_t i = 0; i + 1 < p.packed.size(); i += 2)
+        out = std::fill_n(out, p.packed[i], p.packed[i + 1]);
+    p.packed = {};
+}
+
+size_t SoftwareCanvas::PackUnused(int64_t now, int64_t unused) {
+    // Pictures made before the clock's first reading count from then.
+    if (!clockRead_)
+        for (Picture& p : pictures_) p.lastDrawn = now;
+    clockRead_ = true;
+    tick_ = std::max(tick_, now);
+    size_t packed = 0;
+    for (Picture& p : pictures_) {
+        if (p.prepared && tick_ - p.prepared->lastDrawn > unused) {
+            p.prepared.reset();
+            ++packed;
+        }
+        if (p.packable && !p.dense && !p.premultiplied.empty() && tick_ - p.lastDrawn > unused) {
+            p.dense = !PackRuns(p);
+            packed += p.dense ? 0 : 1;
+        }
+    }
+    return packed;
+}
+
+size_t SoftwareCanvas::PictureBytes() const {
+    size_t bytes = 0;
+    for (const Picture& p : pictures_) {
+        bytes += (p.premultiplied.size() + p.packed.size()) * sizeof(uint32_t);
+        if (p.prepared) bytes += p.prepared->premultiplied.size() * sizeof(uint32_t);
+    }
+    return bytes;
 }
 
 void SoftwareCanvas::Remove(TextureId id) {
@@ -122,7 +252,20 @@ void SoftwareCanvas::Remove(TextureId id) {
 const SoftwareCanvas::Picture* SoftwareCanvas::Find(TextureId id) const {
     if (id == NoTexture || id > pictures_.size()) return nullptr;
     const Picture& p = pictures_[id - 1];
-    return p.premultiplied.empty() ? nullptr : &p;
+    return p.width > 0 ? &p : nullptr;
+}
+
+SoftwareCanvas::Picture* SoftwareCanvas::Drawable(TextureId id) {
+    if (Find(id) == nullptr) return nullptr;
+    Picture& p = pictures_[id - 1];
+    if (p.premultiplied.empty()) UnpackRuns(p);
+    p.lastDrawn = tick_;
+    return &p;
+}
+
+Rect SoftwareCanvas::OpaqueArea(TextureId id) const {
+    const Picture* p = Find(id);
+    return p ? p->opaqueArea : Rect{};
 }
 
 Vec2 SoftwareCanvas::Size(TextureId id) const {
@@ -162,8 +305,8 @@ void SoftwareCanvas::Fill(const Rect& dst, Color color) {
 
 void SoftwareCanvas::Draw(TextureId id, const Rect& src, const Rect& dst, float angle, Vec2 pivot,
                           Color tint, bool flipX) {
-    const Picture* p = Find(id);
-    if (p == nullptr || dst.w <= 0 || dst.h <= 0) return;
+    if (Find(id) == nullptr || dst.w <= 0 || dst.h <= 0) return;
+    const Picture* p = &pictures_[id - 1];
     // The source rectangle, whole pixels inside the picture.
     const int sx0 = std::clamp(static_cast<int>(src.x), 0, p->width);
     const int sy0 = std::clamp(static_cast<int>(src.y), 0, p->height);
@@ -174,10 +317,63 @@ void SoftwareCanvas::Draw(TextureId id, const Rect& src, const Rect& dst, float 
                      static_cast<float>(sx1 - sx0), static_cast<float>(sy1 - sy0)};
     const uint32_t t = Pack(tint);
     if (t >> 24 == 0) return;
-    if (std::fmod(angle, 360.0f) == 0.0f)
-        DrawUpright(*p, whole, dst, t, flipX);
-    else
-        DrawTurned(*p, whole, dst, angle, pivot, t, flipX);
+    if (std::fmod(angle, 360.0f) != 0.0f) {
+        DrawTurned(*Drawable(id), whole, dst, angle, pivot, t, flipX);
+        return;
+    }
+    const Span xs = Pixelled(dst.x, dst.w), ys = Pixelled(dst.y, dst.h);
+    const Variant v{sx0, sy0, sx1 - sx0, sy1 - sy0, xs.last - xs.first, ys.last - ys.first, flipX};
+    if (v.w <= 0 || v.h <= 0) return;
+    if (const Picture* q = PreparedFor(pictures_[id - 1], v)) {
+        DrawUpright(*q, {0, 0, static_cast<float>(v.w), static_cast<float>(v.h)}, dst, t, false);
+        return;
+    }
+    DrawUpright(*Drawable(id), whole, dst, t, flipX);
+}
+
+const SoftwareCanvas::Picture* SoftwareCanvas::PreparedFor(Picture& p, const Variant& v) {
+    if (p.prepared && p.preparedFor == v) {
+        p.prepared->lastDrawn = tick_;
+        return p.prepared.get();
+    }
+    p.sameVariant = v == p.lastVariant ? p.sameVariant + 1 : 1;
+    p.lastVariant = v;
+    // A picture whose size keeps changing (a sprite growing in, a runner) is scaled as it
+    // is drawn: new copies would cost more than they save.
+    if (p.copies >= MaxCopies) return nullptr;
+    // Worth a copy: a picture of some size drawn smaller, so a few times in a row (a
+    // moving sprite's size changes by a pixel now and then). The copy and the packed
+    // picture then take less room than the picture did.
+    const int64_t area = static_cast<int64_t>(v.w) * v.h;
+    const int64_t source = static_cast<int64_t>(v.sw) * v.sh;
+    if (p.sameVariant < PreparedAfter || source < MinPreparedPixels || 4 * area > 3 * source)
+        return nullptr;
+    if (p.premultiplied.empty()) UnpackRuns(p);
+    // The last copy's room takes the new one (a sprite growing in for a while).
+    std::unique_ptr<Picture> q = p.prepared ? std::move(p.prepared) : std::make_unique<Picture>();
+    q->width = v.w;
+    q->height = v.h;
+    q->premultiplied.resize(static_cast<size_t>(area));
+    // Each pixel takes the source pixel under its centre, as DrawUpright picks it.
+    columns_.resize(static_cast<size_t>(v.w));
+    for (int x = 0; x < v.w; ++x) {
+        const int u = std::min(
+            v.sw - 1, static_cast<int>((static_cast<int64_t>(2 * x + 1) * v.sw) / (2 * v.w)));
+        columns_[static_cast<size_t>(x)] = v.sx + (v.flipX ? v.sw - 1 - u : u);
+    }
+    for (int y = 0; y < v.h; ++y) {
+        const int sv = std::min(
+            v.sh - 1, static_cast<int>((static_cast<int64_t>(2 * y + 1) * v.sh) / (2 * v.h)));
+        const uint32_t* from = &p.premultiplied[static_cast<size_t>((v.sy + sv) * p.width)];
+        uint32_t* to = &q->premultiplied[static_cast<size_t>(y) * static_cast<size_t>(v.w)];
+        for (int x = 0; x < v.w; ++x) to[x] = from[columns_[static_cast<size_t>(x)]];
+    }
+    Analyse(*q);
+    ++p.copies;
+    q->lastDrawn = tick_;
+    p.prepared = std::move(q);
+    p.preparedFor = v;
+    return p.prepared.get();
 }
 
 void SoftwareCanvas::DrawUpright(const Picture& p, const Rect& src, const Rect& dst, uint32_t tint,
@@ -199,17 +395,55 @@ void SoftwareCanvas::DrawUpright(const Picture& p, const Rect& src, const Rect& 
         columns_[static_cast<size_t>(x - x0)] = sx + (flipX ? sw - 1 - u : u);
     }
     const int* column = columns_.data();
+    const bool plain = tint == OpaqueWhite;
+    // Drawn at its own size: each row is the picture's row from one offset.
+    const bool sameSize = sw == w && sh == h && !flipX;
+    const int n = x1 - x0;
     for (int y = y0; y < y1; ++y) {
         const int v = std::min(
             sh - 1,
             static_cast<int>((static_cast<int64_t>(2 * (y - ys.first) + 1) * sh) / (2 * h)));
-        const uint32_t* from = &p.premultiplied[static_cast<size_t>((sy + v) * p.width)];
+        const size_t line = static_cast<size_t>(sy + v);
+        const uint32_t* from = &p.premultiplied[line * static_cast<size_t>(p.width)];
         uint32_t* row = &frame_[static_cast<size_t>(y * width_) + static_cast<size_t>(x0)];
-        const int n = x1 - x0;
-        if (tint == OpaqueWhite) {
-            for (int i = 0; i < n; ++i) Blend(row[i], from[column[i]]);
+        const int first = p.rowFirst[line], last = p.rowLast[line];
+        if (first >= last) continue;
+        // The destination columns [i0, i1) whose source pixels are not clear, and [o0, o1)
+        // among them whose source pixels are opaque: copied, not blended.
+        int i0 = 0, i1 = n, o0 = 0, o1 = 0;
+        if (sameSize) {
+            const int offset = sx + (x0 - xs.first);  // the source column of i = 0
+            from += offset;
+            i0 = std::clamp(first - offset, 0, n);
+            i1 = std::clamp(last - offset, i0, n);
+            o0 = std::clamp(p.opaqueFirst[line] - offset, i0, i1);
+            o1 = std::clamp(p.opaqueLast[line] - offset, o0, i1);
+            if (!plain) o1 = o0;
+            for (int i = i0; i < o0; ++i) Blend(row[i], plain ? from[i] : Tint(from[i], tint));
+            std::copy(from + o0, from + o1, row + o0);
+            for (int i = o1; i < i1; ++i)
+                if (from[i] != 0) Blend(row[i], plain ? from[i] : Tint(from[i], tint));
+            continue;
+        }
+        if (!flipX) {
+            // The columns only grow from left to right.
+            const auto at = [&](int c) {
+                return static_cast<int>(std::lower_bound(column, column + n, c) - column);
+            };
+            i0 = at(first);
+            i1 = at(last);
+            o0 = o1 = i0;
+            if (plain && p.opaqueFirst[line] < p.opaqueLast[line]) {
+                o0 = std::clamp(at(p.opaqueFirst[line]), i0, i1);
+                o1 = std::clamp(at(p.opaqueLast[line]), o0, i1);
+            }
+        }
+        if (plain) {
+            for (int i = i0; i < o0; ++i) Blend(row[i], from[column[i]]);
+            for (int i = o0; i < o1; ++i) row[i] = from[column[i]];
+            for (int i = o1; i < i1; ++i) Blend(row[i], from[column[i]]);
         } else {
-            for (int i = 0; i < n; ++i) {
+            for (int i = i0; i < i1; ++i) {
                 const uint32_t s = from[column[i]];
                 if (s != 0) Blend(row[i], Tint(s, tint));
             }

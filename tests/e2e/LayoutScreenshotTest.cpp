@@ -113,5 +113,13 @@ TEST(LayoutScreenshot, TheBoardFromItsFirstToItsLargestLayout) {
     }
 }
 
+// A phone's own screen: every picture at its pixels, runners on the track.
+TEST(LayoutScreenshot, AMidGameBoardAtAPhonesResolution) {
+    test::GameHarness game(test::BootWith(Board({12, 4}), Window({1080, 2340})));
+    ASSERT_TRUE(game.BootToGame());
+    game.Seconds(1);
+    EXPECT_TRUE(test::ScreenMatchesReference(game, "layout-1080x2340-level12"));
+}
+
 }  // namespace
 }  // namespace dino

@@ -84,7 +84,8 @@ namespace dino::platform {
 namespace {
 
 // Drawing only the regions that changed gives the very pixels of drawing every frame
-// whole: sprites moving, turning, fading, appearing and going; texts changing; clips.
+// whole: sprites moving, turning, fading, appearing and going (the rest of the list
+// shifting); texts changing; clips; an opaque field under them all, scaled.
 TEST(DrawListRegions, PartialFramesMatchWholeFramesPixelForPixel) {
     constexpr int W = 270, H = 480;
     auto partial = test::RendererWithGameFonts(W, H);
@@ -95,6 +96,11 @@ TEST(DrawListRegions, PartialFramesMatchWholeFramesPixelForPixel) {
                           static_cast<uint32_t>(i * 2654435761u & 0xFFFFFFu);
     const TextureId a = partial->CreateTexture(picture), b = whole->CreateTexture(picture);
     ASSERT_EQ(a, b);
+    Pixels grass{150, 200, std::vector<uint32_t>(150 * 200), true};
+    for (size_t i = 0; i < grass.argb.size(); ++i)
+        grass.argb[i] = 0xFF206010u | static_cast<uint32_t>(i / 150 % 3 * 0x10 + i % 7);
+    const TextureId field = partial->CreateTexture(grass);
+    ASSERT_EQ(field, whole->CreateTexture(grass));
     struct Piece {
         Rect dst;
         float angle;
@@ -136,6 +142,8 @@ TEST(DrawListRegions, PartialFramesMatchWholeFramesPixelForPixel) {
              {std::pair{&partialList, partial.get()}, std::pair{&wholeList, whole.get()}}) {
             list->Begin(*target);
             list->BeginFrame(Color::Bytes(40, 120, 60));
+            list->DrawTexture(field, {0, 0, 150, 200}, {-6.5f, -3, W + 13.0f, H + 6.0f}, 0, {},
+                              Color::White(), false);
             const Rect clip{20, 40, 200, 300};
             list->SetClip(&clip);
             for (const Piece& p : pieces)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
+#include <vector>
 
 #include "platform/SoftwareCanvas.h"
 
@@ -116,6 +118,68 @@ TEST_F(SoftwareCanvasTest, AReplacedPictureShowsUnderItsIdWhateverItsSize) {
     canvas.Remove(a);
     EXPECT_FALSE(canvas.Replace(a, Picture(1, 1, {Red})));
     EXPECT_FALSE(canvas.Replace(canvas.Add(Picture(1, 1, {Red})), Pixels{}));
+}
+
+// A picture of clear rows, clear ends, half-transparent and opaque pixels, with runs of
+// equal pixels to pack.
+Pixels Sprite(int w, int h) {
+    Pixels p{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h)), true};
+    std::mt19937 random(3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool clear = y < 3 || x < y % 7 || x > w - 5;
+            const uint32_t colour = random() % 16 == 0 ? random() & 0xFFFFFFu : 0x30A040u;
+            const uint32_t alpha = x % 9 == 0 ? 0x80u : 0xFFu;
+            p.argb[static_cast<size_t>(y * w + x)] = clear ? 0 : alpha << 24 | colour;
+        }
+    return p;
+}
+
+// However a picture is kept (its own pixels, its copy at the size it is drawn at, packed
+// while unused), every way of drawing it gives the pixels of scaling it each time.
+TEST(SoftwareCanvasKeeping, CopiesAtASizeAndPackedPicturesDrawTheSamePixels) {
+    constexpr int W = 300, H = 260;
+    struct Way {
+        Rect src, dst;
+        Color tint;
+        bool flipX;
+    };
+    const Way ways[] = {
+        {{0, 0, 160, 120}, {10.4f, 7.6f, 97, 131}, Color::White(), false},
+        {{0, 0, 160, 120}, {-20, 100, 131, 57}, Color::White(), true},
+        {{0, 0, 160, 120}, {-20, 100, 231, 77}, Color::White(), false},
+        {{0, 10, 150, 110}, {150, 20.5f, 110, 70}, Color{1, 0.5f, 0.25f, 0.75f}, false},
+        {{0, 0, 160, 120}, {40, 30, 160, 120}, Color::White(), false},
+    };
+    for (const Way& way : ways) {
+        SoftwareCanvas fresh(W, H), kept(W, H);
+        const TextureId a = fresh.Add(Sprite(160, 120)), b = kept.Add(Sprite(160, 120));
+        fresh.Clear(Color::Bytes(10, 20, 30));
+        fresh.Draw(a, way.src, way.dst, 0, {}, way.tint, way.flipX);
+        const std::vector<uint32_t> expected(fresh.pixels(), fresh.pixels() + W * H);
+        kept.PackUnused(0, 1000);
+        for (int i = 0; i < 12; ++i) {
+            if (i == 10) {
+                kept.PackUnused(5000, 1000);  // packed, its copy dropped
+                EXPECT_LT(kept.PictureBytes(), 160u * 120u * 4u);
+            }
+            kept.Clear(Color::Bytes(10, 20, 30));
+            kept.Draw(b, way.src, way.dst, 0, {}, way.tint, way.flipX);
+            ASSERT_TRUE(std::equal(expected.begin(), expected.end(), kept.pixels()))
+                << "draw " << i << " to " << way.dst.x << "," << way.dst.y;
+        }
+    }
+}
+
+TEST(SoftwareCanvasKeeping, OnlyAPartWhoseEveryPixelIsOpaqueCountsAsOpaque) {
+    SoftwareCanvas canvas(10, 10);
+    const TextureId clearCorners =
+        canvas.Add(Picture(3, 3, {0, Red, Red, Red, Red, Red, 0x80FF0000u, Red, Red}));
+    EXPECT_EQ(canvas.OpaqueArea(clearCorners), (Rect{1, 0, 2, 3}));
+    const TextureId ring = canvas.Add(Picture(3, 3, {Red, Red, Red, Red, 0, Red, Red, Red, Red}));
+    EXPECT_EQ(canvas.OpaqueArea(ring), (Rect{0, 0, 3, 1})) << "never over the hole";
+    EXPECT_EQ(canvas.OpaqueArea(canvas.Add(Picture(1, 1, {0x10FFFFFFu}))), Rect{});
+    EXPECT_EQ(canvas.OpaqueArea(canvas.Add(Picture(2, 1, {Red, Blue}))), (Rect{0, 0, 2, 1}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/sdl/SoftwareRenderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,11 @@ void SoftwareRenderer::PresentRegions(SDL_Surface* screen, int x, int y) {
         sent[static_cast<size_t>(count++)] = {x + x0, y + y0, x1 - x0, y1 - y0};
     }
     if (count > 0) SDL_UpdateWindowSurfaceRects(window_->handle(), sent.data(), count);
+}
+
+void SoftwareRenderer::ReleaseFreedMemory() {
+    // The start-up's rasterising threads leave their heaps holding the pictures' first copies.
+    malloc_trim(0);
 }
 
 bool SoftwareRenderer::SaveScreenshot(const std::string& path) {

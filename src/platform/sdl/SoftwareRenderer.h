@@ -39,6 +39,7 @@ private:
     const Pixels& RenderLine(std::string_view font, int pixelSize, std::string_view line,
                              int outline) override;
     void Present() override;
+    void ReleaseFreedMemory() override;
     void PresentRegions(SDL_Surface* screen, int x, int y);
 
     FontBook fonts_;
