@@ -155,6 +155,7 @@ void GameSystem::OnApplicationPause(bool paused) {
     if (startupStep_ < 6) return;
     if (paused) {
         SaveData();
+        AutoSave::AwaitWrites();
         NotificationSystem::DoPush();
         return;
     }
@@ -178,6 +179,7 @@ void GameSystem::OnApplicationFocus(bool focused) {
 void GameSystem::OnApplicationQuit() {
     if (startupStep_ < 6) return;
     SaveData();
+    AutoSave::AwaitWrites();
     NotificationSystem::DoPush();
 }
 

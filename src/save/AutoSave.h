@@ -26,6 +26,9 @@ public:
     bool running() const { return routine_.IsActive(); }
     // Saves at once unless the autosave is off.
     void SaveNow();
+    // Waits until the store's writes have reached the disk: the system may end a
+    // paused or quitting game at once. Frames never wait for the disk.
+    static void AwaitWrites();
 
 private:
     platform::Routine Run();
