@@ -35,7 +35,8 @@ void AutoSave::EndOfFrame() {
     }
     // The change was made after the previous frame ended, at the earliest.
     if (!unsavedSince_) unsavedSince_ = previous;
-    if (data.SaveSoonRequested() || now - *unsavedSince_ >= SaveInterval) Attempt(now);
+    if (data.SaveSoonRequested() || now - *unsavedSince_ >= SaveInterval - WriteAllowance)
+        Attempt(now);
 }
 
 void AutoSave::SaveNow() {
