@@ -1,8 +1,13 @@
 // The headless game on a full late board: level 15, every one of the 15 places taken,
-// 10 dinosaurs running laps, the cloner sending the bonus runner now and then.
+// 10 dinosaurs running laps, the cloner sending the bonus runner now and then. The
+// argument is the money's power of ten: 5 x 10^7, and 5 x 10^300 for a balance far past
+// what any one lap pays.
 //   BM_SteadyFrame   one frame with drawing off while a popup opens and closes every
 //                    two seconds: time, allocations per frame, frames that allocate;
 //                    the autosave's frames (one per ten seconds of laps) apart.
+//   BM_SaveFrame     a frame that saves (a player's action asked for it): its wall time
+//                    and its thread's processor time; the disk's part is the store's
+//                    own thread's.
 //   BM_BotPlaysFrame one frame with the bot playing through the input queue (merges,
 //                    saves, level-ups and their popups): the speed of --autoplay.
 // Each reports frames per second and game seconds per wall second. Run with
@@ -67,14 +72,16 @@ constexpr float FrameTime = 1.0f / 60.0f;
 
 // Level 15 past the tutorial: 10 runners of kinds 9 to 18 and 5 idle kinds 4 to 8
 // (distinct, so a bare frame merges nothing).
-void WriteLateGame(const std::filesystem::path& dir) {
+void WriteLateGame(const std::filesystem::path& dir, int moneyExponent) {
     SingletonRegistry::ResetAll();
     DataFolder::Set(dir);
     platform::PreferenceStore::ResetCurrent();
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     data.Load();
     data.SetLevel(15);
-    data.SetMoney(BigNumber(50000000));
+    BigNumber money = 5;
+    for (int i = 0; i < moneyExponent; ++i) money *= 10;
+    data.SetMoney(money);
     for (int kind = 1; kind <= 18; ++kind)
         data.AddDinosaurHave("Dinosaur1_" + std::to_string(kind));
     for (int place = 0; place < 15; ++place) {
@@ -96,14 +103,14 @@ void WriteLateGame(const std::filesystem::path& dir) {
 }
 
 struct LateGame {
-    LateGame() {
+    explicit LateGame(int moneyExponent) {
         std::random_device rd;
         dir = std::filesystem::temp_directory_path() /
               ("dinolaps-bench-game-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
         platform::Log::SetQuiet(true);
         platform::WallClock::Set(platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60));
-        WriteLateGame(dir);
+        WriteLateGame(dir, moneyExponent);
         platform::Random::InitState(3);
         GameOptions options;
         options.dataDir = dir;
@@ -149,7 +156,7 @@ void Rates(benchmark::State& state, long long allocations, long long allocatingF
 }
 
 void BM_SteadyFrame(benchmark::State& state) {
-    LateGame game;
+    LateGame game(static_cast<int>(state.range(0)));
     // Opening and closing the no-space popup once before measuring builds it.
     UIStation::Instance().Show<PopupNoSpace>();
     for (int i = 0; i < 60; ++i) game.Frame();
@@ -190,10 +197,26 @@ void BM_SteadyFrame(benchmark::State& state) {
     state.counters["allocs/save"] = static_cast<double>(saveAllocations) / n;
     state.counters["us/save frame"] = 1e6 * saveSeconds / n;
 }
-BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_SteadyFrame)->Arg(7)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+void BM_SaveFrame(benchmark::State& state) {
+    LateGame game(static_cast<int>(state.range(0)));
+    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    long long saves = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.SaveSoon();
+        state.ResumeTiming();
+        game.Frame();
+        saves += !data.HasUnsavedChanges();
+    }
+    state.counters["saved %"] =
+        100.0 * static_cast<double>(saves) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SaveFrame)->Arg(7)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_BotPlaysFrame(benchmark::State& state) {
-    LateGame game;
+    LateGame game(static_cast<int>(state.range(0)));
     autoplay::Bot bot(game.app->engine(), *game.botInput, true);
     long long allocations = 0, allocating = 0;
     for (auto _ : state) {
@@ -206,7 +229,7 @@ void BM_BotPlaysFrame(benchmark::State& state) {
     }
     Rates(state, allocations, allocating);
 }
-BENCHMARK(BM_BotPlaysFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_BotPlaysFrame)->Arg(7)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Money maths on the hot paths, at profits of 10^3, 10^30, 10^100 and 10^300:
 //   BM_LapPayment       one lap paid into the money, as a runner's lap pays it; reports
 //                       the heap allocations per lap
+//   BM_LapIntoSmall     the same lap paid into a balance of 10^3 (a new stage's money
+//                       receiving a late runner's lap): the sum outgrows the balance
 //   BM_BigNumberString  the short money text of every display
 // GMP takes its limbs from the recycled store, as in the game: the program stops when
 // it does not. scripts/bench-money.sh runs the same operations beside a JavaScript
@@ -57,6 +59,27 @@ void BM_LapPayment(benchmark::State& state) {
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_LapPayment)->Arg(3)->Arg(30)->Arg(100)->Arg(300);
+
+void BM_LapIntoSmall(benchmark::State& state) {
+    const BigNumber profit = ProfitAt(static_cast<int>(state.range(0)));
+    const BigNumber small = ProfitAt(3);
+    const LapRate::Factors factors{.IsBonusProfit = true, .DecoFactor = 1.8f, .IsProfit5X = true};
+    LapRate rate(factors);
+    BigNumber amount;
+    BigNumber money = small;
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        money = small;
+        rate.Set(factors);
+        LapEarnings::LapProfit(profit, rate, amount);
+        money += amount;
+        benchmark::DoNotOptimize(money);
+    }
+    state.counters["allocs/lap"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                           static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_LapIntoSmall)->Arg(300);
 
 void BM_BigNumberString(benchmark::State& state) {
     const BigNumber amount = ProfitAt(static_cast<int>(state.range(0)));

@@ -1,5 +1,9 @@
 // Saving and loading a late-game saved tree (15 places, 10 runners, 36 purchase
 // records) through the preference-store slots, with both durability settings.
+//   BM_SaveRoot        what a save costs the frame that makes it (its thread's processor
+//                      time); the store's own thread commits behind it
+//   BM_SaveRootLanded  a save and the wait for its commit: wall time, and the processor
+//                      time of every thread of the program
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -56,6 +60,24 @@ void BM_SaveRoot(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "synchronous=FULL" : "synchronous=NORMAL");
 }
 BENCHMARK(BM_SaveRoot)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveRootLanded(benchmark::State& state) {
+    Scratch scratch(SyncOf(state));
+    const PlayerData trees[2] = {testing_save::LateGameTree(1), testing_save::LateGameTree(2)};
+    RootMaster master;
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(master.Save(trees[++i & 1]));
+        platform::PreferenceStore::Current()->Flush();
+    }
+    state.SetLabel(state.range(0) ? "synchronous=FULL" : "synchronous=NORMAL");
+}
+BENCHMARK(BM_SaveRootLanded)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_LoadRoot(benchmark::State& state) {
     Scratch scratch(SyncOf(state));

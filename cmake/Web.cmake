@@ -22,6 +22,8 @@ file(GLOB_RECURSE DINO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.c
 list(FILTER DINO_WEB_SOURCES EXCLUDE REGEX "/src/platform/sdl/")
 list(FILTER DINO_WEB_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")
 list(FILTER DINO_WEB_SOURCES EXCLUDE REGEX "/src/platform/SqlitePreferenceStore\\.cpp$")
+# The page's store writes at once; the page has no threads for a writer.
+list(FILTER DINO_WEB_SOURCES EXCLUDE REGEX "/src/platform/WriteBehind\\.cpp$")
 
 add_executable(dinolaps ${DINO_WEB_SOURCES})
 set_target_properties(dinolaps PROPERTIES SUFFIX ".js")

@@ -1,7 +1,8 @@
 // The money maths of bench_numbers, done with break_infinity.js: one lap payment
 // (money += profit x 1.1 x 1.8 x 8 x 5) and the short money text, at profits of
-// 10^3, 10^30, 10^100 and 10^300. Prints one JSON object: the median nanoseconds of
-// several runs for each operation and magnitude.
+// 10^3, 10^30, 10^100 and 10^300, and the 10^300 lap paid into a balance of 10^3.
+// Prints one JSON object: the median nanoseconds of several runs for each operation
+// and magnitude.
 //   node bench/js/money.js <folder holding node_modules/break_infinity.js> [runs]
 'use strict';
 const path = require('path');
@@ -85,6 +86,18 @@ function lapRuns(exponent) {
     sink += money.e;
   };
 }
+function intoSmallRuns(exponent) {
+  const profit = profitAt(exponent);
+  const small = profitAt(3);
+  let money = small;
+  return (count) => {
+    for (let i = 0; i < count; ++i) {
+      money = small;
+      money = money.add(profit.mul(1.1).mul(1.8).mul(8).mul(5));
+    }
+    sink += money.e;
+  };
+}
 function textRuns(exponent) {
   const profit = profitAt(exponent);
   return (count) => {
@@ -97,10 +110,12 @@ for (const exponent of Magnitudes) {
   lapRuns(exponent)(200000);
   textRuns(exponent)(200000);
 }
-const result = {lap: {}, text: {}};
+intoSmallRuns(300)(200000);
+const result = {lap: {}, intoSmall: {}, text: {}};
 for (const exponent of Magnitudes) {
   result.lap[exponent] = median(lapRuns(exponent));
   result.text[exponent] = median(textRuns(exponent));
 }
+result.intoSmall[300] = median(intoSmallRuns(300));
 result.check = {text300: shortText(profitAt(300)), sink: sink > 0};
 console.log(JSON.stringify(result));

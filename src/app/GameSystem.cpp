@@ -164,6 +164,7 @@ void GameSystem::OnApplicationPause(bool paused) {
     if (startupStep_ < 6) return;
     if (paused) {
         SaveData();
+        AutoSave::AwaitWrites();
         NotificationSystem::DoPush();
         return;
     }
@@ -187,6 +188,7 @@ void GameSystem::OnApplicationFocus(bool focused) {
 void GameSystem::OnApplicationQuit() {
     if (startupStep_ < 6) return;
     SaveData();
+    AutoSave::AwaitWrites();
     NotificationSystem::DoPush();
 }
 

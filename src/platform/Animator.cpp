@@ -53,7 +53,7 @@ void Animator::CaptureRest() {
     restPosition_ = t.localPosition();
     restScale_ = t.localScale();
     restTurn_ = t.localEulerZ();
-    if (auto* s = gameObject().GetComponent<SpriteRenderer>())
+    if (auto* s = Sprite())
         restAlpha_ = s->color().a;
     else if (auto* g = gameObject().GetComponent<Graphic>())
         restAlpha_ = g->color().a;
@@ -86,6 +86,11 @@ void Animator::Advance(float delta) {
     ApplyPose();
 }
 
+SpriteRenderer* Animator::Sprite() {
+    if (!sprite_) sprite_ = gameObject().GetComponent<SpriteRenderer>();
+    return sprite_;
+}
+
 void Animator::ApplyPose() {
     const AnimationClip& c = *current_;
     if (!c.frames.empty()) {
@@ -93,7 +98,7 @@ void Animator::ApplyPose() {
         if (c.loop) t -= std::floor(t);
         size_t i = static_cast<size_t>(t * static_cast<float>(c.frames.size()));
         if (i >= c.frames.size()) i = c.frames.size() - 1;
-        if (auto* s = gameObject().GetComponent<SpriteRenderer>())
+        if (auto* s = Sprite())
             s->SetSprite(c.frames[i]);
         else if (auto* img = gameObject().GetComponent<Image>())
             img->SetSprite(c.frames[i]);
@@ -104,7 +109,7 @@ void Animator::ApplyPose() {
         t.SetLocalPosition(restPosition_ + p.offset);
         t.SetLocalScale(Vec3::Scale(restScale_, p.scale));
         t.SetLocalEulerZ(restTurn_ + p.turn);
-        if (auto* s = gameObject().GetComponent<SpriteRenderer>()) {
+        if (auto* s = Sprite()) {
             Color col = s->color();
             col.a = restAlpha_ * p.alpha;
             s->SetColor(col);
@@ -120,7 +125,7 @@ void Animator::RestorePose() {
     transform().SetLocalPosition(restPosition_);
     transform().SetLocalScale(restScale_);
     transform().SetLocalEulerZ(restTurn_);
-    if (auto* s = gameObject().GetComponent<SpriteRenderer>()) {
+    if (auto* s = Sprite()) {
         Color col = s->color();
         col.a = restAlpha_;
         s->SetColor(col);

@@ -13,6 +13,8 @@
 
 namespace dino::platform {
 
+class SpriteRenderer;
+
 struct Pose {
     Vec3 offset{};        // added to the rest position
     Vec3 scale{1, 1, 1};  // multiplies the rest scale
@@ -45,6 +47,9 @@ public:
     void OnDisable() override;
 
 private:
+    // The object's sprite renderer, kept once found (components stay until the object
+    // goes): a pose is applied every frame.
+    SpriteRenderer* Sprite();
     void ApplyPose();
     void RestorePose();
     void CaptureRest();
@@ -55,6 +60,7 @@ private:
     Vec3 restPosition_{}, restScale_{1, 1, 1};
     float restTurn_ = 0, restAlpha_ = 1;
     bool restCaptured_ = false;
+    SpriteRenderer* sprite_ = nullptr;
     static inline const std::string empty_{};
 };
 

@@ -16,17 +16,21 @@ Bounds BoxCollider2D::bounds() const {
 
 void Physics2D::Step() {
     active_.clear();
+    // Nothing moves during the scan (handlers run after it).
     for (BoxCollider2D* c : BoxCollider2D::All())
-        if (c->isActiveAndEnabled()) active_.push_back(c);
+        if (c->isActiveAndEnabled())
+            active_.push_back({c, &c->gameObject(), c->bounds(), c->isTrigger()});
     for (Contact& c : contacts_) c.seen = false;
     entered_.clear();
     for (size_t i = 0; i < active_.size(); ++i) {
+        const Active& first = active_[i];
         for (size_t j = i + 1; j < active_.size(); ++j) {
-            BoxCollider2D* a = active_[i];
-            BoxCollider2D* b = active_[j];
-            if (!a->isTrigger() && !b->isTrigger()) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!a->bounds().Intersects(b->bounds())) continue;
+            const Active& second = active_[j];
+            if (!first.trigger && !second.trigger) continue;
+            if (first.owner == second.owner) continue;
+            if (!first.bounds.Intersects(second.bounds)) continue;
+            BoxCollider2D* a = first.collider;
+            BoxCollider2D* b = second.collider;
             uint64_t ka = a->creationSeq(), kb = b->creationSeq();
             auto it = std::find_if(contacts_.begin(), contacts_.end(),
                                    [&](const Contact& c) { return c.a == ka && c.b == kb; });

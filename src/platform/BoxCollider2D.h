@@ -53,8 +53,16 @@ private:
         uint64_t a, b;
         bool seen;
     };
+    // A collider of this step with what the pair test reads, gathered once rather than
+    // read through the collider for every pair.
+    struct Active {
+        BoxCollider2D* collider;
+        const GameObject* owner;
+        Bounds bounds;
+        bool trigger;
+    };
     std::vector<Contact> contacts_;
-    std::vector<BoxCollider2D*> active_;
+    std::vector<Active> active_;
     std::vector<std::pair<BoxCollider2D*, BoxCollider2D*>> entered_;
 };
 

@@ -3,10 +3,14 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <mutex>
+
 namespace dino::platform {
 namespace {
 
+// Lines may come from the store's writer thread too.
 struct LogState {
+    std::mutex mutex;
     std::shared_ptr<spdlog::logger> console;
     bool capturing = false;
     bool quiet = false;
@@ -14,12 +18,13 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state = [] {
-        LogState s;
-        s.console = spdlog::stderr_color_mt("dino");
-        s.console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-        return s;
+    static LogState state;
+    static const bool made = [] {
+        state.console = spdlog::stderr_color_mt("dino");
+        state.console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        return true;
     }();
+    (void)made;
     return state;
 }
 
@@ -27,6 +32,7 @@ LogState& State() {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    const std::lock_guard lock(s.mutex);
     if (s.capturing) s.captured.push_back({level, std::string(text)});
     if (s.quiet) return;
     switch (level) {
@@ -43,11 +49,13 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::StartCapture() {
+    const std::lock_guard lock(State().mutex);
     State().captured.clear();
     State().capturing = true;
 }
 
 void Log::StopCapture() {
+    const std::lock_guard lock(State().mutex);
     State().capturing = false;
 }
 
@@ -60,6 +68,7 @@ bool Log::Contains(std::string_view fragment) {
 }
 
 int Log::Count(std::string_view fragment) {
+    const std::lock_guard lock(State().mutex);
     int n = 0;
     for (const LogLine& line : State().captured)
         if (line.text.find(fragment) != std::string::npos) ++n;
@@ -67,6 +76,7 @@ int Log::Count(std::string_view fragment) {
 }
 
 void Log::SetQuiet(bool quiet) {
+    const std::lock_guard lock(State().mutex);
     State().quiet = quiet;
 }
 

@@ -85,6 +85,9 @@ public:
     // Where a player would look for it: the folder of a store kept in a file.
     virtual std::string Place() const { return Location(); }
 
+    // A store that writes in the background: waits until every write it took has reached
+    // the storage (true) or was refused (false). Others write at once: true.
+    virtual bool Flush() { return true; }
     // A store that writes in the background: true while the writes it took were
     // refused afterwards (storage full, denied, cleared); false again once one lands.
     virtual bool WritesFailing() const { return false; }

@@ -74,7 +74,8 @@ bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }  // namespace
 
 std::unique_ptr<IPreferenceStore> OpenPreferenceStore(const std::filesystem::path& folder) {
-    return std::make_unique<SqlitePreferenceStore>(folder / SqlitePreferenceStore::FileName);
+    return std::make_unique<SqlitePreferenceStore>(folder / SqlitePreferenceStore::FileName,
+                                                   SqlitePreferenceStore::Sync::Full);
 }
 
 void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -82,11 +83,15 @@ void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Sync sync)
-    : file_(std::move(file)), sync_(sync) {
-    if (!Open()) Close();
+    : file_(std::move(file)),
+      sync_(sync),
+      writer_([this](const WriteBehind::Changes& changes) { return Commit(changes); }) {
+    if (!Open() || !ReadRows()) Close();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!writer_.Stop())
+        Log::Error("Preferences: the last changes could not be written to {}", file_.string());
     Close();
 }
 
@@ -131,6 +136,8 @@ std::filesystem::path SqlitePreferenceStore::FreeCopyName(std::string_view dateT
 }
 
 SetAsideResult SqlitePreferenceStore::SetAsideDamaged(std::string_view dateTag) {
+    // The copy holds what the game wrote; the database is used by one thread at a time.
+    writer_.Stop();
     if (!Exists(file_)) return {false, fmt::format("there is no {} to copy", file_.string())};
     const std::filesystem::path copy = FreeCopyName(dateTag);
     if (copy.empty())
@@ -159,7 +166,7 @@ SetAsideResult SqlitePreferenceStore::SetAsideDamaged(std::string_view dateTag) 
             Log::Error("Preferences: cannot remove {}: {}", path.string(), std::strerror(errno));
     }
     writable_ = absent_ = false;
-    if (!Open()) Close();
+    if (!Open() || !ReadRows()) Close();
     if (!IsWritable())
         return {false, fmt::format("{} was copied to {}, but no new store could be made there",
                                    file_.string(), copy.string())};
@@ -242,16 +249,46 @@ bool SqlitePreferenceStore::OpenWith(const std::string& name, int flags) {
 }
 
 bool SqlitePreferenceStore::PrepareStatements() {
-    select_ = Prepare("SELECT Value FROM Preferences WHERE Key = ?1");
     upsert_ = Prepare(
         "INSERT INTO Preferences(Key, Value) VALUES(?1, ?2) "
         "ON CONFLICT(Key) DO UPDATE SET Value = excluded.Value");
     remove_ = Prepare("DELETE FROM Preferences WHERE Key = ?1");
-    return select_ && upsert_ && remove_;
+    return upsert_ && remove_;
+}
+
+bool SqlitePreferenceStore::ReadRows() {
+    rows_.clear();
+    Statement all = Prepare("SELECT Key, Value FROM Preferences");
+    if (!all) return false;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+        if (!key) continue;
+        std::string name(key, static_cast<size_t>(sqlite3_column_bytes(all.get(), 0)));
+        Row value;
+        switch (sqlite3_column_type(all.get(), 1)) {
+            case SQLITE_INTEGER:
+                value = static_cast<long long>(sqlite3_column_int64(all.get(), 1));
+                break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1));
+                value =
+                    std::string(text ? text : "",
+                                text ? static_cast<size_t>(sqlite3_column_bytes(all.get(), 1)) : 0);
+                break;
+            }
+            default:
+                break;
+        }
+        rows_.insert_or_assign(std::move(name), std::move(value));
+    }
+    if (rc == SQLITE_DONE) return true;
+    LogError("reading the preferences");
+    rows_.clear();
+    return false;
 }
 
 void SqlitePreferenceStore::Close() {
-    select_.reset();
     upsert_.reset();
     remove_.reset();
     // sqlite3_open_v2 hands out a handle even when it fails.
@@ -283,44 +320,31 @@ void SqlitePreferenceStore::LogError(std::string_view what) const {
                db_ ? sqlite3_errmsg(db_) : "no database");
 }
 
-int SqlitePreferenceStore::StepSelect(std::string_view key) {
-    if (!BindText(select_.get(), 1, key)) return SQLITE_ERROR;
-    return sqlite3_step(select_.get());
+const SqlitePreferenceStore::Row* SqlitePreferenceStore::Find(std::string_view key) const {
+    const auto it = rows_.find(key);
+    return it == rows_.end() ? nullptr : &it->second;
 }
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) {
-    if (!db_) return defaultValue;
-    StatementUse use(select_.get());
-    const int rc = StepSelect(key);
-    if (rc == SQLITE_DONE) return defaultValue;
-    if (rc != SQLITE_ROW) {
-        LogError(fmt::format("reading \"{}\"", key));
+    const Row* row = db_ ? Find(key) : nullptr;
+    const long long* value = row ? std::get_if<long long>(row) : nullptr;
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max())
         return defaultValue;
-    }
-    if (sqlite3_column_type(select_.get(), 0) != SQLITE_INTEGER) return defaultValue;
-    const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return defaultValue;
-    return static_cast<int>(value);
+    return static_cast<int>(*value);
 }
 
 PreferenceRead SqlitePreferenceStore::ReadString(std::string_view key) {
     if (!db_)
         return {absent_ ? PreferenceRead::Status::Missing : PreferenceRead::Status::Failed, {}};
-    StatementUse use(select_.get());
-    const int rc = StepSelect(key);
-    if (rc == SQLITE_DONE) return {PreferenceRead::Status::Missing, {}};
-    if (rc != SQLITE_ROW) {
-        LogError(fmt::format("reading \"{}\"", key));
-        return {PreferenceRead::Status::Failed, {}};
-    }
-    if (sqlite3_column_type(select_.get(), 0) != SQLITE_TEXT) {
+    const Row* row = Find(key);
+    if (!row) return {PreferenceRead::Status::Missing, {}};
+    const std::string* text = std::get_if<std::string>(row);
+    if (!text) {
         Log::Error("Preferences: \"{}\" does not hold a text", key);
         return {PreferenceRead::Status::Failed, {}};
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
-    const int size = sqlite3_column_bytes(select_.get(), 0);
-    return {PreferenceRead::Status::Found, std::string(text ? text : "", text ? size : 0)};
+    return {PreferenceRead::Status::Found, *text};
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -329,24 +353,20 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) {
-    if (!db_) return false;
-    StatementUse use(select_.get());
-    const int rc = StepSelect(key);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogError(fmt::format("reading \"{}\"", key));
-    return rc == SQLITE_ROW;
+    return db_ && Find(key);
 }
 
-bool SqlitePreferenceStore::Apply(const PreferenceWrite& change) {
-    sqlite3_stmt* statement =
-        change.kind == PreferenceWrite::Kind::Delete ? remove_.get() : upsert_.get();
+bool SqlitePreferenceStore::Apply(std::string_view key, const WriteBehind::Change& change) {
+    const bool remove = std::holds_alternative<std::monostate>(change);
+    sqlite3_stmt* statement = remove ? remove_.get() : upsert_.get();
     StatementUse use(statement);
-    bool bound = BindText(statement, 1, change.key);
-    if (change.kind == PreferenceWrite::Kind::Int)
-        bound = bound && sqlite3_bind_int(statement, 2, change.intValue) == SQLITE_OK;
-    else if (change.kind == PreferenceWrite::Kind::String)
-        bound = bound && BindText(statement, 2, change.text);
+    bool bound = BindText(statement, 1, key);
+    if (const int* value = std::get_if<int>(&change))
+        bound = bound && sqlite3_bind_int(statement, 2, *value) == SQLITE_OK;
+    else if (const std::string* text = std::get_if<std::string>(&change))
+        bound = bound && BindText(statement, 2, *text);
     if (bound && sqlite3_step(statement) == SQLITE_DONE) return true;
-    LogError(fmt::format("writing \"{}\"", change.key));
+    LogError(fmt::format("writing \"{}\"", key));
     return false;
 }
 
@@ -371,10 +391,26 @@ bool SqlitePreferenceStore::Write(std::span<const PreferenceWrite> changes) {
                    changes.size());
         return false;
     }
-    if (changes.size() == 1) return Apply(changes.front());  // a statement is atomic itself
-    if (!Exec("BEGIN IMMEDIATE")) return false;
     for (const PreferenceWrite& change : changes) {
-        if (!Apply(change)) {
+        auto it = rows_.find(change.key);
+        if (change.kind == PreferenceWrite::Kind::Delete) {
+            if (it != rows_.end()) rows_.erase(it);
+            continue;
+        }
+        if (it == rows_.end()) it = rows_.emplace(std::string(change.key), Row()).first;
+        if (change.kind == PreferenceWrite::Kind::Int)
+            it->second = static_cast<long long>(change.intValue);
+        else
+            it->second.emplace<std::string>(change.text);
+    }
+    writer_.Queue(changes);
+    return true;
+}
+
+bool SqlitePreferenceStore::Commit(const WriteBehind::Changes& changes) {
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    for (const auto& [key, change] : changes) {
+        if (!Apply(key, change)) {
             Exec("ROLLBACK");
             return false;
         }

@@ -25,8 +25,13 @@ Transform::Affine Transform::Affine::Inverse() const {
 }
 
 Transform::Affine Transform::LocalAffine() const {
-    float r = localRotationZ_ * DegToRad;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: cos 0 and sin 0 are exact, and cost nothing.
+    float cs = 1, sn = 0;
+    if (localRotationZ_ != 0) {
+        const float r = localRotationZ_ * DegToRad;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     return {cs * localScale_.x, -sn * localScale_.y, sn * localScale_.x, cs * localScale_.y,
             localPosition_.x,   localPosition_.y,    localPosition_.z};
 }

@@ -58,6 +58,9 @@ void World::AddDestroyListener(Action<void(GameObject&)> listener) {
 }
 
 void World::FlushDestroyed() {
+    // Every destroyed object came through Destroy: with nothing queued, no frame walks
+    // the whole list.
+    if (destroyQueue_.empty()) return;
     // OnDestroy may destroy or create more objects: repeat until nothing is left,
     // walking by index because the list may grow.
     while (!destroyQueue_.empty()) {
@@ -95,7 +98,8 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 void World::RunPendingStarts() {
-    if (pendingStart_.empty()) return;
+    if (pendingStart_.empty() || !startsQueued_) return;
+    startsQueued_ = false;
     startNow_.clear();
     auto split = std::stable_partition(pendingStart_.begin(), pendingStart_.end(),
                                        [](const Behaviour* b) { return !b->isActiveAndEnabled(); });

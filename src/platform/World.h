@@ -50,7 +50,10 @@ public:
     void AddDestroyListener(Action<void(GameObject&)> listener);
 
     // Behaviours waiting for their Start.
-    void QueueStart(Behaviour& b) { pendingStart_.push_back(&b); }
+    void QueueStart(Behaviour& b) {
+        pendingStart_.push_back(&b);
+        startsQueued_ = true;
+    }
     void RunPendingStarts();
 
 private:
@@ -58,6 +61,9 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> startNow_;
+    // A behaviour became active and enabled since the last look at the pending ones:
+    // only then can one of them be due (the pooled objects waiting inactive are many).
+    bool startsQueued_ = false;
     std::vector<Action<void(GameObject&)>> destroyListeners_;
     uint64_t nextId_ = 1;
     int activeScene_ = 0;

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "save/PlayerDataSystem.h"
+#include "save/PreferenceSystem.h"
 
 namespace dino {
 
@@ -33,11 +35,19 @@ void AutoSave::EndOfFrame() {
     }
     // The change was made after the previous frame ended, at the earliest.
     if (!unsavedSince_) unsavedSince_ = previous;
-    if (data.SaveSoonRequested() || now - *unsavedSince_ >= SaveInterval) Attempt(now);
+    if (data.SaveSoonRequested() || now - *unsavedSince_ >= SaveInterval - WriteAllowance)
+        Attempt(now);
 }
 
 void AutoSave::SaveNow() {
     if (running() && PlayerDataSystem::Instance().CanSave()) Attempt(Time::realtimeSinceStartup());
+}
+
+void AutoSave::AwaitWrites() {
+    // A refusal stays queued and shows the could-not-save notice; the store tries again.
+    if (!PreferenceSystem::Store().Flush())
+        platform::Log::Error(
+            "The saved game could not be written yet; the last saved game stays as it was");
 }
 
 void AutoSave::Attempt(double now) {

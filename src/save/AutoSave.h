@@ -18,6 +18,9 @@ namespace dino {
 class AutoSave {
 public:
     static constexpr double SaveInterval = 10.0;
+    // The store commits behind the frame that saves (a busy disk takes its time): an
+    // interval's save starts this much early, so that it is on the disk within it.
+    static constexpr double WriteAllowance = 0.5;
 
     explicit AutoSave(platform::Action<void()> save) : save_(std::move(save)) {}
 
@@ -26,6 +29,9 @@ public:
     bool running() const { return routine_.IsActive(); }
     // Saves at once unless the autosave is off.
     void SaveNow();
+    // Waits until the store's writes have reached the disk: the system may end a
+    // paused or quitting game at once. Frames never wait for the disk.
+    static void AwaitWrites();
 
 private:
     platform::Routine Run();

@@ -18,7 +18,7 @@ struct LapEarnings {
     // One lap of a kind of the given profit, into amount: the profit times the rate,
     // rounded to a whole number. A kept amount keeps its limbs from lap to lap.
     static void LapProfit(const BigNumber& profit, const LapRate& rate, BigNumber& amount) {
-        amount.AssignTimesRounded(profit, rate.Value());
+        rate.Pay(profit, amount);
     }
     // One runner's share of the money per second; a runner that stands still earns none.
     static BigNumber ProfitPerSecond(const BigNumber& profit, float speed);

@@ -1,6 +1,7 @@
 #pragma once
 // The factors of a lap folded into one exact fraction.
 #include "core/BigNumber.h"
+#include "core/RoundedProducts.h"
 
 namespace dino {
 
@@ -23,12 +24,17 @@ public:
     const Factors& Folded() const { return factors_; }
     // The product of the factors, in lowest terms.
     const BigNumber& Value() const { return value_; }
+    // amount = (profit * Value()).Round(), remembered for the profits of the last kinds.
+    void Pay(const BigNumber& profit, BigNumber& amount) const {
+        paid_.Times(profit, value_, amount);
+    }
 
 private:
     static BigNumber Fold(const Factors& factors);
 
     Factors factors_;
     BigNumber value_;
+    mutable RoundedProducts paid_;
 };
 
 }  // namespace dino

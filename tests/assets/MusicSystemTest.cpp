@@ -35,6 +35,7 @@ protected:
         fs::remove_all(folder_);
     }
     void OpenStore() {
+        platform::PreferenceStore::ResetCurrent();
         platform::PreferenceStore::SetCurrent(
             std::make_unique<platform::SqlitePreferenceStore>(folder_ / "Preferences.sqlite"));
     }

@@ -18,6 +18,7 @@
 #include "save/PlayerDataJson.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
+#include "save/RootMaster.h"
 #include "save/SLMaster.h"
 #include "save/SaveTestSupport.h"
 #include "services/ScriptedAdNetwork.h"
@@ -202,6 +203,28 @@ TEST(AutoSave, LosingFocusAndPausingSaveAtOnce) {
     EXPECT_EQ(StoredMoney(), values.Money());
 }
 
+// The store writes behind the frames; a pause (after which the system may end the
+// game at once) and a quit wait until the save is on the disk.
+TEST(AutoSave, APauseAndAQuitWaitUntilTheSaveIsOnTheDisk) {
+    DinosaurPlay play(test::RunnersOnAFullBoard(), test::WithoutBoosts());
+    const std::filesystem::path file =
+        play.game.dataDir() / platform::SqlitePreferenceStore::FileName;
+    const auto onDisk = [&file] {
+        return platform::SqlitePreferenceStore(file).ReadString(RootMaster::SaveKey1).text;
+    };
+    play.game.Seconds(3);
+    play.game.Pause();
+    EXPECT_EQ(onDisk(), PlayerDataJson::Write(PlayerDataSystem::Instance().Data()));
+    play.game.Resume();
+    play.game.Seconds(3);
+    const BigNumber money = ValueSystem::Instance().Money();
+    play.game.Close();
+    std::string error;
+    const std::optional<PlayerData> stored = PlayerDataJson::Read(onDisk(), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->SceneDatas.at(1).Money.value_or(""), money.ToString());
+}
+
 TEST(AutoSave, WritesNothingOnceSavingIsRefused) {
     DinosaurPlay play(test::RunnersOnAFullBoard(), test::WithoutBoosts());
     PlayerDataSystem::Instance().Delete();
@@ -213,6 +236,7 @@ TEST(AutoSave, WritesNothingOnceSavingIsRefused) {
 
 TEST(AutoSave, AWriteTheStoreRefusesIsTriedAgainAfterTheIntervalNotEveryFrame) {
     DinosaurPlay play(test::RunnersOnAFullBoard(), test::WithoutBoosts());
+    platform::PreferenceStore::ResetCurrent();  // one connection at a time
     auto refusing = std::make_unique<testing_save::RefusingStore>(
         std::make_unique<platform::SqlitePreferenceStore>(
             play.game.dataDir() / platform::SqlitePreferenceStore::FileName));

@@ -13,7 +13,9 @@
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/World.h"
+#include "save/PlayerDataJson.h"
 #include "save/PlayerDataSystem.h"
+#include "save/RootMaster.h"
 #include "support/GameHarness.h"
 #include "support/ReferencePicture.h"
 #include "support/SavedGames.h"
@@ -162,6 +164,7 @@ public:
         full.rlim_cur = 0;
         ::setrlimit(RLIMIT_FSIZE, &full);
     }
+    void Empty() const { ::setrlimit(RLIMIT_FSIZE, &old_); }
 
 private:
     rlimit old_{};
@@ -217,6 +220,35 @@ TEST(SaveBlocked, AFullDiskShowsTheNoticeUntilASaveWorksAgain) {
     game.Frames(1);
     EXPECT_FALSE(PlayerDataSystem::Instance().IsSaveBlocked());
     EXPECT_FALSE(NoticeShown());
+}
+
+// The game's own store writes behind the game: a commit the disk refuses later still
+// brings the notice, the game keeps what it played, and the store writes it once the
+// disk has room again.
+TEST(SaveBlocked, ADiskThatFillsUpBehindTheGameShowsTheNoticeAndGetsTheGameOnceItHasRoom) {
+    const FullDisk disk;
+    test::GameHarness game(test::BootWith(Progress()));
+    ASSERT_TRUE(game.BootToGame());
+    game.Frames(2);
+    EXPECT_FALSE(NoticeShown());
+
+    disk.Fill();
+    game.Pause();  // the save is taken, and its commit refused
+    disk.Empty();
+    game.Frames(1);
+    EXPECT_TRUE(PlayerDataSystem::Instance().IsSaveBlocked());
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_TRUE(Log::Contains("could not be written yet"));
+
+    game.Resume();
+    game.Pause();
+    game.Frames(1);
+    EXPECT_FALSE(PlayerDataSystem::Instance().IsSaveBlocked());
+    EXPECT_FALSE(NoticeShown());
+    const std::string played = PlayerDataJson::Write(PlayerDataSystem::Instance().Data());
+    platform::SqlitePreferenceStore onDisk(game.dataDir() /
+                                           platform::SqlitePreferenceStore::FileName);
+    EXPECT_EQ(onDisk.ReadString(RootMaster::SaveKey1).text, played);
 }
 
 }  // namespace

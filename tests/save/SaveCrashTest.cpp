@@ -44,7 +44,8 @@ protected:
             const PlayerData data = testing_save::LateGameTree(variant);
             const int32_t number = variant;
             if (write(announce, &number, sizeof number) != sizeof number) _exit(2);
-            if (!master->Save(data)) _exit(3);
+            // Each save waits for its commit, so that a kill lands inside the disk's part.
+            if (!master->Save(data) || !platform::PreferenceStore::Current()->Flush()) _exit(3);
         }
     }
 };

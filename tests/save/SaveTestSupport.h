@@ -121,8 +121,10 @@ protected:
         std::filesystem::remove_all(folder_, ec);
     }
 
-    // A new connection to the same database, as a restart has.
+    // A new connection to the same database, as a restart has: the old one is closed
+    // first (its last writes landed), as the game's end closes it.
     void OpenStore() {
+        platform::PreferenceStore::ResetCurrent();
         platform::PreferenceStore::SetCurrent(std::make_unique<platform::SqlitePreferenceStore>(
             folder_ / platform::SqlitePreferenceStore::FileName));
     }

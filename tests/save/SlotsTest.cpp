@@ -141,6 +141,7 @@ TEST_P(SlotsTest, AFailedSaveChangesNeitherSlotNorFlag) {
     ASSERT_TRUE(Master()->Save(first));
     const auto slot1 = Slot(1), slot2 = Slot(2);
     if (GetParam() == Strategy::Root) {
+        platform::PreferenceStore::ResetCurrent();  // one connection at a time
         auto refusing = std::make_unique<testing_save::RefusingStore>(
             std::make_unique<platform::SqlitePreferenceStore>(
                 folder_ / platform::SqlitePreferenceStore::FileName));

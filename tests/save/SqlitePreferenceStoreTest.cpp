@@ -62,9 +62,15 @@ TEST_F(SqlitePreferenceStoreTest, ABatchAppliesEveryChange) {
                                        PreferenceWrite::Int("b", 2),
                                        PreferenceWrite::Delete("old")};
     EXPECT_TRUE(store.Write(changes));
+    // Read at once, before the writer's commit; on the disk once it has landed.
     EXPECT_EQ(store.GetString("a", ""), "1");
     EXPECT_EQ(store.GetInt("b", 0), 2);
     EXPECT_FALSE(store.HasKey("old"));
+    ASSERT_TRUE(store.Flush());
+    SqlitePreferenceStore disk(File());
+    EXPECT_EQ(disk.GetString("a", ""), "1");
+    EXPECT_EQ(disk.GetInt("b", 0), 2);
+    EXPECT_FALSE(disk.HasKey("old"));
 }
 
 TEST_F(SqlitePreferenceStoreTest, AFileThatIsNoDatabaseIsLeftAloneAndRefused) {

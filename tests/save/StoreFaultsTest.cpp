@@ -128,23 +128,38 @@ TEST_F(StoreFaultsTest, AReadOnlyFolderWithoutAStoreIsAnEmptyStoreThatRefusesWri
     EXPECT_FALSE(fs::exists(File()));
 }
 
-// The file-size limit holds for root too: writes past it fail as on a full disk.
-TEST_F(StoreFaultsTest, AFullDiskRefusesTheWriteAndKeepsTheLastOne) {
+// The file-size limit holds for root too: writes past it fail as on a full disk. The
+// write is taken and the game reads it; the disk keeps the last one, the store says
+// that its writes fail, and it writes the refused change once there is room again.
+TEST_F(StoreFaultsTest, AFullDiskRefusesTheWriteKeepsTheLastOneAndTriesAgain) {
     SqlitePreferenceStore store(File());
     ASSERT_TRUE(store.SetString("GameSave1", "{\"kept\":1}"));
+    ASSERT_TRUE(store.Flush());
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
     rlimit full = old;
     full.rlim_cur = 64 * 1024;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-    const bool written = store.SetString("GameSave1", std::string(1 << 20, 'x'));
+    const std::string big(1 << 20, 'x');
+    const bool taken = store.SetString("GameSave1", big);
+    const bool landed = store.Flush();
+    const bool failing = store.WritesFailing();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(store.ReadString("GameSave1").text, "{\"kept\":1}");
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(landed);
+    EXPECT_TRUE(failing);
+    EXPECT_EQ(store.ReadString("GameSave1").text, big);
+    EXPECT_EQ(SqlitePreferenceStore(File()).ReadString("GameSave1").text, "{\"kept\":1}");
+
     EXPECT_TRUE(store.SetString("GameSave2", "room again"));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.WritesFailing());
+    SqlitePreferenceStore reopened(File());
+    EXPECT_EQ(reopened.ReadString("GameSave1").text, big);
+    EXPECT_EQ(reopened.ReadString("GameSave2").text, "room again");
 }
 
 // As a kill leaves it, the log holds the last commit: a disk full at the next start
@@ -156,6 +171,7 @@ TEST_F(StoreFaultsTest, AFullDiskAtTheOpenStillReadsTheLatestCommitOfTheLog) {
         SqlitePreferenceStore store(File());
         ASSERT_TRUE(store.SetString("GameSave1", "older"));
         ASSERT_TRUE(store.SetString("GameSave1", "newest"));
+        ASSERT_TRUE(store.Flush());
         for (const char* suffix : {"", "-wal"})
             fs::copy_file(File().string() + suffix,
                           killed / (std::string(SqlitePreferenceStore::FileName) + suffix));
