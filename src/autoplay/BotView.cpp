@@ -73,12 +73,6 @@ ButtonView BotView::Look(const platform::Button* button) {
     return view;
 }
 
-int BotView::DinosaurCount() const {
-    int n = 0;
-    for (int i = 0; i < placeCount; ++i) n += places[static_cast<size_t>(i)].dinosaur != nullptr;
-    return n;
-}
-
 bool BotView::BoardFull() const {
     for (int i = 0; i < placeCount; ++i) {
         const PlaceView& p = places[static_cast<size_t>(i)];
