@@ -42,9 +42,7 @@ int LevelOf(std::string_view id) {
 
 std::string_view NextKind(std::string_view id) {
     const DinosaurTable* table = Dinosaurs();
-    if (table == nullptr) return {};
-    const std::string& next = table->Next(id);
-    return next == DinosaurTable::NoNext ? std::string_view() : std::string_view(next);
+    return table ? table->NextKind(id) : std::string_view();
 }
 
 bool CanBeMergedInto(DinosaurState state) {

@@ -119,7 +119,7 @@ bool BotView::Refresh(bool wantAds) {
             settled = settled && (view.idle || view.running);
             if (!view.kind.empty()) {
                 view.level = table_->Level(view.kind);
-                view.canMerge = !table_->Next(view.kind).empty();
+                view.canMerge = !table_->NextKind(view.kind).empty();
                 view.isMax = maxKind && *maxKind == view.kind;
             }
         }
