@@ -2,10 +2,11 @@
 # clang-tidy (.clang-tidy: the naming rules and a few bug-finding checks) over the game's
 # sources, with the compile commands of the asan build; fails on any finding.
 #   scripts/tidy.sh            every source file of src/, tests/, bench/ and tools/
-#   scripts/tidy.sh --changed  the files changed against the merge base with origin/main,
-#                              or else the commit before; a header brings its own source
-#                              file, or else one that includes it. A history of one
-#                              commit has nothing to compare with: every file is checked.
+#   scripts/tidy.sh --changed [REV]
+#                              the files changed against REV, or the merge base with
+#                              origin/main, or else the commit before; a header brings its
+#                              own source file, or else one that includes it. A history of
+#                              one commit has nothing to compare with: every file is checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -24,8 +25,8 @@ PY
 
 files=()
 if [[ ${1:-} == --changed ]]; then
-    base=
-    if git rev-parse -q --verify origin/main >/dev/null &&
+    base=${2:-}
+    if [[ -z $base ]] && git rev-parse -q --verify origin/main >/dev/null &&
         [[ $(git rev-parse HEAD) != $(git rev-parse origin/main) ]]; then
         base=$(git merge-base HEAD origin/main || true)
     fi
