@@ -82,9 +82,9 @@ format-check: deps
 check-layers:
 	@./scripts/check-layers.sh
 
-tidy:
-	@cmake --preset debug >/dev/null
-	@find src -name '*.cpp' | xargs clang-tidy -p build/debug --quiet
+# clang-tidy (.clang-tidy) over every source file; CI runs `scripts/tidy.sh --changed`.
+tidy: deps
+	@JOBS=$(JOBS) ./scripts/tidy.sh
 
 clean:
 	@rm -rf build

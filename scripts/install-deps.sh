@@ -9,7 +9,7 @@ PACKAGES=(
   libgmp-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev libspdlog-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-comfortaa
-  xvfb xauth clang-format time
+  xvfb xauth clang-format clang-tidy time
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
   # The Debian packages' checks: lintian, and hardening-check from devscripts.
   git python3 lintian devscripts

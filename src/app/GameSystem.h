@@ -69,7 +69,6 @@ public:
     static constexpr int StartupSteps = 6;
     // How far the start-up has come (0 before step 1, StartupSteps once it has ended).
     int startupStep() const { return startupStep_; }
-    const ::dino::AutoSave& autoSave() const { return autoSave_; }
 
 private:
     // Holds the loaded saved game within what the tables can reach, before any of it

@@ -199,8 +199,4 @@ void MusicSystem::SetVolumeZero(bool isZero) {
     Audio().SetVolume(SoundLoop, isZero ? 0 : DefaultSoundVolume);
 }
 
-void MusicSystem::SetSoundLoopVolumeZero(bool isZero) {
-    Audio().SetVolume(SoundLoop, isZero ? 0 : DefaultSoundVolume);
-}
-
 }  // namespace dino

@@ -85,7 +85,6 @@ public:
     // While a popup is open the effects play at half volume.
     void SetVolumeDown(bool isDown);
     void SetVolumeZero(bool isZero);
-    void SetSoundLoopVolumeZero(bool isZero);
 
 private:
     // A clip that was looked up and is not there: not asked for again.

@@ -73,12 +73,6 @@ ButtonView BotView::Look(const platform::Button* button) {
     return view;
 }
 
-int BotView::DinosaurCount() const {
-    int n = 0;
-    for (int i = 0; i < placeCount; ++i) n += places[static_cast<size_t>(i)].dinosaur != nullptr;
-    return n;
-}
-
 bool BotView::BoardFull() const {
     for (int i = 0; i < placeCount; ++i) {
         const PlaceView& p = places[static_cast<size_t>(i)];
@@ -125,7 +119,7 @@ bool BotView::Refresh(bool wantAds) {
             settled = settled && (view.idle || view.running);
             if (!view.kind.empty()) {
                 view.level = table_->Level(view.kind);
-                view.canMerge = !table_->Next(view.kind).empty();
+                view.canMerge = !table_->NextKind(view.kind).empty();
                 view.isMax = maxKind && *maxKind == view.kind;
             }
         }

@@ -73,7 +73,6 @@ public:
     const Dinosaur* toSell = nullptr;  // the dinosaur the sale lesson points at
     int saleLessonPlace = -1;
 
-    int DinosaurCount() const;
     bool BoardFull() const;
 
 private:

@@ -178,7 +178,7 @@ bool PlaceGroup::CanMergeState(const Dinosaur& dinosaur) {
 
 void PlaceGroup::ShowSameIDPlaceTips(std::string_view id, const Place* samePlace) {
     const DinosaurTable* table = Table();
-    if (table == nullptr || table->Next(id) == DinosaurTable::NoNext) return;
+    if (table == nullptr || table->NextKind(id).empty()) return;
     for (Place* place : Places) {
         if (place == samePlace || place->Dinosaur == nullptr) continue;
         if (place->Dinosaur->ID == id && CanMergeState(*place->Dinosaur)) place->ShowSameID();
@@ -198,7 +198,7 @@ void PlaceGroup::ShowPlaceMergeTips(const Dinosaur& dinosaur) {
     if (target == nullptr || target == dinosaur.Place || target->Dinosaur == nullptr) return;
     const DinosaurTable* table = Table();
     if (target->Dinosaur->ID != dinosaur.ID || table == nullptr ||
-        table->Next(dinosaur.ID) == DinosaurTable::NoNext)
+        table->NextKind(dinosaur.ID).empty())
         return;
     if (CanMergeState(*target->Dinosaur)) target->ShowMergeTarget();
 }

@@ -243,16 +243,6 @@ float Common::GetRandom(float min, float max, int digits) {
     return static_cast<float>(std::round(value * scale) / scale);
 }
 
-bool Common::CanSwap(size_t size, int index1, int index2) {
-    const auto inside = [size](int index) {
-        return index >= 0 && static_cast<size_t>(index) < size;
-    };
-    if (inside(index1) && inside(index2)) return true;
-    platform::Log::Error("Swap: index {} or {} is outside a list of {} entries", index1, index2,
-                         size);
-    return false;
-}
-
 ColliderPoint Common::MathColliderPoint(const platform::BoxCollider2D& collider) {
     const platform::Bounds b = collider.bounds();
     return MathColliderPoint(b.center, {b.extents.x, b.extents.y});

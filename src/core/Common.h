@@ -118,22 +118,6 @@ public:
         }
         return list;
     }
-    // Exchange two entries in place; an index outside the container logs an error and
-    // leaves it unchanged.
-    template <class T>
-    static std::vector<T>& SwapList(std::vector<T>& list, int index1, int index2) {
-        if (CanSwap(list.size(), index1, index2)) std::swap(list[index1], list[index2]);
-        return list;
-    }
-    template <class T, size_t N>
-    static std::array<T, N>& SwapArray(std::array<T, N>& array, int index1, int index2) {
-        if (CanSwap(N, index1, index2)) std::swap(array[index1], array[index2]);
-        return array;
-    }
-    template <class T>
-    static void SwapData(T& a, T& b) {
-        std::swap(a, b);
-    }
 
     // Every bit set in value is set in flags (true for no bits).
     template <class T>
@@ -146,8 +130,6 @@ public:
     }
 
 private:
-    static bool CanSwap(size_t size, int index1, int index2);
-
     template <class T>
     static constexpr auto BitsOf(T value) {
         if constexpr (std::is_enum_v<T>) {

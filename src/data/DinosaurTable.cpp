@@ -53,6 +53,11 @@ const std::string& DinosaurTable::Next(std::string_view id) const {
     return d ? d->Next : Empty().Next;
 }
 
+std::string_view DinosaurTable::NextKind(std::string_view id) const {
+    const std::string& next = Next(id);
+    return next == NoNext ? std::string_view() : std::string_view(next);
+}
+
 float DinosaurTable::Speed(std::string_view id) const {
     const auto* d = Find(id);
     return d ? d->Speed : 0.0f;

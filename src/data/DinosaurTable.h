@@ -49,6 +49,8 @@ public:
     // 1 for an id the table lacks, so that "no highest dinosaur yet" reads as level 1.
     int Level(std::string_view id) const;
     const std::string& Next(std::string_view id) const;
+    // The kind two of `id` merge into: empty for the last of a chain or an id the table lacks.
+    std::string_view NextKind(std::string_view id) const;
     float Speed(std::string_view id) const;
     // 0 for an id the table lacks or a text that is not a number.
     const BigNumber& Profit(std::string_view id) const;

@@ -66,7 +66,6 @@ protected:
         platform::Log::Error(line);
         problems_.push_back(std::move(line));
     }
-    const std::string& ClassNameText() const { return className_; }
 
 private:
     void Parse(std::string_view content) {

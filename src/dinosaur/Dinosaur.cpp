@@ -154,10 +154,6 @@ void Dinosaur::DragMove(const PointerEventData& e) {
         {e.worldPosition.x - MouseSpacing.x, e.worldPosition.y - MouseSpacing.y, 0});
 }
 
-bool Dinosaur::IsOverlapTrigger(const platform::BoxCollider2D& collider) const {
-    return BoxCollider2DCheckRange->bounds().Intersects(collider.bounds());
-}
-
 bool Dinosaur::IsMaxDinosaur() const {
     return PlayerDataSystem::Instance().IsMaxDinosaur(ID);
 }

@@ -100,7 +100,6 @@ public:
     void SetDragLayer(bool dragging);
     void MathMouseSpacing(const platform::PointerEventData& e);
     void DragMove(const platform::PointerEventData& e);
-    bool IsOverlapTrigger(const platform::BoxCollider2D& collider) const;
     // The kind most recently discovered; it can never be sold.
     bool IsMaxDinosaur() const;
     // Off the frame tick and back to the pool; the caller settles the place.

@@ -29,9 +29,7 @@ TutorialRules dinosaur_scene::Rules() {
 
 std::string_view dinosaur_scene::NextKind(std::string_view id) {
     const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
-    if (table == nullptr) return {};
-    const std::string& next = table->Next(id);
-    return next == DinosaurTable::NoNext ? std::string_view() : std::string_view(next);
+    return table ? table->NextKind(id) : std::string_view();
 }
 
 PlaceGroup* IDinosaurState::Board() const {

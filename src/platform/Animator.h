@@ -41,7 +41,6 @@ public:
     bool IsInState(const std::string& name) const { return currentState() == name; }
     float speed() const { return speed_; }
     void SetSpeed(float s) { speed_ = s; }
-    float stateTime() const { return time_; }
 
     void Advance(float delta);
     void OnDisable() override;

@@ -29,7 +29,6 @@ class CanvasScaler : public Behaviour {
 public:
     Vec2 referenceResolution() const { return reference_; }
     void SetReferenceResolution(Vec2 r) { reference_ = r; }
-    float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m) { match_ = m; }
     // Screen pixels per canvas unit.
     float ScaleFactor(Vec2 screen) const;
@@ -116,7 +115,6 @@ public:
     void SetFontSize(float s) { size_ = s; }
     // The least it is shrunk to, in the same units as the font size, to fit its box; a text
     // that does not fit even then is cut. 0: a share of its size (TextFit).
-    float smallestSize() const { return smallest_; }
     void SetSmallestSize(float s) { smallest_ = s; }
     TextAlign alignment() const { return align_; }
     void SetAlignment(TextAlign a) { align_ = a; }

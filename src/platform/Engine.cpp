@@ -126,7 +126,7 @@ void Engine::Frame(float delta, double realSeconds) {
 
     scheduler_.RunUpdate();
     scheduler_.RunFrame();
-    tweens_.Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    tweens_.Update(Time::deltaTime());
     for (size_t i = 0; i < Animator::All().size(); ++i) {
         Animator* a = Animator::All()[i];
         if (a->isActiveAndEnabled()) a->Advance(Time::deltaTime());

@@ -15,7 +15,6 @@ class EventSystem {
 public:
     // Movement in screen pixels before a press becomes a drag.
     void SetDragThreshold(float pixels) { threshold_ = pixels; }
-    float dragThreshold() const { return threshold_; }
 
     void Process(const std::vector<InputEvent>& events, UiLayout& ui, Vec2 screen);
     // The object under a screen point that would receive a press, or null.

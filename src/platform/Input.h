@@ -9,7 +9,6 @@ namespace dino::platform {
 class Input {
 public:
     static bool GetKeyDown(Key k) { return S().down[Index(k)]; }
-    static bool GetKey(Key k) { return S().held[Index(k)]; }
 
     // Engine only.
     static void BeginFrame() { S().down.fill(false); }

@@ -63,7 +63,6 @@ public:
     const std::string& PathOf(AudioClipId clip) const { return clips_.at(clip - 1); }
     const std::vector<Played>& played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
-    int sourceCount() const { return static_cast<int>(sources_.size()); }
 
     static constexpr size_t KeptPlays = 4096;
 

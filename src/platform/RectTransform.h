@@ -37,8 +37,6 @@ public:
         sizeDelta_ = {-(left + right), -(bottom + top)};
     }
 
-    // The rectangle in the parent's local space, given the parent's size.
-    Rect LocalRect(Vec2 parentSize) const;
     // Size of this rectangle, given the parent's size.
     Vec2 Size(Vec2 parentSize) const;
 

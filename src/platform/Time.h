@@ -14,8 +14,6 @@ public:
     // where the frame's delta is capped.
     static double realtimeSinceStartup() { return S().realtime; }
     static int64_t frameCount() { return S().frame; }
-    static float timeScale() { return S().timeScale; }
-    static void SetTimeScale(float scale) { S().timeScale = scale; }
     static int targetFrameRate() { return S().targetFrameRate; }
     static void SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
 

@@ -29,8 +29,6 @@ public:
         startColor_ = start;
         endColor_ = end;
     }
-    Color startColor() const { return startColor_; }
-    Color endColor() const { return endColor_; }
     // A new point is kept once the object has moved this far from the last one.
     void SetMinVertexDistance(float d) { minDistance_ = d; }
     SortingLayer sortingLayer() const { return layer_; }

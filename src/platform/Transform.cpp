@@ -115,12 +115,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
-int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
-    auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& s = parent_->children_;

@@ -20,10 +20,7 @@ public:
     void SetLocalPosition(Vec3 p) { localPosition_ = p; }
     float localEulerZ() const { return localRotationZ_; }
     void SetLocalEulerZ(float degrees) { localRotationZ_ = degrees; }
-    Quat localRotation() const { return Quat::FromZ(localRotationZ_); }
-    void SetLocalRotation(Quat q) { localRotationZ_ = q.ZDegrees(); }
     Vec3 localEulerAngles() const { return {0, 0, localRotationZ_}; }
-    void SetLocalEulerAngles(Vec3 e) { localRotationZ_ = e.z; }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
 
@@ -46,11 +43,9 @@ public:
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
     const std::vector<Transform*>& children() const { return children_; }
     // For a parent whose children come and go every few frames (pooled effects).
     void ReserveChildren(size_t count) { children_.reserve(count); }
-    int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     Transform* Find(const char* childName) const;

@@ -50,10 +50,6 @@ TweenRef& TweenRef::SetDelay(float seconds) {
     if (auto* t = system_ ? system_->Find(id_) : nullptr) t->delay = seconds;
     return *this;
 }
-TweenRef& TweenRef::SetUnscaled(bool unscaled) {
-    if (auto* t = system_ ? system_->Find(id_) : nullptr) t->unscaled = unscaled;
-    return *this;
-}
 TweenRef& TweenRef::OnUpdate(Action<void()> fn) {
     if (auto* t = system_ ? system_->Find(id_) : nullptr) t->onUpdate = std::move(fn);
     return *this;
@@ -247,7 +243,7 @@ void TweenSystem::Apply(Tween& t, float p) {
     }
 }
 
-void TweenSystem::Update(float scaledDelta, float unscaledDelta) {
+void TweenSystem::Update(float delta) {
     // Tweens added during the walk start next frame.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -257,7 +253,7 @@ void TweenSystem::Update(float scaledDelta, float unscaledDelta) {
             t.done = true;
             continue;
         }
-        t.elapsed += t.unscaled ? unscaledDelta : scaledDelta;
+        t.elapsed += delta;
         if (t.elapsed < t.delay) continue;
         if (!t.started) CaptureStart(t);
         const double run = t.elapsed - t.delay;
@@ -301,10 +297,6 @@ void TweenSystem::Kill(const GameObject& target, bool complete) {
 
 bool TweenSystem::IsActive(uint64_t id) const {
     return const_cast<TweenSystem*>(this)->Find(id) != nullptr;
-}
-
-void TweenSystem::KillAll() {
-    for (Tween& t : tweens_) t.done = true;
 }
 
 size_t TweenSystem::Count() const {

@@ -23,7 +23,6 @@ public:
     TweenRef& SetEase(Ease ease);
     TweenRef& SetEase(const AnimationCurve& curve);  // the curve must outlive the tween
     TweenRef& SetDelay(float seconds);
-    TweenRef& SetUnscaled(bool unscaled = true);
     TweenRef& OnUpdate(Action<void()> fn);
     TweenRef& OnComplete(Action<void()> fn);
     void Kill(bool complete = false);
@@ -73,10 +72,9 @@ public:
     void Kill(const GameObject& target, bool complete = false);
     void Kill(uint64_t id, bool complete);
     bool IsActive(uint64_t id) const;
-    void KillAll();
     size_t Count() const;
 
-    void Update(float scaledDelta, float unscaledDelta);
+    void Update(float delta);
     void Compact();
 
     // For TweenRef.
@@ -97,7 +95,7 @@ public:
         const AnimationCurve* curve = nullptr;
         float strength = 0, randomness = 0;
         int vibrato = 0;
-        bool fadeOut = false, started = false, done = false, unscaled = false;
+        bool fadeOut = false, started = false, done = false;
         // A shake under reduced motion: the object's alpha dips and comes back instead.
         bool pulse = false;
         Action<void(float)> setter;

@@ -97,18 +97,6 @@ DateTime DateTime::FromUnixSeconds(double unixSeconds, int offsetMinutes) {
     return t;
 }
 
-double DateTime::UnixSeconds() const {
-    return static_cast<double>(localTicks_ - UnixEpochDays * TicksPerDay) / TicksPerSecond -
-           offsetMinutes_ * 60.0;
-}
-
-DateTime DateTime::MinValue(int offsetMinutes) {
-    DateTime t;
-    t.localTicks_ = MinTicks;
-    t.offsetMinutes_ = offsetMinutes;
-    return t;
-}
-
 DateTime DateTime::MaxValue(int offsetMinutes) {
     DateTime t;
     t.localTicks_ = MaxTicks;
@@ -238,10 +226,6 @@ void WallClock::Advance(double seconds) {
 
 void WallClock::UseSystemClock() {
     Clock().frozen = false;
-}
-
-bool WallClock::IsFrozen() {
-    return Clock().frozen;
 }
 
 }  // namespace dino::platform

@@ -20,7 +20,6 @@ public:
     static DateTime FromUnixSeconds(double unixSeconds, int offsetMinutes);
 
     // The span the round-trip text can hold: local years 0001 to 9999.
-    static DateTime MinValue(int offsetMinutes = 0);
     static DateTime MaxValue(int offsetMinutes = 0);
     bool InRange() const;
     // The nearest time within the span (the same offset).
@@ -33,8 +32,6 @@ public:
     // the month does not have, a leap second.
     static std::optional<DateTime> Parse(std::string_view text);
 
-    double UnixSeconds() const;
-    int OffsetMinutes() const { return offsetMinutes_; }
     int64_t LocalTicks() const { return localTicks_; }
 
     // Saturates at the ends of the span rather than leave it.
@@ -67,7 +64,6 @@ public:
     static void Set(const DateTime& now);
     static void Advance(double seconds);
     static void UseSystemClock();
-    static bool IsFrozen();
 };
 
 }  // namespace dino::platform

@@ -43,7 +43,7 @@ void PopupAdsUpgrade::Show(const std::string& id, ::dino::Dinosaur* dinosaur, Re
                 atlas.GetSprite(Bundle::DinosaurSpriteAtlas, table->Asset(ID)));
         if (ImageDinosaurNew)
             ImageDinosaurNew->SetSprite(
-                atlas.GetSprite(Bundle::DinosaurSpriteAtlas, table->Asset(table->Next(ID))));
+                atlas.GetSprite(Bundle::DinosaurSpriteAtlas, table->Asset(table->NextKind(ID))));
     }
     StopTweens();
     SwitchToNew();

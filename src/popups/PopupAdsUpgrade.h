@@ -48,6 +48,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    using GUIBase::Show;  // the plain Show stays in reach beside this one
     void Show(const std::string& id, ::dino::Dinosaur* dinosaur, Result callBack);
     void Hide() override;
     void EscapeDo() override;

@@ -53,6 +53,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    using GUIBase::Show;  // the plain Show stays in reach beside this one
     void Show(int level, const BigNumber& levelUpProfit);
     void Hide() override;
     void EscapeDo() override;

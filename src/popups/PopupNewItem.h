@@ -37,6 +37,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    using GUIBase::Show;  // the plain Show stays in reach beside this one
     void Show(FeatureDeco furniture, bool isNew);
     void Hide() override;
     void Close();

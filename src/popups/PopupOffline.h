@@ -55,6 +55,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    using GUIBase::Show;  // the plain Show stays in reach beside this one
     void Show(const BigNumber& totalProfit, int totalMin);
     void Hide() override;
     void Profit2X();

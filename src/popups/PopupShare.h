@@ -41,6 +41,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    using GUIBase::Show;  // the plain Show stays in reach beside this one
     void Show(const std::string& id);
     void Hide() override;
     void Share();

@@ -23,8 +23,6 @@ public:
     // the result names the copies, one a line.
     platform::SetAsideResult SetAsideDamaged(std::string_view dateTag) override;
 
-    const std::filesystem::path& PathFile1() const { return pathFile1_; }
-    const std::filesystem::path& PathFile2() const { return pathFile2_; }
     const std::filesystem::path& UsePath() const;
     const std::filesystem::path& UsePathBackup() const;
 

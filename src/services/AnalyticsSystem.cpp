@@ -17,14 +17,6 @@ AnalyticsSystem::AnalyticsSystem()
       secondary_(std::make_unique<JsonLinesAnalyticsSink>(SecondaryBackend,
                                                           DataFolder::Get() / SecondaryFileName)) {}
 
-void AnalyticsSystem::SetSinks(std::unique_ptr<IAnalyticsSink> engine,
-                               std::unique_ptr<IAnalyticsSink> secondary) {
-    engine_ = std::move(engine);
-    secondary_ = std::move(secondary);
-    IsInit = false;
-    IsSecondaryInit = false;
-}
-
 void AnalyticsSystem::SetCheatMode(std::function<bool()> source) {
     Instance().cheatMode_ = std::move(source);
 }

@@ -33,9 +33,6 @@ public:
     // The second back-end passed its dependency check.
     bool IsSecondaryInit = false;
 
-    // Other back-ends (tests, other platforms).
-    void SetSinks(std::unique_ptr<IAnalyticsSink> engine,
-                  std::unique_ptr<IAnalyticsSink> secondary);
     // The developer cheat mode; off unless a source is given.
     static void SetCheatMode(std::function<bool()> source);
     static bool CheatMode();

@@ -27,10 +27,6 @@ public:
     // The notification title: the localized "AppName".
     std::string Title;
 
-    // Another service (tests, other platforms); before Init.
-    void SetService(std::unique_ptr<ILocalNotifications> service) { service_ = std::move(service); }
-    ILocalNotifications& Service() { return *service_; }
-
     static void Init();
     static void DoPush();
     static void CancelPush();

@@ -37,7 +37,6 @@ public:
     // Drops both events (their owner is going away), then goes away.
     void Abandon();
     bool rewarded() const { return rewarded_; }
-    int secondsLeft() const { return shownSeconds_; }
 
     void OnDestroy() override;
 

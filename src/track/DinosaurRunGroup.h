@@ -77,7 +77,6 @@ public:
     void MoveOutDinosaur(DinosaurRun* runner);
 
     bool IsFull() const { return nowRunPlaceCount >= canRunPlaceCount; }
-    bool HaveAnyDinosaurRun() const { return nowRunPlaceCount > 0; }
     bool IsRunCountGE2() const { return DinosaurRuns.size() > 1; }
     int DinosaurRunTotalCount() const { return static_cast<int>(DinosaurRuns.size()); }
     bool IsBonusProfit() const {
@@ -95,7 +94,6 @@ public:
     void ShowLapMoney(float runnerX, const BigNumber& amount);
 
     void ChangeSpritesStateByNewDeco() { ChangeSpritesState(); }
-    void DoUpdateMoneyPer() { UpdateMoneyPer(); }
     void UpdateMoneyPer();
 
     void RegisterHaveDinosaurRun(IHaveDinosaurRunObserver* observer) override {

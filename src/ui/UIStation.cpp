@@ -73,9 +73,4 @@ platform::Transform* UIStation::Find(platform::Transform* root, std::string_view
     return t;
 }
 
-platform::GameObject* UIStation::FindObject(platform::Transform* root, std::string_view path) {
-    platform::Transform* t = Find(root, path);
-    return t ? &t->gameObject() : nullptr;
-}
-
 }  // namespace dino

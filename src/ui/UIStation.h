@@ -63,16 +63,12 @@ public:
     bool EscapeDo();
 
     platform::RectTransform* enableLayer() const { return enableCanvas; }
-    platform::RectTransform* disableLayer() const { return disableCanvas; }
 
     static platform::Transform* Find(platform::Transform* root, std::string_view path);
-    static platform::GameObject* FindObject(platform::Transform* root, std::string_view path);
     template <class T>
     static T* Find(platform::Transform* root, std::string_view path);
     template <class T>
     static T* Find(platform::RectTransform* rect, std::string_view path);
-    template <class T>
-    static std::vector<T*> FindChildrens(platform::Transform* root, std::string_view path);
 
 private:
     static platform::Transform* FindPath(platform::Transform* root, std::string_view path);
@@ -128,20 +124,6 @@ T* UIStation::Find(platform::RectTransform* rect, std::string_view path) {
         return nullptr;
     }
     return Find<T>(&rect->transform(), path);
-}
-
-template <class T>
-std::vector<T*> UIStation::FindChildrens(platform::Transform* root, std::string_view path) {
-    if (!root) {
-        platform::Log::Error("Find<{0}> root is null", TypeName<T>());
-        return {};
-    }
-    platform::Transform* t = FindPath(root, path);
-    if (!t) {
-        platform::Log::Error("{0} is null", path);
-        return {};
-    }
-    return t->gameObject().GetComponentsInChildren<T>(true);
 }
 
 }  // namespace dino

@@ -229,7 +229,8 @@ TEST(BigNumberArithmetic, MixesWithIntegers) {
     self += self;
     self *= self;
     EXPECT_EQ(self, 36);
-    self -= self;
+    const BigNumber& same = self;
+    self -= same;
     EXPECT_EQ(self, 0);
 }
 

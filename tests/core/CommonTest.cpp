@@ -259,24 +259,6 @@ TEST(RandomSort, KeepsEntriesAndRepeatsWithTheSeed) {
     EXPECT_TRUE(Common::RandomSort(empty).empty());
 }
 
-TEST(Swap, ExchangesInPlaceAndRejectsBadIndices) {
-    std::vector<int> list{1, 2, 3};
-    EXPECT_EQ(Common::SwapList(list, 0, 2), (std::vector<int>{3, 2, 1}));
-    std::array<int, 3> array{1, 2, 3};
-    EXPECT_EQ(Common::SwapArray(array, 1, 2), (std::array<int, 3>{1, 3, 2}));
-    int a = 1;
-    int b = 2;
-    Common::SwapData(a, b);
-    EXPECT_EQ(a, 2);
-    EXPECT_EQ(b, 1);
-
-    Log::StartCapture();
-    EXPECT_EQ(Common::SwapList(list, 0, 3), (std::vector<int>{3, 2, 1}));
-    EXPECT_EQ(Common::SwapArray(array, -1, 0), (std::array<int, 3>{1, 3, 2}));
-    EXPECT_EQ(Log::Count("Swap: index"), 2);
-    Log::StopCapture();
-}
-
 TEST(Now, ReadsTheWallClock) {
     const platform::DateTime moment = platform::DateTime::FromCivil(2026, 3, 4, 5, 6, 7, 60);
     platform::WallClock::Set(moment);

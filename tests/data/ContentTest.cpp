@@ -150,8 +150,11 @@ TEST_F(ContentTest, ShopUnlocksAndOffersNameRealDinosaurs) {
             ASSERT_TRUE(dinos->ContainsKey(unlock)) << id << " unlocks with " << unlock;
             EXPECT_GT(dinos->Level(unlock), dinos->Level(id)) << id;
         }
-        for (const std::string* offer : {&shop->AdsDiscount(id), &shop->AdsFree(id)})
-            if (!offer->empty()) EXPECT_TRUE(dinos->ContainsKey(*offer)) << id << " " << *offer;
+        for (const std::string* offer : {&shop->AdsDiscount(id), &shop->AdsFree(id)}) {
+            if (!offer->empty()) {
+                EXPECT_TRUE(dinos->ContainsKey(*offer)) << id << " " << *offer;
+            }
+        }
     }
     EXPECT_GE(free, 1);
     EXPECT_TRUE(shop->IsUnlockNone("Dinosaur1_1"));

@@ -50,6 +50,9 @@ TEST_F(TablesTest, DinosaurFieldsAreReadAndParsed) {
     EXPECT_EQ(t.Level("Dinosaur1_2"), 2);
     EXPECT_EQ(t.Next("Dinosaur1_1"), "Dinosaur1_2");
     EXPECT_EQ(t.Next("Dinosaur1_2"), DinosaurTable::NoNext);
+    // The kind a merge makes: none after the last of a chain.
+    EXPECT_EQ(t.NextKind("Dinosaur1_1"), "Dinosaur1_2");
+    EXPECT_EQ(t.NextKind("Dinosaur1_2"), "");
     EXPECT_FLOAT_EQ(t.Speed("Dinosaur1_1"), 1.25f);
     EXPECT_EQ(t.Profit("Dinosaur1_1"), 1500);
     EXPECT_EQ(t.Profit("Dinosaur1_2") * 2, 25);
@@ -64,6 +67,7 @@ TEST_F(TablesTest, DinosaurDefaultsForMissingId) {
     EXPECT_EQ(t.Level(""), 1);  // no highest dinosaur yet reads as level 1
     EXPECT_EQ(t.Asset("Nope"), "");
     EXPECT_EQ(t.Next("Nope"), "");
+    EXPECT_EQ(t.NextKind("Nope"), "");
     EXPECT_EQ(t.Stage("Nope"), 0);
     EXPECT_EQ(t.Speed("Nope"), 0.0f);
     EXPECT_EQ(t.Profit("Nope"), 0);

@@ -136,7 +136,9 @@ TEST_P(ShopRowsScreenshot, BothOffersInsideTheirRowAndALockNamingTheDinosaurLeve
             EXPECT_TRUE(inside(r, ui.ScreenRect(row.gameObject())));
             EXPECT_TRUE(apart(r, ui.ScreenRect(row.ButtonBuy->gameObject())));
         }
-        if (shown.size() == 2) EXPECT_TRUE(apart(shown[0], shown[1]));
+        if (shown.size() == 2) {
+            EXPECT_TRUE(apart(shown[0], shown[1]));
+        }
     }
     EXPECT_TRUE(test::ScreenMatchesReference(play.game, "shop-rows-" + std::string(GetParam())));
 }

@@ -118,7 +118,8 @@ struct ShopPlay {
     const BigNumber& Money() { return ValueSystem::Instance().Money(); }
     int Dinosaurs(const std::string& id) {
         int n = 0;
-        for (int i = 0; i < GameSystem::Instance().scene().board->Places.size(); ++i) {
+        for (int i = 0; i < static_cast<int>(GameSystem::Instance().scene().board->Places.size());
+             ++i) {
             const ::dino::Place& place = play.Place(i);
             n += place.Dinosaur != nullptr && place.Dinosaur->ID == id;
         }
@@ -453,7 +454,7 @@ TEST(Shop, BuyingTwoMergingAndSellingTheResultLosesMoney) {
     shop.Shop().Close();
     shop.play.game.Frames(2);
     std::vector<int> at;
-    for (int i = 0; i < GameSystem::Instance().scene().board->Places.size(); ++i)
+    for (int i = 0; i < static_cast<int>(GameSystem::Instance().scene().board->Places.size()); ++i)
         if (shop.play.Place(i).Dinosaur && shop.play.Place(i).Dinosaur->ID == Kind(2))
             at.push_back(i);
     shop.play.DragPlaceToPlace(at[0], at[1]);
@@ -482,7 +483,7 @@ TEST(ShopBadInput, BrokenRowsAreShownLockedAndAStaleDiscountIsIgnored) {
     PopupShop& popup = shop.Open();
     std::string log;
     for (const platform::LogLine& line : platform::Log::Captured()) log += line.text + "\n";
-    for (const std::string id : {Kind(2), Kind(3), std::string("NoSuchDinosaur")}) {
+    for (const std::string& id : {Kind(2), Kind(3), std::string("NoSuchDinosaur")}) {
         SCOPED_TRACE(id);
         ElementShop* row = popup.Row(id);
         ASSERT_NE(row, nullptr);

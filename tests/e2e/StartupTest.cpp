@@ -87,8 +87,9 @@ TEST(Startup, LoadingTakesAsManyStepsAFrameAsFitAndTheBarMovesEveryFrame) {
         float shown = 0;
         for (int frame = 1; frame <= 600 && run.frames < 0; ++frame) {
             game.Frames(1);
-            if (shown > 0 && !PreLoadSystem::Preloaded())
+            if (shown > 0 && !PreLoadSystem::Preloaded()) {
                 EXPECT_GT(loader->progress(), shown) << run.secondsPerReading << " frame " << frame;
+            }
             shown = loader->progress();
             if (GameSystem::HasInstance() &&
                 GameSystem::Instance().startupStep() == GameSystem::StartupSteps)

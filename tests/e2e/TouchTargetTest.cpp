@@ -112,7 +112,9 @@ TEST(TouchTargets, EveryPopupsButtonsAreAFingerWideOnAPhone) {
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
         GUIBase* popup = s.open ? s.open() : nullptr;
-        if (s.open) ASSERT_NE(popup, nullptr);
+        if (s.open) {
+            ASSERT_NE(popup, nullptr);
+        }
         game.Seconds(1.5);  // scaled in, and the level-up's buttons shown
         const platform::UiReport report = platform::MeasureUi(game.engine());
         int counted = 0;

@@ -257,7 +257,7 @@ TEST(TrackRun, ALapPaysTheFactorsInForceAsItCrossesTheGoal) {
     test::SavedGame save;
     save.Runner(0, "Dinosaur1_3", {4.4f, -3}, DinosaurRunState::StraightUp);
     DinosaurPlay play(save, test::WithoutBoosts());
-    DinosaurRun* runner = play.Runners().DinosaurRuns.at(0);
+    ASSERT_EQ(play.Runners().DinosaurRuns.size(), 1u);
     ValueSystem& values = ValueSystem::Instance();
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     const auto nextLap = [&] {

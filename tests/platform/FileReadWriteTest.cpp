@@ -68,9 +68,12 @@ TEST_F(FileReadWriteTest, OnlyARegularFileWithinItsBoundIsRead) {
          }) {
         const FileRead read = platform::ReadSmallFile(dir / c.name, c.bound, c.links);
         EXPECT_EQ(read.status, c.status) << c.name << " " << c.bound << ": " << read.problem;
-        if (read.Ok()) EXPECT_EQ(read.text, "0123456789");
-        if (c.status == FileRead::Status::Refused)
+        if (read.Ok()) {
+            EXPECT_EQ(read.text, "0123456789");
+        }
+        if (c.status == FileRead::Status::Refused) {
             EXPECT_TRUE(platform::Log::Contains("Refused to read " + (dir / c.name).string()));
+        }
     }
 }
 

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(JsonPreferenceStoreTest, KeepsIntsAndStringsAcrossAReopen) {
-    const std::string odd("a\0b \xE6\x81\x90 \"quoted\"\n\\", 19);
+    const std::string odd("a\0b \xE6\x81\x90 \"quoted\"\n\\", 18);
     {
         auto store = MemoryBlobs::Open(state_);
         EXPECT_TRUE(store->IsWritable());

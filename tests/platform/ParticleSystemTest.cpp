@@ -129,7 +129,9 @@ TEST_F(ParticleSystemTest, EveryEffectPlaysAndTheOneShotsReturnToThePool) {
         ASSERT_NE(ps, nullptr);
         if (!ps->isPlaying()) ps->Play();  // ParticleMain5X waits for its owner
         Frames(6);
-        if (!ps->looping()) EXPECT_GT(ps->particleCount(), 0) << "a burst shows at once";
+        if (!ps->looping()) {
+            EXPECT_GT(ps->particleCount(), 0) << "a burst shows at once";
+        }
         Frames(72);  // 1.3 s in all
         if (ps->looping()) {
             EXPECT_TRUE(ps->isEmitting());

@@ -144,8 +144,9 @@ TEST_P(TextFitBalance, NoLineIsLeftWithALoneWordOrCharacter) {
     const float last = renderer->MeasureText(c.font, f.pixelSize(), lines[1]).x;
     EXPECT_GT(last, first * 0.6f) << f.text();
     // Broken after the comma, not inside the word after it ("恐龍|們").
-    if (std::string_view(c.text).find("，") != std::string_view::npos)
+    if (std::string_view(c.text).find("，") != std::string_view::npos) {
         EXPECT_TRUE(lines[0].ends_with("，")) << f.text();
+    }
     EXPECT_EQ(lines[0] + (std::string_view(c.font) == "Default" ? " " : "") + lines[1], c.text);
 }
 

@@ -2,6 +2,7 @@
 // close and only after an earned reward; everything else runs nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ protected:
         network = scripted.get();
         AdsSystem::Instance().SetNetwork(std::move(scripted));
     }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
     void Request() {
         auto callback = AdsSystem::Instance().NewAdsRewardVideoCallBack();
         callback->CloseEvent = [this] {

@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -94,7 +95,7 @@ void GameHarness::FramesTaking(int n, double realSeconds) {
 }
 
 void GameHarness::Seconds(double seconds) {
-    Frames(static_cast<int>(seconds * 60.0 + 0.5));
+    Frames(static_cast<int>(std::lround(seconds * 60.0)));
 }
 
 bool GameHarness::RunUntil(const std::function<bool()>& condition, int maxFrames) {

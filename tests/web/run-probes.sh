@@ -14,7 +14,7 @@ for lib in fmt spdlog nlohmann; do ln -sfn "/usr/include/$lib" "$out/include/$li
 build() {
     local name=$1
     shift
-    em++ -std=c++20 -O1 -DFMT_HEADER_ONLY -I"$root/src" -isystem "$out/include" "$@" \
+    em++ -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -DFMT_HEADER_ONLY -I"$root/src" -isystem "$out/include" "$@" \
         "$root/src/platform/Log.cpp" -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=1 \
         -o "$out/$name.js"
 }

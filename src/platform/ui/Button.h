@@ -17,7 +17,6 @@ public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
     // The graphic that shows the state; the image on the same object when not set.
-    Graphic* targetGraphic() const { return target_; }
     void SetTargetGraphic(Graphic* g);
 
     Color normalColor = Color::White();
@@ -25,7 +24,6 @@ public:
     Color disabledColor = Color::Bytes(150, 150, 150, 200);
 
     void AddListener(Listener listener) { onClick_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { onClick_.clear(); }
     // Calls the listeners as a click would (interactable or not: callers decide).
     void Invoke();
     bool pressed() const { return pressed_; }

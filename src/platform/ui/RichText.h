@@ -43,10 +43,6 @@ public:
 
     // Splits a text into runs; an unknown or malformed tag stays as text.
     static void Parse(std::string_view text, std::vector<Run>& out);
-    // Width of the laid-out text in canvas units (widest line).
-    float preferredWidth() const { return width_; }
-    // The size the text is drawn at, in canvas units: fontSize() or less to fit the box.
-    float fittedSize() const { return fittedSize_; }
 
     void Awake() override;
 

@@ -87,11 +87,6 @@ Vec2 ScrollRect::normalizedPosition() const {
     return {range.x > 0 ? off.x / range.x : 0, range.y > 0 ? 1 - off.y / range.y : 1};
 }
 
-void ScrollRect::SetNormalizedPosition(Vec2 n) {
-    const Vec2 range = ScrollRange();
-    ScrollTo({std::clamp(n.x, 0.0f, 1.0f) * range.x, (1 - std::clamp(n.y, 0.0f, 1.0f)) * range.y});
-}
-
 void ScrollRect::OnButtonDown() {
     pressStopped_ = velocity_.Length() > StopNotTapSpeed;
     velocity_ = {};

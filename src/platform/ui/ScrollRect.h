@@ -25,13 +25,11 @@ public:
 
     // 0..1 along each axis (1 = top for vertical, as lists start at the top).
     Vec2 normalizedPosition() const;
-    void SetNormalizedPosition(Vec2 p);
     // How far the content has moved from its start (right and down positive), canvas
     // units; ScrollTo clamps to the range and stops the movement.
     Vec2 offset() const;
     void ScrollTo(Vec2 offset);
     Vec2 velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = {}; }
     bool dragging() const { return dragging_; }
     // How far the content may move from its start along each axis, canvas units.
     Vec2 ScrollRange() const;

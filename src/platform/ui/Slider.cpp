@@ -8,11 +8,6 @@
 
 namespace dino::platform {
 
-void Slider::SetMinValue(float v) {
-    min_ = v;
-    Apply(requested_, false);
-}
-
 void Slider::SetMaxValue(float v) {
     max_ = v;
     Apply(requested_, false);

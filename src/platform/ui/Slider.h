@@ -14,10 +14,7 @@ public:
     bool interactable = false;
     Action<void(float)> onValueChanged;
 
-    float minValue() const { return min_; }
-    float maxValue() const { return max_; }
     float value() const { return value_; }
-    void SetMinValue(float v);
     void SetMaxValue(float v);
     // The value asked for is kept, so a maximum that arrives later still shows it.
     void SetValue(float v);

@@ -76,14 +76,14 @@ EM_JS(void, dino_web_listen, (), {
     // page added before the player touched it, so the top also comes with the first
     // touch or key. Whether a page came before (a new page's entry is its history's
     // last) is kept in both, for Quit.
-    const dino = () => (history.state && history.state.dinolaps) || '';
+    const dino = () => (history.state && history.state.dinolaps) || "";
     const previous = dino() ? !!history.state.previous : history.length > 1;
     Module.dinoHasPrevious = previous;
     Module.dinoOnTop = () => dino() === 'top';
     const pushTop = () => {
-        if (!Module.dinoOnTop()) history.pushState({dinolaps : 'top', previous : previous}, '');
+        if (!Module.dinoOnTop()) history.pushState({dinolaps : 'top', previous : previous}, "");
     };
-    if (!Module.dinoOnTop()) history.replaceState({dinolaps : 'base', previous : previous}, '');
+    if (!Module.dinoOnTop()) history.replaceState({dinolaps : 'base', previous : previous}, "");
     pushTop();
     window.addEventListener('pointerdown', pushTop, true);
     window.addEventListener('keydown', pushTop, true);
