@@ -50,9 +50,7 @@ int GameRules::LevelOf(std::string_view kind) const {
 }
 
 std::string_view GameRules::NextKind(std::string_view kind) const {
-    if (!Known(kind)) return {};
-    const std::string& next = tables_.Dinosaurs->Next(kind);
-    return next == DinosaurTable::NoNext ? std::string_view() : std::string_view(next);
+    return Known(kind) ? tables_.Dinosaurs->NextKind(kind) : std::string_view();
 }
 
 int GameRules::FreePlace(int place) const {
