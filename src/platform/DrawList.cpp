@@ -272,14 +272,11 @@ Rect DrawList::OpaquePart(const Command& c) const {
 std::optional<size_t> DrawList::FirstVisible(const Rect& region) const {
     // The pixels the region's clip keeps, and those a command's rectangle covers, rounded
     // as the software canvas rounds them.
-    const auto span = [](float start, float length) {
-        return std::pair{std::lround(start), std::lround(start + length)};
-    };
-    const auto [rx0, rx1] = span(region.x, region.w);
-    const auto [ry0, ry1] = span(region.y, region.h);
+    const long rx0 = std::lround(region.x), rx1 = std::lround(region.x + region.w);
+    const long ry0 = std::lround(region.y), ry1 = std::lround(region.y + region.h);
     const auto covers = [&](const Rect& r) {
-        const auto [x0, x1] = span(r.x, r.w);
-        const auto [y0, y1] = span(r.y, r.h);
+        const long x0 = std::lround(r.x), x1 = std::lround(r.x + r.w);
+        const long y0 = std::lround(r.y), y1 = std::lround(r.y + r.h);
         return x0 < x1 && y0 < y1 && x0 <= rx0 && x1 >= rx1 && y0 <= ry0 && y1 >= ry1;
     };
     std::optional<size_t> first;
