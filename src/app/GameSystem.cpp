@@ -10,6 +10,7 @@
 #include "board/DinosaurCloner.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "core/DpiSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
 #include "economy/Boosts.h"
@@ -26,7 +27,6 @@
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasMain.h"
-#include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -74,6 +74,8 @@ platform::Routine GameSystem::StartRoutine() {
     offline.DropBox = [](std::string_view id) {
         GameActions::Instance().DropBox(BoxType::Common, id, nullptr, false);
     };
+    // Time away is paid once the track has been taught.
+    offline.Due = [] { return TutorialSystem::Instance().HasOffline(); };
     offline.Init();
     NotifyEnd();
     // From here on a hard kill loses at most the autosave's interval of play.

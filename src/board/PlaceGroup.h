@@ -27,6 +27,7 @@ class DinosaurRunGroup;
 class SellGroup;
 class DinosaurTable;
 class Place;
+struct SceneContext;
 
 class PlaceGroup : public platform::Behaviour, public IHaveDinosaurRunObserver {
 public:
@@ -38,6 +39,8 @@ public:
     ::dino::DinosaurRunGroup* Runners = nullptr;
     ::dino::DinosaurCloner* Cloner = nullptr;
     ::dino::SellGroup* Sell = nullptr;
+    // What its dinosaurs work with; a place hands it on with the board.
+    SceneContext* Context = nullptr;
     // One dinosaur at a time is held: while one is, the others and the buttons
     // ignore touches.
     bool IsDragDinosaur = false;
