@@ -92,7 +92,7 @@ void BuildGameScene() {
     DinosaurRunGroup& runners = BuildTrack(context);
     const BoardObjects board = BuildBoard(runners, context);
     auto& actions = root.AddComponent<GameActions>();
-    actions.Bind(board.board, board.cloner, runners);
+    actions.Bind(board.board, board.cloner, runners, boosts, *context.Data, *context.Values);
     context.Actions = &actions;
     root.AddComponent<Reactions>();
     CanvasMain& canvasMain = BuildUi(board.board, board.sell);
