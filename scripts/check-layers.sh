@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes a folder ranked above it. The table below is
-# the one place the order lives; docs/architecture.md explains it.
+# Fails when a folder of src/ includes a folder ranked above it, when an allowed upward
+# include closes a loop (the folder above reaches the one below through the includes),
+# and when an allowed one is no longer used. The table below is the one place the order
+# lives; docs/architecture.md explains it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,35 +17,31 @@ LAYERS=(
     "assets"
     "services"
     "economy"
-    # The actions change the board and the track; the dinosaurs' drops ask for them.
-    "actions track board dinosaur"
-    "tutorial"
+    # The actions change the board and the track; the dinosaurs' drops ask for them; the
+    # lessons are rules of the same play: the board and the dinosaurs ask them, and they
+    # point at the board.
+    "actions track board dinosaur tutorial"
     "ui popups"
     "reactions"
     "app autoplay"
 )
 
-# Upward includes that stay, "from>to", each with what it is for: the gameplay folders
-# ask the lessons, and a few of their objects follow the main screen.
-EXCEPTIONS=(
-    "economy>tutorial"  # offline pay waits for the track lesson
-    "track>popups"      # the bonus runner offers the profit boost
-    "track>ui"          # ... through the popup queue
-    "board>tutorial"    # places, boxes, the cloner and the bin follow the lessons
-    "board>ui"          # the bin and the decorations follow the screen's shape
-    "dinosaur>tutorial" # the lesson rules the states ask, the sale lesson
-    "dinosaur>ui"       # a lesson purchase flies in from the buy button
-    "tutorial>ui"       # the lessons switch the main screen's buttons
-)
+# Upward includes that stay, "from>to", each with what it is for. At most three, and
+# none may close a loop.
+EXCEPTIONS=()
 
 declare -A rank
 for i in "${!LAYERS[@]}"; do
     for folder in ${LAYERS[$i]}; do rank[$folder]=$i; done
 done
-declare -A allowed used
+declare -A allowed used edges
 for e in "${EXCEPTIONS[@]}"; do allowed[$e]=1; done
 
 status=0
+if ((${#EXCEPTIONS[@]} > 3)); then
+    echo "scripts/check-layers.sh: ${#EXCEPTIONS[@]} exceptions; at most three may stay"
+    status=1
+fi
 while IFS=: read -r file line text; do
     from=${file#src/}
     from=${from%%/*}
@@ -52,7 +50,10 @@ while IFS=: read -r file line text; do
     if [[ -z ${rank[$from]+x} || -z ${rank[$to]+x} ]]; then
         echo "$file:$line: folder not in the layer table: $from -> $to"
         status=1
-    elif ((rank[$to] > rank[$from])); then
+        continue
+    fi
+    [[ $from == "$to" ]] || edges[$from]+=" $to"
+    if ((rank[$to] > rank[$from])); then
         if [[ -n ${allowed["$from>$to"]+x} ]]; then
             used["$from>$to"]=1
         else
@@ -61,10 +62,43 @@ while IFS=: read -r file line text; do
         fi
     fi
 done < <(grep -rn --include='*.h' --include='*.cpp' -E '^#include "[a-z]+/' src)
-# An exception nothing needs any more goes from the table.
+
+# The folders start reaches through the includes, each with the folder it was reached
+# from, in the global "came": breadth first, so the way back is a shortest one.
+declare -A came
+reach() {
+    came=()
+    came[$1]=""
+    local queue=("$1") at next
+    while ((${#queue[@]})); do
+        at=${queue[0]}
+        queue=("${queue[@]:1}")
+        for next in ${edges[$at]:-}; do
+            [[ -n ${came[$next]+x} ]] && continue
+            came[$next]=$at
+            queue+=("$next")
+        done
+    done
+}
+
 for e in "${EXCEPTIONS[@]}"; do
+    from=${e%%>*}
+    to=${e#*>}
     if [[ -z ${used[$e]+x} ]]; then
+        # An exception nothing needs any more goes from the table.
         echo "scripts/check-layers.sh: exception $e is no longer needed"
+        status=1
+        continue
+    fi
+    reach "$to"
+    if [[ -n ${came[$from]+x} ]]; then
+        path=$from
+        at=$from
+        while [[ $at != "$to" ]]; do
+            at=${came[$at]}
+            path="$at -> $path"
+        done
+        echo "scripts/check-layers.sh: exception $e closes a loop: $from -> $path"
         status=1
     fi
 done

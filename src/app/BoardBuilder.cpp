@@ -211,7 +211,7 @@ void RegisterBoardTemplates() {
         station.RegisterTemplate(Bundle::Background, deco.Name(), Decoration(deco));
 }
 
-BoardObjects BuildBoard(DinosaurRunGroup& runners) {
+BoardObjects BuildBoard(DinosaurRunGroup& runners, SceneContext& context) {
     GameObject& board = GameObject::Create("PlaceGroup");
     board.transform().SetPosition(BoardPosition);
     board.transform().SetLocalScale({BoardScale, BoardScale, 1});
@@ -223,6 +223,7 @@ BoardObjects BuildBoard(DinosaurRunGroup& runners) {
     SellGroup& sell = BuildSellGroup();
     BackgroundSystem& background = BuildBackground();
 
+    places.Context = &context;
     places.Runners = &runners;
     places.Cloner = &cloner;
     places.Sell = &sell;

@@ -8,6 +8,7 @@ class DinosaurCloner;
 class DinosaurRunGroup;
 class PlaceGroup;
 class SellGroup;
+struct SceneContext;
 
 struct BoardObjects {
     PlaceGroup& board;
@@ -16,8 +17,9 @@ struct BoardObjects {
     BackgroundSystem& background;
 };
 
-// Each object is handed the others it works with, and the runners.
-BoardObjects BuildBoard(DinosaurRunGroup& runners);
+// Each object is handed the others it works with, the runners, and the board the
+// scene's context that its places hand to their dinosaurs.
+BoardObjects BuildBoard(DinosaurRunGroup& runners, SceneContext& context);
 // "Place", "Box", the box figures and the decorations, into the catalogue.
 void RegisterBoardTemplates();
 

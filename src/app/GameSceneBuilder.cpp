@@ -8,19 +8,27 @@
 #include "app/TrackBuilder.h"
 #include "app/TutorialBuilder.h"
 #include "app/UiBuilder.h"
+#include "assets/AtlasStation.h"
 #include "assets/ParticleEffects.h"
+#include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "assets/SpriteHolder.h"
 #include "board/DinosaurCloner.h"
+#include "core/UpdateSystem.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "popups/PopupAdsProfit5X.h"
 #include "reactions/Reactions.h"
 #include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
+#include "ui/CanvasBottom.h"
+#include "ui/CanvasMain.h"
 #include "ui/SaveNotice.h"
+#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -72,13 +80,30 @@ void BuildGameScene() {
     WorldSprite("Background", sprites, "sprites/background/Background.svg", CameraPosition,
                 SortingLayer::Background);
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
-    DinosaurRunGroup& runners = BuildTrack();
-    const BoardObjects board = BuildBoard(runners);
-    root.AddComponent<GameActions>().Bind(board.board, board.cloner, runners, boosts,
-                                          PlayerDataSystem::Instance(), ValueSystem::Instance());
+    SceneContext& context = game.context();
+    context.Tutorial = &TutorialSystem::Instance();
+    context.Data = &PlayerDataSystem::Instance();
+    context.Values = &ValueSystem::Instance();
+    context.Boosts = &boosts;
+    context.Resources = &ResourceStation::Instance();
+    context.Atlas = &AtlasStation::Instance();
+    context.Pool = &PoolSystem::Instance();
+    context.Updates = &UpdateSystem::Instance();
+    DinosaurRunGroup& runners = BuildTrack(context);
+    const BoardObjects board = BuildBoard(runners, context);
+    auto& actions = root.AddComponent<GameActions>();
+    actions.Bind(board.board, board.cloner, runners, boosts, *context.Data, *context.Values);
+    context.Actions = &actions;
     root.AddComponent<Reactions>();
     CanvasMain& canvasMain = BuildUi(board.board, board.sell);
     SaveNotice::Build();
+    context.PurchaseFrom = [&canvasMain] {
+        return canvasMain.CanvasBottom ? canvasMain.CanvasBottom->BuyButtonPos() : platform::Vec2{};
+    };
+    context.OfferProfitBoost = [] {
+        UIStation::Instance().AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
+    };
+    context.RefreshMainButtons = [&canvasMain] { canvasMain.ActiveButtons(); };
 
     TutorialSystem::Instance().SetBoard(&board.board);
     game.SetScene({.camera = &camera,

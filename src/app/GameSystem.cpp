@@ -10,6 +10,7 @@
 #include "board/DinosaurCloner.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "core/DpiSystem.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
@@ -28,7 +29,6 @@
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasMain.h"
-#include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -76,6 +76,8 @@ platform::Routine GameSystem::StartRoutine() {
     offline.DropBox = [](std::string_view id) {
         GameActions::Instance().DropBox(BoxType::Common, id, nullptr);
     };
+    // Time away is paid once the track has been taught.
+    offline.Due = [] { return TutorialSystem::Instance().HasOffline(); };
     offline.Init();
     NotifyEnd();
     // From here on a hard kill loses at most the autosave's interval of play.

@@ -4,13 +4,14 @@
 // is closed, and while it is played.
 #include <vector>
 
+#include "core/Dpi.h"
 #include "core/InitialObserver.h"
 #include "core/SceneSingleton.h"
 #include "core/UpdateSystem.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/CoolDownObservers.h"
 #include "platform/Routine.h"
 #include "save/AutoSave.h"
-#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Camera;
@@ -46,6 +47,9 @@ public:
     };
     void SetScene(const Scene& scene) { scene_ = scene; }
     const Scene& scene() const { return scene_; }
+    // What the scene builder hands the board, the track and the tutorial; it lives as
+    // long as the scene.
+    SceneContext& context() { return context_; }
 
     void Start() override;
     void OnDestroy() override;
@@ -77,6 +81,7 @@ private:
     platform::Routine StartRoutine();
 
     Scene scene_;
+    SceneContext context_;
     ::dino::AutoSave autoSave_{[this] { SaveData(); }};
     std::vector<IInitialObserver*> iniObservers;
     platform::Disposable startRoutine_;

@@ -8,6 +8,7 @@
 #include "assets/InstallCheck.h"
 #include "assets/PreLoadSystem.h"
 #include "assets/ResourceStation.h"
+#include "core/DpiSystem.h"
 #include "data/DinosaurTable.h"
 #include "data/LocalizationTable.h"
 #include "data/ShopTable.h"
@@ -19,7 +20,6 @@
 #include "save/PreferenceSystem.h"
 #include "services/NotificationSystem.h"
 #include "tutorial/TutorialSystem.h"
-#include "ui/DpiSystem.h"
 #include "ui/GameSettings.h"
 #include "ui/GameTitle.h"
 
@@ -59,6 +59,7 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     // The desktop has no social SDK to start; its platform services hook in here.
     InstallServices();
     Log::Info("PlayerDataSystem.Instance.Init()");
+    TutorialSystem::Instance().SetSavedGame(&PlayerDataSystem::Instance());
     PlayerDataSystem::Instance().Register(&TutorialSystem::Instance());
     PlayerDataSystem::Instance().Init();
     // The language the stored one is about to become: the error screens speak it

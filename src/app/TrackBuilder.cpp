@@ -124,7 +124,7 @@ void RegisterTrackTemplates() {
     ResourceStation& station = ResourceStation::Instance();
     station.RegisterTemplate(Bundle::Game, "DinosaurRun", BuildRunner);
     station.RegisterTemplate(Bundle::Game, "MoneyEarn", BuildMoneyEarn);
-    RegisterBonusObjectTemplate(station);
+    RegisterBonusObjectTemplate(station, Atlas());
     // The table is read from the catalogue itself: the templates go in before the
     // station preloads its tables, and one figure is needed for every dinosaur asset.
     auto text = std::dynamic_pointer_cast<const TextAsset>(
@@ -144,12 +144,13 @@ void RegisterTrackTemplates() {
     }
 }
 
-DinosaurRunGroup& BuildTrack() {
+DinosaurRunGroup& BuildTrack(SceneContext& context) {
     GameObject& groupObject = GameObject::Create("DinosaurRunGroup");
     groupObject.transform().SetPosition(GroupPosition);
     auto& dropArea = groupObject.AddComponent<BoxCollider2D>();
     dropArea.SetSize(DropAreaSize);
     auto& group = groupObject.AddComponent<DinosaurRunGroup>();
+    group.SetContext(context);
     group.BoxCollider2DCheckRange = &dropArea;
 
     BuildMarkers(group);

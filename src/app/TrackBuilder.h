@@ -3,10 +3,11 @@
 namespace dino {
 
 class DinosaurRunGroup;
+struct SceneContext;
 
 // The runner group (drop area, ten place markers, run-count text, full-track
 // particles) and the goal trigger.
-DinosaurRunGroup& BuildTrack();
+DinosaurRunGroup& BuildTrack(SceneContext& context);
 // "DinosaurRun", "MoneyEarn", the bonus runner's object and the running figures
 // "<Asset>_Run", into the catalogue.
 void RegisterTrackTemplates();

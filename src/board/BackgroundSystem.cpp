@@ -7,6 +7,7 @@
 #include "board/DecorationLayout.h"
 #include "board/FeatureDecoAttribute.h"
 #include "core/Common.h"
+#include "core/DpiSystem.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -14,7 +15,6 @@
 #include "platform/SpriteRenderer.h"
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 

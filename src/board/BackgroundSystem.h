@@ -4,11 +4,11 @@
 // decorated one, and tells which decorations are owned (each raises the runners' profit).
 #include <map>
 
+#include "core/Dpi.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "save/IPlayerDataObserver.h"
 #include "save/SaveEnums.h"
-#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;

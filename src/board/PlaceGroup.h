@@ -28,6 +28,7 @@ class DinosaurRunGroup;
 class SellGroup;
 class DinosaurTable;
 class Place;
+struct SceneContext;
 
 class PlaceGroup : public platform::Behaviour, public IHaveDinosaurRunObserver {
 public:
@@ -41,6 +42,8 @@ public:
     ::dino::SellGroup* Sell = nullptr;
     // What the places show; the game actions change it.
     GameModel* Model = nullptr;
+    // What its dinosaurs work with; a place hands it on with the board.
+    SceneContext* Context = nullptr;
     // One dinosaur at a time is held: while one is, the others and the buttons
     // ignore touches.
     bool IsDragDinosaur = false;

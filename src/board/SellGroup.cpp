@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/PlaceGroup.h"
+#include "core/DpiSystem.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "tutorial/TutorialSystem.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 

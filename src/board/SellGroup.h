@@ -3,9 +3,9 @@
 // shows its feedback while one is dragged. The sale itself is the dinosaur's.
 #include <string_view>
 
+#include "core/Dpi.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;

@@ -1,10 +1,12 @@
 #include "dinosaur/BoardStates.h"
 
+#include "actions/GameActions.h"
 #include "board/Box.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
 #include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneContext.h"
 #include "dinosaur/SceneRefs.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
@@ -133,7 +135,7 @@ void DinosaurStateMerging::StateStart() {
 void DinosaurStateSell::Sell(::dino::Dinosaur& dinosaur) {
     if (SellGroup* sell = dinosaur_scene::Sell(dinosaur)) sell->IdleRemoveBucket();
     // A refused sale leaves the dinosaur where it was: it flies home.
-    if (!Actions().Sell(dinosaur))
+    if (!Context(dinosaur).Actions->Sell(dinosaur))
         dinosaur.SetState(dinosaur.DinosaurRun ? DinosaurState::RunMoveToPlace
                                                : DinosaurState::MoveToPlace);
 }

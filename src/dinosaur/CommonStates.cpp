@@ -1,5 +1,6 @@
 #include "dinosaur/CommonStates.h"
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "board/Place.h"
@@ -22,12 +23,6 @@ using namespace dinosaur_scene;
 using platform::Scheduler;
 using platform::TweenSystem;
 using platform::Vec3;
-
-void dinosaur_scene::PlayParticle(std::string_view name, Vec3 position) {
-    platform::GameObject* effect = PoolSystem::Instance().GetInstance(
-        Bundle::Particle, name, FileExtension::Template, nullptr);
-    if (effect) effect->transform().SetPosition(position);
-}
 
 // ---- CommonDrag ----
 

@@ -5,17 +5,17 @@
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/Place.h"
+#include "board/PlaceGroup.h"
 #include "data/DinosaurTable.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/Boosts.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/World.h"
 #include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
-#include "ui/CanvasBottom.h"
 
 namespace dino {
 
@@ -23,13 +23,19 @@ using platform::Color;
 using platform::PointerEventData;
 using platform::Vec3;
 
-void Dinosaur::Awake() {
-    Boosts::SpeedUpSystem().RegisterCD(this);
+SceneContext* Dinosaur::Scene() const {
+    return Board ? Board->Context : nullptr;
 }
 
 void Dinosaur::OnDestroy() {
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
-    if (Boosts::HasInstance()) Boosts::SpeedUpSystem().UnRegisterCD(this);
+    LeaveTick();
+}
+
+void Dinosaur::LeaveTick() {
+    SceneContext* scene = Scene();
+    if (scene == nullptr) return;
+    scene->Updates->RemoveFromList(this);
+    scene->Boosts->speedUp().UnRegisterCD(this);
 }
 
 void Dinosaur::OnRunningChange(bool isRunning, CoolDownType type) {
@@ -45,7 +51,7 @@ bool Dinosaur::IsActive() const {
 
 void Dinosaur::OnPointerDown(PointerEventData& e) {
     DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnPointerDown(e); });
-    TutorialSystem::Instance().DisposeDragTip();
+    if (SceneContext* scene = Scene()) scene->Tutorial->DisposeDragTip();
 }
 
 void Dinosaur::OnBeginDrag(PointerEventData& e) {
@@ -68,9 +74,11 @@ void Dinosaur::OnPointerUp(PointerEventData& e) {
 
 void Dinosaur::TakeId(std::string_view id) {
     ID = std::string(id);
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    SceneContext& scene = *Scene();
+    PlayerDataSystem& data = *scene.Data;
     if (!data.HaveDinosaur(ID)) data.AddDinosaurHave(ID);
-    UpdateSystem::Instance().AddToList(this);
+    scene.Updates->AddToList(this);
+    scene.Boosts->speedUp().RegisterCD(this);
 }
 
 void Dinosaur::SetData(std::string_view id, bool isRun) {
@@ -84,8 +92,10 @@ void Dinosaur::TutorialSetData(std::string_view id, bool isRun) {
     TakeId(id);
     if (Place) Place->SetDinosaur(this, true);
     SetSprite(ID);
-    if (const auto* bottom = platform::World::Get().FindObjectOfType<CanvasBottom>())
-        TransformDinosaurAnimate->SetPosition(bottom->BuyButtonPos());
+    if (const SceneContext* scene = Scene(); scene && scene->PurchaseFrom) {
+        const platform::Vec2 from = scene->PurchaseFrom();
+        TransformDinosaurAnimate->SetPosition({from.x, from.y, 0});
+    }
     inLesson_ = true;
     SetState(isRun ? DinosaurState::RecoverRun : DinosaurState::MoveToPlace);
 }
@@ -103,29 +113,29 @@ void Dinosaur::SetDataBuyMin(std::string_view id) {
 }
 
 void Dinosaur::SetSprite(std::string_view id) {
+    SceneContext& scene = *Scene();
     if (AnimatorDinosaur) {
-        PoolSystem::Instance().Recover(&AnimatorDinosaur->gameObject());
+        scene.Pool->Recover(&AnimatorDinosaur->gameObject());
         AnimatorDinosaur = nullptr;
     }
     ChangeSpriteAlpha(0);
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    const DinosaurTable* table = scene.Resources->LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     const std::string& asset = table->Asset(id);
     if (asset.empty()) {
         platform::Log::Error("Dinosaur: the kind \"{}\" has no record; it has no picture", id);
         return;
     }
-    const platform::Sprite* still =
-        AtlasStation::Instance().GetSprite(Bundle::DinosaurSpriteAtlas, asset);
+    const platform::Sprite* still = scene.Atlas->GetSprite(Bundle::DinosaurSpriteAtlas, asset);
     SpriteRendererDinosaurL->SetSprite(still);
     SpriteRendererDinosaurR->SetSprite(still);
     TransformDinosaurAnimate->SetLocalPosition({});
-    AnimatorDinosaur = PoolSystem::Instance().Get<platform::Animator>(
+    AnimatorDinosaur = scene.Pool->Get<platform::Animator>(
         Bundle::DinosaurAnimate, asset, FileExtension::Template, TransformAnimateParent);
     if (AnimatorDinosaur == nullptr) return;
     AnimatorDinosaur->transform().SetLocalPosition({});
     AnimatorDinosaur->transform().SetLocalScale({1, 1, 1});
-    OnRunningChange(Boosts::SpeedUpSystem().IsRunning(), CoolDownType::SpeedUp);
+    OnRunningChange(scene.Boosts->speedUp().IsRunning(), CoolDownType::SpeedUp);
 }
 
 // ---- shared by the states ----
@@ -155,14 +165,15 @@ void Dinosaur::DragMove(const PointerEventData& e) {
 }
 
 bool Dinosaur::IsMaxDinosaur() const {
-    return PlayerDataSystem::Instance().IsMaxDinosaur(ID);
+    const SceneContext* scene = Scene();
+    return scene != nullptr && scene->Data->IsMaxDinosaur(ID);
 }
 
 void Dinosaur::MoveOut() {
     // The pool hands the object out again as a new dinosaur.
     inLesson_ = false;
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
-    PoolSystem::Instance().Recover(&gameObject());
+    LeaveTick();
+    if (SceneContext* scene = Scene()) scene->Pool->Recover(&gameObject());
 }
 
 }  // namespace dino

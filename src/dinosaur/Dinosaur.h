@@ -25,6 +25,7 @@ namespace dino {
 class DinosaurRun;
 class Place;
 class PlaceGroup;
+struct SceneContext;
 
 class Dinosaur : public platform::Behaviour,
                  public platform::IPointerHandler,
@@ -51,8 +52,9 @@ public:
     ::dino::DinosaurStateContext DinosaurStateContext{*this};
     platform::Vec2 MouseSpacing;
 
-    void Awake() override;
     void OnDestroy() override;
+    // What it works with: its board's context; null before a place took it.
+    SceneContext* Scene() const;
     // The speed-up: the figure animates at double speed while it runs.
     void OnRunningChange(bool isRunning, CoolDownType type) override;
 
@@ -108,8 +110,10 @@ public:
 private:
     bool inLesson_ = false;
 
-    // ID, the discovered list, the still pictures and the figure; joins the tick.
+    // ID, the discovered list, the still pictures and the figure; joins the tick and
+    // follows the speed-up.
     void TakeId(std::string_view id);
+    void LeaveTick();
 };
 
 }  // namespace dino

@@ -1,10 +1,12 @@
 #include "dinosaur/OnTrackStates.h"
 
+#include "actions/GameActions.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
 #include "dinosaur/BoardStates.h"
 #include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneContext.h"
 #include "dinosaur/SceneRefs.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Transform.h"
@@ -31,7 +33,7 @@ void DinosaurStateRecoverRun::SetDinosaurRun() {
         return;
     }
     const DinosaurRunSaveState& pose =
-        PlayerDataSystem::Instance().GetPlaceState(Dinosaur.Place->PlaceID).DinosaurRunSaveState;
+        Context(Dinosaur).Data->GetPlaceState(Dinosaur.Place->PlaceID).DinosaurRunSaveState;
     TakeRunner(runners->MoveInDinosaur(Dinosaur.ID, pose));
 }
 

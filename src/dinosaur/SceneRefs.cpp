@@ -1,10 +1,15 @@
 #include "dinosaur/SceneRefs.h"
 
+#include "actions/GameActions.h"
+#include "assets/FileExtension.h"
+#include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/PlaceGroup.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/IDinosaurState.h"
+#include "dinosaur/SceneContext.h"
+#include "platform/GameObject.h"
 #include "tutorial/TutorialSystem.h"
 
 namespace dino {
@@ -19,17 +24,32 @@ DinosaurRunGroup* dinosaur_scene::Runners(const Dinosaur& dinosaur) {
     return dinosaur.Board ? dinosaur.Board->Runners : nullptr;
 }
 
-TutorialSystem& dinosaur_scene::Tutorial() {
-    return TutorialSystem::Instance();
+SceneContext& dinosaur_scene::Context(const Dinosaur& dinosaur) {
+    return *dinosaur.Scene();
 }
 
-TutorialRules dinosaur_scene::Rules() {
-    return TutorialRules(TutorialSystem::Instance());
+GameActions& IDinosaurState::Actions() const {
+    return *dinosaur_scene::Context(Dinosaur).Actions;
 }
 
-std::string_view dinosaur_scene::NextKind(std::string_view id) {
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+TutorialSystem& IDinosaurState::Tutorial() const {
+    return *dinosaur_scene::Context(Dinosaur).Tutorial;
+}
+
+TutorialRules IDinosaurState::Rules() const {
+    return TutorialRules(Tutorial());
+}
+
+std::string_view IDinosaurState::NextKind(std::string_view id) const {
+    const DinosaurTable* table =
+        dinosaur_scene::Context(Dinosaur).Resources->LoadJson<DinosaurTable>();
     return table ? table->NextKind(id) : std::string_view();
+}
+
+void IDinosaurState::PlayParticle(std::string_view name, platform::Vec3 position) const {
+    platform::GameObject* effect = dinosaur_scene::Context(Dinosaur).Pool->GetInstance(
+        Bundle::Particle, name, FileExtension::Template, nullptr);
+    if (effect) effect->transform().SetPosition(position);
 }
 
 PlaceGroup* IDinosaurState::Board() const {

@@ -1,37 +1,21 @@
 #pragma once
-// The scene objects the dinosaur states talk to, reached through the dinosaur's board.
-#include <string_view>
-
-#include "actions/GameActions.h"
-#include "platform/Math.h"
-#include "tutorial/TutorialRules.h"
-
+// The scene objects the dinosaur states talk to, reached through the dinosaur's board:
+// its runners and sell area, and the context it was handed.
 namespace dino {
 
 class Dinosaur;
 class DinosaurRunGroup;
 class PlaceGroup;
 class SellGroup;
-class TutorialSystem;
+struct SceneContext;
 
 namespace dinosaur_scene {
 
 PlaceGroup* Board(const Dinosaur& dinosaur);
 SellGroup* Sell(const Dinosaur& dinosaur);
 DinosaurRunGroup* Runners(const Dinosaur& dinosaur);
-// Every change a dinosaur's drop decides goes through the game actions.
-inline GameActions& Actions() {
-    return GameActions::Instance();
-}
-
-TutorialSystem& Tutorial();
-// The kind a merge of id produces; empty when id is the last of its line or unknown.
-std::string_view NextKind(std::string_view id);
-// What the tutorial lets the player try now.
-TutorialRules Rules();
-
-// A pooled particle effect at a world position; it gives itself back when it stops.
-void PlayParticle(std::string_view name, platform::Vec3 position);
+// What the board was handed by the scene builder.
+SceneContext& Context(const Dinosaur& dinosaur);
 
 }  // namespace dinosaur_scene
 }  // namespace dino

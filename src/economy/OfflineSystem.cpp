@@ -13,7 +13,6 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "save/PlayerDataSystem.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -59,7 +58,7 @@ void OfflineSystem::SetOfflineValue() {
 }
 
 void OfflineSystem::MathOffline() {
-    if (!TutorialSystem::Instance().HasOffline()) return;
+    if (Due && !Due()) return;
     if (!IsEnough()) return;
     const int minutes = OfflineMinutes();
     const int paidMinutes = std::min(minutes, TimeLimit());

@@ -17,6 +17,8 @@ public:
     // a save of its own: the payment is stored whole, in one save).
     platform::Action<void(const BigNumber& amount, int minutes)> Pay;
     platform::Action<void(std::string_view id)> DropBox;
+    // Whether time away is paid yet (the owner asks the lessons); unset, it always is.
+    platform::Action<bool()> Due;
 
     int OFFLINE_TIME_MIN = 3;
     int OFFLINE_TIME_LIMIT = 240;

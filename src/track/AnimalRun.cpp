@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/PoolSystem.h"
+#include "dinosaur/SceneContext.h"
 #include "platform/Time.h"
 
 namespace dino {
@@ -92,8 +93,9 @@ void AnimalRun::SetRunEndPosition(DinosaurRunState piece) {
 }
 
 void AnimalRun::MoveOut() {
-    if (UpdateSystem::HasInstance()) UpdateSystem::Instance().RemoveFromList(this);
-    PoolSystem::Instance().Recover(&gameObject());
+    if (context_ == nullptr) return;
+    context_->Updates->RemoveFromList(this);
+    context_->Pool->Recover(&gameObject());
 }
 
 }  // namespace dino

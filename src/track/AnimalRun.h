@@ -12,6 +12,8 @@
 
 namespace dino {
 
+struct SceneContext;
+
 class AnimalRun : public platform::Behaviour, public IUpdate {
 public:
     AnimalRun() = default;
@@ -70,6 +72,8 @@ public:
 protected:
     // After each step on the oval, before the piece tests for its end.
     virtual void AfterStep() {}
+    // What it works with, handed on by whoever took it from the pool; null before that.
+    SceneContext* context_ = nullptr;
 
 private:
     platform::Vec2 RootXY() const { return rootTrans->position().XY(); }

@@ -9,15 +9,14 @@
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "data/ValueTable.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/Boosts.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
-#include "popups/PopupAdsProfit5X.h"
 #include "save/PlayerDataSystem.h"
 #include "track/MoneyEarn.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -28,8 +27,6 @@ void BonusObject::Awake() {
     rootTrans = &transform();
     rootObject = &gameObject();
     rootTrans->SetPosition(StartPosition);
-    if (const auto* table = ResourceStation::Instance().LoadJson<ValueTable>())
-        BonusObjectSpeed = table->BonusObjectSpeed();
 }
 
 Vec3 BonusObject::Translation() const {
@@ -60,12 +57,16 @@ void BonusObject::KeepFigureUpright() {
 }
 
 void BonusObject::Show() {
+    context_ = Board ? Board->Context : nullptr;
+    if (context_ == nullptr) return;
+    if (const auto* table = context_->Resources->LoadJson<ValueTable>())
+        BonusObjectSpeed = table->BonusObjectSpeed();
     MusicSystem::Instance().PlaySound(SoundName::BonusShow);
     ShowSmoke();
     IsRandom = false;
     SetState(LastState);
     trackPlanner.SetData(0, 0);
-    UpdateSystem::Instance().AddToList(this);
+    context_->Updates->AddToList(this);
     KeepFigureUpright();
     DisappearTimer.Dispose();
     DisappearTimer = platform::Scheduler::Get().Timer(
@@ -90,8 +91,8 @@ void BonusObject::RandomBonus() {
         RandomValue = platform::Random::Value();
         IsRandom = true;
     }
-    if (RandomValue < OfferChance && !Boosts::Profit5XSystem().IsRunning()) {
-        UIStation::Instance().AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
+    if (RandomValue < OfferChance && !context_->Boosts->profit5X().IsRunning()) {
+        if (context_->OfferProfitBoost) context_->OfferProfitBoost();
         MoveOut();
         return;
     }
@@ -111,18 +112,18 @@ float BonusObject::GetMultiple() {
 }
 
 void BonusObject::AddMoney() {
-    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    const auto* table = context_->Resources->LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     // Profit of a dinosaur with no record reads 0.
-    BigNumber amount = table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur());
-    if (Boosts::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
+    BigNumber amount = table->Profit(context_->Data->GetMaxDinosaur());
+    if (context_->Boosts->speedUp().IsRunning()) amount *= SpeedUpFactor;
     amount *= ProfitMagnification;
     amount *= BigNumber::FromFloat(GetMultiple());
     amount = std::move(amount).Round();
-    GameActions::Instance().CollectReward(RewardKind::BonusRunner, amount);
-    if (auto* money = PoolSystem::Instance().Get<MoneyEarn>(
-            Bundle::Game, "MoneyEarn", FileExtension::Template, EffectParent()))
-        money->Show(rootTrans->position(), amount);
+    context_->Actions->CollectReward(RewardKind::BonusRunner, amount);
+    if (auto* money = context_->Pool->Get<MoneyEarn>(Bundle::Game, "MoneyEarn",
+                                                     FileExtension::Template, EffectParent()))
+        money->Show(*context_->Pool, rootTrans->position(), amount);
 }
 
 platform::Transform* BonusObject::EffectParent() const {
@@ -130,13 +131,13 @@ platform::Transform* BonusObject::EffectParent() const {
 }
 
 void BonusObject::ShowSmoke() {
-    if (auto* smoke = PoolSystem::Instance().Get<platform::ParticleSystem>(
+    if (auto* smoke = context_->Pool->Get<platform::ParticleSystem>(
             Bundle::Particle, "ParticleSmoke", FileExtension::Template, EffectParent()))
         smoke->transform().SetPosition(rootTrans->position());
 }
 
 void BonusObject::ShowBonusMoney() {
-    if (auto* coins = PoolSystem::Instance().Get<platform::ParticleSystem>(
+    if (auto* coins = context_->Pool->Get<platform::ParticleSystem>(
             Bundle::Particle, "ParticleEarn", FileExtension::Template, EffectParent()))
         coins->transform().SetPosition(rootTrans->position());
 }

@@ -21,7 +21,7 @@ constexpr float FigureScale = 0.95f;
 constexpr Vec2 TapSize{1.5f, 1.5f};
 constexpr Vec2 TapOffset{0, 0.65f};
 
-GameObject& BuildBonusObject(Transform* parent) {
+GameObject& BuildBonusObject(AtlasStation& atlas, Transform* parent) {
     GameObject& o = GameObject::Create("BonusObject", parent);
     auto& collider = o.AddComponent<BoxCollider2D>();
     collider.SetTrigger(true);
@@ -32,7 +32,6 @@ GameObject& BuildBonusObject(Transform* parent) {
     figure.transform().SetLocalScale({FigureScale, FigureScale, 1});
     auto& renderer = figure.AddComponent<SpriteRenderer>();
     renderer.SetSortingLayer(SortingLayer::Bonus);
-    AtlasStation& atlas = AtlasStation::Instance();
     const Sprite* first = atlas.GetSprite(Bundle::PropsAtlas, "BonusObject_Run1");
     const Sprite* second = atlas.GetSprite(Bundle::PropsAtlas, "BonusObject_Run2");
     renderer.SetSprite(first);
@@ -48,8 +47,10 @@ GameObject& BuildBonusObject(Transform* parent) {
 
 }  // namespace
 
-void RegisterBonusObjectTemplate(ResourceStation& station) {
-    station.RegisterTemplate(Bundle::Game, "BonusObject", BuildBonusObject);
+void RegisterBonusObjectTemplate(ResourceStation& station, AtlasStation& atlas) {
+    station.RegisterTemplate(
+        Bundle::Game, "BonusObject",
+        [&atlas](Transform* parent) -> GameObject& { return BuildBonusObject(atlas, parent); });
 }
 
 }  // namespace dino

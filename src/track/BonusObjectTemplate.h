@@ -3,8 +3,10 @@
 // its running frames, the collider that takes taps, and the runner itself.
 namespace dino {
 
+class AtlasStation;
 class ResourceStation;
 
-void RegisterBonusObjectTemplate(ResourceStation& station);
+// The pictures come from atlas.
+void RegisterBonusObjectTemplate(ResourceStation& station, AtlasStation& atlas);
 
 }  // namespace dino

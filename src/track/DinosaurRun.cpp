@@ -8,6 +8,7 @@
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/Boosts.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
@@ -22,16 +23,17 @@ namespace dino {
 using platform::Time;
 using platform::Vec3;
 
-void DinosaurRun::Awake() {
-    Boosts::SpeedUpSystem().RegisterCD(this);
+void DinosaurRun::SetGroup(DinosaurRunGroup* group) {
+    group_ = group;
+    context_ = group ? group->Context : nullptr;
 }
 
 void DinosaurRun::OnDestroy() {
-    if (Boosts::HasInstance()) Boosts::SpeedUpSystem().UnRegisterCD(this);
+    if (context_) context_->Boosts->speedUp().UnRegisterCD(this);
 }
 
-bool DinosaurRun::IsSpeedUp() {
-    return Boosts::SpeedUpSystem().IsRunning();
+bool DinosaurRun::IsSpeedUp() const {
+    return context_ && context_->Boosts->speedUp().IsRunning();
 }
 
 Vec3 DinosaurRun::Translation() const {
@@ -86,9 +88,10 @@ void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
     ID = id;
     // A runner from the pool may still be in a burst of its last run.
     clickBurst_.Dispose();
+    context_->Boosts->speedUp().RegisterCD(this);
     SetSpeedUp(IsSpeedUp());
 
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    const DinosaurTable* table = context_->Resources->LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     RealSpeed = table->Speed(ID);
     MoveStartSpeed = 1;
@@ -106,7 +109,7 @@ void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
     }
     SetSprite(ID);
     SetState(state);
-    UpdateSystem::Instance().AddToList(this);
+    context_->Updates->AddToList(this);
 
     NowTrailColor = group_ ? group_->TrailColors.Take() : std::string(TrailColors::None);
     if (TrailRendererSpeed != nullptr) {
@@ -117,14 +120,14 @@ void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
 }
 
 void DinosaurRun::SetSprite(const std::string& id) {
-    PoolSystem& pool = PoolSystem::Instance();
+    PoolSystem& pool = *context_->Pool;
     if (AnimatorDinosaurRun != nullptr) {
         pool.Recover(AnimatorDinosaurRun);
         AnimatorDinosaurRun = nullptr;
         figureRenderer_ = nullptr;
         figureAnimator_ = nullptr;
     }
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    const DinosaurTable* table = context_->Resources->LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     const std::string& asset = table->Asset(id);
     if (asset.empty()) return;
@@ -157,7 +160,7 @@ void DinosaurRun::ShowTrail(bool show) {
 }
 
 void DinosaurRun::OnPointerDown(platform::PointerEventData&) {
-    GameActions::Instance().TapRunner(*this);
+    context_->Actions->TapRunner(*this);
     clickBurst_.Dispose();
     StartClickBurst();
 }
@@ -183,7 +186,7 @@ void DinosaurRun::OnTriggerEnter2D(platform::BoxCollider2D& other) {
 }
 
 void DinosaurRun::GetProfit() {
-    const BigNumber& amount = GameActions::Instance().PayLap(*this);
+    const BigNumber& amount = context_->Actions->PayLap(*this);
     if (group_ != nullptr) group_->ShowLapMoney(rootTrans->position().x, amount);
 }
 
@@ -196,6 +199,7 @@ void DinosaurRun::MoveOut() {
         if (group_) group_->TrailColors.Give(NowTrailColor);
         NowTrailColor.clear();
     }
+    if (context_) context_->Boosts->speedUp().UnRegisterCD(this);
     AnimalRun::MoveOut();
 }
 

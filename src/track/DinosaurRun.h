@@ -30,7 +30,6 @@ public:
     static constexpr float TipCheckDelay = 1.0f;
     static constexpr float ClickSpeedUpTime = 1.0f;
 
-    void Awake() override;
     void OnDestroy() override;
 
     // Set by the object template.
@@ -71,7 +70,8 @@ public:
     void GetProfit();
 
     DinosaurRunGroup* group() const { return group_; }
-    void SetGroup(DinosaurRunGroup* group) { group_ = group; }
+    // The group that took it from the pool, and with it the group's context.
+    void SetGroup(DinosaurRunGroup* group);
 
 private:
     // The figure stands upright and faces the way it runs, whatever the root's turn.
@@ -79,7 +79,7 @@ private:
     void StartClickBurst();
     void EndClickBurst();
     void ShowTrail(bool show);
-    static bool IsSpeedUp();
+    bool IsSpeedUp() const;
 
     DinosaurRunGroup* group_ = nullptr;
     platform::SpriteRenderer* figureRenderer_ = nullptr;

@@ -8,6 +8,7 @@
 #include "board/BackgroundSystem.h"
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/BoxCollider2D.h"
@@ -31,25 +32,25 @@ constexpr std::array<FeatureDeco, 8> Decorations = {
 };
 }  // namespace
 
-void DinosaurRunGroup::Awake() {
-    Boosts::SpeedUpSystem().RegisterCD(this);
-    Boosts::Profit5XSystem().RegisterCD(this);
-    ValueSystem::Instance().RegisterLevel(this);
+void DinosaurRunGroup::SetContext(SceneContext& context) {
+    Context = &context;
+    context.Boosts->speedUp().RegisterCD(this);
+    context.Boosts->profit5X().RegisterCD(this);
+    context.Values->RegisterLevel(this);
     // Every runner and the bonus runner may reach the goal together, each with its coins
     // and its floating money.
     constexpr int Arrivals = MaxRunPlaceLevel + 1;
     transform().ReserveChildren(4 * Arrivals);
-    PoolSystem& pool = PoolSystem::Instance();
+    PoolSystem& pool = *context.Pool;
     pool.Prewarm(Bundle::Particle, "ParticleEarn", Arrivals);
     pool.Prewarm(Bundle::Game, "MoneyEarn", Arrivals);
 }
 
 void DinosaurRunGroup::OnDestroy() {
-    if (Boosts::HasInstance()) {
-        Boosts::SpeedUpSystem().UnRegisterCD(this);
-        Boosts::Profit5XSystem().UnRegisterCD(this);
-    }
-    if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
+    if (Context == nullptr) return;
+    Context->Boosts->speedUp().UnRegisterCD(this);
+    Context->Boosts->profit5X().UnRegisterCD(this);
+    Context->Values->UnRegisterLevel(this);
 }
 
 void DinosaurRunGroup::OnRunningChange(bool, CoolDownType) {
@@ -109,8 +110,8 @@ bool DinosaurRunGroup::StartIsClear(const DinosaurRun& runner) const {
 }
 
 DinosaurRun* DinosaurRunGroup::TakeRunner(Vec3 position, float angleZ) {
-    DinosaurRun* runner = PoolSystem::Instance().Get<DinosaurRun>(
-        Bundle::Game, "DinosaurRun", FileExtension::Template, &transform());
+    DinosaurRun* runner = Context->Pool->Get<DinosaurRun>(Bundle::Game, "DinosaurRun",
+                                                          FileExtension::Template, &transform());
     if (runner == nullptr) return nullptr;
     runner->SetGroup(this);
     runner->transform().SetPosition(position);
@@ -182,7 +183,7 @@ Vec3 DinosaurRunGroup::GoalPos() const {
 }
 
 void DinosaurRunGroup::ShowLapMoney(float runnerX, const BigNumber& amount) {
-    PoolSystem& pool = PoolSystem::Instance();
+    PoolSystem& pool = *Context->Pool;
     const Vec3 goal = GoalPos();
     // The coins play as the pooled effect becomes active.
     if (auto* coins = pool.Get<platform::ParticleSystem>(Bundle::Particle, "ParticleEarn",
@@ -190,23 +191,23 @@ void DinosaurRunGroup::ShowLapMoney(float runnerX, const BigNumber& amount) {
         coins->transform().SetPosition(goal);
     if (auto* money =
             pool.Get<MoneyEarn>(Bundle::Game, "MoneyEarn", FileExtension::Template, &transform()))
-        money->Show({runnerX, goal.y, 0}, amount);
+        money->Show(pool, {runnerX, goal.y, 0}, amount);
 }
 
 void DinosaurRunGroup::UpdateMoneyPer() {
-    ValueSystem& values = ValueSystem::Instance();
+    ValueSystem& values = *Context->Values;
     if (DinosaurRuns.empty()) {
         values.SetMoneyPer(BigNumber(0));
         return;
     }
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    const DinosaurTable* table = Context->Resources->LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     BigNumber sum;
     for (const DinosaurRun* runner : DinosaurRuns)
         sum += LapEarnings::ProfitPerSecond(table->Profit(runner->ID), table->Speed(runner->ID));
     values.SetMoneyPer(
-        LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), Boosts::SpeedUpSystem().IsRunning(),
-                                    Boosts::Profit5XSystem().IsRunning(), Deco_Magnification()));
+        LapEarnings::MoneyPerSecond(sum, IsBonusProfit(), Context->Boosts->speedUp().IsRunning(),
+                                    Context->Boosts->profit5X().IsRunning(), Deco_Magnification()));
 }
 
 void DinosaurRunGroup::NotifyHaveDinosaurRun() {

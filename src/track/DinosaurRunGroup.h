@@ -26,6 +26,7 @@ namespace dino {
 
 class BackgroundSystem;
 class DinosaurRun;
+struct SceneContext;
 
 class DinosaurRunGroup : public platform::Behaviour,
                          public ILevelObserver,
@@ -45,6 +46,8 @@ public:
     platform::ParticleSystem* ParticleFull = nullptr;
     platform::WorldText* TextRunCount = nullptr;
     BackgroundSystem* Background = nullptr;
+    // What the group and its runners work with (SetContext).
+    SceneContext* Context = nullptr;
 
     std::vector<DinosaurRun*> DinosaurRuns;
     // Handed to the runners as they join and taken back as they leave.
@@ -59,7 +62,9 @@ public:
     // No other runner of the runner's lane is within StartGap of where it enters the track.
     bool StartIsClear(const DinosaurRun& runner) const;
 
-    void Awake() override;
+    // Handed once by the scene builder, right after the group is made: it follows the
+    // boosts and the level from then on and makes the lap effects ahead.
+    void SetContext(SceneContext& context);
     void OnDestroy() override;
 
     void OnLevelChange(int level) override;

@@ -27,7 +27,8 @@ Vec3 MoneyEarn::ShowPosition(Vec3 pos, Vec2 size, Vec2 fieldMin, Vec2 fieldMax) 
     return {x, y, 0};
 }
 
-void MoneyEarn::Show(Vec3 pos, const BigNumber& money) {
+void MoneyEarn::Show(PoolSystem& pool, Vec3 pos, const BigNumber& money) {
+    pool_ = &pool;
     TweenSystem& tweens = TweenSystem::Get();
     tweens.Kill(gameObject());
     // Built in a kept buffer: a lap shows one of these every few frames.
@@ -54,7 +55,7 @@ void MoneyEarn::Fade() {
     TweenSystem::Get()
         .To(gameObject(), label->color().a, 0, FadeTime,
             [label](float a) { label->SetColor(Common::SetColorAlpha(TextColor, a)); })
-        .OnComplete([this] { PoolSystem::Instance().Recover(&gameObject()); });
+        .OnComplete([this] { pool_->Recover(&gameObject()); });
 }
 
 }  // namespace dino

@@ -12,6 +12,8 @@
 
 namespace dino {
 
+class PoolSystem;
+
 class MoneyEarn : public platform::Behaviour {
 public:
     MoneyEarn() { text_.reserve(platform::WorldText::KeptChars); }
@@ -29,7 +31,8 @@ public:
     platform::Transform* TransformRoot = nullptr;
     platform::WorldText* TextMoney = nullptr;
 
-    void Show(platform::Vec3 pos, const BigNumber& money);
+    // pool: where it came from and goes back to once it has faded.
+    void Show(PoolSystem& pool, platform::Vec3 pos, const BigNumber& money);
     // Where a text of size (world units) asked for at pos starts its rise, so that it stays
     // inside the field from fieldMin to fieldMax (its lower left and upper right corners)
     // all the way up: moved in from an edge it would cross, centred on a field too narrow.
@@ -38,6 +41,7 @@ public:
 
 private:
     std::string text_;
+    PoolSystem* pool_ = nullptr;
     void Fade();
 };
 

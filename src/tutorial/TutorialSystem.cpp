@@ -12,16 +12,15 @@
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/ValueSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "platform/World.h"
 #include "save/PlayerData.h"
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
 #include "tutorial/FingerClick.h"
-#include "ui/CanvasMain.h"
 
 namespace dino {
 
@@ -59,6 +58,9 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
 
 }  // namespace
 
+SceneContext* TutorialSystem::Scene() const {
+    return board_ ? board_->Context : nullptr;
+}
 SellGroup* TutorialSystem::Sell() const {
     return board_ ? board_->Sell : nullptr;
 }
@@ -154,7 +156,7 @@ void TutorialSystem::TouchTip(FeatureTip tip) {
     if (HadTip(tip)) return;
     featureTip = featureTip | tip;
     Log::Error("TouchTip({0}) : {1}", ToString(tip), ToString(featureTip));
-    PlayerDataSystem::Instance().SetTip(featureTip);
+    if (savedGame_) savedGame_->SetTip(featureTip);
     tipSequence.erase(tip);
     pollingTips.erase(tip);
 
@@ -201,7 +203,9 @@ void TutorialSystem::TouchCurrTip(FeatureTip tip) {
 }
 
 void TutorialSystem::CheckNewDinosaurTip(std::string_view id) {
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    const SceneContext* scene = Scene();
+    if (scene == nullptr) return;
+    const DinosaurTable* table = scene->Resources->LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     switch (table->Level(id)) {
         case 4:
@@ -239,7 +243,8 @@ void TutorialSystem::CheckTipReward() {
 }
 
 void TutorialSystem::RefreshMainButtons() {
-    if (auto* main = platform::World::Get().FindObjectOfType<CanvasMain>()) main->ActiveButtons();
+    if (const SceneContext* scene = Scene(); scene && scene->RefreshMainButtons)
+        scene->RefreshMainButtons();
 }
 
 // ---- the finger ----
@@ -275,8 +280,10 @@ void TutorialSystem::SetFinger(bool show, std::optional<Vec3> pos) {
 
 void TutorialSystem::CheckFinger() {
     if (finger_) return;
-    finger_ = ResourceStation::Instance().Load<FingerClick>(Bundle::Tutorial, "FingerClick",
-                                                            FileExtension::Template, nullptr);
+    const SceneContext* scene = Scene();
+    if (scene == nullptr) return;  // no game scene to point in
+    finger_ = scene->Resources->Load<FingerClick>(Bundle::Tutorial, "FingerClick",
+                                                  FileExtension::Template, nullptr);
     if (finger_ == nullptr) {
         Log::Error("The tutorial finger \"FingerClick\" could not be loaded; no tip is pointed at");
         return;
@@ -364,9 +371,9 @@ platform::Routine TutorialSystem::FingerMoving(Vec3 start, Vec3 end, FeatureTip 
 // ---- the idle hint for two runners ----
 
 void TutorialSystem::CheckCountDownIdleToTip() {
-    if (ValueSystem::Instance().Level() <= 1 || cdIng != IDLE_CD) return;
     PlaceGroup* board = Board();
-    if (board == nullptr) return;
+    const SceneContext* scene = Scene();
+    if (scene == nullptr || scene->Values->Level() <= 1 || cdIng != IDLE_CD) return;
     cdIng = IDLE_CD;
     idleCountdown_ = platform::Scheduler::Get().Start(CountDownIdle(), "Tutorial.IdleCountdown",
                                                       &board->gameObject());

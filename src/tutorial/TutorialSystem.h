@@ -22,7 +22,9 @@ class DinosaurCloner;
 class DinosaurRunGroup;
 class FingerClick;
 class PlaceGroup;
+class PlayerDataSystem;
 class SellGroup;
+struct SceneContext;
 
 class TutorialSystem : public Singleton<TutorialSystem>, public IPlayerDataObserver {
 public:
@@ -43,7 +45,11 @@ public:
 
     // The game scene's board (and through it the sell area, the track and the cloner)
     // that the tips point at: set by the scene builder, cleared as the scene ends.
+    // The finger, the tables, the level and the main screen's buttons come from the
+    // board's context.
     void SetBoard(PlaceGroup* board) { board_ = board; }
+    // Where the tips done are written: the saved game this system observes.
+    void SetSavedGame(PlayerDataSystem* savedGame) { savedGame_ = savedGame; }
 
     // ---- the saved game ----
     void OnLoaded(const PlayerData& playerData) override { Initialize(playerData); }
@@ -86,6 +92,7 @@ public:
 
 private:
     PlaceGroup* Board() const { return board_; }
+    SceneContext* Scene() const;
     SellGroup* Sell() const;
     DinosaurRunGroup* Runners() const;
     DinosaurCloner* Cloner() const;
@@ -116,6 +123,7 @@ private:
 
     FingerClick* finger_ = nullptr;
     PlaceGroup* board_ = nullptr;
+    PlayerDataSystem* savedGame_ = nullptr;
     platform::Disposable pendingShow_;
     platform::Disposable trackAnimation_;
     platform::Disposable mergeAnimation_;

@@ -4,6 +4,7 @@
 #include "assets/MusicSystem.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "core/DpiSystem.h"
 #include "economy/ValueSystem.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -18,7 +19,6 @@
 #include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
-#include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {

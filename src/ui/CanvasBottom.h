@@ -2,10 +2,10 @@
 // The bottom of the main screen: the buy button with its price and the shop button.
 
 #include "core/BigNumber.h"
+#include "core/Dpi.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "ui/Dpi.h"
 #include "ui/GameSettings.h"
 
 namespace dino::platform {

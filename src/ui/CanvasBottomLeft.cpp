@@ -4,6 +4,7 @@
 #include "assets/MusicSystem.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "core/DpiSystem.h"
 #include "economy/Boosts.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Button.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The bottom left of the main screen: the speed-up button and its remaining time.
+#include "core/Dpi.h"
 #include "economy/CoolDownObservers.h"
 #include "platform/Component.h"
 #include "ui/CountDownText.h"
-#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;

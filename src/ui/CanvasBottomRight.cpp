@@ -3,13 +3,13 @@
 #include "assets/MusicSystem.h"
 #include "board/DecorationGifts.h"
 #include "board/PlaceGroup.h"
+#include "core/DpiSystem.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "popups/PopupAlbum.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
-#include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {

@@ -1,7 +1,7 @@
 #pragma once
 // The bottom right of the main screen: the album button, its glow and its mark.
+#include "core/Dpi.h"
 #include "platform/Component.h"
-#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Button;

@@ -1,13 +1,13 @@
 #include "ui/CanvasMain.h"
 
 #include "board/SellGroup.h"
+#include "core/DpiSystem.h"
 #include "platform/Canvas.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomLeft.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/CanvasTopRight.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 

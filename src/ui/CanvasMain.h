@@ -1,7 +1,7 @@
 #pragma once
 // The main screen: one canvas over the play field with its six areas.
+#include "core/Dpi.h"
 #include "platform/Component.h"
-#include "ui/Dpi.h"
 
 namespace dino::platform {
 class CanvasScaler;

@@ -4,6 +4,7 @@
 
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
+#include "core/DpiSystem.h"
 #include "data/LocalizationTable.h"
 #include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
@@ -11,7 +12,6 @@
 #include "platform/ParticleSystem.h"
 #include "platform/ui/RichText.h"
 #include "ui/DpiPlacement.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 

@@ -3,11 +3,11 @@
 // its time left.
 #include <string_view>
 
+#include "core/Dpi.h"
 #include "economy/CoolDownObservers.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "ui/CountDownText.h"
-#include "ui/Dpi.h"
 #include "ui/GameSettings.h"
 
 namespace dino::platform {

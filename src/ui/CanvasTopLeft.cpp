@@ -4,13 +4,13 @@
 
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
+#include "core/DpiSystem.h"
 #include "data/ExpTable.h"
 #include "economy/ValueSystem.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "ui/DpiPlacement.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 

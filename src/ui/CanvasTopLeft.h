@@ -1,9 +1,9 @@
 #pragma once
 // The top left of the main screen: the player level and the experience bar.
+#include "core/Dpi.h"
 #include "economy/ValueObservers.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
-#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Animator;

@@ -2,11 +2,11 @@
 
 #include "assets/MusicSystem.h"
 #include "board/PlaceGroup.h"
+#include "core/DpiSystem.h"
 #include "platform/ui/Button.h"
 #include "popups/PopupOption.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
-#include "ui/DpiSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {

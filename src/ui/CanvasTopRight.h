@@ -1,7 +1,7 @@
 #pragma once
 // The top right of the main screen: the options button.
+#include "core/Dpi.h"
 #include "platform/Component.h"
-#include "ui/Dpi.h"
 
 namespace dino::platform {
 class Button;

@@ -1,7 +1,7 @@
 #include "ui/UIStation.h"
 
+#include "core/DpiSystem.h"
 #include "platform/Canvas.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "assets/ResourceStation.h"
+#include "core/Dpi.h"
 #include "core/SceneSingleton.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
-#include "ui/Dpi.h"
 #include "ui/GUIBase.h"
 #include "ui/UIAttribute.h"
 #include "ui/UiLineUp.h"

@@ -11,6 +11,7 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
+#include "core/DpiSystem.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -20,7 +21,6 @@
 #include "support/SavedGames.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasMain.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 namespace {

@@ -2,6 +2,7 @@
 // software renderer, against its reference.
 #include <gtest/gtest.h>
 
+#include "app/GameSystem.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "support/GameHarness.h"
@@ -27,6 +28,7 @@ TEST(BonusScreenshot, TheBonusRunnerOnTheTrack) {
     auto* bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
                                                           FileExtension::Template, nullptr);
     ASSERT_NE(bonus, nullptr);
+    bonus->Board = GameSystem::Instance().scene().board;  // as the cloner sends it
     bonus->Show();
     game.Seconds(1.2);  // past the smoke of its arrival
     ASSERT_TRUE(bonus->gameObject().activeSelf());

@@ -300,10 +300,11 @@ TEST(TrackRun, FloatingMoneyStaysOnTheScreenAllTheWayUpAtEveryShape) {
               std::tuple{"at the right edge", Vec3{-corner.x, group.GoalPos().y, 0}, late},
               std::tuple{"near the top", Vec3{0, corner.y - 0.5f, 0}, BigNumber(78720)}}) {
             SCOPED_TRACE(shape + " " + where);
-            auto* money = PoolSystem::Instance().Get<MoneyEarn>(
-                Bundle::Game, "MoneyEarn", FileExtension::Template, &group.transform());
+            PoolSystem& pool = PoolSystem::Instance();
+            auto* money = pool.Get<MoneyEarn>(Bundle::Game, "MoneyEarn", FileExtension::Template,
+                                              &group.transform());
             ASSERT_NE(money, nullptr);
-            money->Show(asked, amount);
+            money->Show(pool, asked, amount);
             const platform::Transform* label = money->TextMoney->transform().Find("Label");
             ASSERT_NE(label, nullptr);
             for (int frame = 3; frame <= 36; frame += 3) {

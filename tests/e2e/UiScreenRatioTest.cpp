@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSystem.h"
+#include "core/DpiSystem.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/RectTransform.h"
@@ -11,7 +12,6 @@
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasMain.h"
 #include "ui/CanvasTop.h"
-#include "ui/DpiSystem.h"
 
 namespace dino {
 namespace {

@@ -27,6 +27,7 @@ protected:
         EngineFixture::SetUp();
         PlayerDataSystem::Instance().SetTipReporter(
             [this](FeatureTip tips) { saved.push_back(tips); });
+        TutorialSystem::Instance().SetSavedGame(&PlayerDataSystem::Instance());
     }
     TutorialSystem& Load(FeatureTip tips) {
         PlayerData data;

@@ -1,4 +1,4 @@
-#include "ui/DpiSystem.h"
+#include "core/DpiSystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "core/Dpi.h"
 #include "core/Singleton.h"
-#include "ui/Dpi.h"
 
 namespace dino {
 
