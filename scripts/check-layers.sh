@@ -18,6 +18,8 @@ LAYERS=(
     "tutorial"
     "ui popups"
     "reactions"
+    # The rules played without the views; the bot's choices, shared with the full game.
+    "simulation"
     "app autoplay"
 )
 
