@@ -110,15 +110,20 @@ float BonusObject::GetMultiple() {
     return randomAdd[static_cast<size_t>(index)];
 }
 
+BigNumber BonusObject::Pay(const BigNumber& highestProfit, bool speedUp, float multiple) {
+    BigNumber amount = highestProfit;
+    if (speedUp) amount *= SpeedUpFactor;
+    amount *= ProfitMagnification;
+    amount *= BigNumber::FromFloat(multiple);
+    return std::move(amount).Round();
+}
+
 void BonusObject::AddMoney() {
     const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     // Profit of a dinosaur with no record reads 0.
-    BigNumber amount = table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur());
-    if (Boosts::SpeedUpSystem().IsRunning()) amount *= SpeedUpFactor;
-    amount *= ProfitMagnification;
-    amount *= BigNumber::FromFloat(GetMultiple());
-    amount = std::move(amount).Round();
+    const BigNumber amount = Pay(table->Profit(PlayerDataSystem::Instance().GetMaxDinosaur()),
+                                 Boosts::SpeedUpSystem().IsRunning(), GetMultiple());
     GameActions::Instance().CollectReward(RewardKind::BonusRunner, amount);
     if (auto* money = PoolSystem::Instance().Get<MoneyEarn>(
             Bundle::Game, "MoneyEarn", FileExtension::Template, EffectParent()))
