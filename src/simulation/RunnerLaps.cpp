@@ -12,9 +12,23 @@ namespace {
 constexpr int64_t Never = std::numeric_limits<int64_t>::max() / 4;
 }
 
+void RunnerLaps::MeasurePieces() {
+    for (size_t i = 0; i < pieceFrames_.size(); ++i)
+        pieceFrames_[i] =
+            LapTiming::PieceFrames(static_cast<Piece>(i), speed_, power_, FrameSeconds);
+}
+
+// A piece run at one power takes its measured frames; one begun at another power what
+// is left of its length.
+int RunnerLaps::FramesLeft(const Position& p) const {
+    if (p.covered <= 0) return pieceFrames_[static_cast<size_t>(p.piece)] - p.frames;
+    return LapTiming::FramesToCover(LapTiming::Length(p.piece) - Done(p), StepOf(p.piece));
+}
+
 void RunnerLaps::Start(int64_t at, float walkDistance, float speed, float power) {
     speed_ = speed;
     power_ = power;
+    MeasurePieces();
     anchor_ = Position{.frame = at, .walking = walkDistance > 0, .walkLeft = walkDistance};
     Plan(at);
 }
@@ -22,7 +36,10 @@ void RunnerLaps::Start(int64_t at, float walkDistance, float speed, float power)
 void RunnerLaps::SetPower(int64_t at, float power) {
     if (power == power_) return;
     anchor_ = Advance(anchor_, at);
+    anchor_.covered = Done(anchor_);
+    anchor_.frames = 0;
     power_ = power;
+    MeasurePieces();
     // A lap already crossed is paid as planned.
     if (nextPay_ - PayDelayFrames < at) return;
     Plan(at);
@@ -67,17 +84,18 @@ RunnerLaps::Position RunnerLaps::Advance(Position p, int64_t at) const {
             p.walking = false;
             p.piece = Piece::UpperCircle;
             p.covered = 0;
+            p.frames = 0;
         }
     }
     while (p.frame < at) {
-        const float step = StepOf(p.piece);
-        const int n = LapTiming::FramesToCover(LapTiming::Length(p.piece) - p.covered, step);
+        const int n = FramesLeft(p);
         if (p.frame + n <= at) {
             p.frame += n;
             p.piece = LapTiming::Next(p.piece);
             p.covered = 0;
+            p.frames = 0;
         } else {
-            p.covered += static_cast<float>(at - p.frame) * step;
+            p.frames += static_cast<int>(at - p.frame);
             p.frame = at;
         }
     }
@@ -93,13 +111,12 @@ int64_t RunnerLaps::NextCrossing(Position p) const {
     }
     for (int guard = 0; guard < 8; ++guard) {
         const float step = StepOf(p.piece);
-        if (p.piece == Piece::StraightDown && p.covered <= LapTiming::GoalEntry) {
+        if (p.piece == Piece::StraightDown && Done(p) <= LapTiming::GoalEntry) {
             const auto m =
-                static_cast<int64_t>(std::floor((LapTiming::GoalEntry - p.covered) / step));
+                static_cast<int64_t>(std::floor((LapTiming::GoalEntry - Done(p)) / step));
             return p.frame + m;
         }
-        p = Advance(
-            p, p.frame + LapTiming::FramesToCover(LapTiming::Length(p.piece) - p.covered, step));
+        p = Advance(p, p.frame + FramesLeft(p));
     }
     return Never;
 }

@@ -4,6 +4,7 @@
 // the frames track/LapTiming gives for it at the runner's speed and the boost's power.
 // A lap is paid PayDelayFrames after the runner's body reaches the goal: the goal's
 // contact shows at the next fixed step, and the pay follows DinosaurRun::GoalDelay later.
+#include <array>
 #include <cstdint>
 
 #include "track/LapTiming.h"
@@ -32,7 +33,10 @@ private:
         float walkLeft = 0;
         float walkSpeed = 1;
         LapTiming::Piece piece = LapTiming::Piece::UpperCircle;
+        // Of the piece: the length run at an earlier power, and the frames run since at
+        // the current one.
         float covered = 0;
+        int frames = 0;
     };
     // Moved on to the start of frame at, at the current power.
     Position Advance(Position p, int64_t at) const;
@@ -42,10 +46,17 @@ private:
         return LapTiming::Step(piece, speed_, power_, FrameSeconds);
     }
     void Plan(int64_t from);
+    // The frames of each whole piece at the current speed and power.
+    void MeasurePieces();
+    int FramesLeft(const Position& p) const;
+    float Done(const Position& p) const {
+        return p.covered + static_cast<float>(p.frames) * StepOf(p.piece);
+    }
 
     Position anchor_;
     float speed_ = 1;
     float power_ = 1;
+    std::array<int, static_cast<size_t>(LapTiming::Piece::Count)> pieceFrames_{};
     int64_t crossing_ = 0;
     int64_t nextPay_ = 0;
 };

@@ -7,11 +7,13 @@
 #include "actions/GameRules.h"
 #include "assets/ResourceStation.h"
 #include "board/DinosaurClonerStates.h"
+#include "core/Common.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
 #include "data/ShopTable.h"
 #include "data/ValueTable.h"
+#include "economy/OfflineSystem.h"
 #include "model/GameModel.h"
 #include "model/GameTables.h"
 #include "platform/Log.h"
@@ -46,10 +48,10 @@ float WalkDistance(platform::Vec2 drop) {
 
 }  // namespace
 
-// A popup the simulated player answers: the level-up offers its reward again for an
-// advertisement; the new kind's popup only closes.
+// A popup the simulated player answers: the level-up and the offline pay offer their
+// reward again for an advertisement; the new kind's popup only closes.
 struct Popup {
-    bool levelUp = false;
+    bool offersAgain = false;
     BigNumber reward;
 };
 
@@ -79,10 +81,37 @@ struct Simulation::Impl {
         const std::string& next = tables.Dinosaurs->Next(kind);
         return !next.empty() && next != DinosaurTable::NoNext;
     }
+
+    // What the tables say of the kind on each place and what the buy button sells, kept
+    // while they stay: a bot looks five times a second.
+    struct KindFacts {
+        std::string kind;
+        int level = 0;
+        bool canMerge = false;
+    };
+    mutable std::array<KindFacts, MaxPlaceCount> placeFacts;
+    mutable std::string buyFor = "\n";  // the highest kind the buy kind was asked for
+    mutable std::string buyKind;
+
+    const KindFacts& Facts(int place, const std::string& kind) const {
+        KindFacts& f = placeFacts[static_cast<size_t>(place)];
+        if (f.kind != kind) f = {kind, Level(kind), CanMerge(kind)};
+        return f;
+    }
+    const std::string& BuyKind() const {
+        if (buyFor != model.Highest) {
+            buyFor = model.Highest;
+            buyKind = rules->DefaultBuyKind();
+        }
+        return buyKind;
+    }
 };
 
 Simulation::Simulation(SimulationOptions options)
-    : impl_(std::make_unique<Impl>()), options_(std::move(options)), frame_(options_.firstFrame) {
+    : impl_(std::make_unique<Impl>()),
+      options_(std::move(options)),
+      frame_(options_.firstFrame),
+      nextCheckpoint_((frame_ / options_.checkpointEvery + 1) * options_.checkpointEvery) {
     if (!options_.assetsRoot.empty())
         ResourceStation::SetAssetRootPath(options_.assetsRoot.string());
     ResourceStation& station = ResourceStation::Instance();
@@ -120,16 +149,17 @@ const DinosaurTable& Simulation::tables() const {
 }
 
 platform::DateTime Simulation::Now() const {
-    return options_.start.AddSeconds(static_cast<double>(frame_) / FramesPerSecond);
+    return options_.start.AddSeconds(static_cast<double>(frame_) / FramesPerSecond + awaySeconds_);
 }
 
 int64_t Simulation::FrameAt(const platform::DateTime& when) const {
-    const double seconds = when.SecondsSince(options_.start);
+    const double seconds = when.SecondsSince(options_.start) - awaySeconds_;
     return static_cast<int64_t>(std::ceil(seconds * FramesPerSecond - 1e-6));
 }
 
+// By whole frames, as the boost's end is planned.
 bool Simulation::BoostRunning(const platform::DateTime& end) const {
-    return Now() < end;
+    return frame_ < FrameAt(end);
 }
 
 // ---- the clock ----
@@ -138,9 +168,7 @@ void Simulation::Play(Player& player, int64_t until) {
     if (!Ready()) return;
     Impl& s = *impl_;
     int64_t look = frame_;
-    int64_t checkpoint =
-        (frame_ / options_.checkpointEvery + (frame_ % options_.checkpointEvery ? 1 : 0)) *
-        options_.checkpointEvery;
+    int64_t& checkpoint = nextCheckpoint_;
     while (true) {
         int64_t next = std::min({look, checkpoint, s.clonerAt});
         if (s.power > 1) next = std::min(next, FrameAt(s.model.SpeedUpEnd));
@@ -164,7 +192,10 @@ void Simulation::Play(Player& player, int64_t until) {
         if (frame_ == s.clonerAt) RunCloner();
     }
     frame_ = until;
-    if (frame_ == checkpoint) checkpoints_.push_back(CheckpointNow());
+    if (frame_ == checkpoint) {
+        checkpoints_.push_back(CheckpointNow());
+        checkpoint += options_.checkpointEvery;
+    }
 }
 
 void Simulation::FollowBoost() {
@@ -174,6 +205,34 @@ void Simulation::FollowBoost() {
     s.power = power;
     for (Impl::Runner& r : s.runners) r.laps.SetPower(frame_, power);
     UpdateMoneyPer();
+}
+
+// ---- sessions ----
+
+BigNumber Simulation::Away(double seconds) {
+    Impl& s = *impl_;
+    if (!Ready() || !(seconds > 0)) return BigNumber();
+    s.popups.clear();
+    s.bonusUntil = -1;
+    s.model.LeaveTime = Now();
+    awaySeconds_ += seconds;
+    if (options_.cloner) ScheduleCloner();
+    OfflineSystem offline;
+    offline.SetOfflineValue();
+    const int minutes = static_cast<int>(
+        std::floor(Now().SecondsSince(s.model.LeaveTime) / Common::SECONDS_PER_MINUTE));
+    s.model.LeaveTime = Now();
+    // The money per second stored as the player left, boosts and all.
+    const BigNumber amount = offline.Payment(s.model.MoneyPer, minutes);
+    FollowBoost();
+    int free = 0;
+    for (int i = 0; i < s.model.PlaceCount(); ++i) free += s.model.Place(i).IsEmpty();
+    for (int i = offline.Boxes(minutes, free); i > 0; --i) DropRandomBox(BoxType::Common);
+    if (amount > BigNumber(0)) {
+        s.rules->CollectReward(amount);
+        s.popups.insert(s.popups.begin(), Popup{true, amount});
+    }
+    return amount;
 }
 
 // ---- what the player sees ----
@@ -186,11 +245,12 @@ BotSight Simulation::Sight() const {
         const PlaceModel& p = s.model.Place(i);
         PlaceSight& seen = sight.places[static_cast<size_t>(i)];
         if (p.IsEmpty()) continue;
+        const Impl::KindFacts& facts = s.Facts(i, p.Kind);
         seen.kind = p.Kind;
-        seen.level = s.Level(p.Kind);
+        seen.level = facts.level;
         seen.box = p.HasBox();
         seen.dinosaur = p.HasDinosaur();
-        seen.canMerge = seen.dinosaur && s.CanMerge(p.Kind);
+        seen.canMerge = seen.dinosaur && facts.canMerge;
         seen.idle = seen.dinosaur && !p.IsRun;
         seen.running = seen.dinosaur && p.IsRun;
         seen.isMax = seen.dinosaur && p.Kind == s.model.Highest;
@@ -198,8 +258,7 @@ BotSight Simulation::Sight() const {
     sight.runners = s.model.RunnerCount();
     sight.runnerSlots = GameModel::RunnerCapacityFor(s.model.Level);
     sight.settled = true;
-    const std::string kind = s.rules->DefaultBuyKind();
-    const BigNumber price = s.rules->Price(kind, BuySource::Button);
+    const BigNumber price = s.rules->Price(s.BuyKind(), BuySource::Button);
     sight.buyOffered = price > BigNumber(0) && s.model.Money >= price;
     sight.speedUpRunning = BoostRunning(s.model.SpeedUpEnd);
     sight.speedUpOffered = !sight.speedUpRunning;
@@ -220,7 +279,7 @@ bool Simulation::Play(const BotMove& move) {
             if (s.popups.empty()) return false;
             const Popup top = s.popups.back();
             s.popups.pop_back();
-            if (move.action == BotAction::Popup && top.levelUp && options_.watchAds)
+            if (move.action == BotAction::Popup && top.offersAgain && options_.watchAds)
                 s.rules->CollectReward(top.reward);
             return true;
         }
@@ -235,7 +294,7 @@ bool Simulation::Play(const BotMove& move) {
         case BotAction::Recall:
             return After(s.rules->CallBack(move.from));
         case BotAction::Buy:
-            return s.rules->Buy(s.rules->DefaultBuyKind(), BuySource::Button).Allowed();
+            return s.rules->Buy(s.BuyKind(), BuySource::Button).Allowed();
         case BotAction::SpeedUp:
             return options_.watchAds && StartBoost(CoolDownType::SpeedUp);
         case BotAction::SaleLesson:
@@ -409,14 +468,20 @@ void Simulation::RunCloner() {
         s.bonusTouches = 0;
         s.bonusRolled = false;
     } else {
-        const int maxLevel = s.model.Highest.empty() ? 1 : s.Level(s.model.Highest);
-        const std::string key = std::to_string(maxLevel);
-        const int min = s.tables.Clones->Min(key), max = s.tables.Clones->Max(key);
-        const int level = std::clamp(platform::Random::Range(min, max + 1), min, max);
-        if (const auto kind = s.tables.Dinosaurs->LevelToID(s.tables.Stage, level))
-            s.rules->DropBox(BoxType::Common, *kind);
+        DropRandomBox(BoxType::Common);
     }
     ScheduleCloner();
+}
+
+// A box of a level between the clone table's bounds for the highest kind.
+void Simulation::DropRandomBox(BoxType type) {
+    Impl& s = *impl_;
+    const int maxLevel = s.model.Highest.empty() ? 1 : s.Level(s.model.Highest);
+    const std::string key = std::to_string(maxLevel);
+    const int min = s.tables.Clones->Min(key), max = s.tables.Clones->Max(key);
+    const int level = std::clamp(platform::Random::Range(min, max + 1), min, max);
+    if (const auto kind = s.tables.Dinosaurs->LevelToID(s.tables.Stage, level))
+        s.rules->DropBox(type, *kind);
 }
 
 bool Simulation::TapBonus() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BigNumber.h"
 #include "economy/CoolDownObservers.h"
 #include "platform/WallClock.h"
 #include "simulation/BotChoices.h"
@@ -56,6 +57,13 @@ public:
     int64_t frame() const { return frame_; }
     platform::DateTime Now() const;
 
+    // The player leaves for seconds and comes back, as between two sessions: the clock
+    // moves on (the boosts run down), no frame passes (the runners go on from where they
+    // were), the popups and the bonus runner are gone, the cloner waits afresh, and the
+    // offline pay (economy/OfflineSystem: money for the minutes, boxes onto free places)
+    // comes with its popup, whose advertisement pays it again. Returns the money paid.
+    BigNumber Away(double seconds);
+
     // What a bot sees now.
     BotSight Sight() const;
     // A bot's move through the rules; false when they refused it.
@@ -84,12 +92,16 @@ private:
     void UpdateMoneyPer();
     void ScheduleCloner();
     void RunCloner();
+    void DropRandomBox(BoxType type);
     bool TapBonus();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
     SimulationOptions options_;
     int64_t frame_ = 0;
+    double awaySeconds_ = 0;  // the clock's lead over the frames: time between sessions
+    // The first checkpoint comes a whole interval after the start.
+    int64_t nextCheckpoint_ = 0;
     int64_t laps_ = 0;
     std::vector<Checkpoint> checkpoints_;
 };

@@ -16,11 +16,24 @@ int LapTiming::FramesToCover(float remaining, float step) {
     return std::max(1, static_cast<int>(std::ceil(remaining / step)));
 }
 
+int LapTiming::PieceFrames(Piece p, float speed, float power, float frameSeconds) {
+    const float step = Step(p, speed, power, frameSeconds);
+    if (!(step > 0)) return -1;
+    // A straight runs from one end of the oval's height to the other.
+    float at = IsStraight(p) ? -TrackPlanner::LINEAR_ECC : 0.0f;
+    const float end = IsStraight(p) ? TrackPlanner::LINEAR_ECC : TurnDegrees;
+    int frames = 0;
+    while (at < end) {
+        at += step;
+        ++frames;
+    }
+    return frames;
+}
+
 int LapTiming::LapFrames(float speed, float power, float frameSeconds) {
     int frames = 0;
     for (int i = 0; i < static_cast<int>(Piece::Count); ++i) {
-        const auto p = static_cast<Piece>(i);
-        const int n = FramesToCover(Length(p), Step(p, speed, power, frameSeconds));
+        const int n = PieceFrames(static_cast<Piece>(i), speed, power, frameSeconds);
         if (n < 0) return -1;
         frames += n;
     }

@@ -6,6 +6,7 @@
 // first frame that reaches its end (the runner is then put exactly on it), so its time
 // is a whole number of frames. A game without a scene (the simulation) counts laps with
 // these functions; the runners move by the same constants.
+#include "core/Common.h"
 #include "track/TrackPlanner.h"
 
 namespace dino {
@@ -17,12 +18,13 @@ struct LapTiming {
     static constexpr float TurnDegrees = 180.0f;
 
     // The goal crosses the left straight; a runner's body (RunnerBody tall, standing on
-    // its root) reaches it GoalEntry units after the top of that straight.
+    // its root, which is scaled by Common::DinosaurScale) reaches it GoalEntry units after
+    // the top of that straight.
     static constexpr float GoalY = -2.2f;
     static constexpr float GoalHeight = 0.4f;
     static constexpr float RunnerBody = 1.2f;
     static constexpr float GoalEntry =
-        TrackPlanner::LINEAR_ECC - (GoalY + GoalHeight / 2 + RunnerBody);
+        TrackPlanner::LINEAR_ECC - (GoalY + GoalHeight / 2 + RunnerBody * Common::DinosaurScale.y);
 
     // The pieces in the order a runner takes them from the start (the top of the right
     // straight, where the walk onto the track ends).
@@ -41,6 +43,10 @@ struct LapTiming {
     // The frames until a piece with remaining length left ends, at step a frame: at
     // least one while something is left.
     static int FramesToCover(float remaining, float step);
+    // A whole piece, step by step in single precision as the runner adds its steps up:
+    // where the length is a whole number of steps, the sum may fall short of the end by a
+    // rounding and take one frame more.
+    static int PieceFrames(Piece p, float speed, float power, float frameSeconds);
     // A whole lap at one speed, in frames.
     static int LapFrames(float speed, float power, float frameSeconds);
 
