@@ -80,12 +80,15 @@ void BM_ReplayedHour(benchmark::State& state) {
     const simulation::PlayLog& log = Recorded();
     const int64_t end = log.checkpoints.empty() ? Hour : log.checkpoints.back().frame;
     std::vector<simulation::Checkpoint> seen;
+    int late = 0;
     for (auto _ : state) {
         Simulation game({.seed = 1, .firstFrame = log.startFrame, .cloner = false});
         simulation::ReplayPlayer replay(log);
         game.Play(replay, end);
         seen = game.checkpoints();
+        late = replay.delayed();
     }
+    state.counters["moves late"] = late;
     static bool shown = false;
     const auto agreement = simulation::Agreement::Compare(log.checkpoints, seen, 5 * 3600);
     if (!shown) {

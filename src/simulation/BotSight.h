@@ -43,7 +43,6 @@ struct BotSight {
     int saleLessonPlace = -1;  // the place of the dinosaur the sale lesson points at
 
     const PlaceSight& At(int i) const { return places[static_cast<size_t>(i)]; }
-    int DinosaurCount() const;
     bool BoardFull() const;
 };
 

@@ -68,12 +68,11 @@ RunnerLaps::Position RunnerLaps::Advance(Position p, int64_t at) const {
     const float limit = LapTiming::WalkLimit(speed_);
     while (p.walking && p.frame < at) {
         if (p.walkSpeed < limit) {
-            p.walkSpeed =
-                std::min(p.walkSpeed + speed_ * FrameSeconds * LapTiming::WalkGain, limit);
-            p.walkLeft -= p.walkSpeed * power_ * LapTiming::StraightSpeed * FrameSeconds;
+            p.walkLeft -= LapTiming::WalkStep(p.walkSpeed, speed_, limit, power_, FrameSeconds);
             ++p.frame;
         } else {
-            const float step = limit * power_ * LapTiming::StraightSpeed * FrameSeconds;
+            float held = limit;
+            const float step = LapTiming::WalkStep(held, speed_, limit, power_, FrameSeconds);
             const int64_t n = LapTiming::FramesToCover(p.walkLeft, step);
             const int64_t k = std::min(n, at - p.frame);
             p.walkLeft -= static_cast<float>(k) * step;

@@ -24,7 +24,6 @@ public:
     int64_t NextPay() const { return nextPay_; }
     // The lap of NextPay() was paid: the next one is planned.
     void Paid();
-    float speed() const { return speed_; }
 
 private:
     struct Position {

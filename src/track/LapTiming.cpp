@@ -30,35 +30,15 @@ int LapTiming::PieceFrames(Piece p, float speed, float power, float frameSeconds
     return frames;
 }
 
-int LapTiming::LapFrames(float speed, float power, float frameSeconds) {
-    int frames = 0;
-    for (int i = 0; i < static_cast<int>(Piece::Count); ++i) {
-        const int n = PieceFrames(static_cast<Piece>(i), speed, power, frameSeconds);
-        if (n < 0) return -1;
-        frames += n;
-    }
-    return frames;
-}
-
 float LapTiming::WalkLimit(float speed) {
     return std::max(speed * 0.5f, 1.0f);
 }
 
-int LapTiming::WalkFrames(float distance, float speed, float power, float frameSeconds) {
-    if (!(distance > 0)) return 0;
-    if (!(speed > 0) || !(power > 0)) return -1;
-    const float limit = WalkLimit(speed);
-    float walkSpeed = 1;
-    int frames = 0;
-    // The speed reaches its limit within a few hundred frames; the rest is one division.
-    while (distance > 0 && walkSpeed < limit) {
-        walkSpeed = std::min(walkSpeed + speed * frameSeconds * WalkGain, limit);
-        distance -= walkSpeed * power * StraightSpeed * frameSeconds;
-        ++frames;
-    }
-    if (distance > 0)
-        frames += FramesToCover(distance, limit * power * StraightSpeed * frameSeconds);
-    return frames;
+float LapTiming::WalkStep(float& walkSpeed, float speed, float limit, float power,
+                          float frameSeconds) {
+    walkSpeed += speed * frameSeconds * WalkGain;
+    if (walkSpeed >= limit) walkSpeed = limit;
+    return walkSpeed * power * StraightSpeed * frameSeconds;
 }
 
 }  // namespace dino

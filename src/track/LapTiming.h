@@ -47,15 +47,14 @@ struct LapTiming {
     // where the length is a whole number of steps, the sum may fall short of the end by a
     // rounding and take one frame more.
     static int PieceFrames(Piece p, float speed, float power, float frameSeconds);
-    // A whole lap at one speed, in frames.
-    static int LapFrames(float speed, float power, float frameSeconds);
-
-    // The walk onto the track from a drop distance units away from the start: it starts
-    // at 1 unit of speed and gains half the kind's speed a second up to
-    // WalkLimit(speed), the same recurrence the runner's walk takes each frame.
+    // The walk onto the track from the drop to the start: it starts at 1 unit of speed
+    // and gains WalkGain of the kind's speed a second, up to WalkLimit(speed).
     static constexpr float WalkGain = 0.5f;
     static float WalkLimit(float speed);
-    static int WalkFrames(float distance, float speed, float power, float frameSeconds);
+    // One frame of the walk: walkSpeed gains and is held at limit; returns the frame's
+    // distance at power (the boosts' factors).
+    static float WalkStep(float& walkSpeed, float speed, float limit, float power,
+                          float frameSeconds);
 };
 
 }  // namespace dino

@@ -46,7 +46,8 @@ TEST(SimulateAgreement, TheFirstGameHourReplayedOnTheRulesAloneAgreesWithTheFull
     simulation::ReplayPlayer replay(log);
     game.Play(replay, log.checkpoints.back().frame);
     EXPECT_TRUE(replay.done());
-    EXPECT_EQ(replay.dropped(), 0) << "every recorded move was allowed";
+    EXPECT_EQ(replay.dropped(), 0) << "every recorded move was allowed; " << replay.delayed()
+                                   << " came late, by " << replay.delayFrames() << " frames in all";
 
     const auto agreement =
         simulation::Agreement::Compare(log.checkpoints, game.checkpoints(), 5 * 3600);
