@@ -1,6 +1,7 @@
 #include "simulation/Simulation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,7 @@
 #include "data/ExpTable.h"
 #include "data/ShopTable.h"
 #include "data/ValueTable.h"
+#include "economy/CoolDownSystem.h"
 #include "economy/OfflineSystem.h"
 #include "model/GameModel.h"
 #include "model/GameTables.h"
@@ -30,11 +32,6 @@ using platform::Log;
 namespace {
 
 constexpr int64_t Never = std::numeric_limits<int64_t>::max() / 4;
-
-constexpr std::array<FeatureDeco, 8> Decorations = {
-    FeatureDeco::TrackLand, FeatureDeco::Endline, FeatureDeco::Shed,     FeatureDeco::Tree,
-    FeatureDeco::Trilobite, FeatureDeco::Egg,     FeatureDeco::Volcanic, FeatureDeco::Pool,
-};
 
 // Where the bot drops a dinosaur on the track: the middle of the drop area, as the full
 // game's bot does (the right straight, below its top).
@@ -258,8 +255,8 @@ BotSight Simulation::Sight() const {
     sight.runners = s.model.RunnerCount();
     sight.runnerSlots = GameModel::RunnerCapacityFor(s.model.Level);
     sight.settled = true;
-    const BigNumber price = s.rules->Price(s.BuyKind(), BuySource::Button);
-    sight.buyOffered = price > BigNumber(0) && s.model.Money >= price;
+    // The buy button's own query.
+    sight.buyOffered = s.rules->QueryBuy(s.BuyKind(), BuySource::Button).Offered();
     sight.speedUpRunning = BoostRunning(s.model.SpeedUpEnd);
     sight.speedUpOffered = !sight.speedUpRunning;
     sight.popupOpen = !s.popups.empty();
@@ -412,8 +409,7 @@ bool Simulation::StartBoost(CoolDownType type) {
         type == CoolDownType::SpeedUp ? s.values->SpeedUp_Second() : s.values->Profit5X_Second();
     platform::DateTime& end =
         type == CoolDownType::SpeedUp ? s.model.SpeedUpEnd : s.model.Profit5XEnd;
-    const platform::DateTime now = Now();
-    end = (end > now ? end : now).AddSeconds(seconds);
+    end = CoolDownSystem::RewardEnd(end, Now(), seconds);
     FollowBoost();
     UpdateMoneyPer();
     return true;
@@ -424,9 +420,7 @@ bool Simulation::StartBoost(CoolDownType type) {
 LapRate::Factors Simulation::LapFactors() const {
     const Impl& s = *impl_;
     const int slots = GameModel::RunnerCapacityFor(s.model.Level);
-    const int owned =
-        static_cast<int>(std::count_if(Decorations.begin(), Decorations.end(),
-                                       [&](FeatureDeco d) { return s.model.HasDecoration(d); }));
+    const int owned = std::popcount(static_cast<unsigned>(s.model.Decorations & KnownFeatureDecos));
     return {
         .IsBonusProfit = s.model.RunnerCount() >= slots && slots > 1,
         .DecoFactor = LapEarnings::DecoMagnification(owned, DinosaurRunGroup::DECO_MAGNIFICATION),
