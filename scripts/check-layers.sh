@@ -23,6 +23,8 @@ LAYERS=(
     "actions track board dinosaur tutorial"
     "ui popups"
     "reactions"
+    # The rules played without the views; the bot's choices, shared with the full game.
+    "simulation"
     "app autoplay"
 )
 

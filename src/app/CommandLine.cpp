@@ -19,6 +19,9 @@ const char* const CommandLine::Usage = R"(dinolaps - a portrait idle merge game
   dinolaps --headless --autoplay --hours H [--report FILE]
                                     a bot plays H game-hours as fast as it can
   dinolaps --autoplay --realtime    the bot plays in a window, at real speed
+  dinolaps --simulate --hours H [--report FILE]
+                                    the bot plays H game-hours on the game's rules alone,
+                                    without the scene: a game-hour in milliseconds
     --restart-every M               autoplay saves, quits and starts again every M game-minutes
     --trace FILE                    autoplay writes "real-seconds money" to FILE every frame
   options:
@@ -110,6 +113,8 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
             exitWhenInteractive = true;
         } else if (arg == "--autoplay") {
             autoplay = true;
+        } else if (arg == "--simulate") {
+            simulate = true;
         } else if (arg == "--realtime") {
             realtime = true;
         } else if (arg == "--window") {
@@ -200,8 +205,19 @@ bool CommandLine::Parse(std::span<const char* const> args, std::string& error) {
             return false;
         }
     }
-    if ((realtime || !report.empty() || !trace.empty() || restartEvery > 0) && !autoplay) {
-        error = "--realtime, --report, --trace and --restart-every go with --autoplay";
+    if (simulate && autoplay) {
+        error = "--simulate does not go with --autoplay: it plays without the scene";
+        return false;
+    }
+    if ((realtime || !trace.empty() || restartEvery > 0 || (!report.empty() && !simulate)) &&
+        !autoplay) {
+        error =
+            "--realtime, --report, --trace and --restart-every go with --autoplay "
+            "(--report also with --simulate)";
+        return false;
+    }
+    if (exitWhenInteractive && simulate) {
+        error = "--exit-when-interactive does not go with --simulate";
         return false;
     }
     if (exitWhenInteractive && autoplay) {

@@ -21,6 +21,7 @@ struct CommandLine {
     std::string screenshot;
     bool exitWhenInteractive = false;  // print the start-up time, then quit
     bool autoplay = false;
+    bool simulate = false;  // the rules alone, no scene: --hours, --seed, --report
     bool realtime = false;
     double hours = 1;
     double restartEvery = 0;

@@ -18,6 +18,7 @@
 #include "track/BonusObjectTemplate.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
+#include "track/LapTiming.h"
 #include "track/MoneyEarn.h"
 #include "track/TrackPlanner.h"
 
@@ -41,8 +42,8 @@ constexpr Vec3 RunCountPosition{-2.35f, MarkerY, 0};
 // Running figures are drawn smaller than on the board, to fit the lane.
 constexpr float RunFigureScale = 0.55f;
 // The goal crosses the left straight at the finish line.
-constexpr Vec3 GoalPosition{-TrackPlanner::MINOR_AXIS, -2.2f, 0};
-constexpr Vec2 GoalSize{1.6f, 0.4f};
+constexpr Vec3 GoalPosition{-TrackPlanner::MINOR_AXIS, LapTiming::GoalY, 0};
+constexpr Vec2 GoalSize{1.6f, LapTiming::GoalHeight};
 
 AtlasStation& Atlas() {
     return AtlasStation::Instance();
@@ -52,8 +53,8 @@ GameObject& BuildRunner(Transform* parent) {
     GameObject& o = GameObject::Create("DinosaurRun", parent);
     // Solid: the goal is the trigger, so contacts are tested against the goal only.
     auto& collider = o.AddComponent<BoxCollider2D>();
-    collider.SetSize({1.0f, 1.2f});
-    collider.SetOffset({0, 0.6f});
+    collider.SetSize({1.0f, LapTiming::RunnerBody});
+    collider.SetOffset({0, LapTiming::RunnerBody / 2});
     GameObject& figure = GameObject::Create("AnimateDinosaurRun", &o.transform());
     figure.transform().SetLocalScale({RunFigureScale, RunFigureScale, 1});
     GameObject& trailObject = GameObject::Create("TrailRendererSpeed", &o.transform());

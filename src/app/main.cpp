@@ -20,6 +20,7 @@
 #include "platform/sdl/WindowScreen.h"
 #include "save/DataFolder.h"
 #include "save/DataFolderLock.h"
+#include "simulation/SimulationSession.h"
 
 namespace {
 
@@ -49,6 +50,16 @@ int Autoplay(const dino::CommandLine& args) {
     }
     autoplay::AutoplaySession session(options, frontEnd);
     return session.Run();
+}
+
+// The bot plays on the rules alone: no scene, no window, no data folder.
+int Simulate(const dino::CommandLine& args) {
+    dino::simulation::SessionOptions options;
+    options.hours = args.hours;
+    options.seed = args.game.seed.value_or(1);
+    options.assetsRoot = args.game.assetsRoot;
+    options.reportPath = args.report;
+    return dino::simulation::RunSession(options);
 }
 
 // Said on the console, and in a window too unless the game runs without one.
@@ -81,6 +92,7 @@ int main(int argc, char** argv) {
         AssetFolder::Find(args.assets, AssetFolder::RunningExecutable(argv[0]), DINO_VERSION);
     args.game.assetsRoot = assets.root;
     args.game.assetsProblem = assets.problem;
+    if (args.simulate) return Simulate(args);
     // Before anything opens the store: a second copy on the same folder writes nothing.
     if (!args.game.dataDir.empty()) DataFolder::Set(args.game.dataDir);
     std::optional<DataFolderLock> lock;

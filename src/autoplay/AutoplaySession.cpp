@@ -6,10 +6,12 @@
 
 #include <chrono>
 
+#include "actions/GameActions.h"
 #include "app/GameApp.h"
 #include "app/GameSystem.h"
 #include "autoplay/Bot.h"
 #include "autoplay/BotInput.h"
+#include "autoplay/PlayRecorder.h"
 #include "core/Singleton.h"
 #include "economy/ValueSystem.h"
 #include "platform/Engine.h"
@@ -78,10 +80,17 @@ bool AutoplaySession::Boot() {
     if (frontEnd_.prepare) frontEnd_.prepare(*app_);
     bot_ = std::make_unique<Bot>(app_->engine(), *input_, options_.watchAds);
     for (int i = 0; i < BootFrames && !finished(); ++i) {
-        if (GameSystem::HasInstance() && GameSystem::Instance().startupStep() >= 6) return true;
+        if (GameSystem::HasInstance() && GameSystem::Instance().startupStep() >= 6) break;
         Frame();
     }
     const bool up = GameSystem::HasInstance() && GameSystem::Instance().startupStep() >= 6;
+    if (up && options_.record) {
+        if (!recorder_) {
+            recorder_ = std::make_unique<PlayRecorder>(*options_.record, frames_);
+            options_.record->startFrame = frames_;
+        }
+        recorder_->Attach(GameActions::Instance().events());
+    }
     if (!up && !finished()) checks_.Fail("start-up", "the game did not finish its start-up");
     return up;
 }
@@ -91,6 +100,7 @@ void AutoplaySession::Stop() {
         for (size_t i = 0; i < actions_.size(); ++i)
             actions_[i] += bot_->brain().count(static_cast<BotAction>(i));
     bot_.reset();
+    if (recorder_) recorder_->Detach();
     app_.reset();
     input_ = nullptr;
 }
@@ -133,6 +143,7 @@ void AutoplaySession::Trace() {
 
 void AutoplaySession::EveryMinute() {
     checks_.EveryMinute();
+    if (recorder_) recorder_->Checkpoint();
     MinuteRow row;
     if (AutoplayReport::Read(static_cast<int>(frames_ / FramesPerMinute), row))
         report_.AddMinute(row);

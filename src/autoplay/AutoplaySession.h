@@ -15,6 +15,7 @@
 #include "autoplay/BotBrain.h"
 #include "autoplay/InvariantChecks.h"
 #include "platform/WallClock.h"
+#include "simulation/PlayLog.h"
 
 namespace dino {
 class GameApp;
@@ -28,6 +29,7 @@ namespace dino::autoplay {
 
 class Bot;
 class BotInput;
+class PlayRecorder;
 
 struct AutoplayOptions {
     double hours = 1;
@@ -43,6 +45,9 @@ struct AutoplayOptions {
     // once, so that a kill leaves the game's last state there (scripts/kill-test.sh).
     std::filesystem::path tracePath;
     platform::DateTime start = platform::DateTime::FromCivil(2026, 12, 23, 9, 0, 0, 60);
+    // When given: the moves of the run go into it, with a checkpoint every game-minute
+    // (the simulation plays them again).
+    simulation::PlayLog* record = nullptr;
 };
 
 // How the run gets its screen and its operating system: headless by default.
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<GameApp> app_;
     BotInput* input_ = nullptr;
     std::unique_ptr<Bot> bot_;
+    std::unique_ptr<PlayRecorder> recorder_;
     InvariantChecks checks_;
     AutoplayReport report_;
     int64_t frames_ = 0;

@@ -7,6 +7,7 @@
 #include "autoplay/BotBrain.h"
 #include "autoplay/BotView.h"
 #include "autoplay/Finger.h"
+#include "simulation/SteadyBot.h"
 
 namespace dino::platform {
 class Engine;
@@ -18,8 +19,9 @@ class BotInput;
 
 class Bot {
 public:
-    static constexpr int SettleFrames = 24;  // after a gesture, before looking again
-    static constexpr int IdleFrames = 12;    // between looks while nothing is to do
+    // The rhythm the simulated bot keeps too.
+    static constexpr int SettleFrames = simulation::SteadyBot::SettleFrames;  // after a gesture
+    static constexpr int IdleFrames = simulation::SteadyBot::IdleFrames;      // nothing to do
 
     Bot(platform::Engine& engine, BotInput& input, bool watchAds);
 

@@ -81,6 +81,37 @@ bool BotView::BoardFull() const {
     return true;
 }
 
+simulation::BotSight BotView::Sight() const {
+    simulation::BotSight sight;
+    sight.placeCount = placeCount;
+    for (int i = 0; i < placeCount; ++i) {
+        const PlaceView& p = places[static_cast<size_t>(i)];
+        sight.places[static_cast<size_t>(i)] = {.kind = p.kind,
+                                                .level = p.level,
+                                                .dinosaur = p.dinosaur != nullptr,
+                                                .canMerge = p.canMerge,
+                                                .idle = p.idle,
+                                                .running = p.running,
+                                                .box = p.box,
+                                                .isMax = p.isMax};
+    }
+    sight.runners = runners;
+    sight.runnerSlots = runnerSlots;
+    sight.holding = holding;
+    sight.settled = settled;
+    sight.buyOffered = buy.shown;
+    sight.speedUpOffered = speedUp.shown;
+    sight.speedUpRunning = speedUpRunning;
+    sight.popupOpen = popupOpen;
+    sight.popupButton = popupButton.shown;
+    sight.adShowing = adShowing;
+    sight.bonusShown = bonus.shown;
+    sight.lesson = lesson;
+    sight.tutorialDone = tutorialDone;
+    sight.saleLessonPlace = saleLessonPlace;
+    return sight;
+}
+
 bool BotView::Refresh(bool wantAds) {
     if (!GameSystem::HasInstance()) return false;
     GameSystem& root = GameSystem::Instance();

@@ -9,6 +9,7 @@
 
 #include "platform/Math.h"
 #include "save/SaveEnums.h"
+#include "simulation/BotSight.h"
 
 namespace dino {
 class CanvasMain;
@@ -42,7 +43,7 @@ struct ButtonView {
 
 class BotView {
 public:
-    static constexpr int MaxPlaces = 16;
+    static constexpr int MaxPlaces = simulation::BotSight::MaxPlaces;
     // Popup buttons the bot presses, in order of preference; ads first when wanted.
     static constexpr std::array<std::string_view, 2> AdButtonWords{"Ads", "Watch"};
     static constexpr std::array<std::string_view, 6> CloseButtonWords{"ButtonX", "Close",   "OK",
@@ -74,6 +75,8 @@ public:
     int saleLessonPlace = -1;
 
     bool BoardFull() const;
+    // The same in the game's terms, for the shared choices.
+    simulation::BotSight Sight() const;
 
 private:
     platform::Vec2 Screen(platform::Vec3 world) const;

@@ -6,6 +6,7 @@
 
 #include "platform/IPlatform.h"
 #include "platform/Math.h"
+#include "simulation/SteadyBot.h"
 
 namespace dino::autoplay {
 
@@ -13,7 +14,8 @@ class BotInput;
 
 class Finger {
 public:
-    static constexpr int DragMoves = 12;
+    // A drag is a press, its moves and a release, one a frame: the simulated bot's drag.
+    static constexpr int DragMoves = simulation::SteadyBot::DragFrames - 2;
 
     void Tap(platform::Vec2 at);
     void Drag(platform::Vec2 from, platform::Vec2 to, int moves = DragMoves);

@@ -82,8 +82,7 @@ CoolDownSystem::Reward CoolDownSystem::AddRewardTime() {
     }
     // A boost that ran out on the clock before its count-down noticed (the reward
     // arrives as the app returns from the video) has nothing left to add to.
-    const platform::DateTime end = EndTime();
-    SetEndTime((end > now ? end : now).AddSeconds(*add));
+    SetEndTime(RewardEnd(EndTime(), now, *add));
     UpdateCD();
     return Reward::Extended;
 }

@@ -43,6 +43,12 @@ public:
     enum class Reward { NoTable, Started, Extended };
     // The reward of a watched video: one more duration on whatever remains.
     Reward AddRewardTime();
+    // The end after a reward of seconds at now: added to what remains, or to now when
+    // nothing does (the rule over plain values, for a game without the scene too).
+    static platform::DateTime RewardEnd(const platform::DateTime& end,
+                                        const platform::DateTime& now, int seconds) {
+        return (end > now ? end : now).AddSeconds(seconds);
+    }
 
     virtual platform::DateTime EndTime() const = 0;
     // Seconds that one reward adds; empty when the value table is unavailable.

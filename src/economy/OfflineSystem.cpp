@@ -62,7 +62,7 @@ void OfflineSystem::MathOffline() {
     if (!IsEnough()) return;
     const int minutes = OfflineMinutes();
     const int paidMinutes = std::min(minutes, TimeLimit());
-    const BigNumber amount = minutes < OFFLINE_TIME_MIN ? BigNumber() : OfflineMoney(paidMinutes);
+    const BigNumber amount = Payment(PlayerDataSystem::Instance().GetMoneyPer(), minutes);
     const int boxes = OfflineBoxes(minutes);
     if (amount == 0 && boxes == 0) return;
 
@@ -76,21 +76,25 @@ void OfflineSystem::MathOffline() {
     data.Save();
 }
 
-BigNumber OfflineSystem::OfflineMoney(int totalMin) const {
+BigNumber OfflineSystem::Payment(const BigNumber& moneyPer, int minutes) const {
+    if (minutes < OFFLINE_TIME_MIN) return BigNumber();
     // Each minute away pays one second's worth of the runners' income.
-    return (PlayerDataSystem::Instance().GetMoneyPer() * totalMin).Round();
+    return (moneyPer * std::min(minutes, TimeLimit())).Round();
+}
+
+int OfflineSystem::Boxes(int minutes, int freePlaces) const {
+    const int due = CLONE_BOX_NEED_MIN > 0 ? minutes / CLONE_BOX_NEED_MIN : 0;
+    return std::max(0, std::min(due, freePlaces));
 }
 
 int OfflineSystem::OfflineBoxes(int minutes) const {
-    const int due = CLONE_BOX_NEED_MIN > 0 ? minutes / CLONE_BOX_NEED_MIN : 0;
-    if (due <= 0) return 0;
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     int free = 0;
     for (int id = 0; id < PlaceCount(); ++id) {
         const PlaceSaveState& place = data.GetPlaceState(id);
         if (place.DinosaurID.value_or("").empty() && place.BoxType == BoxType::None) ++free;
     }
-    return std::min(due, free);
+    return Boxes(minutes, free);
 }
 
 void OfflineSystem::DropBoxes(int boxes) {

@@ -38,6 +38,13 @@ public:
     // Board places at the current level.
     static int PlaceCount();
 
+    // The rules of the payment, over plain values (a game without the scene asks them
+    // too): what minutes away pay at moneyPer, the runners' money per second (nothing
+    // under OFFLINE_TIME_MIN, at most TimeLimit() minutes), and the boxes they bring onto
+    // freePlaces free places.
+    BigNumber Payment(const BigNumber& moneyPer, int minutes) const;
+    int Boxes(int minutes, int freePlaces) const;
+
     void Init();
     // Copies the limits from the value table, loaded once; without it the values stay.
     void SetOfflineValue();
@@ -46,9 +53,7 @@ public:
     void MathOffline();
 
 private:
-    // What totalMin minutes away pay, rounded.
-    BigNumber OfflineMoney(int totalMin) const;
-    // The boxes due for the minutes that fit on the free places.
+    // The boxes due for the minutes that fit on the board's free places.
     int OfflineBoxes(int minutes) const;
     void DropBoxes(int boxes);
 

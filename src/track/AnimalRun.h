@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "save/SaveEnums.h"
 #include "track/DinosaurRunStates.h"
+#include "track/LapTiming.h"
 #include "track/TrackPlanner.h"
 
 namespace dino {
@@ -21,8 +22,8 @@ public:
     // Set by the object template; the runner object's own transform and object.
     platform::Transform* rootTrans = nullptr;
     platform::GameObject* rootObject = nullptr;
-    float moveSpeed = 3.0f;   // units per second on a straight
-    float turnSpeed = 40.0f;  // degrees per second on a half circle
+    float moveSpeed = LapTiming::StraightSpeed;  // units per second on a straight
+    float turnSpeed = LapTiming::TurnSpeed;      // degrees per second on a half circle
     TrackPlanner trackPlanner;
 
     bool IsEnable() const override { return enabled(); }

@@ -111,15 +111,20 @@ float BonusObject::GetMultiple() {
     return randomAdd[static_cast<size_t>(index)];
 }
 
+BigNumber BonusObject::Pay(const BigNumber& highestProfit, bool speedUp, float multiple) {
+    BigNumber amount = highestProfit;
+    if (speedUp) amount *= SpeedUpFactor;
+    amount *= ProfitMagnification;
+    amount *= BigNumber::FromFloat(multiple);
+    return std::move(amount).Round();
+}
+
 void BonusObject::AddMoney() {
     const auto* table = context_->Resources->LoadJson<DinosaurTable>();
     if (table == nullptr) return;
     // Profit of a dinosaur with no record reads 0.
-    BigNumber amount = table->Profit(context_->Data->GetMaxDinosaur());
-    if (context_->Boosts->speedUp().IsRunning()) amount *= SpeedUpFactor;
-    amount *= ProfitMagnification;
-    amount *= BigNumber::FromFloat(GetMultiple());
-    amount = std::move(amount).Round();
+    const BigNumber amount = Pay(table->Profit(context_->Data->GetMaxDinosaur()),
+                                 context_->Boosts->speedUp().IsRunning(), GetMultiple());
     context_->Actions->CollectReward(RewardKind::BonusRunner, amount);
     if (auto* money = context_->Pool->Get<MoneyEarn>(Bundle::Game, "MoneyEarn",
                                                      FileExtension::Template, EffectParent()))

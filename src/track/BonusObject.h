@@ -5,6 +5,7 @@
 // profit instead and the runner leaves. Untouched, it leaves after ten seconds.
 #include <array>
 
+#include "core/BigNumber.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "track/AnimalRun.h"
@@ -54,6 +55,9 @@ public:
     void OnPointerDown(platform::PointerEventData& e) override;
     void RandomBonus();
     static float GetMultiple();
+    // What one paying tap gives: the highest kind's profit, twice during the speed-up,
+    // times ProfitMagnification and the tap's multiple, rounded.
+    static BigNumber Pay(const BigNumber& highestProfit, bool speedUp, float multiple);
 
 protected:
     // In front of the dinosaur runners.

@@ -69,13 +69,11 @@ void DinosaurRun::RunToStart() {
     toStart.z = 0;
     const float distance = toStart.Length();
     const Vec3 direction = distance > 0 ? toStart / distance : Vec3{};
-
-    MoveStartSpeed += RealSpeed * dt * 0.5f;
-    if (MoveStartSpeed >= StartLimitSpeed) MoveStartSpeed = StartLimitSpeed;
     // The walk is unturned, so own axes and world axes agree; moving in world axes keeps
     // a runner restored with a stray angle walking towards the track all the same. It stops
     // at the start, where it may have to wait for its lane.
-    const float step = MoveStartSpeed * SpeedUpPower * moveSpeed * ClickSpeedUp * dt;
+    const float step = LapTiming::WalkStep(MoveStartSpeed, RealSpeed, StartLimitSpeed,
+                                           SpeedUpPower * ClickSpeedUp, dt);
     rootTrans->SetPosition(position + direction * std::min(step, distance));
 }
 
@@ -95,7 +93,7 @@ void DinosaurRun::SetData(const std::string& id, DinosaurRunState state) {
     if (table == nullptr) return;
     RealSpeed = table->Speed(ID);
     MoveStartSpeed = 1;
-    StartLimitSpeed = std::max(RealSpeed * 0.5f, 1.0f);
+    StartLimitSpeed = LapTiming::WalkLimit(RealSpeed);
 
     trackPlanner.SetData(0, 0);
     // A runner walking onto the track takes the lane the group gives it; a restored one

@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownOption", {"--fast"}, "unknown option --fast"},
         BadLine{"ReportWithoutAutoplay", {"--report", "out.json"}, "go with --autoplay"},
         BadLine{"TraceWithoutAutoplay", {"--trace", "trace.txt"}, "go with --autoplay"},
+        BadLine{
+            "SimulateWithAutoplay", {"--simulate", "--autoplay"}, "does not go with --autoplay"},
+        BadLine{"TraceWithSimulate", {"--simulate", "--trace", "t.txt"}, "go with --autoplay"},
+        BadLine{"ExitWhenInteractiveWithSimulate",
+                {"--simulate", "--exit-when-interactive"},
+                "does not go with --simulate"},
         BadLine{"ExitWhenInteractiveWithAutoplay",
                 {"--autoplay", "--exit-when-interactive"},
                 "does not go with --autoplay"}),
@@ -98,6 +104,16 @@ TEST(CommandLine, ReadsEveryOptionItKnows) {
     EXPECT_EQ(autoplay.trace, "trace.txt");
     EXPECT_DOUBLE_EQ(autoplay.restartEvery, 30);
     EXPECT_EQ(autoplay.frames, -1);
+
+    CommandLine simulate;
+    ASSERT_TRUE(simulate.Parse(std::vector<const char*>{"--simulate", "--hours", "720", "--seed",
+                                                        "7", "--report", "r.json"},
+                               error))
+        << error;
+    EXPECT_TRUE(simulate.simulate);
+    EXPECT_DOUBLE_EQ(simulate.hours, 720);
+    EXPECT_EQ(simulate.game.seed, 7u);
+    EXPECT_EQ(simulate.report, "r.json");
 
     CommandLine headless;
     ASSERT_TRUE(headless.Parse(std::vector<const char*>{"--headless"}, error));
