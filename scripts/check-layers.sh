@@ -25,8 +25,6 @@ LAYERS=(
 # ask the lessons, and a few of their objects follow the main screen.
 EXCEPTIONS=(
     "economy>tutorial"  # offline pay waits for the track lesson
-    "track>popups"      # the bonus runner offers the profit boost
-    "track>ui"          # ... through the popup queue
     "board>tutorial"    # places, boxes, the cloner and the bin follow the lessons
     "board>ui"          # the bin and the decorations follow the screen's shape
     "dinosaur>tutorial" # the lesson rules the states ask, the sale lesson

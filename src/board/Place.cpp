@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
@@ -17,7 +18,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
 #include "save/PlayerDataSystem.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -75,7 +75,8 @@ void Place::CloneDinosaur(std::string_view id, bool isRun, bool doSave) {
     SeatDinosaur(*dinosaur, true);
     dinosaur->SetData(id, isRun);
     PlayerDataSystem::Instance().SetPlaceStateForDinosaur(PlaceID, std::string(id), isRun, doSave);
-    TutorialSystem::Instance().CheckTipSale();
+    GameActions::Instance().Present(
+        {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return dinosaur;
 }
 
@@ -86,7 +87,8 @@ bool Place::BuyLvMinDinosaur(std::string_view id) {
     dinosaur->SetPlace(this);
     SetDinosaur(dinosaur, false);
     SeatDinosaur(*dinosaur, true);
-    TutorialSystem::Instance().CheckTipSale();
+    GameActions::Instance().Present(
+        {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return true;
 }
 

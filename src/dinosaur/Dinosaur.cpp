@@ -1,5 +1,6 @@
 #include "dinosaur/Dinosaur.h"
 
+#include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
@@ -14,7 +15,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "save/PlayerDataSystem.h"
-#include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 
 namespace dino {
@@ -45,7 +45,7 @@ bool Dinosaur::IsActive() const {
 
 void Dinosaur::OnPointerDown(PointerEventData& e) {
     DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnPointerDown(e); });
-    TutorialSystem::Instance().DisposeDragTip();
+    GameActions::Instance().Present({.Type = GameEventType::DinosaurTouched});
 }
 
 void Dinosaur::OnBeginDrag(PointerEventData& e) {

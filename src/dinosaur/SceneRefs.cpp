@@ -19,10 +19,6 @@ DinosaurRunGroup* dinosaur_scene::Runners(const Dinosaur& dinosaur) {
     return dinosaur.Board ? dinosaur.Board->Runners : nullptr;
 }
 
-TutorialSystem& dinosaur_scene::Tutorial() {
-    return TutorialSystem::Instance();
-}
-
 TutorialRules dinosaur_scene::Rules() {
     return TutorialRules(TutorialSystem::Instance());
 }

@@ -12,7 +12,6 @@ class Dinosaur;
 class DinosaurRunGroup;
 class PlaceGroup;
 class SellGroup;
-class TutorialSystem;
 
 namespace dinosaur_scene {
 
@@ -24,7 +23,6 @@ inline GameActions& Actions() {
     return GameActions::Instance();
 }
 
-TutorialSystem& Tutorial();
 // The kind a merge of id produces; empty when id is the last of its line or unknown.
 std::string_view NextKind(std::string_view id);
 // What the tutorial lets the player try now.

@@ -2,7 +2,6 @@
 
 #include "actions/GameActions.h"
 #include "assets/FileExtension.h"
-#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/PlaceGroup.h"
@@ -14,10 +13,8 @@
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
-#include "popups/PopupAdsProfit5X.h"
 #include "save/PlayerDataSystem.h"
 #include "track/MoneyEarn.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -60,7 +57,7 @@ void BonusObject::KeepFigureUpright() {
 }
 
 void BonusObject::Show() {
-    MusicSystem::Instance().PlaySound(SoundName::BonusShow);
+    GameActions::Instance().Present({.Type = GameEventType::BonusRunnerShown});
     ShowSmoke();
     IsRandom = false;
     SetState(LastState);
@@ -91,7 +88,7 @@ void BonusObject::RandomBonus() {
         IsRandom = true;
     }
     if (RandomValue < OfferChance && !Boosts::Profit5XSystem().IsRunning()) {
-        UIStation::Instance().AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
+        GameActions::Instance().RequestPopup(PopupKind::Profit5XOffer);
         MoveOut();
         return;
     }
