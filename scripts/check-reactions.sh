@@ -170,3 +170,4 @@ if [[ ${1:-} == --self-test ]]; then
     exit
 fi
 check src "src/" all-used
+echo "check-reactions: no call outside the reaction tables but the ${#ALLOWED[@]} allowed ones"

@@ -36,7 +36,8 @@ enum class GameEventType : std::uint8_t {
     BoostStarted,          // Boost
     DecorationClaimed,     // Deco, Level = the gift's slot
     NewDinosaurPresented,  // DinosaurID, Moment: the new-dinosaur popup's opening, reveal, close
-    // Screen moments that change no progress (GameActions::Present).
+    // From here on: screen moments that change no progress, the only kinds
+    // GameActions::Present raises.
     ButtonPressed,     // Button
     PopupPresented,    // Popup, Moment (Opened, Tapped, Closed), DinosaurID (Share: whose voice)
     PopupRequested,    // Popup; UpgradeOffer: DinosaurID, Subject; Share: DinosaurID; NewItem: Deco
