@@ -9,6 +9,8 @@ LAYERS=(
     "platform"
     "core"
     "data"
+    # The game's truth as plain data; the saved game is written from it.
+    "model"
     "save"
     "assets"
     "services"

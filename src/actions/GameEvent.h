@@ -54,14 +54,20 @@ enum class GameEventType : std::uint8_t {
     Count
 };
 
-// Why a buy was refused.
+// Why an action was refused.
 enum class ActionRefusal : std::uint8_t {
     None,
-    NoSpace,
+    NoSpace,  // no free place (a purchase, a box)
     NotEnoughMoney,
-    NoTable,
-    Locked,
-    WrongMoment
+    NoTable,       // no such kind, no price, no board
+    Locked,        // the shop's row is still locked
+    WrongMoment,   // a dinosaur is being dragged, a partner is not ready
+    NothingThere,  // the place holds nothing the action takes
+    Mismatch,      // two kinds that do not merge, a target that is taken
+    LastKind,      // the kind has no next one
+    HighestKind,   // the highest kind found is never sold
+    TrackFull,
+    AlreadyDone  // a gift claimed before, a runner already running
 };
 
 // The moments of a popup's show that its sounds follow (Revealed: the new dinosaur's;

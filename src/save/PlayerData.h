@@ -16,17 +16,6 @@ namespace dino {
 // A text that the document may hold as null; null and "" are kept apart.
 using NullableString = std::optional<std::string>;
 
-// The board grows to this many places (from level 12 on).
-constexpr int MaxPlaceCount = 15;
-
-struct DinosaurRunSaveState {
-    platform::Vec2 Pos;
-    platform::Vec3 Angle;
-    DinosaurRunState State = DinosaurRunState::None;
-
-    bool operator==(const DinosaurRunSaveState&) const = default;
-};
-
 struct PlaceSaveState {
     NullableString DinosaurID = std::string();
     ::dino::BoxType BoxType = ::dino::BoxType::None;
@@ -34,13 +23,6 @@ struct PlaceSaveState {
     ::dino::DinosaurRunSaveState DinosaurRunSaveState;
 
     bool operator==(const PlaceSaveState&) const = default;
-};
-
-struct DinosaurBuyState {
-    int MoneyTimes = 0;
-    bool HaveDiscount = false;
-
-    bool operator==(const DinosaurBuyState&) const = default;
 };
 
 struct SceneData {

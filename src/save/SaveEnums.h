@@ -1,8 +1,10 @@
 #pragma once
-// The enumerations that the saved game stores as integers. They belong to the
-// tutorial, the board and the track, but the saved tree is their first user, so they
-// are defined once here.
+// The enumerations that the saved game stores as integers. The board's own (boxes,
+// run states, decorations) are the model's, in model/BoardTypes.h; the tutorial's are
+// defined here, the saved tree being their first user.
 #include <string>
+
+#include "model/BoardTypes.h"
 
 namespace dino {
 
@@ -28,30 +30,6 @@ enum class FeatureTip : int {
     Sale = 65536,
 };
 
-// A bit set of unlocked background decorations.
-enum class FeatureDeco : int {
-    None = 0,
-    TrackLand = 1,
-    Endline = 2,
-    Shed = 4,
-    Tree = 8,
-    Trilobite = 16,
-    Egg = 32,
-    Volcanic = 64,
-    Pool = 128,
-};
-
-enum class BoxType : int { None = 0, Common = 1, AdsFree = 2, AdsUpgrade = 3, Tutorial = 4 };
-
-enum class DinosaurRunState : int {
-    None = 0,
-    StraightUp = 1,
-    UpperCircle = 2,
-    StraightDown = 3,
-    DownCircle = 4,
-    Ready = 5,
-};
-
 constexpr FeatureTip operator|(FeatureTip a, FeatureTip b) {
     return static_cast<FeatureTip>(static_cast<int>(a) | static_cast<int>(b));
 }
@@ -65,18 +43,6 @@ inline constexpr FeatureTip AllFeatureTips =
     FeatureTip::DragToTrack2 | FeatureTip::DinosaurLv4 | FeatureTip::DinosaurLv5 |
     FeatureTip::DinosaurLv6 | FeatureTip::DinosaurLv7 | FeatureTip::OpenShop |
     FeatureTip::RunCountGE2 | FeatureTip::Sale;
-constexpr FeatureDeco operator|(FeatureDeco a, FeatureDeco b) {
-    return static_cast<FeatureDeco>(static_cast<int>(a) | static_cast<int>(b));
-}
-constexpr FeatureDeco operator&(FeatureDeco a, FeatureDeco b) {
-    return static_cast<FeatureDeco>(static_cast<int>(a) & static_cast<int>(b));
-}
-
-// Every bit that names a decoration.
-inline constexpr FeatureDeco KnownFeatureDecos =
-    FeatureDeco::TrackLand | FeatureDeco::Endline | FeatureDeco::Shed | FeatureDeco::Tree |
-    FeatureDeco::Trilobite | FeatureDeco::Egg | FeatureDeco::Volcanic | FeatureDeco::Pool;
-
 // The standard text of the tip set: the names of the set bits in ascending value
 // order joined by ", "; "None" for the empty set; the plain integer when a bit has no
 // name.
