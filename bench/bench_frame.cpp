@@ -54,9 +54,10 @@ void WriteMidGame(const std::filesystem::path& dir) {
             // Spread along the right straight and the top bend: every piece in use soon.
             run.Pos = {4.4f, -3.0f + 0.6f * static_cast<float>(place)};
             run.State = DinosaurRunState::StraightUp;
-            data.SetPlaceStateRun(place, id, run, false);
+            data.SetPlaceState(place,
+                               {.DinosaurID = id, .IsRun = true, .DinosaurRunSaveState = run});
         } else {
-            data.SetPlaceStateForDinosaur(place, id, false, false);
+            data.SetPlaceState(place, {.DinosaurID = id});
         }
     }
     data.SetMaxDinosaur("Dinosaur1_8");

@@ -82,10 +82,11 @@ void WriteLateGame(const std::filesystem::path& dir) {
             DinosaurRunSaveState run;
             run.Pos = {4.4f, -3.0f + 0.6f * static_cast<float>(place)};
             run.State = DinosaurRunState::StraightUp;
-            data.SetPlaceStateRun(place, "Dinosaur1_" + std::to_string(place + 9), run, false);
+            data.SetPlaceState(place, {.DinosaurID = "Dinosaur1_" + std::to_string(place + 9),
+                                       .IsRun = true,
+                                       .DinosaurRunSaveState = run});
         } else {
-            data.SetPlaceStateForDinosaur(place, "Dinosaur1_" + std::to_string(place - 6), false,
-                                          false);
+            data.SetPlaceState(place, {.DinosaurID = "Dinosaur1_" + std::to_string(place - 6)});
         }
     }
     data.SetMaxDinosaur("Dinosaur1_18");

@@ -6,8 +6,10 @@
 
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
+#include "economy/Prices.h"
+#include "model/GameModel.h"
+#include "model/GameTables.h"
 #include "platform/Log.h"
-#include "save/PlayerDataSystem.h"
 #include "save/SavedGameCheck.h"
 
 namespace {
@@ -29,15 +31,9 @@ const ShopTable& Shop() {
     return table;
 }
 
-PlayerDataSystem& Prices() {
+GameTables Tables() {
     platform::Log::SetQuiet(true);
-    PlayerDataSystem& system = PlayerDataSystem::Instance();
-    system.SetTableSource([](std::string_view name) -> const ITableBase* {
-        if (name == DinosaurTable::ClassName) return &Dinosaurs();
-        if (name == ShopTable::ClassName) return &Shop();
-        return nullptr;
-    });
-    return system;
+    return {.Dinosaurs = &Dinosaurs(), .Shop = &Shop()};
 }
 
 const char* Id(const benchmark::State& state) {
@@ -46,16 +42,19 @@ const char* Id(const benchmark::State& state) {
 
 // Each round the count moves between two values, so every price is worked out.
 void BM_PriceAfterAPurchase(benchmark::State& state) {
-    PlayerDataSystem& system = Prices();
+    const GameTables tables = Tables();
+    GameModel model;
+    const Prices prices;
     const char* id = Id(state);
-    int& times = system.GetDinosaurBuyState(id).MoneyTimes;
+    int& times = model.PurchaseRecordOf(id).MoneyTimes;
     const int n = static_cast<int>(state.range(0));
     int round = 0;
     for (auto _ : state) {
         times = n - (++round & 1);
-        benchmark::DoNotOptimize(system.GetNewCost(id));
+        benchmark::DoNotOptimize(prices.GetNewCost(model, tables, id));
     }
-    state.SetLabel(std::to_string(system.GetNewCost(id)->ToString().size()) + " digits");
+    state.SetLabel(std::to_string(prices.GetNewCost(model, tables, id)->ToString().size()) +
+                   " digits");
 }
 BENCHMARK(BM_PriceAfterAPurchase)
     ->ArgsProduct({{10, 500, 600, 2000, SavedGameCheck::MaxMoneyTimes}, {1, 2}})
@@ -63,10 +62,12 @@ BENCHMARK(BM_PriceAfterAPurchase)
 
 // The count stays: the price is the one already worked out.
 void BM_PriceOnAMoneyChange(benchmark::State& state) {
-    PlayerDataSystem& system = Prices();
+    const GameTables tables = Tables();
+    GameModel model;
+    const Prices prices;
     const char* id = Id(state);
-    system.GetDinosaurBuyState(id).MoneyTimes = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(system.GetNewCost(id));
+    model.PurchaseRecordOf(id).MoneyTimes = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(prices.GetNewCost(model, tables, id));
 }
 BENCHMARK(BM_PriceOnAMoneyChange)
     ->ArgsProduct({{10, SavedGameCheck::MaxMoneyTimes, 10'000'000}, {2}})

@@ -1,19 +1,14 @@
 
 #include "actions/GameActions.h"
 
-#include "assets/ResourceStation.h"
 #include "board/Box.h"
 #include "board/DecorationGifts.h"
 #include "board/DinosaurCloner.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
-#include "core/Common.h"
-#include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
-#include "data/ShopTable.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/Boosts.h"
-#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
@@ -23,29 +18,12 @@
 #include "services/AdsSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
-#include "track/LapEarnings.h"
 
 namespace dino {
 
 using platform::Log;
 
 namespace {
-
-const DinosaurTable* Dinosaurs() {
-    return ResourceStation::Instance().LoadJson<DinosaurTable>();
-}
-
-int LevelOf(std::string_view id) {
-    const DinosaurTable* table = Dinosaurs();
-    return table ? table->Level(id) : 1;
-}
-
-std::string_view NextKind(std::string_view id) {
-    const DinosaurTable* table = Dinosaurs();
-    if (table == nullptr) return {};
-    const std::string& next = table->Next(id);
-    return next == DinosaurTable::NoNext ? std::string_view() : std::string_view(next);
-}
 
 bool CanBeMergedInto(DinosaurState state) {
     return state == DinosaurState::Idle || state == DinosaurState::Running;
@@ -63,18 +41,45 @@ std::string_view BuyName(BuySource source) {
     return "?";
 }
 
+int IdOf(const Place* place) {
+    return place ? place->PlaceID : -1;
+}
+
 }  // namespace
 
-void GameActions::Bind(PlaceGroup& board, DinosaurCloner& cloner, DinosaurRunGroup& runners) {
+void GameActions::Bind(PlaceGroup& board, DinosaurCloner& cloner, DinosaurRunGroup& runners,
+                       Boosts& boosts, PlayerDataSystem& data, ValueSystem& values) {
     board_ = &board;
     cloner_ = &cloner;
     runners_ = &runners;
+    boosts_ = &boosts;
+    data_ = &data;
+    values_ = &values;
+    rules_ = GameRules(data.Model(), rules_.tables());
 }
 
 bool GameActions::CanChangeBoard(std::string_view action) const {
-    if (board_ != nullptr) return true;
+    if (board_ != nullptr && data_ != nullptr) return true;
     Log::Error("{0} refused: the board is not set up", action);
     return false;
+}
+
+void GameActions::Changed(const RuleOutcome& outcome, bool soon) {
+    if (data_ != nullptr) {
+        if (soon)
+            data_->SaveSoon();
+        else
+            data_->MarkChanged();
+    }
+    if (values_ == nullptr) return;
+    if (outcome.Cost > BigNumber(0)) values_->ShowSpent();
+    if (outcome.Earned > BigNumber(0)) values_->ShowEarned();
+}
+
+void GameActions::TakeOffTrack(Dinosaur& dinosaur) {
+    if (dinosaur.DinosaurRun == nullptr) return;
+    if (runners_ != nullptr) runners_->MoveOutDinosaur(dinosaur.DinosaurRun);
+    dinosaur.DinosaurRun = nullptr;
 }
 
 // ---- buying ----
@@ -84,19 +89,20 @@ bool GameActions::BoardFull() const {
 }
 
 std::string GameActions::DEFAULT_BUY_DINOSAUR() const {
-    ResourceStation& station = ResourceStation::Instance();
-    const auto* dinosaurs = station.LoadJson<DinosaurTable>();
-    const auto* clones = station.LoadJson<CloneTable>();
-    if (!dinosaurs || !clones) return {};
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    const int level = dinosaurs->Level(data.GetMaxDinosaur());
-    const int min = clones->Min(std::to_string(level));
-    return dinosaurs->LevelToID(data.NowScene(), min).value_or("");
+    return rules_.DefaultBuyKind();
 }
 
-BigNumber GameActions::Price(std::string_view id, BuySource source) {
-    if (source == BuySource::Shop) return ShopPrice(id);
-    return PlayerDataSystem::Instance().GetNewCost(id).value_or(BigNumber(0));
+RuleOutcome GameActions::QueryBuy(std::string_view id, BuySource source) const {
+    RuleOutcome outcome = rules_.QueryBuy(id, source);
+    if (board_ == nullptr || cloner_ == nullptr) {
+        outcome.Refusal = ActionRefusal::NoTable;
+        outcome.Reason = "no such dinosaur or no board";
+    } else if (outcome.Refusal != ActionRefusal::NoTable && board_->IsDragDinosaur &&
+               source != BuySource::Tutorial) {
+        outcome.Refusal = ActionRefusal::WrongMoment;
+        outcome.Reason = "a dinosaur is being dragged";
+    }
+    return outcome;
 }
 
 ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::Vec3 effectAt,
@@ -108,64 +114,50 @@ ActionRefusal GameActions::Buy(std::string_view id, BuySource source, platform::
         Raise(refused);
         return why;
     };
-    if (!CanChangeBoard("Buy") || cloner_ == nullptr || Dinosaurs() == nullptr ||
-        !Dinosaurs()->ContainsKey(id))
-        return refuse(ActionRefusal::NoTable, "no such dinosaur or no board");
-    if (board_->IsDragDinosaur && source != BuySource::Tutorial)
-        return refuse(ActionRefusal::WrongMoment, "a dinosaur is being dragged");
-    if (board_->IsFull()) return refuse(ActionRefusal::NoSpace, "the board is full");
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    if (source == BuySource::Shop && data.IsLockDinosaurBuy(id))
-        return refuse(ActionRefusal::Locked, "the kind is still locked");
-    ValueSystem& value = ValueSystem::Instance();
-    const BigNumber price = Price(id, source);
-    if (price <= BigNumber(0)) return refuse(ActionRefusal::NoTable, "it has no price");
-    if (value.Money() < price) return refuse(ActionRefusal::NotEnoughMoney, "not enough money");
-    Place* place = nullptr;
-    Dinosaur* dinosaur = nullptr;
-    if (source == BuySource::Tutorial) {
-        place = cloner_->TutorialCloneDinosaur(id);
-    } else if (source == BuySource::Shop) {
-        dinosaur = cloner_->BuyDinosaur(id);
-        place = dinosaur ? dinosaur->Place : nullptr;
-    } else {
-        place = cloner_->BuyLvMinDinosaur(id);
-    }
+    const RuleOutcome asked = QueryBuy(id, source);
+    if (!asked) return refuse(asked.Refusal, asked.Reason);
+    // The place the dinosaur flies to: the lesson's, else a free one at random.
+    Place* place = source == BuySource::Tutorial ? cloner_->LessonPurchasePlace()
+                                                 : cloner_->RandomEmptyPlace();
     if (place == nullptr) return refuse(ActionRefusal::NoSpace, "no place took it");
-    if (dinosaur == nullptr) dinosaur = place->Dinosaur;
-    data.AddDinosaurBuyStateTimes(id);
-    // A pending discount is used up by the shop purchase it lowered.
-    if (source == BuySource::Shop) data.SetDinosaurBuyStateDiscount(id, false);
-    value.MinusMoney(price);
-    // The price was never saved before: a kill would give the money back.
-    data.SaveSoon();
+    if (const RuleOutcome there = rules_.QueryBuy(id, source, place->PlaceID); !there)
+        return refuse(there.Refusal, there.Reason);
+    Dinosaur* dinosaur = nullptr;
+    if (source == BuySource::Tutorial)
+        dinosaur = place->TutorialCloneDinosaur(id, false);
+    else if (source == BuySource::Shop)
+        dinosaur = place->BuyDinosaur(id, false);
+    else
+        dinosaur = place->BuyLvMinDinosaur(id);
+    if (dinosaur == nullptr) return refuse(ActionRefusal::NoSpace, "no place took it");
+    const RuleOutcome done = rules_.Buy(id, source, place->PlaceID);
+    // The price must reach the slots: a kill would give the money back.
+    Changed(done, true);
     if (bought != nullptr) *bought = dinosaur;
     Raise({.Type = GameEventType::DinosaurBought,
            .DinosaurID = id,
            .Level = LevelOf(id),
            .PlaceID = place->PlaceID,
-           .Amount = &price,
+           .Amount = &done.Cost,
            .Position = effectAt,
            .Buy = source});
     return ActionRefusal::None;
 }
 
 bool GameActions::GrantDiscount(std::string_view id) {
-    const ShopTable* shop = ResourceStation::Instance().LoadJson<ShopTable>();
-    if (shop == nullptr || shop->Cost(id) <= BigNumber(0)) {
-        Log::Info("Discount on {0} refused: the shop does not sell it", id);
+    const RuleOutcome done = rules_.GrantDiscount(id);
+    if (!done) {
+        Log::Info("Discount on {0} refused: {1}", id, done.Reason);
         return false;
     }
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    data.SetDinosaurBuyStateDiscount(id, true);
     // The player watched a video for it.
-    data.SaveSoon();
+    Changed(done, true);
     Raise({.Type = GameEventType::DiscountGranted, .DinosaurID = id, .Level = LevelOf(id)});
     return true;
 }
 
 bool GameActions::GrantFree(std::string_view id) {
-    if (Dinosaurs() == nullptr || !Dinosaurs()->ContainsKey(id)) {
+    if (rules_.QueryDropBox(BoxType::AdsFree, id).Refusal == ActionRefusal::NoTable) {
         Log::Info("Free {0} refused: no such dinosaur", id);
         return false;
     }
@@ -174,27 +166,26 @@ bool GameActions::GrantFree(std::string_view id) {
 
 bool GameActions::Upgrade(Dinosaur& dinosaur) {
     Place* place = dinosaur.Place;
-    const std::string next(NextKind(dinosaur.ID));
-    if (!CanChangeBoard("Upgrade") || cloner_ == nullptr || place == nullptr ||
-        place->Dinosaur != &dinosaur || next.empty()) {
+    const bool stands = place != nullptr && place->Dinosaur == &dinosaur;
+    const RuleOutcome asked = rules_.QueryUpgrade(stands ? place->PlaceID : -1);
+    if (!CanChangeBoard("Upgrade") || cloner_ == nullptr || !stands || !asked) {
         Log::Info("Upgrade of {0} refused: {1}", dinosaur.ID,
-                  next.empty() ? "it is the last kind of the line" : "it stands on no place");
+                  asked.Refusal == ActionRefusal::LastKind ? "it is the last kind of the line"
+                                                           : "it stands on no place");
         return false;
     }
-    if (dinosaur.DinosaurRun != nullptr && runners_ != nullptr) {
-        runners_->MoveOutDinosaur(dinosaur.DinosaurRun);
-        dinosaur.DinosaurRun = nullptr;
-    }
-    PlayerDataSystem::Instance().SetPlaceStateEmpty(place->PlaceID, true);
+    TakeOffTrack(dinosaur);
     place->SetDinosaur(nullptr, true);
     dinosaur.SetPlace(nullptr);
     dinosaur.MoveOut();
-    // The place just freed is there at least; the box saves itself.
+    // The place just freed is there at least.
     Place* target = cloner_->RandomEmptyPlace();
     if (target == nullptr) target = place;
-    target->CloneBox(BoxType::AdsUpgrade, next, true);
+    const RuleOutcome done = rules_.Upgrade(place->PlaceID, target->PlaceID);
+    target->CloneBox(BoxType::AdsUpgrade, done.Kind);
+    Changed(done, true);
     Raise({.Type = GameEventType::BoxLanded,
-           .DinosaurID = next,
+           .DinosaurID = done.Kind,
            .PlaceID = target->PlaceID,
            .FromPlaceID = place->PlaceID,
            .Box = BoxType::AdsUpgrade});
@@ -206,49 +197,39 @@ bool GameActions::Upgrade(Dinosaur& dinosaur) {
 bool GameActions::Merge(Dinosaur& dragged, Place& onto, std::string& product) {
     Dinosaur* other = onto.Dinosaur;
     Place* from = dragged.Place;
-    const std::string_view next = NextKind(dragged.ID);
-    if (other == nullptr || from == nullptr || other == &dragged || &onto == from ||
-        other->ID != dragged.ID || next.empty() || !CanBeMergedInto(other->GetNowState())) {
+    const RuleOutcome asked = rules_.QueryMerge(IdOf(from), onto.PlaceID);
+    if (!asked || other == nullptr || other == &dragged || other->ID != dragged.ID ||
+        !CanBeMergedInto(other->GetNowState())) {
         Log::Info("Merge of {0} onto place {1} refused: the place {2}", dragged.ID, onto.PlaceID,
                   other == nullptr          ? "is empty"
+                  : !asked                  ? asked.Reason
                   : other->ID != dragged.ID ? "holds another kind"
-                  : next.empty()            ? "holds the last kind of the line"
                                             : "is not ready");
         return false;
     }
-    product = std::string(next);
     const int level = LevelOf(dragged.ID);
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    const bool isNew = !data.HaveDinosaur(product);
-    if (isNew) {
-        data.AddDinosaurHave(product);
-        data.SetMaxDinosaur(product);
-        data.SaveSoon();
-    }
+    const RuleOutcome done = rules_.Merge(from->PlaceID, onto.PlaceID);
+    product = done.Kind;
     if (dragged.DinosaurRun != nullptr) {
         dragged.ShowAnimate(false);
-        runners_->MoveOutDinosaur(dragged.DinosaurRun);
-        dragged.DinosaurRun = nullptr;
+        TakeOffTrack(dragged);
     }
     if (other->DinosaurRun != nullptr) {
         other->ShowAnimate(true);
         other->TransformDinosaurAnimate->SetLocalPosition({});
-        runners_->MoveOutDinosaur(other->DinosaurRun);
-        other->DinosaurRun = nullptr;
+        TakeOffTrack(*other);
     }
     other->SetPlace(nullptr);
     other->MoveOut();
     from->SetDinosaur(nullptr, true);
-    data.SetPlaceStateEmpty(from->PlaceID, false);
     // The product is what the board holds from now on (a save during the fuse animation
     // keeps it); the picture and the badge change when the animation ends.
     dragged.ID = product;
     dragged.SetPlace(&onto);
     onto.SetDinosaur(&dragged, false);
-    const std::optional<BigNumber> reward = ValueSystem::Instance().AddExp(level);
-    data.SetPlaceStateForDinosaur(onto.PlaceID, product, false, false);
     // Saved at the frame's end, with what the events changed (the next price).
-    data.SaveSoon();
+    Changed(done, true);
+    if (values_ != nullptr) values_->ShowExpChange(done.LevelUp);
 
     const platform::Vec3 at = onto.transform().position();
     Raise({.Type = GameEventType::DinosaursMerged,
@@ -257,15 +238,15 @@ bool GameActions::Merge(Dinosaur& dragged, Place& onto, std::string& product) {
            .PlaceID = onto.PlaceID,
            .FromPlaceID = from->PlaceID,
            .Position = at});
-    if (isNew)
+    if (done.NewKind)
         Raise({.Type = GameEventType::NewDinosaurFound,
                .DinosaurID = product,
                .Level = LevelOf(product),
                .PlaceID = onto.PlaceID});
-    if (reward) {
+    if (done.LevelUp) {
         Raise({.Type = GameEventType::PlayerLevelUp,
-               .Level = ValueSystem::Instance().Level(),
-               .Amount = &*reward});
+               .Level = done.Level,
+               .Amount = &done.LevelReward});
         // The board grows a little after the level-up shows.
         platform::Scheduler::Get().Timer(ValueSystem::AddPlaceDelay, [this] {
             if (board_ != nullptr) board_->AddPlace();
@@ -275,11 +256,13 @@ bool GameActions::Merge(Dinosaur& dragged, Place& onto, std::string& product) {
 }
 
 bool GameActions::Swap(Place& from, Place& to) {
-    if (from.Dinosaur == nullptr || to.Dinosaur == nullptr || &from == &to) {
+    const RuleOutcome asked = rules_.QuerySwap(from.PlaceID, to.PlaceID);
+    if (from.Dinosaur == nullptr || to.Dinosaur == nullptr || &from == &to || !asked) {
         Log::Info("Swap of places {0} and {1} refused: both must hold a dinosaur", from.PlaceID,
                   to.PlaceID);
         return false;
     }
+    Changed(rules_.Swap(from.PlaceID, to.PlaceID), true);
     to.Swap_Dinosaur_Dinosaur(from);
     Raise({.Type = GameEventType::DinosaursSwapped,
            .DinosaurID = to.Dinosaur->ID,
@@ -289,11 +272,13 @@ bool GameActions::Swap(Place& from, Place& to) {
 }
 
 bool GameActions::SwapWithBox(Place& from, Place& boxPlace) {
-    if (from.Dinosaur == nullptr || boxPlace.Box == nullptr) {
+    const RuleOutcome asked = rules_.QuerySwapWithBox(from.PlaceID, boxPlace.PlaceID);
+    if (from.Dinosaur == nullptr || boxPlace.Box == nullptr || !asked) {
         Log::Info("Swap of place {0} with the box on {1} refused: nothing to swap", from.PlaceID,
                   boxPlace.PlaceID);
         return false;
     }
+    Changed(rules_.SwapWithBox(from.PlaceID, boxPlace.PlaceID), true);
     boxPlace.Swap_Dinosaur_Box(from);
     Raise({.Type = GameEventType::DinosaurSwappedWithBox,
            .DinosaurID = boxPlace.Dinosaur->ID,
@@ -303,11 +288,13 @@ bool GameActions::SwapWithBox(Place& from, Place& boxPlace) {
 }
 
 bool GameActions::Move(Place& from, Place& to) {
-    if (from.Dinosaur == nullptr || !to.IsEmpty()) {
+    const RuleOutcome asked = rules_.QueryMove(from.PlaceID, to.PlaceID);
+    if (from.Dinosaur == nullptr || !to.IsEmpty() || !asked) {
         Log::Info("Move from place {0} to {1} refused: the target is not free", from.PlaceID,
                   to.PlaceID);
         return false;
     }
+    Changed(rules_.Move(from.PlaceID, to.PlaceID), true);
     to.DinosaurMoveEmpty(from);
     Raise({.Type = GameEventType::DinosaurMoved,
            .DinosaurID = to.Dinosaur->ID,
@@ -322,19 +309,18 @@ bool GameActions::Sell(Dinosaur& dinosaur) {
         return false;
     }
     Place* place = dinosaur.Place;
-    if (place == nullptr || place->Dinosaur != &dinosaur) {
-        Log::Info("Sale of {0} refused: it stands on no place", dinosaur.ID);
+    const bool stands = place != nullptr && place->Dinosaur == &dinosaur;
+    const RuleOutcome asked = rules_.QuerySell(stands ? place->PlaceID : -1);
+    if (!stands || !asked) {
+        Log::Info("Sale of {0} refused: {1}", dinosaur.ID,
+                  stands ? asked.Reason : "it stands on no place");
         return false;
     }
     const bool fromTrack = dinosaur.DinosaurRun != nullptr;
     const bool inLesson = dinosaur.InLesson();
-    if (fromTrack && runners_ != nullptr) {
-        runners_->MoveOutDinosaur(dinosaur.DinosaurRun);
-        dinosaur.DinosaurRun = nullptr;
-    }
-    const BigNumber paid = SalePrice(dinosaur.ID);
-    ValueSystem::Instance().AddMoney(paid);
-    PlayerDataSystem::Instance().SetPlaceStateEmpty(place->PlaceID, true);
+    TakeOffTrack(dinosaur);
+    const RuleOutcome done = rules_.Sell(place->PlaceID);
+    Changed(done, true);
     const std::string id = dinosaur.ID;
     const platform::Vec3 at = dinosaur.TransformDinosaurAnimate->position();
     place->SetDinosaur(nullptr, true);
@@ -344,7 +330,7 @@ bool GameActions::Sell(Dinosaur& dinosaur) {
            .DinosaurID = id,
            .Level = LevelOf(id),
            .PlaceID = place->PlaceID,
-           .Amount = &paid,
+           .Amount = &done.Earned,
            .Position = at,
            .InLesson = inLesson,
            .FromTrack = fromTrack});
@@ -354,7 +340,7 @@ bool GameActions::Sell(Dinosaur& dinosaur) {
 void GameActions::PickUp(const Dinosaur& dinosaur) {
     Raise({.Type = GameEventType::DinosaurPickedUp,
            .DinosaurID = dinosaur.ID,
-           .PlaceID = dinosaur.Place ? dinosaur.Place->PlaceID : -1});
+           .PlaceID = IdOf(dinosaur.Place)});
 }
 
 // ---- the track ----
@@ -364,8 +350,13 @@ bool GameActions::SendToTrack(Dinosaur& dinosaur, platform::Vec3 drop) {
         Log::Info("Run of {0} refused: it is not on the board", dinosaur.ID);
         return false;
     }
-    if (runners_->IsFull()) {
+    const RuleOutcome asked = rules_.QuerySendToTrack(dinosaur.Place->PlaceID);
+    if (runners_->IsFull() || asked.Refusal == ActionRefusal::TrackFull) {
         Log::Info("Run of {0} refused: the track is full", dinosaur.ID);
+        return false;
+    }
+    if (!asked) {
+        Log::Info("Run of {0} refused: {1}", dinosaur.ID, asked.Reason);
         return false;
     }
     DinosaurRun* runner = runners_->MoveInDinosaur(dinosaur.ID, drop);
@@ -378,7 +369,7 @@ bool GameActions::SendToTrack(Dinosaur& dinosaur, platform::Vec3 drop) {
     DinosaurRunSaveState pose;
     pose.Pos = {drop.x, drop.y};
     pose.State = DinosaurRunState::Ready;
-    PlayerDataSystem::Instance().SetPlaceStateRun(dinosaur.Place->PlaceID, dinosaur.ID, pose, true);
+    Changed(rules_.SendToTrack(dinosaur.Place->PlaceID, pose), true);
     Raise({.Type = GameEventType::DinosaurSentToTrack,
            .DinosaurID = dinosaur.ID,
            .PlaceID = dinosaur.Place->PlaceID,
@@ -391,11 +382,15 @@ bool GameActions::CallBack(Dinosaur& dinosaur) {
         Log::Info("Call-back of {0} refused: it does not run", dinosaur.ID);
         return false;
     }
-    if (runners_ != nullptr) runners_->MoveOutDinosaur(dinosaur.DinosaurRun);
-    dinosaur.DinosaurRun = nullptr;
+    TakeOffTrack(dinosaur);
+    const RuleOutcome done = rules_.CallBack(IdOf(dinosaur.Place));
+    if (!done)
+        Log::Error("Call-back of {0}: the model held no runner on place {1}", dinosaur.ID,
+                   IdOf(dinosaur.Place));
+    Changed(done, false);
     Raise({.Type = GameEventType::DinosaurCalledBack,
            .DinosaurID = dinosaur.ID,
-           .PlaceID = dinosaur.Place ? dinosaur.Place->PlaceID : -1});
+           .PlaceID = IdOf(dinosaur.Place)});
     return true;
 }
 
@@ -404,31 +399,46 @@ void GameActions::TapRunner(const DinosaurRun& runner) {
 }
 
 const BigNumber& GameActions::PayLap(const DinosaurRun& runner) {
-    const DinosaurTable* table = Dinosaurs();
-    const BigNumber none;
-    const BigNumber& profit = table != nullptr ? table->Profit(runner.ID) : none;
-    lapRate_.Set({.IsBonusProfit = runners_ != nullptr && runners_->IsBonusProfit(),
-                  .DecoFactor = runners_ != nullptr ? runners_->Deco_Magnification() : 1.0f,
-                  .IsProfit5X = Boosts::Profit5XSystem().IsRunning()});
-    LapEarnings::LapProfit(profit, lapRate_, lapAmount_);
-    ValueSystem::Instance().AddMoney(lapAmount_);
+    const RuleOutcome done = rules_.PayLap(
+        runner.ID, {.IsBonusProfit = runners_ != nullptr && runners_->IsBonusProfit(),
+                    .DecoFactor = runners_ != nullptr ? runners_->Deco_Magnification() : 1.0f,
+                    .IsProfit5X = boosts_ != nullptr && boosts_->profit5X().IsRunning()});
+    Changed(done, false);
     Raise({.Type = GameEventType::LapPaid,
            .DinosaurID = runner.ID,
-           .Amount = &lapAmount_,
+           .Amount = &rules_.LastLapAmount(),
            .Position = runner.transform().position()});
-    return lapAmount_;
+    return rules_.LastLapAmount();
+}
+
+void GameActions::RecordRunPoses() {
+    if (board_ == nullptr) return;
+    for (const Place* place : board_->Places) {
+        const DinosaurRun* runner = place->Dinosaur ? place->Dinosaur->DinosaurRun : nullptr;
+        if (runner == nullptr) continue;
+        DinosaurRunSaveState pose;
+        const platform::Vec3 pos = runner->transform().position();
+        pose.Pos = {pos.x, pos.y};
+        pose.Angle = runner->transform().eulerAngles();
+        pose.State = runner->GetState();
+        rules_.SetRunPose(place->PlaceID, pose);
+    }
 }
 
 // ---- boxes ----
 
-bool GameActions::DropBox(BoxType type, std::string_view id, Place* place, bool doSave) {
+bool GameActions::DropBox(BoxType type, std::string_view id, Place* place) {
     if (!CanChangeBoard("Box drop")) return false;
     if (place == nullptr && cloner_ != nullptr) place = cloner_->RandomEmptyPlace();
-    if (place == nullptr || !place->IsEmpty()) {
-        Log::Info("Box of {0} refused: no free place", id);
+    const RuleOutcome asked = rules_.QueryDropBox(type, id, IdOf(place));
+    if (place == nullptr || !place->IsEmpty() || !asked) {
+        Log::Info("Box of {0} refused: {1}", id,
+                  asked.Refusal == ActionRefusal::NoTable ? "no such dinosaur" : "no free place");
         return false;
     }
-    place->CloneBox(type, id, doSave);
+    if (!place->CloneBox(type, id)) return false;
+    // A box the player was given must survive a kill.
+    Changed(rules_.DropBox(type, id, place->PlaceID), true);
     Raise({.Type = GameEventType::BoxLanded,
            .DinosaurID = id,
            .PlaceID = place->PlaceID,
@@ -442,12 +452,16 @@ bool GameActions::OpenBox(Box& box) {
         Log::Error("Box {0} is opened on no place", box.DinosaurID);
         return false;
     }
+    const RuleOutcome done = rules_.OpenBox(place->PlaceID);
+    if (!done)
+        Log::Error("Box {0}: the model held no box on place {1}", box.DinosaurID, place->PlaceID);
     const std::string id = box.DinosaurID;
     const BoxType type = box.BoxType;
     place->SetBox(nullptr);
-    place->CloneDinosaur(id, false, true);
+    place->CloneDinosaur(id, false);
     box.SetPlace(nullptr);
     box.MoveOutGame();
+    Changed(done, true);
     Raise({.Type = GameEventType::BoxOpened,
            .DinosaurID = id,
            .PlaceID = place->PlaceID,
@@ -467,9 +481,8 @@ void GameActions::WatchAd(RewardKind kind, platform::Action<void()> onReward) {
 }
 
 void GameActions::CollectReward(RewardKind kind, const BigNumber& amount, int minutes) {
-    if (amount > BigNumber(0)) ValueSystem::Instance().AddMoney(amount);
     // A reward the player watched or waited for must survive a kill.
-    PlayerDataSystem::Instance().SaveSoon();
+    Changed(rules_.CollectReward(amount), true);
     Raise({.Type = GameEventType::RewardCollected,
            .Amount = &amount,
            .Reward = kind,
@@ -477,9 +490,13 @@ void GameActions::CollectReward(RewardKind kind, const BigNumber& amount, int mi
 }
 
 void GameActions::StartBoost(CoolDownType type) {
+    if (boosts_ == nullptr) {
+        Log::Error("Boost refused: the boosts are not set up");
+        return;
+    }
     CoolDownSystem& boost = type == CoolDownType::SpeedUp
-                                ? static_cast<CoolDownSystem&>(Boosts::SpeedUpSystem())
-                                : static_cast<CoolDownSystem&>(Boosts::Profit5XSystem());
+                                ? static_cast<CoolDownSystem&>(boosts_->speedUp())
+                                : static_cast<CoolDownSystem&>(boosts_->profit5X());
     const CoolDownSystem::Reward added = boost.AddRewardTime();
     const RewardKind kind =
         type == CoolDownType::SpeedUp ? RewardKind::SpeedUp : RewardKind::Profit5X;
@@ -487,7 +504,7 @@ void GameActions::StartBoost(CoolDownType type) {
     Raise({.Type = GameEventType::RewardCollected, .Reward = kind});
     if (added == CoolDownSystem::Reward::NoTable) return;
     // A boost the player watched a video for must survive a kill.
-    PlayerDataSystem::Instance().SaveSoon();
+    if (data_ != nullptr) data_->SaveSoon();
     Raise({.Type = GameEventType::BoostStarted,
            .Reward = kind,
            .Boost = type,
@@ -497,25 +514,25 @@ void GameActions::StartBoost(CoolDownType type) {
 // ---- the album ----
 
 bool GameActions::ClaimGift(FeatureDeco deco) {
+    const RuleOutcome asked = rules_.QueryClaimGift(deco);
     const int slot = DecorationGifts::SlotOf(deco);
-    const DinosaurTable* table = Dinosaurs();
-    if (slot == 0 || table == nullptr) {
-        Log::Info("Gift of decoration {0} refused: no such gift", static_cast<int>(deco));
-        return false;
-    }
-    switch (DecorationGifts::State(*table, Common::NowStage(), slot)) {
-        case DecorationGifts::SlotState::Locked:
+    switch (asked.Refusal) {
+        case ActionRefusal::None:
+            break;
+        case ActionRefusal::Locked:
             Log::Info("Gift {0} refused: its dinosaur of level {1} is not found yet", slot,
                       DecorationGifts::UnlockLevel(slot));
             return false;
-        case DecorationGifts::SlotState::Owned:
+        case ActionRefusal::AlreadyDone:
             Log::Info("Gift {0} refused: claimed already", slot);
             return false;
-        case DecorationGifts::SlotState::Available:
-            break;
+        default:
+            Log::Info("Gift of decoration {0} refused: no such gift", static_cast<int>(deco));
+            return false;
     }
+    rules_.ClaimGift(deco);
     // Saves at once and tells the scene, which places the decoration.
-    PlayerDataSystem::Instance().AddFeatureDeco(deco);
+    if (data_ != nullptr) data_->SetFeatureDeco(data_->Model().Decorations);
     Raise({.Type = GameEventType::DecorationClaimed, .Level = slot, .Deco = deco});
     return true;
 }
@@ -532,6 +549,11 @@ void GameActions::Present(const GameEvent& event) {
         return;
     }
     Raise(event);
+}
+
+int GameActions::LevelOf(std::string_view id) const {
+    const DinosaurTable* table = rules_.tables().Dinosaurs;
+    return table ? table->Level(id) : 1;
 }
 
 }  // namespace dino

@@ -1,21 +1,23 @@
 #pragma once
 // The one place where progress changes. Every change a player (or the tutorial, the bot
-// or a popup) asks for comes here: the action checks that it may happen now, changes the
-// player data and the board, saves at the moments the game needs, and raises one event.
-// Refusals are logged with the reason; no caller can get around them. View states only
-// animate what an action decided.
+// or a popup) asks for comes here: the action asks its rule's query (actions/GameRules)
+// and the view's own conditions (a dinosaur being dragged, a partner still moving), runs
+// the rule's execute on the model, then updates the views, asks for a save at the
+// moments the game needs, and raises one event. Refusals are logged with the reason; no
+// caller can get around them. View states only animate what an action decided.
 #include <string>
 #include <string_view>
 
 #include "actions/GameEvents.h"
+#include "actions/GameRules.h"
 #include "core/BigNumber.h"
 #include "core/SceneSingleton.h"
 #include "platform/Action.h"
 #include "platform/Math.h"
-#include "track/LapRate.h"
 
 namespace dino {
 
+class Boosts;
 class Box;
 class Dinosaur;
 class DinosaurCloner;
@@ -28,10 +30,15 @@ class ValueSystem;
 
 class GameActions : public SceneSingleton<GameActions> {
 public:
-    // The board pieces the actions change; set once by the scene builder.
-    void Bind(PlaceGroup& board, DinosaurCloner& cloner, DinosaurRunGroup& runners);
+    // The board pieces the actions change and the saved game whose model they change;
+    // set once by the scene builder.
+    void Bind(PlaceGroup& board, DinosaurCloner& cloner, DinosaurRunGroup& runners, Boosts& boosts,
+              PlayerDataSystem& data, ValueSystem& values);
+    // The tables the rules read; set by the start-up once they are loaded.
+    void SetTables(const GameTables& tables) { rules_.SetTables(tables); }
 
     GameEvents& events() { return events_; }
+    const GameRules& Rules() const { return rules_; }
 
     // ---- buying ----
     // The kind the buy button buys now (the cheapest of the line for the highest kind
@@ -42,7 +49,14 @@ public:
     // What a purchase of the kind from the source costs now, as its button shows it: a
     // discount won in the shop belongs to the kind's shop row, so the buy button and the
     // lesson pay the grown price. 0 when the tables cannot price the kind.
-    static BigNumber Price(std::string_view id, BuySource source);
+    BigNumber Price(std::string_view id, BuySource source) const {
+        return rules_.Price(id, source);
+    }
+    // Whether Buy(id, source) would buy now and at what price: what a buy button shows
+    // and enables itself from.
+    RuleOutcome QueryBuy(std::string_view id, BuySource source) const;
+    // The shop must not sell id yet.
+    bool IsLocked(std::string_view id) const { return rules_.IsLocked(id); }
     // Pays Price(id, source) (a shop purchase uses up the kind's pending discount) and
     // puts the kind on a free place (the tutorial's fixed places for Tutorial). effectAt:
     // where the purchase effect shows. bought, when given, receives the dinosaur on success.
@@ -75,10 +89,12 @@ public:
     // Pays one lap of runner; returns what it paid, kept until the next lap.
     const BigNumber& PayLap(const DinosaurRun& runner);
 
+    // Where every runner is now goes into the model, for the save about to be written.
+    void RecordRunPoses();
+
     // ---- boxes ----
-    // A box of kind id lands on place (a random free one when null). doSave false: the
-    // caller stores it with more of its own in one save.
-    bool DropBox(BoxType type, std::string_view id, Place* place, bool doSave = true);
+    // A box of kind id lands on place (a random free one when null).
+    bool DropBox(BoxType type, std::string_view id, Place* place);
     bool OpenBox(Box& box);
 
     // ---- rewards ----
@@ -117,14 +133,23 @@ public:
 
 private:
     bool CanChangeBoard(std::string_view action) const;
+    int LevelOf(std::string_view id) const;
     void Raise(GameEvent event) { events_.Raise(event); }
+    // The model changed: the money, experience and level shown follow, the autosave
+    // writes it (at the frame's end when soon).
+    void Changed(const RuleOutcome& outcome, bool soon);
+    // Takes a dinosaur's runner off the track (its view), if it runs.
+    void TakeOffTrack(Dinosaur& dinosaur);
 
     PlaceGroup* board_ = nullptr;
     DinosaurCloner* cloner_ = nullptr;
     DinosaurRunGroup* runners_ = nullptr;
-    // The factors of the last lap paid, folded, and what it paid.
-    LapRate lapRate_;
-    BigNumber lapAmount_;
+    Boosts* boosts_ = nullptr;
+    PlayerDataSystem* data_ = nullptr;
+    ValueSystem* values_ = nullptr;
+    // Stands in before Bind: every action is then refused.
+    GameModel unbound_;
+    GameRules rules_{unbound_, {}};
     GameEvents events_;
 };
 

@@ -8,6 +8,7 @@
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
 #include "data/ShopTable.h"
+#include "economy/Levels.h"
 #include "platform/Log.h"
 #include "save/SavedGameCheck.h"
 #include "track/LapEarnings.h"
@@ -17,8 +18,6 @@ namespace dino {
 using platform::Log;
 
 namespace {
-
-constexpr int TiroLevel = 12;
 
 RuleOutcome Refuse(ActionRefusal why, std::string_view reason) {
     RuleOutcome outcome;
@@ -87,15 +86,24 @@ std::string GameRules::DefaultBuyKind() const {
 
 RuleOutcome GameRules::QueryBuy(std::string_view kind, BuySource source, int place) const {
     if (!Known(kind)) return Refuse(ActionRefusal::NoTable, "no such dinosaur or no board");
+    // Every refusal past this one still names the price: the button shows it.
+    const BigNumber price = Price(kind, source);
+    const bool affordable = price > BigNumber(0) && model_->Money >= price;
+    auto refuse = [&price, affordable](ActionRefusal why, std::string_view reason) {
+        RuleOutcome outcome = Refuse(why, reason);
+        outcome.Cost = price;
+        outcome.Affordable = affordable;
+        return outcome;
+    };
     const int target = FreePlace(place);
-    if (target < 0) return Refuse(ActionRefusal::NoSpace, "the board is full");
+    if (target < 0) return refuse(ActionRefusal::NoSpace, "the board is full");
     if (source == BuySource::Shop && IsLocked(kind))
-        return Refuse(ActionRefusal::Locked, "the kind is still locked");
+        return refuse(ActionRefusal::Locked, "the kind is still locked");
+    if (price <= BigNumber(0)) return refuse(ActionRefusal::NoTable, "it has no price");
+    if (model_->Money < price) return refuse(ActionRefusal::NotEnoughMoney, "not enough money");
     RuleOutcome outcome;
-    outcome.Cost = Price(kind, source);
-    if (outcome.Cost <= BigNumber(0)) return Refuse(ActionRefusal::NoTable, "it has no price");
-    if (model_->Money < outcome.Cost)
-        return Refuse(ActionRefusal::NotEnoughMoney, "not enough money");
+    outcome.Cost = price;
+    outcome.Affordable = true;
     outcome.Kind = std::string(kind);
     outcome.Place = target;
     return outcome;
@@ -121,6 +129,8 @@ RuleOutcome GameRules::Buy(std::string_view kind, BuySource source, int place) {
 RuleOutcome GameRules::QueryGrantDiscount(std::string_view kind) const {
     if (tables_.Shop == nullptr || tables_.Shop->Cost(kind) <= BigNumber(0))
         return Refuse(ActionRefusal::NoTable, "the shop does not sell it");
+    if (model_->PurchaseOf(kind).HaveDiscount)
+        return Refuse(ActionRefusal::AlreadyDone, "a discount waits for it already");
     RuleOutcome outcome;
     outcome.Kind = std::string(kind);
     return outcome;
@@ -177,8 +187,12 @@ RuleOutcome GameRules::QueryMerge(int from, int onto) const {
     outcome.Place = onto;
     outcome.FromPlace = from;
     outcome.NewKind = !model_->HasDiscovered(next);
-    const ExpStep exp = PredictExp(LevelOf(kind));
-    if (exp.Level != model_->Level) {
+    // A new product is the highest kind by the time the reward is worked out: past
+    // level 12 the reward follows it.
+    GameModel after = *model_;
+    if (outcome.NewKind) after.Highest = outcome.Kind;
+    const Levels::Step exp = Levels::Add(after, tables_, LevelOf(kind));
+    if (exp.LevelUp(*model_)) {
         outcome.LevelUp = true;
         outcome.Level = exp.Level;
         outcome.LevelReward = exp.Reward;
@@ -196,13 +210,7 @@ RuleOutcome GameRules::Merge(int from, int onto) {
     PlaceModel& product = model_->Place(onto);
     product.Clear();
     product.Kind = outcome.Kind;
-    // The query saw the level-up; the experience is added again from the model as it is.
-    RuleOutcome added;
-    ApplyExp(PredictExp(level), added);
-    outcome.LevelUp = added.LevelUp;
-    outcome.Level = added.Level;
-    outcome.LevelReward = added.LevelReward;
-    outcome.Earned = added.Earned;
+    Levels::Apply(*model_, Levels::Add(*model_, tables_, level));
     return outcome;
 }
 
@@ -389,74 +397,21 @@ RuleOutcome GameRules::CollectReward(const BigNumber& amount) {
     return outcome;
 }
 
-GameRules::ExpStep GameRules::PredictExp(int exp) const {
-    ExpStep step;
-    const GameModel& model = *model_;
-    // At the top level experience adds up without end; it stops at the int's end.
-    const long long sum = static_cast<long long>(model.Exp) + exp;
-    step.Exp = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-    step.Level = model.Level;
-    const std::string levelKey = std::to_string(model.Level);
-    if (tables_.Exp == nullptr) {
-        step.Problem = ExpProblem::NoTable;
-    } else if (!tables_.Exp->ContainsKey(levelKey)) {
-        // The table's last row is the top level: experience keeps adding up there.
-        step.Problem = ExpProblem::TopLevel;
-    } else if (const int need = tables_.Exp->Exp(levelKey); step.Exp >= need) {
-        step.Exp -= need;
-        ++step.Level;
-        step.Reward = LevelReward(step.Level).Round();
-    }
-    return step;
-}
-
-void GameRules::ApplyExp(const ExpStep& step, RuleOutcome& outcome) {
-    GameModel& model = *model_;
-    if (step.Problem == ExpProblem::NoTable)
-        Log::Error("AddExp: the experience table is unavailable; level {0} kept", model.Level);
-    else if (step.Problem == ExpProblem::TopLevel)
-        Log::Warning("AddExp: no experience row for level {0}; no level-up", model.Level);
-    model.Exp = step.Exp;
-    if (step.Level == model.Level) return;
-    model.Level = step.Level;
-    model.Money += step.Reward;
-    outcome.LevelUp = true;
-    outcome.Level = step.Level;
-    outcome.LevelReward = step.Reward;
-    outcome.Earned += step.Reward;
-}
-
 RuleOutcome GameRules::AddExp(int exp) {
     RuleOutcome outcome;
-    ApplyExp(PredictExp(exp), outcome);
+    const Levels::Step step = Levels::Add(*model_, tables_, exp);
+    if (step.LevelUp(*model_)) {
+        outcome.LevelUp = true;
+        outcome.Level = step.Level;
+        outcome.LevelReward = step.Reward;
+        outcome.Earned = step.Reward;
+    }
+    Levels::Apply(*model_, step);
     return outcome;
 }
 
 BigNumber GameRules::LevelReward(int level) const {
-    const DinosaurTable* dinosaurs = tables_.Dinosaurs;
-    if (dinosaurs == nullptr) {
-        Log::Error("GetProfit({0}): the dinosaur table is unavailable; no reward", level);
-        return 0;
-    }
-    const int stage = tables_.Stage;
-    if (level <= TiroLevel) {
-        const auto id = dinosaurs->LevelToID(stage, level);
-        if (!id) {
-            Log::Error("GetProfit({0}): stage {1} has no dinosaur of that level", level, stage);
-            return 0;
-        }
-        return dinosaurs->Profit(*id) * 10;
-    }
-    if (tables_.Shop == nullptr) {
-        Log::Error("GetProfit({0}): the shop table is unavailable; no reward", level);
-        return 0;
-    }
-    const int maxLevel = dinosaurs->Level(model_->Highest);
-    const int target = maxLevel - 4 > 1 ? maxLevel - 4 : 1;
-    BigNumber reward = BigNumber(static_cast<long long>(level) * 100000 + 200000);
-    if (const auto id = dinosaurs->LevelToID(stage, target)) reward += tables_.Shop->Cost(*id);
-    return reward;
+    return Levels::Reward(*model_, tables_, level);
 }
 
 RuleOutcome GameRules::QueryClaimGift(FeatureDeco deco) const {

@@ -23,8 +23,8 @@ struct RuleOutcome {
     ActionRefusal Refusal = ActionRefusal::None;
     // For the log line of a refusal: "the board is full".
     std::string_view Reason;
-    // The money the action takes (a purchase) and gives (a sale, a lap, a reward, a
-    // level's reward after a merge).
+    // The money the action takes (a purchase; a refused purchase names its price too) and
+    // gives (a sale, a lap, a reward, a level's reward after a merge).
     BigNumber Cost;
     BigNumber Earned;
     // The kind concerned: bought, produced by a merge, sold, in a box, upgraded into.
@@ -38,8 +38,15 @@ struct RuleOutcome {
     int Level = 0;
     BigNumber LevelReward;
 
+    // A purchase: the money covers its price (also when it is refused for another reason).
+    bool Affordable = false;
+
     bool Allowed() const { return Refusal == ActionRefusal::None; }
     explicit operator bool() const { return Allowed(); }
+    // A buy button stays enabled while the money covers the price, also when the purchase
+    // is refused for now with a reason shown elsewhere (a full board, whose tap tells so;
+    // a dragged dinosaur; the row's lock picture); no price at all disables it.
+    bool Offered() const { return Affordable && Refusal != ActionRefusal::NoTable; }
 };
 
 class GameRules {
@@ -116,17 +123,6 @@ public:
     RuleOutcome ClaimGift(FeatureDeco deco);
 
 private:
-    // Experience added: the experience and level after, the level's reward, and why the
-    // table could not say (logged when the experience is added).
-    enum class ExpProblem { None, NoTable, TopLevel };
-    struct ExpStep {
-        int Exp = 0;
-        int Level = 0;
-        BigNumber Reward;
-        ExpProblem Problem = ExpProblem::None;
-    };
-    ExpStep PredictExp(int exp) const;
-    void ApplyExp(const ExpStep& step, RuleOutcome& outcome);
     std::string_view NextKind(std::string_view kind) const;
     int LevelOf(std::string_view kind) const;
     bool Known(std::string_view kind) const;

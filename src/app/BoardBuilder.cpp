@@ -21,6 +21,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
 #include "platform/ui/Button.h"
+#include "save/PlayerDataSystem.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/TrackPlanner.h"
 
@@ -225,6 +226,7 @@ BoardObjects BuildBoard(DinosaurRunGroup& runners) {
     places.Runners = &runners;
     places.Cloner = &cloner;
     places.Sell = &sell;
+    places.Model = &PlayerDataSystem::Instance().Model();
     cloner.Board = &places;
     sell.Board = &places;
     background.Runners = &runners;

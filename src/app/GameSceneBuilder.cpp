@@ -13,10 +13,12 @@
 #include "assets/SpriteHolder.h"
 #include "board/DinosaurCloner.h"
 #include "economy/Boosts.h"
+#include "economy/ValueSystem.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "reactions/Reactions.h"
+#include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/SaveNotice.h"
 
@@ -72,7 +74,8 @@ void BuildGameScene() {
     WorldSprite("Track", sprites, "sprites/track/Track.svg", {0, 0}, SortingLayer::Track);
     DinosaurRunGroup& runners = BuildTrack();
     const BoardObjects board = BuildBoard(runners);
-    root.AddComponent<GameActions>().Bind(board.board, board.cloner, runners);
+    root.AddComponent<GameActions>().Bind(board.board, board.cloner, runners, boosts,
+                                          PlayerDataSystem::Instance(), ValueSystem::Instance());
     root.AddComponent<Reactions>();
     CanvasMain& canvasMain = BuildUi(board.board, board.sell);
     SaveNotice::Build();

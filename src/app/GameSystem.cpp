@@ -10,17 +10,19 @@
 #include "board/DinosaurCloner.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
+#include "data/ShopTable.h"
 #include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
+#include "model/GameTables.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "popups/PopupQuit.h"
 #include "save/PlayerDataSystem.h"
-#include "save/SavedGameCheck.h"
 #include "services/AdsSystem.h"
 #include "services/NotificationSystem.h"
 #include "tutorial/TutorialSystem.h"
@@ -71,7 +73,7 @@ platform::Routine GameSystem::StartRoutine() {
         GameActions::Instance().CollectReward(RewardKind::Offline, amount, minutes);
     };
     offline.DropBox = [](std::string_view id) {
-        GameActions::Instance().DropBox(BoxType::Common, id, nullptr, false);
+        GameActions::Instance().DropBox(BoxType::Common, id, nullptr);
     };
     offline.Init();
     NotifyEnd();
@@ -81,7 +83,14 @@ platform::Routine GameSystem::StartRoutine() {
 
 void GameSystem::Init() {
     CheckSavedGame();
-    ValueSystem::Instance().Init();
+    ResourceStation& station = ResourceStation::Instance();
+    const GameTables tables{.Dinosaurs = station.LoadJson<DinosaurTable>(),
+                            .Shop = station.LoadJson<ShopTable>(),
+                            .Clones = station.LoadJson<CloneTable>(),
+                            .Exp = station.LoadJson<ExpTable>(),
+                            .Stage = Common::NowStage()};
+    GameActions::Instance().SetTables(tables);
+    ValueSystem::Instance().Init(PlayerDataSystem::Instance(), tables);
     if (scene_.cloner) scene_.cloner->Init();
     if (scene_.background) scene_.background->Init();
     if (scene_.board) scene_.board->Init();
@@ -98,8 +107,7 @@ void GameSystem::CheckSavedGame() {
     const DinosaurTable* dinosaurs = station.LoadJson<DinosaurTable>();
     const ExpTable* exp = station.LoadJson<ExpTable>();
     if (dinosaurs == nullptr || exp == nullptr) return;  // preloading reported it
-    SavedGameCheck::Apply(PlayerDataSystem::Instance().NowSceneData(), *dinosaurs, *exp,
-                          MaxPlaceCount);
+    PlayerDataSystem::Instance().CheckLoadedGame(*dinosaurs, *exp, station.LoadJson<ShopTable>());
 }
 
 void GameSystem::UpdateDo() {
@@ -138,7 +146,8 @@ void GameSystem::NotifyEnd() {
 }
 
 void GameSystem::SaveData() {
-    if (scene_.board) scene_.board->SetAllPlaces();
+    // The runners' poses are the one stored value their views own.
+    GameActions::Instance().RecordRunPoses();
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     const platform::DateTime now = Common::Now();
     data.SetCloseAppTime(now);

@@ -59,13 +59,6 @@ platform::Routine SceneLoaderAsync::StartRoutine() {
     // The desktop has no social SDK to start; its platform services hook in here.
     InstallServices();
     Log::Info("PlayerDataSystem.Instance.Init()");
-    // Prices and unlocks read the dinosaur and shop tables through the station.
-    PlayerDataSystem::Instance().SetTableSource([](std::string_view name) -> const ITableBase* {
-        ResourceStation& station = ResourceStation::Instance();
-        if (name == DinosaurTable::ClassName) return station.LoadJson<DinosaurTable>();
-        if (name == ShopTable::ClassName) return station.LoadJson<ShopTable>();
-        return nullptr;
-    });
     PlayerDataSystem::Instance().Register(&TutorialSystem::Instance());
     PlayerDataSystem::Instance().Init();
     // The language the stored one is about to become: the error screens speak it

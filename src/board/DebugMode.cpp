@@ -7,6 +7,7 @@
 #include "board/PlaceGroup.h"
 #include "dinosaur/Dinosaur.h"
 #include "economy/ValueSystem.h"
+#include "model/GameModel.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "save/PlayerDataSystem.h"
@@ -27,7 +28,8 @@ void DebugMode::AddMoney() {
 void DebugMode::CloneAllDifferent() {
     PlaceGroup* board = Board;
     if (board == nullptr) return;
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    if (board->Model == nullptr) return;
+    GameModel& model = *board->Model;
     for (Place* place : board->Places) {
         if (Box* box = place->Box) {
             place->SetBox(nullptr);
@@ -43,11 +45,14 @@ void DebugMode::CloneAllDifferent() {
             dinosaur->SetPlace(nullptr);
             dinosaur->MoveOut();
         }
-        data.SetPlaceStateEmpty(place->PlaceID, false);
+        model.Place(place->PlaceID).Clear();
     }
-    for (size_t i = 0; i < board->Places.size(); ++i)
-        board->Places[i]->CloneDinosaur("Dinosaur1_" + std::to_string(i + 1), false, false);
-    data.Save();
+    for (size_t i = 0; i < board->Places.size(); ++i) {
+        const std::string kind = "Dinosaur1_" + std::to_string(i + 1);
+        if (board->Places[i]->CloneDinosaur(kind, false))
+            model.Place(static_cast<int>(i)).Kind = kind;
+    }
+    PlayerDataSystem::Instance().Save();
 }
 
 }  // namespace dino

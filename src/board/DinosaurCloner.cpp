@@ -36,31 +36,14 @@ Place* DinosaurCloner::RandomEmptyPlace() {
     return emptyPlaces_[static_cast<size_t>(index)];
 }
 
-Place* DinosaurCloner::BuyLvMinDinosaur(std::string_view id) {
-    Place* place = RandomEmptyPlace();
-    if (place == nullptr || !place->BuyLvMinDinosaur(id)) return nullptr;
-    return place;
-}
-
-Dinosaur* DinosaurCloner::BuyDinosaur(std::string_view id) {
-    Place* place = RandomEmptyPlace();
-    return place ? place->BuyDinosaur(id, false, true) : nullptr;
-}
-
-void DinosaurCloner::CloneDinosaur(std::string_view id) {
-    if (Place* place = RandomEmptyPlace()) place->CloneDinosaur(id, false, true);
-}
-
 void DinosaurCloner::CloneBox(BoxType boxType, std::string_view id) {
     GameActions::Instance().DropBox(boxType, id, nullptr);
 }
 
-Place* DinosaurCloner::TutorialCloneDinosaur(std::string_view id) {
+Place* DinosaurCloner::LessonPurchasePlace() {
     PlaceGroup* board = Board;
     if (board == nullptr) return nullptr;
-    Place* target = TutorialRules(TutorialSystem::Instance()).LessonPurchasePlace(*board);
-    if (target) target->TutorialCloneDinosaur(id, false, true);
-    return target;
+    return TutorialRules(TutorialSystem::Instance()).LessonPurchasePlace(*board);
 }
 
 void DinosaurCloner::TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx) {

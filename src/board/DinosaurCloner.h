@@ -28,14 +28,11 @@ public:
     void SetState(DinosaurClonerState state);
     DinosaurClonerState StateNow() const;
 
+    // Where a purchase or a box lands: a free place at random, null when none.
     Place* RandomEmptyPlace();
-    // A bought dinosaur drops from the buy button onto a free place; the place, or null.
-    Place* BuyLvMinDinosaur(std::string_view id);
-    Dinosaur* BuyDinosaur(std::string_view id);
-    void CloneDinosaur(std::string_view id);
-    void CloneBox(BoxType boxType, std::string_view id);
     // The tutorial's purchases stand on its fixed places; the place, or null.
-    Place* TutorialCloneDinosaur(std::string_view id);
+    Place* LessonPurchasePlace();
+    void CloneBox(BoxType boxType, std::string_view id);
     void TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx);
 
 private:

@@ -17,7 +17,6 @@
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
-#include "save/PlayerDataSystem.h"
 
 namespace dino {
 
@@ -63,58 +62,57 @@ void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
     if (resetScale) root->SetLocalScale(Common::DinosaurScale);
 }
 
-void Place::CloneDinosaur(std::string_view id, bool isRun, bool doSave) {
-    BuyDinosaur(id, isRun, doSave);
+::dino::Dinosaur* Place::CloneDinosaur(std::string_view id, bool isRun) {
+    return BuyDinosaur(id, isRun);
 }
 
-::dino::Dinosaur* Place::BuyDinosaur(std::string_view id, bool isRun, bool doSave) {
+::dino::Dinosaur* Place::BuyDinosaur(std::string_view id, bool isRun) {
     ::dino::Dinosaur* dinosaur = TakeDinosaur();
     if (dinosaur == nullptr) return nullptr;
     SetDinosaur(dinosaur, true);
     dinosaur->SetPlace(this);
     SeatDinosaur(*dinosaur, true);
     dinosaur->SetData(id, isRun);
-    PlayerDataSystem::Instance().SetPlaceStateForDinosaur(PlaceID, std::string(id), isRun, doSave);
     GameActions::Instance().Present(
         {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return dinosaur;
 }
 
-bool Place::BuyLvMinDinosaur(std::string_view id) {
+::dino::Dinosaur* Place::BuyLvMinDinosaur(std::string_view id) {
     ::dino::Dinosaur* dinosaur = TakeDinosaur();
-    if (dinosaur == nullptr) return false;
+    if (dinosaur == nullptr) return nullptr;
     dinosaur->SetDataBuyMin(id);
     dinosaur->SetPlace(this);
     SetDinosaur(dinosaur, false);
     SeatDinosaur(*dinosaur, true);
     GameActions::Instance().Present(
         {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
-    return true;
+    return dinosaur;
 }
 
-void Place::TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave) {
+::dino::Dinosaur* Place::TutorialCloneDinosaur(std::string_view id, bool isRun) {
     ::dino::Dinosaur* dinosaur = TakeDinosaur();
-    if (dinosaur == nullptr) return;
+    if (dinosaur == nullptr) return nullptr;
     SetDinosaur(dinosaur, true);
     dinosaur->SetPlace(this);
     SeatDinosaur(*dinosaur, false);
     dinosaur->TutorialSetData(id, isRun);
-    PlayerDataSystem::Instance().SetPlaceStateForDinosaur(PlaceID, std::string(id), isRun, doSave);
+    return dinosaur;
 }
 
-void Place::CloneBox(BoxType boxType, std::string_view id, bool doSave) {
+bool Place::CloneBox(BoxType boxType, std::string_view id) {
     auto* box = PoolSystem::Instance().Get<::dino::Box>(Bundle::Game, "Box",
                                                         FileExtension::Template, &transform());
     if (box == nullptr) {
         Log::Error("Place {0}: no box object could be taken", PlaceID);
-        return;
+        return false;
     }
     SetBox(box);
     box->ResetlocalPosition();
     box->ResetlocalScale();
     box->SetBox(boxType, id);
     box->SetPlace(this);
-    PlayerDataSystem::Instance().SetPlaceStateForBox(PlaceID, boxType, std::string(id), doSave);
+    return true;
 }
 
 void Place::Swap_Dinosaur_Box(Place& other) {
@@ -129,9 +127,6 @@ void Place::Swap_Dinosaur_Box(Place& other) {
     SetDinosaur(dinosaur, true);
     dinosaur->SetPlace(this);
     other.ShowLevel();
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    data.SetPlaceStateForBox(other.PlaceID, box->BoxType, box->DinosaurID, false);
-    data.SetPlaceStateForDinosaur(PlaceID, dinosaur->ID, false, true);
 }
 
 void Place::Swap_Dinosaur_Dinosaur(Place& other) {
@@ -142,9 +137,6 @@ void Place::Swap_Dinosaur_Dinosaur(Place& other) {
     theirs->SetPlace(this);
     other.SetDinosaur(mine, true);
     mine->SetPlace(&other);
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    data.SetPlaceStateForDinosaur(other.PlaceID, mine->ID, false, false);
-    data.SetPlaceStateForDinosaur(PlaceID, theirs->ID, false, true);
 }
 
 void Place::DinosaurMoveEmpty(Place& other) {
@@ -153,9 +145,6 @@ void Place::DinosaurMoveEmpty(Place& other) {
     other.SetDinosaur(nullptr, true);
     SetDinosaur(dinosaur, true);
     dinosaur->SetPlace(this);
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    data.SetPlaceStateEmpty(other.PlaceID, false);
-    data.SetPlaceStateForDinosaur(PlaceID, dinosaur->ID, false, true);
 }
 
 bool Place::HasIdleDinosaur() const {

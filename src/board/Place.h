@@ -48,14 +48,16 @@ public:
     platform::Vec3 OpenBox_Position() const;
 
     // ---- content ----
+    // The views of what the model holds: the game actions and the board's restore put
+    // them here after the model changed; nothing here writes the model. Each returns
+    // null (false) when no object could be taken from the pool.
     void SetDinosaur(::dino::Dinosaur* dinosaur, bool showLevel);
     void SetBox(::dino::Box* box);
-    void CloneDinosaur(std::string_view id, bool isRun, bool doSave);
-    ::dino::Dinosaur* BuyDinosaur(std::string_view id, bool isRun, bool doSave);
-    // False when no dinosaur object could be taken.
-    bool BuyLvMinDinosaur(std::string_view id);
-    void TutorialCloneDinosaur(std::string_view id, bool isRun, bool doSave);
-    void CloneBox(BoxType boxType, std::string_view id, bool doSave);
+    ::dino::Dinosaur* CloneDinosaur(std::string_view id, bool isRun);
+    ::dino::Dinosaur* BuyDinosaur(std::string_view id, bool isRun);
+    ::dino::Dinosaur* BuyLvMinDinosaur(std::string_view id);
+    ::dino::Dinosaur* TutorialCloneDinosaur(std::string_view id, bool isRun);
+    bool CloneBox(BoxType boxType, std::string_view id);
     // Called on the place holding the box; other is the dragged dinosaur's place.
     void Swap_Dinosaur_Box(Place& other);
     // Called on the target place; other is the dragged dinosaur's place.

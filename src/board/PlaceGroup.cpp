@@ -11,11 +11,10 @@
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
-#include "economy/ValueSystem.h"
+#include "model/GameModel.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
 #include "track/TrackPlanner.h"
@@ -28,12 +27,6 @@ using platform::Log;
 using platform::Vec3;
 
 namespace {
-
-bool IsKnownBoxType(BoxType type) {
-    const int value = static_cast<int>(type);
-    return value >= static_cast<int>(BoxType::Common) &&
-           value <= static_cast<int>(BoxType::Tutorial);
-}
 
 bool IsKnownRunState(DinosaurRunState state) {
     const int value = static_cast<int>(state);
@@ -74,7 +67,7 @@ void PlaceGroup::AddPlace() {
 }
 
 void PlaceGroup::SetPlaceCloneStrategy() {
-    int level = ValueSystem::Instance().Level();
+    int level = Model ? Model->Level : 1;
     if (level < 1) {
         Log::Warning("The board is laid out for level 1: level {0} is not a level", level);
         level = 1;
@@ -101,37 +94,16 @@ void PlaceGroup::RecoverPlaceState() {
 }
 
 void PlaceGroup::RecoverOnePlace(Place& place, int index) {
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    PlaceSaveState& state = data.GetPlaceState(index);
-    const std::string id = state.DinosaurID.value_or("");
-    const DinosaurTable* table = Table();
-    const bool known = table != nullptr && table->ContainsKey(id);
-    if (state.BoxType != BoxType::None) {
-        if (!known) {
-            Log::Error(
-                "Place {0}: the saved box holds an unknown dinosaur \"{1}\"; the place "
-                "is left empty",
-                index, id);
-            data.SetPlaceStateEmpty(index, false);
-            return;
-        }
-        BoxType type = state.BoxType;
-        if (!IsKnownBoxType(type)) {
-            Log::Error("Place {0}: unknown box type {1}; the box comes back as a common box", index,
-                       static_cast<int>(type));
-            type = BoxType::Common;
-        }
-        place.CloneBox(type, id, false);
-        return;
-    }
-    if (id.empty()) return;
-    if (!known) {
-        Log::Error("Place {0}: unknown dinosaur \"{1}\"; the place is left empty", index, id);
-        data.SetPlaceStateEmpty(index, false);
+    if (Model == nullptr) return;
+    // The load check left only records the board can show (save/SavedGameCheck).
+    PlaceModel& state = Model->Place(index);
+    if (state.IsEmpty()) return;
+    if (state.HasBox()) {
+        if (!place.CloneBox(state.Box, state.Kind)) state.Clear();
         return;
     }
     if (state.IsRun) {
-        DinosaurRunSaveState& run = state.DinosaurRunSaveState;
+        DinosaurRunSaveState& run = state.RunPose;
         if (!IsKnownRunState(run.State) || !IsNearTrack(run.Pos)) {
             Log::Error(
                 "Place {0}: the saved runner (state {1}, position {2}, {3}) is off the "
@@ -142,30 +114,13 @@ void PlaceGroup::RecoverOnePlace(Place& place, int index) {
             run.State = DinosaurRunState::Ready;
         }
     }
-    if (TutorialRules(TutorialSystem::Instance()).RestoresIntoLesson())
-        place.TutorialCloneDinosaur(id, state.IsRun, false);
-    else
-        place.CloneDinosaur(id, state.IsRun, false);
-}
-
-void PlaceGroup::SetAllPlaces() {
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    for (Place* place : Places) {
-        const int id = place->PlaceID;
-        if (place->Box) {
-            data.SetPlaceStateForBox(id, place->Box->BoxType, place->Box->DinosaurID, false);
-        } else if (place->Dinosaur == nullptr) {
-            data.SetPlaceStateEmpty(id, false);
-        } else if (const DinosaurRun* runner = place->Dinosaur->DinosaurRun) {
-            DinosaurRunSaveState run;
-            const Vec3 pos = runner->transform().position();
-            run.Pos = {pos.x, pos.y};
-            run.Angle = runner->transform().eulerAngles();
-            run.State = runner->GetState();
-            data.SetPlaceStateRun(id, place->Dinosaur->ID, run, false);
-        } else {
-            data.SetPlaceStateForDinosaur(id, place->Dinosaur->ID, false, false);
-        }
+    const Dinosaur* shown = TutorialRules(TutorialSystem::Instance()).RestoresIntoLesson()
+                                ? place.TutorialCloneDinosaur(state.Kind, state.IsRun)
+                                : place.CloneDinosaur(state.Kind, state.IsRun);
+    // What no view shows the model does not hold either.
+    if (shown == nullptr) {
+        Log::Error("Place {0}: {1} could not be shown; the place is left empty", index, state.Kind);
+        state.Clear();
     }
 }
 
@@ -314,7 +269,7 @@ Place* PlaceGroup::GetPlaceWithMinimumDinosaur() const {
 std::optional<std::string> PlaceGroup::Stage2ndDinosaur() const {
     const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (table == nullptr) return std::nullopt;
-    return table->Stage2ndDinosaur(PlayerDataSystem::Instance().NowScene());
+    return table->Stage2ndDinosaur(Common::NowStage());
 }
 
 void PlaceGroup::ChangeAllDinosaurState() {

@@ -1,7 +1,7 @@
 #pragma once
-// The board: the ordered places, built for the player's level and refilled from the
-// saved game; it writes every place back before a save and answers the board
-// questions of the cloner, the drag states, the shop, the sell area and the tutorial.
+// The board: the ordered places, built for the player's level and filled with the views
+// of what the model's places hold; it answers the board questions of the cloner, the
+// drag states, the shop, the sell area and the tutorial.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +22,7 @@ class Transform;
 namespace dino {
 
 class Dinosaur;
+struct GameModel;
 class DinosaurCloner;
 class DinosaurRunGroup;
 class SellGroup;
@@ -38,6 +39,8 @@ public:
     ::dino::DinosaurRunGroup* Runners = nullptr;
     ::dino::DinosaurCloner* Cloner = nullptr;
     ::dino::SellGroup* Sell = nullptr;
+    // What the places show; the game actions change it.
+    GameModel* Model = nullptr;
     // One dinosaur at a time is held: while one is, the others and the buttons
     // ignore touches.
     bool IsDragDinosaur = false;
@@ -52,8 +55,6 @@ public:
     void SetPlaceCloneStrategy();
     void AddPlaceList(Place& place);
     void RecoverPlaceState();
-    // Writes every place into the saved game (no save); called right before a save.
-    void SetAllPlaces();
 
     // ---- queries ----
     Place* GetOnPlace(const platform::BoxCollider2D& collider, platform::Vec3 pos) const;
@@ -91,8 +92,8 @@ public:
 
 private:
     const ::dino::DinosaurTable* Table() const;
-    // A saved record the board cannot show is repaired in memory (logged, never saved
-    // here) so that the rest of the board still comes back.
+    // A runner whose pose lies off the track starts again from the right straight; a
+    // place whose view cannot be made is emptied in the model too (both logged).
     void RecoverOnePlace(Place& place, int index);
 
     mutable const ::dino::DinosaurTable* dinosaurTable_ = nullptr;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/ResourceStation.h"
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
 #include "model/GameModel.h"
 #include "model/GameTables.h"
 #include "platform/Log.h"
-#include "save/PlayerDataSystem.h"
 #include "save/SavedGameCheck.h"
 
 namespace dino {
@@ -104,35 +102,6 @@ bool Prices::IsLockDinosaurBuy(const GameModel& model, const GameTables& tables,
     const std::string& unlock = tables.Shop->Unlock(kind);
     if (model.HasDiscovered(unlock)) return false;
     return unlock != ShopTable::UnlockNone;
-}
-
-namespace {
-
-GameModel SavedModel() {
-    PlayerDataSystem& player = PlayerDataSystem::Instance();
-    GameModel model;
-    for (const auto& [id, state] : player.NowSceneData().DinosaurBuyStates)
-        model.Purchases[id] = state;
-    for (const NullableString& id : player.GetDinosaurHave())
-        if (id) model.Discovered.push_back(*id);
-    return model;
-}
-
-GameTables LoadedTables() {
-    ResourceStation& station = ResourceStation::Instance();
-    return {.Dinosaurs = station.LoadJson<DinosaurTable>(),
-            .Shop = station.LoadJson<ShopTable>(),
-            .Stage = PlayerDataSystem::Instance().NowScene()};
-}
-
-}  // namespace
-
-BigNumber ShopPrice(std::string_view id) {
-    return Prices().ShopPrice(SavedModel(), LoadedTables(), id);
-}
-
-BigNumber SalePrice(std::string_view id) {
-    return Prices().SalePrice(SavedModel(), LoadedTables(), id);
 }
 
 }  // namespace dino

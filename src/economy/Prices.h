@@ -49,8 +49,4 @@ private:
     mutable std::map<std::string, KnownPrice, std::less<>> known_;
 };
 
-// The same over the player's saved game and the loaded tables.
-BigNumber ShopPrice(std::string_view id);
-BigNumber SalePrice(std::string_view id);
-
 }  // namespace dino

@@ -4,10 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "assets/ResourceStation.h"
-#include "data/DinosaurTable.h"
-#include "data/ExpTable.h"
-#include "data/ShopTable.h"
+#include "economy/Levels.h"
 #include "platform/Ease.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -28,9 +25,13 @@ ValueSystem::~ValueSystem() {
     }
 }
 
+void ValueSystem::MarkChanged() {
+    if (data_ != nullptr) data_->MarkChanged();
+}
+
 void ValueSystem::SetMoney(const BigNumber& money) {
-    money_ = money;
-    PlayerDataSystem::Instance().SetMoney(money_);
+    model().Money = money;
+    MarkChanged();
     NotifyMoney();
 }
 
@@ -40,14 +41,14 @@ void ValueSystem::SetShowMoney(const BigNumber& showMoney) {
 }
 
 void ValueSystem::SetMoneyPer(const BigNumber& moneyPer) {
-    moneyPer_ = moneyPer;
-    PlayerDataSystem::Instance().SetMoneyPer(moneyPer_);
+    model().MoneyPer = moneyPer;
+    MarkChanged();
     NotifyMoneyPer();
 }
 
 void ValueSystem::SetExp(int exp) {
-    exp_ = exp;
-    PlayerDataSystem::Instance().SetExp(exp_);
+    model().Exp = exp;
+    MarkChanged();
     NotifyExp();
 }
 
@@ -57,24 +58,32 @@ void ValueSystem::SetShowExp(float showExp) {
 }
 
 void ValueSystem::SetLevel(int level) {
-    level_ = level;
-    PlayerDataSystem::Instance().SetLevel(level_);
+    model().Level = level;
+    MarkChanged();
     NotifyLevel();
 }
 
-void ValueSystem::Init() {
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
-    SetMoney(data.GetMoney());
-    SetShowMoney(money_);
+void ValueSystem::Init(PlayerDataSystem& data, const GameTables& tables) {
+    data_ = &data;
+    model_ = &data.Model();
+    tables_ = tables;
+    NotifyMoney();
+    SetShowMoney(Money());
     SetMoneyPer(0);
-    SetLevel(data.GetLevel());
-    SetExp(data.GetExp());
-    SetShowExp(static_cast<float>(exp_));
+    NotifyLevel();
+    NotifyExp();
+    SetShowExp(static_cast<float>(Exp()));
 }
 
 void ValueSystem::AddMoney(const BigNumber& add) {
-    SetMoney(money_ + add);
-    const BigNumber diff = money_ - showMoney_;
+    model().Money += add;
+    MarkChanged();
+    ShowEarned();
+}
+
+void ValueSystem::ShowEarned() {
+    NotifyMoney();
+    const BigNumber diff = Money() - showMoney_;
     countUp_.Dispose();
     if (diff >= 10) {
         tweenMoneySpace_ = (diff / 10).Round();
@@ -87,11 +96,16 @@ void ValueSystem::AddMoney(const BigNumber& add) {
 }
 
 void ValueSystem::MinusMoney(const BigNumber& minus) {
-    SetMoney(money_ - minus);
-    if (money_ < 0) SetMoney(0);
-    SetShowMoney(money_);
+    GameModel& held = model();
+    held.Money = held.Money < minus ? BigNumber(0) : held.Money - minus;
     // Money is spent on purchases only: they reach the slots at once.
-    PlayerDataSystem::Instance().SaveSoon();
+    if (data_ != nullptr) data_->SaveSoon();
+    ShowSpent();
+}
+
+void ValueSystem::ShowSpent() {
+    NotifyMoney();
+    SetShowMoney(Money());
 }
 
 void ValueSystem::MoneyTween(int spaceCount) {
@@ -109,7 +123,7 @@ void ValueSystem::MoneyTweenStep() {
         nextStepTime_ = Time::time() + waitseconds;
         return;
     }
-    SetShowMoney(money_);
+    SetShowMoney(Money());
     stepsLeft_ = -1;
     countUp_.Dispose();
 }
@@ -119,27 +133,20 @@ void ValueSystem::MoneyTweenTick() {
 }
 
 std::optional<BigNumber> ValueSystem::AddExp(int exp) {
-    // At the top level experience adds up without end; it stops at the int's end.
-    const long long sum = static_cast<long long>(exp_) + exp;
-    SetExp(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max())));
-    const ExpTable* table = ResourceStation::Instance().LoadJson<ExpTable>();
-    const std::string levelKey = std::to_string(level_);
-    if (table == nullptr) {
-        Log::Error("AddExp: the experience table is unavailable; level {0} kept", level_);
-    } else if (!table->ContainsKey(levelKey)) {
-        // The table's last row is the top level: experience keeps adding up there.
-        Log::Warning("AddExp: no experience row for level {0}; no level-up", level_);
-    } else if (const int need = table->Exp(levelKey); exp_ >= need) {
-        SetExp(exp_ - need);
-        SetLevel(level_ + 1);
-        BigNumber reward = GetProfit(level_).Round();
-        AddMoney(reward);
-        StartExpTween();
-        return reward;
-    }
+    const Levels::Step step = Levels::Add(model(), tables_, exp);
+    const bool leveled = step.LevelUp(model());
+    Levels::Apply(model(), step);
+    MarkChanged();
+    ShowExpChange(leveled);
+    if (!leveled) return std::nullopt;
+    ShowEarned();
+    return step.Reward;
+}
+
+void ValueSystem::ShowExpChange(bool leveled) {
+    NotifyExp();
+    if (leveled) NotifyLevel();
     StartExpTween();
-    return std::nullopt;
 }
 
 void ValueSystem::StartExpTween() {
@@ -155,59 +162,35 @@ void ValueSystem::StartExpTween() {
 void ValueSystem::ExpTweenTick() {
     const float t = static_cast<float>((Time::time() - expStart_) / ExpTweenTime);
     if (t >= 1) {
-        SetShowExp(static_cast<float>(exp_));
+        SetShowExp(static_cast<float>(Exp()));
         expTween_.Dispose();
         return;
     }
     const float eased = platform::Evaluate(platform::Ease::OutQuad, t);
-    SetShowExp(expFrom_ + (static_cast<float>(exp_) - expFrom_) * eased);
+    SetShowExp(expFrom_ + (static_cast<float>(Exp()) - expFrom_) * eased);
 }
 
 BigNumber ValueSystem::GetProfit(int level) const {
-    ResourceStation& station = ResourceStation::Instance();
-    const DinosaurTable* dinosaurs = station.LoadJson<DinosaurTable>();
-    if (dinosaurs == nullptr) {
-        Log::Error("GetProfit({0}): the dinosaur table is unavailable; no reward", level);
-        return 0;
-    }
-    const int stage = PlayerDataSystem::Instance().NowScene();
-    if (level <= TIRO_LEVEL) {
-        const auto id = dinosaurs->LevelToID(stage, level);
-        if (!id) {
-            Log::Error("GetProfit({0}): stage {1} has no dinosaur of that level", level, stage);
-            return 0;
-        }
-        return dinosaurs->Profit(*id) * 10;
-    }
-    const ShopTable* shop = station.LoadJson<ShopTable>();
-    if (shop == nullptr) {
-        Log::Error("GetProfit({0}): the shop table is unavailable; no reward", level);
-        return 0;
-    }
-    const int maxLevel = dinosaurs->Level(PlayerDataSystem::Instance().GetMaxDinosaur());
-    const int target = maxLevel - 4 > 1 ? maxLevel - 4 : 1;
-    BigNumber reward = BigNumber(static_cast<long long>(level) * 100000 + 200000);
-    if (const auto id = dinosaurs->LevelToID(stage, target)) reward += shop->Cost(*id);
-    return reward;
+    return Levels::Reward(model(), tables_, level);
 }
 
 void ValueSystem::NotifyMoney() {
-    moneyObservers_.Notify([this](IMoneyObserver& o) { o.OnMoneyChange(money_); });
+    moneyObservers_.Notify([this](IMoneyObserver& o) { o.OnMoneyChange(Money()); });
 }
 void ValueSystem::NotifyShowMoney() {
     showMoneyObservers_.Notify([this](IShowMoneyObserver& o) { o.OnShowMoneyChange(showMoney_); });
 }
 void ValueSystem::NotifyMoneyPer() {
-    moneyPerObservers_.Notify([this](IMoneyPerObserver& o) { o.OnMoneyPerChange(moneyPer_); });
+    moneyPerObservers_.Notify([this](IMoneyPerObserver& o) { o.OnMoneyPerChange(MoneyPer()); });
 }
 void ValueSystem::NotifyExp() {
-    expObservers_.Notify([this](IExpObserver& o) { o.OnExpChange(exp_); });
+    expObservers_.Notify([this](IExpObserver& o) { o.OnExpChange(Exp()); });
 }
 void ValueSystem::NotifyShowExp() {
     showExpObservers_.Notify([this](IShowExpObserver& o) { o.OnShowExpChange(showExp_); });
 }
 void ValueSystem::NotifyLevel() {
-    levelObservers_.Notify([this](ILevelObserver& o) { o.OnLevelChange(level_); });
+    levelObservers_.Notify([this](ILevelObserver& o) { o.OnLevelChange(Level()); });
 }
 
 }  // namespace dino

@@ -1,18 +1,22 @@
 #pragma once
-// The player's money, the money on screen, money per second, experience and level.
-// Every change is written into the saved tree and told to the observers of that value;
-// earned money counts up on screen in ten quick steps, and enough experience raises
-// the level and pays its reward.
+// What the screen shows of the model's money, money per second, experience and level:
+// the values live in the game model (model/GameModel); this tells their observers of
+// every change, counts earned money up on screen in ten quick steps and moves the
+// experience bar after a delay.
 #include <optional>
 
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
 #include "economy/ObserverList.h"
 #include "economy/ValueObservers.h"
+#include "model/GameModel.h"
+#include "model/GameTables.h"
 #include "platform/Action.h"
 #include "platform/Routine.h"
 
 namespace dino {
+
+class PlayerDataSystem;
 
 class ValueSystem : public Singleton<ValueSystem>,
                     public IMoneySubject,
@@ -24,7 +28,6 @@ class ValueSystem : public Singleton<ValueSystem>,
 public:
     static constexpr int SpaceCount = 10;
     static constexpr float TweenShowMoneyTime = 0.25f;
-    static constexpr int TIRO_LEVEL = 12;
     static constexpr float ExpTweenDelay = 0.45f;
     static constexpr float ExpTweenTime = 0.25f;
     static constexpr float LevelUpPopupDelay = 0.45f;
@@ -32,29 +35,37 @@ public:
 
     ~ValueSystem() override;
 
-    const BigNumber& Money() const { return money_; }
+    const BigNumber& Money() const { return model().Money; }
     void SetMoney(const BigNumber& money);
     const BigNumber& ShowMoney() const { return showMoney_; }
     void SetShowMoney(const BigNumber& showMoney);
-    const BigNumber& MoneyPer() const { return moneyPer_; }
+    const BigNumber& MoneyPer() const { return model().MoneyPer; }
     void SetMoneyPer(const BigNumber& moneyPer);
-    int Exp() const { return exp_; }
+    int Exp() const { return model().Exp; }
     void SetExp(int exp);
     float ShowExp() const { return showExp_; }
     void SetShowExp(float showExp);
-    int Level() const { return level_; }
+    int Level() const { return model().Level; }
     void SetLevel(int level);
     const BigNumber& TweenMoneySpace() const { return tweenMoneySpace_; }
     bool IsCountingUp() const { return countUp_.IsActive(); }
 
-    // Takes the saved values; called once by the game root's start-up.
-    void Init();
+    // Shows the values of data's model (and marks it changed through data) from now on;
+    // called once by the game root's start-up.
+    void Init(PlayerDataSystem& data, const GameTables& tables);
     void AddMoney(const BigNumber& add);
     void MinusMoney(const BigNumber& minus);
     // Returns the level's reward (already paid) when the level rose.
     std::optional<BigNumber> AddExp(int exp);
     // The reward for reaching a level.
     BigNumber GetProfit(int level) const;
+
+    // An action changed the model's money: earned money counts up on screen, spent money
+    // shows at once.
+    void ShowEarned();
+    void ShowSpent();
+    // An action changed the model's experience, and the level when leveled.
+    void ShowExpChange(bool leveled);
 
     void RegisterMoney(IMoneyObserver* o) override { moneyObservers_.Add(o); }
     void UnRegisterMoney(IMoneyObserver* o) override { moneyObservers_.Remove(o); }
@@ -78,6 +89,9 @@ public:
     float waitseconds = 0.025f;
 
 private:
+    GameModel& model() { return model_ ? *model_ : unbound_; }
+    const GameModel& model() const { return model_ ? *model_ : unbound_; }
+    void MarkChanged();
     // The count-up: steps of TweenMoneySpace, waitseconds apart, then the exact money.
     void MoneyTween(int spaceCount);
     void MoneyTweenTick();
@@ -85,12 +99,13 @@ private:
     void StartExpTween();
     void ExpTweenTick();
 
-    BigNumber money_;
+    PlayerDataSystem* data_ = nullptr;
+    GameModel* model_ = nullptr;
+    // Stands in before Init (a test of the count-up alone).
+    GameModel unbound_;
+    GameTables tables_;
     BigNumber showMoney_;
-    BigNumber moneyPer_;
-    int exp_ = 0;
     float showExp_ = 0;
-    int level_ = 0;
     BigNumber tweenMoneySpace_;
 
     platform::Disposable countUp_;

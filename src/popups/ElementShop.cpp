@@ -96,20 +96,23 @@ void ElementShop::Show() {
 }
 
 void ElementShop::UpdatePrice() {
-    if (sellable_) SetCost(GameActions::Price(ID, BuySource::Shop));
+    // The price the purchase will charge, asked of the purchase itself.
+    if (sellable_) SetCost(GameActions::Instance().QueryBuy(ID, BuySource::Shop).Cost);
     OnMoneyChange(ValueSystem::Instance().Money());
 }
 
-void ElementShop::OnMoneyChange(const BigNumber& money) {
-    if (ButtonBuy) ButtonBuy->SetInteractable(sellable_ && money >= cost);
+void ElementShop::OnMoneyChange(const BigNumber&) {
+    if (ButtonBuy)
+        ButtonBuy->SetInteractable(sellable_ &&
+                                   GameActions::Instance().QueryBuy(ID, BuySource::Shop).Offered());
 }
 
 void ElementShop::RefreshOffers() {
-    PlayerDataSystem& player = PlayerDataSystem::Instance();
-    locked_ = !sellable_ || player.IsLockDinosaurBuy(ID);
+    const GameActions& actions = GameActions::Instance();
+    locked_ = !sellable_ || actions.IsLocked(ID);
     if (ImageLock) ImageLock->SetActive(locked_);
-    const bool discount = !locked_ && player.GetDinosaurBuyState(ID).HaveDiscount;
-    const std::string max = player.GetMaxDinosaur();
+    const bool discount = !locked_ && actions.Rules().model().PurchaseOf(ID).HaveDiscount;
+    const std::string max = actions.Rules().model().Highest;
     const bool showFree = !locked_ && shopTable_ && !max.empty() && shopTable_->AdsFree(ID) == max;
     const bool showDiscount =
         !locked_ && !discount && shopTable_ && !max.empty() && shopTable_->AdsDiscount(ID) == max;
@@ -128,7 +131,9 @@ void ElementShop::RefreshOffers() {
 void ElementShop::Buy() {
     if (!sellable_) return;
     // The action shows the no-space notice over the shop when the board is full.
-    if (!BoardIsFull() && ValueSystem::Instance().Money() < cost) return;
+    if (GameActions::Instance().QueryBuy(ID, BuySource::Shop).Refusal ==
+        ActionRefusal::NotEnoughMoney)
+        return;
     const platform::Vec3 at = ButtonBuy ? ButtonBuy->transform().position() : platform::Vec3{};
     Dinosaur* bought = nullptr;
     if (GameActions::Instance().Buy(ID, BuySource::Shop, at, &bought) != ActionRefusal::None)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/DinosaurTable.h"
-#include "data/ShopTable.h"
+#include "data/ExpTable.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "save/PreferenceSystem.h"
@@ -29,7 +29,7 @@ void PlayerDataSystem::Load() {
     master_ = SLMaster::GetSLMaster();
     LoadResult result = master_->Load();
     data_ = std::move(result.Data);
-    prices_.clear();
+    TakeModel();
     loadOutcome_ = result.Outcome;
     dataLocations_ = std::move(result.Locations);
     loaded_ = true;
@@ -69,6 +69,7 @@ bool PlayerDataSystem::Save() {
     }
     // A failed write is not asked for again every frame: the interval retries it.
     saveSoon_ = false;
+    WriteModel();
     saveBlocked_ = !master_->Save(data_);
     if (saveBlocked_) {
         Log::Error("Save refused by the disk; the last saved game stays as it was");
@@ -83,6 +84,7 @@ bool PlayerDataSystem::Replace(const PlayerData& replacement) {
         Log::Error("Replace refused: the saved game cannot be written now");
         return false;
     }
+    WriteModel();
     if (!master_->SaveReplacing(replacement, data_)) {
         Log::Error("Replace refused by the disk; the saved game stays as it was");
         return false;
@@ -133,175 +135,131 @@ void PlayerDataSystem::Delete() {
     master_->DeleteSave();
 }
 
-// ---- stage records and plain values ----
-
-::dino::SceneData& PlayerDataSystem::SceneData(int scene) {
-    return data_.SceneDatas.try_emplace(scene).first->second;
-}
-
-BigNumber PlayerDataSystem::GetMoney() {
-    return BigNumber::ParseOr(NowSceneData().Money.value_or(""), BigNumber(), "saved Money");
-}
-
-void PlayerDataSystem::SetMoney(const BigNumber& money) {
-    NullableString& saved = NowSceneData().Money;
-    if (!saved) saved.emplace();
-    money.WriteTo(*saved);
-    MarkChanged();
-}
-
-BigNumber PlayerDataSystem::GetMoneyPer() {
-    return BigNumber::ParseOr(NowSceneData().MoneyPer.value_or(""), BigNumber(), "saved MoneyPer");
-}
-
-void PlayerDataSystem::SetMoneyPer(const BigNumber& moneyPer) {
-    NullableString& saved = NowSceneData().MoneyPer;
-    if (!saved) saved.emplace();
-    moneyPer.WriteTo(*saved);
-    MarkChanged();
-}
-
-// ---- discovered dinosaurs ----
-
-bool PlayerDataSystem::HaveDinosaur(std::string_view id) {
-    const auto& have = NowSceneData().DinosaurHave;
-    return std::any_of(have.begin(), have.end(),
-                       [id](const NullableString& owned) { return owned && *owned == id; });
-}
-
-void PlayerDataSystem::AddDinosaurHave(std::string_view id) {
-    if (HaveDinosaur(id)) return;
-    NowSceneData().DinosaurHave.emplace_back(std::string(id));
-    MarkChanged();
-}
-
-bool PlayerDataSystem::IsMaxDinosaur(std::string_view id) {
-    const NullableString& max = NowSceneData().MaxDinosaur;
-    return max && *max == id;
-}
-
-// ---- purchase records ----
-
-DinosaurBuyState& PlayerDataSystem::GetDinosaurBuyState(std::string_view id) {
-    auto& states = NowSceneData().DinosaurBuyStates;
-    auto it = states.find(std::string(id));
-    if (it == states.end()) it = states.emplace(std::string(id), DinosaurBuyState{}).first;
-    return it->second;
-}
-
-void PlayerDataSystem::AddDinosaurBuyStateTimes(std::string_view id) {
-    int& times = GetDinosaurBuyState(id).MoneyTimes;
-    if (times < SavedGameCheck::MaxMoneyTimes)
-        ++times;
-    else
-        Log::Warning("Purchases of {} stay counted at {}", id, SavedGameCheck::MaxMoneyTimes);
-    Save();
-}
-
-void PlayerDataSystem::SetDinosaurBuyStateDiscount(std::string_view id, bool haveDiscount) {
-    GetDinosaurBuyState(id).HaveDiscount = haveDiscount;
-    Save();
-}
-
-template <class T>
-const T* PlayerDataSystem::Table() {
-    const T* table = tables_ ? dynamic_cast<const T*>(tables_(T::ClassName)) : nullptr;
-    if (!table) Log::Error("PlayerDataSystem: the table {} is not available", T::ClassName);
-    return table;
-}
+// ---- the model and its stored form ----
 
 namespace {
 
-// base^n exactly, for the rare price whose single-precision factor overflows.
-BigNumber Power(const BigNumber& base, int n) {
-    BigNumber result(1);
-    BigNumber square = base;
-    for (int e = n < 0 ? -n : n; e > 0; e >>= 1) {
-        if (e & 1) result *= square;
-        square *= square;
-    }
-    return n < 0 ? BigNumber(1) / result : result;
+BigNumber StoredAmount(const NullableString& text, const char* what) {
+    return BigNumber::ParseOr(text.value_or(""), BigNumber(), what);
+}
+
+void WriteAmount(const BigNumber& amount, NullableString& text, const char* what) {
+    if (text && StoredAmount(text, what) == amount) return;
+    if (!text) text.emplace();
+    amount.WriteTo(*text);
+}
+
+PlaceModel PlaceFromRecord(const PlaceSaveState& record) {
+    PlaceModel place;
+    place.Kind = record.DinosaurID.value_or("");
+    if (place.Kind.empty()) return place;
+    place.Box = record.BoxType;
+    place.IsRun = record.IsRun && record.BoxType == BoxType::None;
+    place.RunPose = record.DinosaurRunSaveState;
+    return place;
+}
+
+PlaceSaveState RecordFromPlace(const PlaceModel& place) {
+    PlaceSaveState record;
+    record.DinosaurID = place.Kind;
+    record.BoxType = place.Kind.empty() ? BoxType::None : place.Box;
+    record.IsRun = place.HasDinosaur() && place.IsRun;
+    if (record.IsRun) record.DinosaurRunSaveState = place.RunPose;
+    return record;
+}
+
+// A stored record the model reads as the same place is kept as it was stored.
+bool SamePlace(const PlaceSaveState& record, const PlaceModel& place) {
+    PlaceModel read = PlaceFromRecord(record);
+    if (!read.IsRun) read.RunPose = {};
+    PlaceModel held = place;
+    if (!held.IsRun) held.RunPose = {};
+    return read == held;
 }
 
 }  // namespace
 
-std::optional<BigNumber> PlayerDataSystem::GetNewCost(std::string_view id) {
-    const DinosaurTable* dinosaurs = Table<DinosaurTable>();
-    const ShopTable* shop = Table<ShopTable>();
-    if (!dinosaurs || !shop) return std::nullopt;
-    // A count the load check has not seen (a test, a developer aid) is held within the
-    // same bounds: its exact power could take minutes.
-    const int n = std::clamp(GetDinosaurBuyState(id).MoneyTimes, 0, SavedGameCheck::MaxMoneyTimes);
-    if (const auto known = prices_.find(id);
-        known != prices_.end() && known->second.MoneyTimes == n)
-        return known->second.Price;
-    const BigNumber& base = shop->Cost(id);
-    const float g = dinosaurs->Level(id) == 1 ? LEVEL1_COST_GCN : LEVELn_COST_GCN;
-    const float m = std::pow(g, static_cast<float>(n));
-    // Past about 550 purchases the float overflows; infinity would price the dinosaur
-    // at 0, so the factor is then raised exactly instead.
-    const BigNumber factor =
-        std::isfinite(m) ? BigNumber::FromFloat(m) : Power(BigNumber::FromFloat(g), n);
-    KnownPrice& price = prices_[std::string(id)];
-    price = {n, (base * factor).Round()};
-    return price.Price;
+void PlayerDataSystem::TakeModel() {
+    const ::dino::SceneData& scene = data_.SceneDatas.try_emplace(nowScene_).first->second;
+    GameModel model;
+    model.Money = StoredAmount(scene.Money, "saved Money");
+    model.MoneyPer = StoredAmount(scene.MoneyPer, "saved MoneyPer");
+    model.Level = scene.Level;
+    model.Exp = scene.Exp;
+    model.LeaveTime = scene.LeaveStageTime;
+    model.SpeedUpEnd = scene.SpeedUpEndTime;
+    model.Profit5XEnd = scene.Profit5XEndTime;
+    for (const NullableString& id : scene.DinosaurHave)
+        if (id) model.Discover(*id);
+    model.Highest = scene.MaxDinosaur.value_or("");
+    for (const auto& [index, record] : scene.PlaceState)
+        if (index >= 0 && index < MaxPlaceCount) model.Place(index) = PlaceFromRecord(record);
+    for (const auto& [id, state] : scene.DinosaurBuyStates) model.Purchases.emplace(id, state);
+    model.Decorations = data_.FeatureDeco;
+    model_ = std::move(model);
 }
 
-bool PlayerDataSystem::IsLockDinosaurBuy(std::string_view id) {
-    const ShopTable* shop = Table<ShopTable>();
-    if (!shop) return true;
-    const std::string& unlock = shop->Unlock(id);
-    if (HaveDinosaur(unlock)) return false;
-    return unlock != ShopTable::UnlockNone;
+void PlayerDataSystem::WriteModel() const {
+    ::dino::SceneData& scene = data_.SceneDatas.try_emplace(nowScene_).first->second;
+    WriteAmount(model_.Money, scene.Money, "saved Money");
+    WriteAmount(model_.MoneyPer, scene.MoneyPer, "saved MoneyPer");
+    scene.Level = model_.Level;
+    scene.Exp = model_.Exp;
+    scene.LeaveStageTime = model_.LeaveTime;
+    scene.SpeedUpEndTime = model_.SpeedUpEnd;
+    scene.Profit5XEndTime = model_.Profit5XEnd;
+    std::vector<std::string> stored;
+    for (const NullableString& id : scene.DinosaurHave)
+        if (id) stored.push_back(*id);
+    if (stored != model_.Discovered)
+        scene.DinosaurHave.assign(model_.Discovered.begin(), model_.Discovered.end());
+    if (scene.MaxDinosaur.value_or("") != model_.Highest) scene.MaxDinosaur = model_.Highest;
+    for (int index = 0; index < MaxPlaceCount; ++index) {
+        const PlaceModel& place = model_.Place(index);
+        const auto stored = scene.PlaceState.find(index);
+        if (stored == scene.PlaceState.end() ? place.IsEmpty() : SamePlace(stored->second, place))
+            continue;
+        scene.PlaceState[index] = RecordFromPlace(place);
+    }
+    std::erase_if(scene.DinosaurBuyStates,
+                  [this](const auto& entry) { return !model_.Purchases.contains(entry.first); });
+    for (const auto& [id, state] : model_.Purchases) scene.DinosaurBuyStates[id] = state;
+    data_.FeatureDeco = model_.Decorations;
 }
 
-// ---- place records ----
-
-PlaceSaveState& PlayerDataSystem::GetPlaceState(int placeId) {
-    return PlaceStates().try_emplace(placeId).first->second;
+const PlayerData& PlayerDataSystem::Data() const {
+    WriteModel();
+    return data_;
 }
 
-void PlayerDataSystem::SetPlaceStateForDinosaur(int placeId, NullableString dinosaurID, bool isRun,
-                                                bool doSave) {
-    PlaceSaveState& place = GetPlaceState(placeId);
-    place.DinosaurID = std::move(dinosaurID);
-    place.BoxType = BoxType::None;
-    place.IsRun = isRun;
+::dino::SceneData& PlayerDataSystem::SceneData(int scene) {
+    WriteModel();
+    return data_.SceneDatas.try_emplace(scene).first->second;
+}
+
+void PlayerDataSystem::CheckLoadedGame(const DinosaurTable& dinosaurs, const ExpTable& exp,
+                                       const ShopTable* shop) {
+    // The record as it was read: the model reads it more kindly than the check names it
+    // (a null or twice-listed find), and nothing has played it yet.
+    SavedGameCheck::Apply(data_.SceneDatas.try_emplace(nowScene_).first->second, dinosaurs, exp,
+                          MaxPlaceCount, shop);
+    TakeModel();
+}
+
+PlaceSaveState PlayerDataSystem::GetPlaceState(int placeId) const {
+    if (placeId < 0 || placeId >= MaxPlaceCount) return {};
+    return RecordFromPlace(model_.Place(placeId));
+}
+
+void PlayerDataSystem::SetPlaceState(int placeId, const PlaceSaveState& state) {
+    if (placeId < 0 || placeId >= MaxPlaceCount) {
+        Log::Warning("Place {} is not on a board of {} places; not kept", placeId, MaxPlaceCount);
+        return;
+    }
+    // The record is stored as given (a crafted one too); the model reads it as a load would.
+    NowSceneData().PlaceState[placeId] = state;
+    model_.Place(placeId) = PlaceFromRecord(state);
     MarkChanged();
-    if (doSave) Save();
-}
-
-void PlayerDataSystem::SetPlaceStateForBox(int placeId, BoxType boxType, NullableString dinosaurID,
-                                           bool doSave) {
-    PlaceSaveState& place = GetPlaceState(placeId);
-    place.DinosaurID = std::move(dinosaurID);
-    place.BoxType = boxType;
-    place.IsRun = false;
-    place.DinosaurRunSaveState = {};
-    MarkChanged();
-    if (doSave) Save();
-}
-
-void PlayerDataSystem::SetPlaceStateEmpty(int placeId, bool doSave) {
-    PlaceSaveState& place = GetPlaceState(placeId);
-    place.DinosaurID = std::string();
-    place.BoxType = BoxType::None;
-    place.IsRun = false;
-    place.DinosaurRunSaveState = {};
-    MarkChanged();
-    if (doSave) Save();
-}
-
-void PlayerDataSystem::SetPlaceStateRun(int placeId, NullableString dinosaurID,
-                                        const DinosaurRunSaveState& dinosaurRunSaveState,
-                                        bool doSave) {
-    PlaceSaveState& place = GetPlaceState(placeId);
-    place.DinosaurID = std::move(dinosaurID);
-    place.BoxType = BoxType::None;
-    place.IsRun = true;
-    place.DinosaurRunSaveState = dinosaurRunSaveState;
-    MarkChanged();
-    if (doSave) Save();
 }
 
 // ---- tips and decorations ----
@@ -313,7 +271,7 @@ void PlayerDataSystem::SetTip(::dino::FeatureTip tip) {
 }
 
 void PlayerDataSystem::SetFeatureDeco(::dino::FeatureDeco deco) {
-    data_.FeatureDeco = deco;
+    model_.Decorations = deco;
     Save();
     NotifyChange();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The player data service: owns the loaded saved game and is the only way the game
-// reads or changes progress. It converts the stored texts, creates stage, place and
-// purchase records on demand, prices purchases, decides shop locks, saves, and tells
-// its observers about loads and decoration changes.
+// The player data service: loads and stores the saved game. The stage's progress is
+// held as the game model (model/GameModel), which the actions change; the saved tree is
+// its stored form, written from the model at each save (and whenever the tree is read),
+// field by field only where the model differs, so that what was read is written back
+// as it was. The service also keeps the tutorial's tips and tells its observers about
+// loads and decoration changes.
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,22 +15,19 @@
 
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
-#include "data/ITableBase.h"
+#include "model/GameModel.h"
 #include "save/IPlayerDataObserver.h"
 #include "save/PlayerData.h"
 #include "save/SLMaster.h"
 
 namespace dino {
 
+class DinosaurTable;
+class ExpTable;
+class ShopTable;
+
 class PlayerDataSystem : public Singleton<PlayerDataSystem>, public IPlayerDataSubject {
 public:
-    // Price growth per purchase, single precision as the prices are computed.
-    static constexpr float LEVEL1_COST_GCN = 1.07f;
-    static constexpr float LEVELn_COST_GCN = 1.175f;
-
-    // The one way the service gets a table: by its class name ("ShopTable"). The asset
-    // catalogue installs it; tests give fixtures. Null when the table is unavailable.
-    using TableSource = std::function<const ITableBase*(std::string_view className)>;
     // Receives every stored tip set (analytics).
     using TipReporter = std::function<void(::dino::FeatureTip)>;
 
@@ -64,8 +63,11 @@ public:
 
     // ---- progress the slots do not hold yet (the autosave reads these) ----
     bool HasUnsavedChanges() const { return unsaved_; }
-    // A player's action that no place writer saves (a purchase's price, a discovery, a
-    // reward): the autosave writes it at the end of this frame, not within its interval.
+    // The model changed (lap money and the like): the autosave writes it within its
+    // interval.
+    void MarkChanged() { unsaved_ = true; }
+    // A player's action that must survive a kill (a purchase, a merge, a reward): the
+    // autosave writes it at the end of this frame, not within its interval.
     void SaveSoon() { unsaved_ = saveSoon_ = true; }
     bool SaveSoonRequested() const { return saveSoon_; }
 
@@ -78,17 +80,24 @@ public:
     // The game plays on from what it has; every save is still tried (each one is whole
     // or changes nothing) and logged when refused.
     bool IsSaveBlocked() const;
-    const PlayerData& Data() const { return data_; }
+    // The whole saved tree, brought up to date with the model.
+    const PlayerData& Data() const;
 
-    void SetTableSource(TableSource source) {
-        tables_ = std::move(source);
-        prices_.clear();
-    }
+    // The stage's progress, which the actions change.
+    GameModel& Model() { return model_; }
+    const GameModel& Model() const { return model_; }
+    // Checks the stage record as it was loaded against the tables (save/SavedGameCheck)
+    // and takes the model from it again; once, before anything plays the model.
+    void CheckLoadedGame(const DinosaurTable& dinosaurs, const ExpTable& exp,
+                         const ShopTable* shop);
+
     void SetTipReporter(TipReporter reporter) { tipReporter_ = std::move(reporter); }
 
     // ---- stage records ----
     int NowScene() const { return nowScene_; }
     void SetNowScene(int scene) { nowScene_ = scene; }
+    // A stage's stored record, up to date with the model. Changes made to the record of
+    // the stage played reach the model only through CheckLoadedGame.
     ::dino::SceneData& SceneData(int scene);
     ::dino::SceneData& NowSceneData() { return SceneData(nowScene_); }
 
@@ -98,75 +107,74 @@ public:
     platform::DateTime GetCloseAppTime() const { return data_.CloseAppTime; }
     void SetCloseAppTime(const platform::DateTime& time) { data_.CloseAppTime = time; }
 
-    BigNumber GetMoney();
-    void SetMoney(const BigNumber& money);
-    BigNumber GetMoneyPer();
-    void SetMoneyPer(const BigNumber& moneyPer);
-    int GetLevel() { return NowSceneData().Level; }
-    void SetLevel(int level) {
-        NowSceneData().Level = level;
+    // The model's values (no setter saves).
+    const BigNumber& GetMoney() const { return model_.Money; }
+    void SetMoney(const BigNumber& money) {
+        model_.Money = money;
         MarkChanged();
     }
-    int GetExp() { return NowSceneData().Exp; }
+    const BigNumber& GetMoneyPer() const { return model_.MoneyPer; }
+    void SetMoneyPer(const BigNumber& moneyPer) {
+        model_.MoneyPer = moneyPer;
+        MarkChanged();
+    }
+    int GetLevel() const { return model_.Level; }
+    void SetLevel(int level) {
+        model_.Level = level;
+        MarkChanged();
+    }
+    int GetExp() const { return model_.Exp; }
     void SetExp(int exp) {
-        NowSceneData().Exp = exp;
+        model_.Exp = exp;
         MarkChanged();
     }
 
-    platform::DateTime GetLeaveStageTime() { return NowSceneData().LeaveStageTime; }
-    void SetLeaveStageTime(const platform::DateTime& time) { NowSceneData().LeaveStageTime = time; }
-    platform::DateTime GetSpeedUpEndTime() { return NowSceneData().SpeedUpEndTime; }
+    platform::DateTime GetLeaveStageTime() const { return model_.LeaveTime; }
+    void SetLeaveStageTime(const platform::DateTime& time) { model_.LeaveTime = time; }
+    platform::DateTime GetSpeedUpEndTime() const { return model_.SpeedUpEnd; }
     void SetSpeedUpEndTime(const platform::DateTime& time) {
-        NowSceneData().SpeedUpEndTime = time;
+        model_.SpeedUpEnd = time;
         MarkChanged();
     }
-    platform::DateTime GetProfit5XEndTime() { return NowSceneData().Profit5XEndTime; }
+    platform::DateTime GetProfit5XEndTime() const { return model_.Profit5XEnd; }
     void SetProfit5XEndTime(const platform::DateTime& time) {
-        NowSceneData().Profit5XEndTime = time;
+        model_.Profit5XEnd = time;
         MarkChanged();
     }
 
     // ---- discovered dinosaurs ----
-    const std::vector<NullableString>& GetDinosaurHave() { return NowSceneData().DinosaurHave; }
-    bool HaveDinosaur(std::string_view id);
-    bool IsNewDinosaur(std::string_view id) { return !HaveDinosaur(id); }
-    void AddDinosaurHave(std::string_view id);
+    const std::vector<std::string>& GetDinosaurHave() const { return model_.Discovered; }
+    bool HaveDinosaur(std::string_view id) const { return model_.HasDiscovered(id); }
+    bool IsNewDinosaur(std::string_view id) const { return !HaveDinosaur(id); }
+    void AddDinosaurHave(std::string_view id) {
+        if (model_.Discover(id)) MarkChanged();
+    }
     // "" when no dinosaur was discovered by a merge yet.
-    std::string GetMaxDinosaur() { return NowSceneData().MaxDinosaur.value_or(""); }
-    bool IsMaxDinosaur(std::string_view id);
+    const std::string& GetMaxDinosaur() const { return model_.Highest; }
+    bool IsMaxDinosaur(std::string_view id) const { return !id.empty() && model_.Highest == id; }
     void SetMaxDinosaur(std::string_view id) {
-        NowSceneData().MaxDinosaur = std::string(id);
+        model_.Highest = std::string(id);
         MarkChanged();
     }
 
     // ---- purchase records ----
-    DinosaurBuyState& GetDinosaurBuyState(std::string_view id);
-    void AddDinosaurBuyStateTimes(std::string_view id);
-    void SetDinosaurBuyStateDiscount(std::string_view id, bool haveDiscount);
-    // The price of the next purchase; nullopt (logged) when the tables are unavailable.
-    // Worked out once per purchase count: the buy button asks on every money change.
-    std::optional<BigNumber> GetNewCost(std::string_view id);
-    // True when the shop must not sell the dinosaur; also when the shop table is
-    // unavailable (logged).
-    bool IsLockDinosaurBuy(std::string_view id);
+    DinosaurBuyState& GetDinosaurBuyState(std::string_view id) {
+        return model_.PurchaseRecordOf(id);
+    }
 
     // ---- place records ----
-    std::map<int, PlaceSaveState>& PlaceStates() { return NowSceneData().PlaceState; }
-    int GetPlaceStateCount() { return static_cast<int>(PlaceStates().size()); }
-    PlaceSaveState& GetPlaceState(int placeId);
-    // The stored run pose stays as it was.
-    void SetPlaceStateForDinosaur(int placeId, NullableString dinosaurID, bool isRun, bool doSave);
-    void SetPlaceStateForBox(int placeId, BoxType boxType, NullableString dinosaurID, bool doSave);
-    void SetPlaceStateEmpty(int placeId, bool doSave);
-    void SetPlaceStateRun(int placeId, NullableString dinosaurID,
-                          const DinosaurRunSaveState& dinosaurRunSaveState, bool doSave);
+    // The stored form of a place of the model (an empty one past the board's end).
+    PlaceSaveState GetPlaceState(int placeId) const;
+    // Stores a place record as given and puts what a load reads of it into the model (a
+    // crafted game, a developer aid).
+    void SetPlaceState(int placeId, const PlaceSaveState& state);
 
     // ---- tutorial tips and decorations ----
     ::dino::FeatureTip FeatureTip() const { return data_.FeatureTip; }
     // Stores tip as the whole set, reports it, saves.
     void SetTip(::dino::FeatureTip tip);
-    ::dino::FeatureDeco FeatureDeco() const { return data_.FeatureDeco; }
-    void AddFeatureDeco(::dino::FeatureDeco deco) { SetFeatureDeco(data_.FeatureDeco | deco); }
+    ::dino::FeatureDeco FeatureDeco() const { return model_.Decorations; }
+    void AddFeatureDeco(::dino::FeatureDeco deco) { SetFeatureDeco(model_.Decorations | deco); }
     // Stores the set, saves, then notifies the observers.
     void SetFeatureDeco(::dino::FeatureDeco deco);
 
@@ -176,21 +184,16 @@ public:
     void NotifyChange() override;
 
 private:
-    template <class T>
-    const T* Table();
-    // Setters that do not save mark the tree as ahead of the slots.
-    void MarkChanged() { unsaved_ = true; }
+    // The model from the stored record of the stage played, and back.
+    void TakeModel();
+    void WriteModel() const;
     // Last registered first, over a snapshot so that observers may register or leave
     // while being told; one that left before its turn is skipped.
     void NotifyEach(const std::function<void(IPlayerDataObserver&)>& call);
 
-    struct KnownPrice {
-        int MoneyTimes = 0;
-        BigNumber Price;
-    };
-
-    PlayerData data_;
-    std::map<std::string, KnownPrice, std::less<>> prices_;
+    // The stored form of the model, brought up to date whenever it is read or written.
+    mutable PlayerData data_;
+    GameModel model_;
     std::unique_ptr<SLMaster> master_;
     ::dino::LoadOutcome loadOutcome_ = ::dino::LoadOutcome::NewGame;
     bool loaded_ = false;
@@ -200,7 +203,6 @@ private:
     std::vector<std::string> dataLocations_;
     int nowScene_ = 1;  // the game scene's build index: the game's one stage
     std::vector<IPlayerDataObserver*> observers_;
-    TableSource tables_;
     TipReporter tipReporter_;
 };
 

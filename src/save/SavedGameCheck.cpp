@@ -6,6 +6,8 @@
 
 #include "data/DinosaurTable.h"
 #include "data/ExpTable.h"
+#include "data/ShopTable.h"
+#include "model/GameModel.h"
 #include "platform/Log.h"
 
 namespace dino {
@@ -51,7 +53,7 @@ void CheckDiscovered(SceneData& scene, const DinosaurTable& dinosaurs) {
     scene.MaxDinosaur = best;
 }
 
-void CheckPurchases(SceneData& scene, const DinosaurTable& dinosaurs) {
+void CheckPurchases(SceneData& scene, const DinosaurTable& dinosaurs, const ShopTable* shop) {
     for (auto it = scene.DinosaurBuyStates.begin(); it != scene.DinosaurBuyStates.end();) {
         if (!dinosaurs.ContainsKey(it->first)) {
             Log::Warning("Saved game: purchases of the unknown dinosaur {}; dropped",
@@ -66,19 +68,97 @@ void CheckPurchases(SceneData& scene, const DinosaurTable& dinosaurs) {
                          it->first, kept);
             times = kept;
         }
+        if (it->second.HaveDiscount && shop != nullptr && shop->Cost(it->first) <= BigNumber(0)) {
+            Log::Warning("Saved game: a discount on {}, which the shop does not sell; dropped",
+                         it->first);
+            it->second.HaveDiscount = false;
+        }
         ++it;
     }
 }
 
-void CheckPlaces(SceneData& scene, int maxPlaceCount) {
+bool IsKnownBoxType(BoxType type) {
+    const int value = static_cast<int>(type);
+    return value >= static_cast<int>(BoxType::Common) &&
+           value <= static_cast<int>(BoxType::Tutorial);
+}
+
+void Empty(PlaceSaveState& place) {
+    place = PlaceSaveState{};
+}
+
+// One place record as the board can show it: an unknown kind leaves the place empty, an
+// unknown box type is a common box, a run flag stands only on a dinosaur.
+void CheckPlace(int index, PlaceSaveState& place, const DinosaurTable& dinosaurs) {
+    const std::string id = place.DinosaurID.value_or("");
+    const bool known = dinosaurs.ContainsKey(id);
+    if (place.BoxType != BoxType::None) {
+        if (!known) {
+            Log::Error(
+                "Place {0}: the saved box holds an unknown dinosaur {1}; the place is left "
+                "empty",
+                index, Quoted(place.DinosaurID));
+            Empty(place);
+            return;
+        }
+        if (!IsKnownBoxType(place.BoxType)) {
+            Log::Error("Place {0}: unknown box type {1}; the box comes back as a common box", index,
+                       static_cast<int>(place.BoxType));
+            place.BoxType = BoxType::Common;
+        }
+        if (place.IsRun) {
+            Log::Warning("Place {0}: a box cannot run; it stays on its place", index);
+            place.IsRun = false;
+            place.DinosaurRunSaveState = {};
+        }
+        return;
+    }
+    if (id.empty()) {
+        if (place.IsRun) {
+            Log::Warning("Place {0}: a run flag on an empty place; dropped", index);
+            Empty(place);
+        }
+        return;
+    }
+    if (!known) {
+        Log::Error("Place {0}: unknown dinosaur {1}; the place is left empty", index,
+                   Quoted(place.DinosaurID));
+        Empty(place);
+    }
+}
+
+void CheckPlaces(SceneData& scene, const DinosaurTable& dinosaurs, int maxPlaceCount) {
     for (auto it = scene.PlaceState.begin(); it != scene.PlaceState.end();) {
         if (it->first >= 0 && it->first < maxPlaceCount) {
+            CheckPlace(it->first, it->second, dinosaurs);
             ++it;
             continue;
         }
         Log::Warning("Saved game: place {} is not on the board of {} places; dropped", it->first,
                      maxPlaceCount);
         it = scene.PlaceState.erase(it);
+    }
+}
+
+// Every runner is one place's: a second place claiming the same runner (its kind at the
+// same spot of the track) is a copied record, and stands on its place. (A saved track
+// fuller than the level allows comes back whole: the level only limits new runs.)
+void CheckRunners(SceneData& scene) {
+    const int onBoard = GameModel::PlaceCountFor(scene.Level);
+    std::vector<const PlaceSaveState*> runners;
+    for (auto& [index, place] : scene.PlaceState) {
+        if (!place.IsRun || index >= onBoard) continue;
+        const bool copied = std::any_of(runners.begin(), runners.end(), [&](const auto* other) {
+            return other->DinosaurID == place.DinosaurID &&
+                   other->DinosaurRunSaveState == place.DinosaurRunSaveState;
+        });
+        if (!copied) {
+            runners.push_back(&place);
+            continue;
+        }
+        Log::Warning("Place {0}: another place claims its runner; it stands on its place", index);
+        place.IsRun = false;
+        place.DinosaurRunSaveState = {};
     }
 }
 
@@ -111,11 +191,12 @@ int SavedGameCheck::TopLevel(const ExpTable& exp) {
 }
 
 void SavedGameCheck::Apply(SceneData& scene, const DinosaurTable& dinosaurs, const ExpTable& exp,
-                           int maxPlaceCount) {
+                           int maxPlaceCount, const ShopTable* shop) {
     CheckDiscovered(scene, dinosaurs);
-    CheckPurchases(scene, dinosaurs);
-    CheckPlaces(scene, maxPlaceCount);
+    CheckPurchases(scene, dinosaurs, shop);
+    CheckPlaces(scene, dinosaurs, maxPlaceCount);
     CheckLevel(scene, exp);
+    CheckRunners(scene);
 }
 
 }  // namespace dino

@@ -1,14 +1,17 @@
 #pragma once
 // Brings the loaded stage record within what the tables can reach before anything
 // plays it: ids that name no dinosaur are dropped, the level and experience lie within
-// the experience table, purchase counters within what can ever be bought, place
-// records within the board. Each change is logged; the next save writes the result.
+// the experience table, purchase counters within what can ever be bought and discounts
+// only for rows the shop has, place records within the board and agreeing with
+// themselves (a run flag only on a dinosaur, one record per runner). Each change is logged once;
+// the next save writes the result.
 #include "save/PlayerData.h"
 
 namespace dino {
 
 class DinosaurTable;
 class ExpTable;
+class ShopTable;
 
 class SavedGameCheck {
 public:
@@ -21,8 +24,9 @@ public:
     // The level one past the experience table's last row: levels rise to it and stop.
     static int TopLevel(const ExpTable& exp);
 
+    // shop may be null: discounts are then kept as they are.
     static void Apply(SceneData& scene, const DinosaurTable& dinosaurs, const ExpTable& exp,
-                      int maxPlaceCount);
+                      int maxPlaceCount, const ShopTable* shop = nullptr);
 };
 
 }  // namespace dino

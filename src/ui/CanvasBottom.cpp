@@ -92,10 +92,11 @@ bool CanvasBottom::IsTeaching() const {
 }
 
 void CanvasBottom::RefreshMinLvCost() {
-    const std::string id = GameActions::Instance().DEFAULT_BUY_DINOSAUR();
+    GameActions& actions = GameActions::Instance();
+    const std::string id = actions.DEFAULT_BUY_DINOSAUR();
     if (id.empty()) return;
-    // The price the purchase will charge, asked where the purchase asks it.
-    const BigNumber cost = GameActions::Price(id, BuySource::Button);
+    // The price the purchase will charge, asked of the purchase itself.
+    const BigNumber cost = actions.QueryBuy(id, BuySource::Button).Cost;
     if (cost <= BigNumber(0)) return;
     MinLvCost = cost;
     if (TextLvMinCost) TextLvMinCost->SetText(Common::BigNumberString(MinLvCost));
@@ -103,7 +104,9 @@ void CanvasBottom::RefreshMinLvCost() {
 
 void CanvasBottom::RefreshCanBuy() {
     if (ButtonBuyLvMin == nullptr || IsTeaching()) return;
-    ButtonBuyLvMin->SetInteractable(ValueSystem::Instance().Money() >= MinLvCost);
+    GameActions& actions = GameActions::Instance();
+    ButtonBuyLvMin->SetInteractable(
+        actions.QueryBuy(actions.DEFAULT_BUY_DINOSAUR(), BuySource::Button).Offered());
 }
 
 void CanvasBottom::BuyClick() {

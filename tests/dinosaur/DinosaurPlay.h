@@ -46,7 +46,7 @@ struct DinosaurPlay {
     }
     DinosaurRunGroup& Runners() { return *GameSystem::Instance().scene().runners; }
 
-    const PlaceSaveState& Saved(int id) { return PlayerDataSystem::Instance().GetPlaceState(id); }
+    PlaceSaveState Saved(int id) { return PlayerDataSystem::Instance().GetPlaceState(id); }
     std::string SavedId(int id) { return Saved(id).DinosaurID.value_or("<null>"); }
     BigNumber ShopCost(const std::string& id) {
         return ResourceStation::Instance().LoadJson<ShopTable>()->Cost(id);

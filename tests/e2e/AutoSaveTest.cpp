@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "actions/GameActions.h"
 #include "app/GameSystem.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
 #include "dinosaur/DinosaurPlay.h"
 #include "economy/Boosts.h"
-#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
@@ -28,6 +28,11 @@
 
 namespace dino {
 namespace {
+
+// The price a sale pays now.
+BigNumber SalePrice(std::string_view id) {
+    return GameActions::Instance().Rules().SalePrice(id);
+}
 
 using platform::Time;
 using test::DinosaurPlay;

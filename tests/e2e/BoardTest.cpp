@@ -38,7 +38,7 @@ Vec3 Local(int i) {
 float Scale(int i) {
     return PlaceAt(i).transform().localScale().x;
 }
-const PlaceSaveState& Saved(int i) {
+PlaceSaveState Saved(int i) {
     return PlayerDataSystem::Instance().GetPlaceState(i);
 }
 

@@ -11,9 +11,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "actions/GameActions.h"
 #include "app/GameSystem.h"
 #include "board/BackgroundSystem.h"
+#include "board/Place.h"
 #include "board/PlaceGroup.h"
+#include "dinosaur/Dinosaur.h"
 #include "economy/Boosts.h"
 #include "economy/ValueSystem.h"
 #include "platform/Canvas.h"
@@ -28,6 +31,7 @@
 #include "save/SavedGameCheck.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
+#include "track/DinosaurRunGroup.h"
 #include "ui/CanvasBottomLeft.h"
 #include "ui/CanvasMain.h"
 
@@ -190,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(data.GetDinosaurBuyState("Dinosaur1_5").MoneyTimes,
                                   SavedGameCheck::MaxMoneyTimes);
                         // The buy button's kind, priced at the bound: a huge price, not 0.
-                        const auto price = data.GetNewCost("Dinosaur1_5");
-                        ASSERT_TRUE(price);
-                        EXPECT_GT(*price, BigNumber::Parse("1" + std::string(300, '0')).value());
+                        const BigNumber price =
+                            GameActions::Instance().Price("Dinosaur1_5", BuySource::Button);
+                        EXPECT_GT(price, BigNumber::Parse("1" + std::string(300, '0')).value());
                     }},
         CraftedCase{"LargestLevel",
                     [](Json& doc) {
@@ -240,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(data.GetPlaceState(place).DinosaurID, "") << place;
                     EXPECT_EQ(data.GetPlaceState(place).BoxType, BoxType::None);
                 }
-                EXPECT_FALSE(data.PlaceStates().contains(99));
-                EXPECT_FALSE(data.PlaceStates().contains(-1));
+                EXPECT_FALSE(data.Data().SceneDatas.at(1).PlaceState.contains(99));
+                EXPECT_FALSE(data.Data().SceneDatas.at(1).PlaceState.contains(-1));
                 EXPECT_EQ(data.GetMaxDinosaur(), "Dinosaur1_9");
                 EXPECT_FALSE(data.HaveDinosaur("Dinosaur0_0"));
                 EXPECT_FALSE(data.Data().SceneDatas.at(1).DinosaurBuyStates.contains("Unicorn"));
@@ -250,6 +254,35 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(GameSystem::Instance().scene().background->decorations.size(), 2u);
                 EXPECT_FLOAT_EQ(BackgroundSystem::DecoMagnification(), 1.2f);
             }},
+        CraftedCase{"PlacesThatDisagree",
+                    [](Json& doc) {
+                        Json& stage = Stage(doc);
+                        // A copy of the runner on place 4, a box that runs, a run flag on nothing.
+                        stage["PlaceState"]["6"] = stage["PlaceState"]["4"];
+                        stage["PlaceState"]["2"] = {
+                            {"DinosaurID", "Dinosaur1_3"}, {"BoxType", 1}, {"IsRun", true}};
+                        stage["PlaceState"]["5"] = {{"DinosaurID", ""}, {"IsRun", true}};
+                    },
+                    {"Place 6: another place claims its runner", "Place 2: a box cannot run",
+                     "Place 5: a run flag on an empty place"},
+                    [](test::GameHarness& game) {
+                        PlayerDataSystem& data = PlayerDataSystem::Instance();
+                        const GameModel& model = data.Model();
+                        EXPECT_TRUE(model.Place(4).IsRun);
+                        EXPECT_EQ(model.Place(6), (PlaceModel{.Kind = "Dinosaur1_7"}));
+                        EXPECT_EQ(model.Place(2),
+                                  (PlaceModel{.Kind = "Dinosaur1_3", .Box = BoxType::Common}));
+                        EXPECT_TRUE(model.Place(5).IsEmpty());
+                        // The board shows what the model holds: one runner, the copy standing.
+                        auto* board = game.Find("PlaceGroup")->GetComponent<PlaceGroup>();
+                        const Place& copy = *board->Places[6];
+                        ASSERT_NE(copy.Dinosaur, nullptr);
+                        EXPECT_EQ(copy.Dinosaur->DinosaurRun, nullptr);
+                        EXPECT_NE(board->Places[2]->Box, nullptr);
+                        EXPECT_TRUE(board->Places[5]->IsEmpty());
+                        EXPECT_EQ(GameSystem::Instance().scene().runners->DinosaurRunTotalCount(),
+                                  model.RunnerCount());
+                    }},
         CraftedCase{"MillionDigitMoney",
                     [](Json& doc) { Stage(doc)["Money"] = "9" + std::string(1'000'000, '0'); },
                     {"too long to log; its FNV-1a digest is"},

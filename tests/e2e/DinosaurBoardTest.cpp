@@ -2,6 +2,7 @@
 // box, sells, and misses; every result lands in the saved game.
 #include <gtest/gtest.h>
 
+#include "actions/GameActions.h"
 #include "app/GameSystem.h"
 #include "board/Box.h"
 #include "board/Place.h"
@@ -9,12 +10,16 @@
 #include "board/SellGroup.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"
-#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "save/PlayerDataSystem.h"
 
 namespace dino {
 namespace {
+
+// The price a sale pays now.
+BigNumber SalePrice(std::string_view id) {
+    return GameActions::Instance().Rules().SalePrice(id);
+}
 
 using test::DinosaurPlay;
 

@@ -18,7 +18,6 @@
 #include "core/Common.h"
 #include "dinosaur/Dinosaur.h"
 #include "dinosaur/DinosaurPlay.h"
-#include "economy/Prices.h"
 #include "economy/ValueSystem.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -42,6 +41,14 @@
 
 namespace dino {
 namespace {
+
+// The prices the game's actions charge and pay now.
+BigNumber ShopPrice(std::string_view id) {
+    return GameActions::Instance().Price(id, BuySource::Shop);
+}
+BigNumber SalePrice(std::string_view id) {
+    return GameActions::Instance().Rules().SalePrice(id);
+}
 
 namespace fs = std::filesystem;
 using test::DinosaurPlay;
@@ -185,7 +192,7 @@ TEST(Shop, RowsShowTheirLevelPriceLockAndSilhouette) {
         EXPECT_EQ(row.ImageDinosaurIcon->color(),
                   c.owned ? platform::Color::White() : platform::Color::Black());
         EXPECT_EQ(row.TextCost->text(), Common::BigNumberString(row.Cost()));
-        EXPECT_EQ(row.Cost(), *PlayerDataSystem::Instance().GetNewCost(Kind(c.level)));
+        EXPECT_EQ(row.Cost(), GameActions::Instance().Price(Kind(c.level), BuySource::Button));
     }
     // Grown by three purchases; the buy buttons follow the money, closed shop or not.
     EXPECT_GT(shop.Row(2).Cost(), shop.play.ShopCost(Kind(2)));
@@ -256,7 +263,7 @@ TEST(Shop, ADiscountShowsAtEightyPercentAndIsUsedUpByTheNextPurchase) {
     EXPECT_FALSE(row.DiscountMark->activeSelf());
     EXPECT_TRUE(shop.Shows(row.ButtonDiscount)) << "offered again while 1_8 is the highest";
     EXPECT_FALSE(PlayerDataSystem::Instance().GetDinosaurBuyState(Kind(5)).HaveDiscount);
-    EXPECT_EQ(row.Cost(), *PlayerDataSystem::Instance().GetNewCost(Kind(5)));
+    EXPECT_EQ(row.Cost(), GameActions::Instance().Price(Kind(5), BuySource::Button));
     EXPECT_GT(row.Cost(), full);
 }
 
@@ -287,9 +294,9 @@ TEST(Shop, TheBuyButtonChargesWhatItShowsAndLeavesTheShopsDiscountToItsRow) {
 
     shop.Open();
     EXPECT_TRUE(shop.Row(3).DiscountMark->activeSelf());
-    EXPECT_EQ(
-        shop.Row(3).Cost(),
-        (*PlayerDataSystem::Instance().GetNewCost(Kind(3)) * BigNumber(4) / BigNumber(5)).Round());
+    EXPECT_EQ(shop.Row(3).Cost(), (GameActions::Instance().Price(Kind(3), BuySource::Button) *
+                                   BigNumber(4) / BigNumber(5))
+                                      .Round());
 }
 
 TEST(Shop, TheFreeOfferDropsAYellowBoxAndLeavesThePriceAlone) {

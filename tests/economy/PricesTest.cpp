@@ -8,16 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "actions/GameActions.h"
 #include "assets/ResourceStation.h"
 #include "data/DinosaurTable.h"
 #include "data/ShopTable.h"
-#include "economy/Prices.h"
 #include "save/PlayerDataSystem.h"
 #include "support/GameHarness.h"
 #include "support/SavedGames.h"
 
 namespace dino {
 namespace {
+
+// The prices the game's actions charge and pay now.
+BigNumber ShopPrice(std::string_view id) {
+    return GameActions::Instance().Price(id, BuySource::Shop);
+}
+BigNumber SalePrice(std::string_view id) {
+    return GameActions::Instance().Rules().SalePrice(id);
+}
 
 std::string Kind(int level) {
     return "Dinosaur1_" + std::to_string(level);
@@ -45,7 +53,7 @@ TEST_P(NoMoneyLoop, BuyingMergingAndSellingInAnyOrderNeverGainsMoney) {
     // Every kind the player may buy now: the shop's open rows (the button's kind is one).
     std::vector<int> buyable;
     for (int l = 1; l <= 36; ++l)
-        if (!player.IsLockDinosaurBuy(Kind(l))) buyable.push_back(l);
+        if (!GameActions::Instance().IsLocked(Kind(l))) buyable.push_back(l);
     ASSERT_FALSE(buyable.empty());
 
     std::mt19937 rng(static_cast<unsigned>(stage.best * 100 + stage.bought));
@@ -60,10 +68,11 @@ TEST_P(NoMoneyLoop, BuyingMergingAndSellingInAnyOrderNeverGainsMoney) {
             const int act = static_cast<int>(rng() % 10);
             if (act < 5) {
                 const int l = buyable[rng() % buyable.size()];
-                if (rng() % 5 == 0) player.SetDinosaurBuyStateDiscount(Kind(l), true);
+                DinosaurBuyState& bought = player.GetDinosaurBuyState(Kind(l));
+                if (rng() % 5 == 0) bought.HaveDiscount = true;
                 net -= ShopPrice(Kind(l));
-                player.AddDinosaurBuyStateTimes(Kind(l));
-                player.SetDinosaurBuyStateDiscount(Kind(l), false);
+                ++bought.MoneyTimes;
+                bought.HaveDiscount = false;
                 owned.push_back(l);
             } else if (act < 8) {
                 std::sort(owned.begin(), owned.end());

@@ -3,6 +3,10 @@
 
 #include <vector>
 
+#include "assets/ResourceStation.h"
+#include "data/DinosaurTable.h"
+#include "data/ExpTable.h"
+#include "data/ShopTable.h"
 #include "economy/ValueSystem.h"
 #include "save/PlayerDataSystem.h"
 #include "support/EngineFixture.h"
@@ -20,6 +24,13 @@ class ValueSystemTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // A model with no money yet, shown by the values with the shipped tables.
+        PlayerDataSystem& data = PlayerDataSystem::Instance();
+        data.Model().Money = 0;
+        ResourceStation& station = ResourceStation::Instance();
+        values().Init(data, {.Dinosaurs = station.LoadJson<DinosaurTable>(),
+                             .Shop = station.LoadJson<ShopTable>(),
+                             .Exp = station.LoadJson<ExpTable>()});
         values().RegisterShowMoney(&observer);
     }
     static ValueSystem& values() { return ValueSystem::Instance(); }

@@ -2,47 +2,22 @@
 
 #include <fstream>
 
-#include "data/DinosaurTable.h"
-#include "data/ShopTable.h"
 #include "platform/Log.h"
 #include "save/PlayerDataJson.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
 #include "save/RootMaster.h"
 #include "save/SaveTestSupport.h"
-#include "save/SavedGameCheck.h"
 
 namespace dino {
 namespace {
 
 using platform::Log;
 
-constexpr const char* kDinosaurs = R"({
-  "Dinosaur1_1": {"Stage": 1, "Level": 1, "Next": "Dinosaur1_2"},
-  "Dinosaur1_2": {"Stage": 1, "Level": 2, "Next": "Dinosaur1_3"},
-  "Dinosaur1_3": {"Stage": 1, "Level": 3, "Next": "None"}
-})";
-constexpr const char* kShop = R"({
-  "Dinosaur1_1": {"Stage": 1, "Cost": "100", "Unlock": "None"},
-  "Dinosaur1_2": {"Stage": 1, "Cost": "100", "Unlock": "Dinosaur1_1"},
-  "Dinosaur1_3": {"Stage": 1, "Cost": "100", "Unlock": "Lock"}
-})";
-
 class PlayerDataSystemTest : public testing_save::SaveTest {
 protected:
-    void SetUp() override {
-        SaveTest::SetUp();
-        System().SetTableSource([this](std::string_view name) -> const ITableBase* {
-            if (name == DinosaurTable::ClassName) return &dinosaurs_;
-            if (name == ShopTable::ClassName) return &shop_;
-            return nullptr;
-        });
-    }
     static PlayerDataSystem& System() { return PlayerDataSystem::Instance(); }
     std::string Slot(const char* key) { return Store().GetString(key, "<missing>"); }
-
-    DinosaurTable dinosaurs_{kDinosaurs};
-    ShopTable shop_{kShop};
 };
 
 class RecordingObserver : public IPlayerDataObserver {
@@ -69,7 +44,7 @@ TEST_F(PlayerDataSystemTest, AFirstStartIsANewGameOfTheCreationMoment) {
     EXPECT_EQ(System().GetLevel(), 1);
     EXPECT_EQ(System().GetExp(), 0);
     EXPECT_TRUE(System().GetDinosaurHave().empty());
-    EXPECT_EQ(System().GetPlaceStateCount(), 0);
+    EXPECT_TRUE(System().Data().SceneDatas.at(1).PlaceState.empty());
     EXPECT_EQ(System().GetMaxDinosaur(), "");
     const platform::DateTime now = platform::WallClock::Now();
     EXPECT_EQ(System().GetLeaveStageTime(), now);
@@ -127,92 +102,16 @@ TEST_F(PlayerDataSystemTest, AddingADecorationAlreadyOwnedStillSavesAndNotifies)
     EXPECT_EQ(System().FeatureDeco(), FeatureDeco::Egg);
 }
 
-struct PriceCase {
-    const char* id;
-    int moneyTimes;
-    long long price;
-};
-
-class PlayerDataSystemPrice : public PlayerDataSystemTest,
-                              public testing::WithParamInterface<PriceCase> {};
-
-TEST_P(PlayerDataSystemPrice, GrowsPerPurchaseInSinglePrecision) {
-    System().Init();
-    System().GetDinosaurBuyState(GetParam().id).MoneyTimes = GetParam().moneyTimes;
-    const std::optional<BigNumber> price = System().GetNewCost(GetParam().id);
-    ASSERT_TRUE(price);
-    EXPECT_EQ(price->ToString(), std::to_string(GetParam().price));
-}
-
-INSTANTIATE_TEST_SUITE_P(Prices, PlayerDataSystemPrice,
-                         testing::Values(PriceCase{"Dinosaur1_1", 0, 100},
-                                         PriceCase{"Dinosaur1_1", 1, 107},
-                                         PriceCase{"Dinosaur1_1", 2, 114},
-                                         PriceCase{"Dinosaur1_1", 3, 123},
-                                         PriceCase{"Dinosaur1_2", 0, 100},
-                                         PriceCase{"Dinosaur1_2", 1, 118},  // 117.5 rounds up
-                                         PriceCase{"Dinosaur1_2", 2, 138},
-                                         // Not in the tables: base 0 and the level-1 factor.
-                                         PriceCase{"Dinosaur9_9", 5, 0}));
-
-TEST_F(PlayerDataSystemTest, APriceWhoseFloatFactorOverflowsStaysAPrice) {
-    // 1.175^600 is beyond the float range; infinity once made the dinosaur free.
-    System().Init();
-    System().GetDinosaurBuyState("Dinosaur1_2").MoneyTimes = 600;
-    const std::optional<BigNumber> price = System().GetNewCost("Dinosaur1_2");
-    ASSERT_TRUE(price);
-    EXPECT_GT(*price, BigNumber::Parse("1" + std::string(43, '0')).value());
-}
-
-TEST_F(PlayerDataSystemTest, EachPurchaseRepricesAndTheCountStopsAtItsBound) {
-    System().Init();
-    EXPECT_EQ(System().GetNewCost("Dinosaur1_1")->ToString(), "100");
-    System().AddDinosaurBuyStateTimes("Dinosaur1_1");
-    EXPECT_EQ(System().GetNewCost("Dinosaur1_1")->ToString(), "107");
-    EXPECT_EQ(System().GetNewCost("Dinosaur1_1")->ToString(), "107");
-    System().AddDinosaurBuyStateTimes("Dinosaur1_1");
-    EXPECT_EQ(System().GetNewCost("Dinosaur1_1")->ToString(), "114");
-
-    // A count past the bound (never loaded so: the start-up check clamps it) is priced
-    // at the bound, in a moment rather than minutes, and purchases stop counting there.
-    int& times = System().GetDinosaurBuyState("Dinosaur1_2").MoneyTimes;
-    times = SavedGameCheck::MaxMoneyTimes;
-    const BigNumber atBound = *System().GetNewCost("Dinosaur1_2");
-    times = 10'000'000;
-    EXPECT_EQ(*System().GetNewCost("Dinosaur1_2"), atBound);
-    times = SavedGameCheck::MaxMoneyTimes;
-    System().AddDinosaurBuyStateTimes("Dinosaur1_2");
-    EXPECT_EQ(times, SavedGameCheck::MaxMoneyTimes);
-    EXPECT_TRUE(Log::Contains("Purchases of Dinosaur1_2 stay counted at 10000"));
-}
-
-TEST_F(PlayerDataSystemTest, PriceAndLockWithoutTablesFailSafely) {
-    System().Init();
-    System().SetTableSource(nullptr);
-    Log::StartCapture();
-    EXPECT_FALSE(System().GetNewCost("Dinosaur1_1"));
-    EXPECT_TRUE(System().IsLockDinosaurBuy("Dinosaur1_1"));
-    EXPECT_TRUE(Log::Contains("ShopTable is not available"));
-}
-
-TEST_F(PlayerDataSystemTest, ShopLockFollowsTheUnlockRule) {
-    System().Init();
-    EXPECT_FALSE(System().IsLockDinosaurBuy("Dinosaur1_1"));  // "None"
-    EXPECT_TRUE(System().IsLockDinosaurBuy("Dinosaur1_3"));   // "Lock"
-    EXPECT_TRUE(System().IsLockDinosaurBuy("Dinosaur1_2"));   // needs Dinosaur1_1
-    System().AddDinosaurHave("Dinosaur1_1");
-    EXPECT_FALSE(System().IsLockDinosaurBuy("Dinosaur1_2"));
-}
-
-TEST_F(PlayerDataSystemTest, PurchaseRecordsSaveAndDiscoveriesDoNot) {
+TEST_F(PlayerDataSystemTest, TheModelIsStoredAtTheSaveAndNotBefore) {
     System().Init();
     System().AddDinosaurHave("Dinosaur1_1");
     System().AddDinosaurHave("Dinosaur1_1");
     System().SetMaxDinosaur("Dinosaur1_1");
     System().SetMoney(BigNumber::Parse("12345.5").value());
+    System().Model().PurchaseRecordOf("Dinosaur1_2") = {1, true};
     EXPECT_EQ(Slot(RootMaster::SaveKey1), "<missing>");
-    System().AddDinosaurBuyStateTimes("Dinosaur1_2");
-    System().SetDinosaurBuyStateDiscount("Dinosaur1_2", true);
+    EXPECT_TRUE(System().HasUnsavedChanges());
+    ASSERT_TRUE(System().Save());
     std::string error;
     const auto saved = PlayerDataJson::Read(Slot(RootMaster::SaveKey1), error);
     ASSERT_TRUE(saved) << error;
@@ -224,23 +123,39 @@ TEST_F(PlayerDataSystemTest, PurchaseRecordsSaveAndDiscoveriesDoNot) {
     EXPECT_FALSE(System().IsNewDinosaur("Dinosaur1_1"));
 }
 
-TEST_F(PlayerDataSystemTest, PlaceSettersKeepOrClearTheRunPose) {
+TEST_F(PlayerDataSystemTest, PlacesAreStoredFromTheModelAndReadRecordsStayAsTheyWere) {
     System().Init();
     const DinosaurRunSaveState pose{{1.25f, -2}, {0, 0, 45}, DinosaurRunState::StraightDown};
-    System().SetPlaceStateRun(4, std::string("Dinosaur1_2"), pose, false);
-    System().SetPlaceStateForDinosaur(4, std::string("Dinosaur1_3"), false, false);
-    EXPECT_EQ(System().GetPlaceState(4).DinosaurRunSaveState, pose);
-    EXPECT_FALSE(System().GetPlaceState(4).IsRun);
-    System().SetPlaceStateForBox(5, BoxType::AdsFree, std::string("Dinosaur1_1"), false);
-    EXPECT_EQ(System().GetPlaceState(5).BoxType, BoxType::AdsFree);
-    System().SetPlaceStateEmpty(4, true);
-    EXPECT_EQ(System().GetPlaceState(4), PlaceSaveState{});
-    EXPECT_EQ(System().GetPlaceStateCount(), 2);
-    // Only the last setter was asked to save.
+    // A record no play makes (a pose on a standing dinosaur) is read, not rewritten.
+    const PlaceSaveState crafted{std::string("Dinosaur1_3"), BoxType::None, false, pose};
+    System().SetPlaceState(6, crafted);
+    EXPECT_EQ(System().Model().Place(6), (PlaceModel{.Kind = "Dinosaur1_3", .RunPose = pose}));
+    GameModel& model = System().Model();
+    model.Place(4) = {.Kind = "Dinosaur1_2", .IsRun = true, .RunPose = pose};
+    model.Place(5) = {.Kind = "Dinosaur1_1", .Box = BoxType::AdsFree};
+    ASSERT_TRUE(System().Save());
     std::string error;
-    const auto saved = PlayerDataJson::Read(Slot(RootMaster::SaveKey1), error);
+    auto saved = PlayerDataJson::Read(Slot(RootMaster::SaveKey1), error);
     ASSERT_TRUE(saved) << error;
-    EXPECT_EQ(saved->SceneDatas.at(1).PlaceState, System().PlaceStates());
+    const auto& places = saved->SceneDatas.at(1).PlaceState;
+    EXPECT_EQ(places.size(), 3u);
+    EXPECT_EQ(places.at(4),
+              (PlaceSaveState{std::string("Dinosaur1_2"), BoxType::None, true, pose}));
+    EXPECT_EQ(places.at(5), (PlaceSaveState{std::string("Dinosaur1_1"), BoxType::AdsFree}));
+    EXPECT_EQ(places.at(6), crafted);
+
+    // A runner called back and a box opened: the records follow, the pose goes.
+    model.Place(4).IsRun = false;
+    model.Place(5).Box = BoxType::None;
+    model.Place(6).Clear();
+    ASSERT_TRUE(System().Save());
+    saved = PlayerDataJson::Read(Slot(RootMaster::SaveKey1), error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->SceneDatas.at(1).PlaceState.at(4),
+              (PlaceSaveState{std::string("Dinosaur1_2")}));
+    EXPECT_EQ(saved->SceneDatas.at(1).PlaceState.at(5),
+              (PlaceSaveState{std::string("Dinosaur1_1")}));
+    EXPECT_EQ(saved->SceneDatas.at(1).PlaceState.at(6), PlaceSaveState{});
 }
 
 TEST_F(PlayerDataSystemTest, SetTipStoresTheWholeSetReportsAndSaves) {
@@ -287,8 +202,8 @@ TEST_F(PlayerDataSystemTest, AnUnreadableSaveIsReportedAndNeverWrittenOver) {
 
     // Every path that would write: explicit saves, saving setters, the pause, delete.
     EXPECT_FALSE(System().Save());
-    System().AddDinosaurBuyStateTimes("Dinosaur1_1");
-    System().SetPlaceStateEmpty(0, true);
+    System().SetPlaceState(0, {});
+    System().SaveSoon();
     System().SetTip(FeatureTip::ClickBuy1st);
     System().AddFeatureDeco(FeatureDeco::Pool);
     System().Delete();

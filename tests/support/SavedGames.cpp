@@ -89,17 +89,10 @@ void WriteSavedGame(const std::filesystem::path& dataDir, const SavedGame& game)
     for (const auto& [place, state] : game.places) {
         const std::string id = state.DinosaurID.value_or("");
         if (!id.empty()) data.AddDinosaurHave(id);
-        if (state.BoxType != BoxType::None)
-            data.SetPlaceStateForBox(place, state.BoxType, state.DinosaurID, false);
-        else if (state.IsRun)
-            data.SetPlaceStateRun(place, state.DinosaurID, state.DinosaurRunSaveState, false);
-        else if (!id.empty())
-            data.SetPlaceStateForDinosaur(place, state.DinosaurID, false, false);
-        else
-            data.SetPlaceStateEmpty(place, false);
+        data.SetPlaceState(place, state);
     }
-    // Records the writers cannot make (a null id, a run pose without IsRun) as given.
-    for (const auto& [place, state] : game.rawPlaces) data.GetPlaceState(place) = state;
+    // Records no play makes (a null id, a run pose without IsRun), stored as given.
+    for (const auto& [place, state] : game.rawPlaces) data.SetPlaceState(place, state);
     for (const auto& [id, state] : game.buyStates) data.GetDinosaurBuyState(id) = state;
     const std::string max = game.maxDinosaur.empty() ? HighestKind(game) : game.maxDinosaur;
     if (!max.empty()) {
