@@ -181,7 +181,15 @@ bool GameActions::Upgrade(Dinosaur& dinosaur) {
     // The place just freed is there at least.
     Place* target = cloner_->RandomEmptyPlace();
     if (target == nullptr) target = place;
-    const RuleOutcome done = rules_.Upgrade(place->PlaceID, target->PlaceID);
+    RuleOutcome done = rules_.Upgrade(place->PlaceID, target->PlaceID);
+    if (!done) {
+        // The model's free places are the board's; should they differ, the freed place
+        // takes the box.
+        Log::Error("Upgrade of {0}: place {1} is not free in the model; the box lands on {2}",
+                   dinosaur.ID, target->PlaceID, place->PlaceID);
+        target = place;
+        done = rules_.Upgrade(place->PlaceID, place->PlaceID);
+    }
     target->CloneBox(BoxType::AdsUpgrade, done.Kind);
     Changed(done, true);
     Raise({.Type = GameEventType::BoxLanded,

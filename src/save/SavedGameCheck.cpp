@@ -146,7 +146,9 @@ void CheckPlaces(SceneData& scene, const DinosaurTable& dinosaurs, int maxPlaceC
 void CheckRunners(SceneData& scene) {
     const int onBoard = GameModel::PlaceCountFor(scene.Level);
     std::vector<const PlaceSaveState*> runners;
-    for (auto& [index, place] : scene.PlaceState) {
+    for (auto& entry : scene.PlaceState) {
+        const int index = entry.first;
+        PlaceSaveState& place = entry.second;
         if (!place.IsRun || index >= onBoard) continue;
         const bool copied = std::any_of(runners.begin(), runners.end(), [&](const auto* other) {
             return other->DinosaurID == place.DinosaurID &&
