@@ -551,6 +551,14 @@ void GameActions::PresentNewDinosaur(std::string_view id, PresentMoment moment) 
     Raise({.Type = GameEventType::NewDinosaurPresented, .DinosaurID = id, .Moment = moment});
 }
 
+void GameActions::Present(const GameEvent& event) {
+    if (event.Type < GameEventType::ButtonPressed || event.Type >= GameEventType::Count) {
+        Log::Error("Presenting {} refused: it is no screen moment", ToString(event.Type));
+        return;
+    }
+    Raise(event);
+}
+
 int GameActions::LevelOf(std::string_view id) const {
     const DinosaurTable* table = rules_.tables().Dinosaurs;
     return table ? table->Level(id) : 1;

@@ -115,6 +115,21 @@ public:
     // ---- presentation ----
     // The new-dinosaur popup reached a moment of its show: only its fanfare hears of it.
     void PresentNewDinosaur(std::string_view id, PresentMoment moment);
+    // A screen moment that changes no progress (a click, a popup's opening, an offer, a
+    // report): only the reaction tables hear of it. Refused for a progress kind.
+    void Present(const GameEvent& event);
+    void PressButton(ButtonKind kind) {
+        Present({.Type = GameEventType::ButtonPressed, .Button = kind});
+    }
+    void PresentPopup(PopupKind popup, PresentMoment moment, std::string_view id = {}) {
+        Present({.Type = GameEventType::PopupPresented,
+                 .DinosaurID = id,
+                 .Moment = moment,
+                 .Popup = popup});
+    }
+    void RequestPopup(PopupKind popup) {
+        Present({.Type = GameEventType::PopupRequested, .Popup = popup});
+    }
 
 private:
     bool CanChangeBoard(std::string_view action) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
@@ -16,7 +17,6 @@
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -73,7 +73,8 @@ void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
     dinosaur->SetPlace(this);
     SeatDinosaur(*dinosaur, true);
     dinosaur->SetData(id, isRun);
-    TutorialSystem::Instance().CheckTipSale();
+    GameActions::Instance().Present(
+        {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return dinosaur;
 }
 
@@ -84,7 +85,8 @@ void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
     dinosaur->SetPlace(this);
     SetDinosaur(dinosaur, false);
     SeatDinosaur(*dinosaur, true);
-    TutorialSystem::Instance().CheckTipSale();
+    GameActions::Instance().Present(
+        {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return dinosaur;
 }
 

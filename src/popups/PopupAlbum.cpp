@@ -5,7 +5,6 @@
 
 #include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
-#include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
 #include "board/FeatureDecoAttribute.h"
@@ -21,7 +20,6 @@
 #include "platform/ui/EventTriggerListener.h"
 #include "platform/ui/ScrollRect.h"
 #include "popups/ElementAlbum.h"
-#include "popups/PopupNewItem.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/UIStation.h"
 
@@ -140,7 +138,8 @@ void PopupAlbum::DoOpenGift(platform::GameObject& clicked) {
         return;
     }
     if (BackgroundSystem::HadFurniture(deco)) {
-        if (auto* item = UIStation::Instance().Canvas<PopupNewItem>()) item->Show(deco, false);
+        GameActions::Instance().Present(
+            {.Type = GameEventType::PopupRequested, .Deco = deco, .Popup = PopupKind::NewItem});
         return;
     }
     // The new-item popup follows the claim's event.
@@ -150,7 +149,7 @@ void PopupAlbum::DoOpenGift(platform::GameObject& clicked) {
 }
 
 void PopupAlbum::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
 #include "assets/FileExtension.h"
-#include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
 #include "board/FeatureDecoAttribute.h"
@@ -58,7 +58,7 @@ void PopupNewItem::Show(FeatureDeco furniture, bool isNew) {
         if (ParticleStar) ParticleStar->Play();
     } else {
         // Owned already: no "new" banner, the decoration bobs.
-        MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+        GameActions::Instance().PressButton(ButtonKind::Yes);
         if (AnimatorAddItem) AnimatorAddItem->Play("NewItem_Furniture_idle");
     }
 }
@@ -71,7 +71,7 @@ platform::Routine PopupNewItem::Reveal() {
 }
 
 void PopupNewItem::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

@@ -1,16 +1,14 @@
 #include "ui/CanvasBottomRight.h"
 
-#include "assets/MusicSystem.h"
+#include "actions/GameActions.h"
 #include "board/DecorationGifts.h"
 #include "board/PlaceGroup.h"
 #include "core/DpiSystem.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
-#include "popups/PopupAlbum.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -37,8 +35,9 @@ void CanvasBottomRight::ActiveButtons() {
 
 void CanvasBottomRight::Album() {
     if (Board && Board->IsDragDinosaur) return;
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    UIStation::Instance().AddToLine(UI::Album, {&PopupAlbum::PopShow, {}});
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
+    actions.RequestPopup(PopupKind::Album);
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {
