@@ -107,10 +107,10 @@ public:
     void StartBoost(CoolDownType type);
 
     // ---- the album ----
-    // The gift of deco, only while its slot is available (its dinosaur found, the
+    // The gift of decoration, only while its slot is available (its dinosaur found, the
     // decoration not yet owned): the decoration is added and saved; the scene places it
     // and the lap profit rises.
-    bool ClaimGift(FeatureDeco deco);
+    bool ClaimGift(FeatureDeco decoration);
 
     // ---- presentation ----
     // The new-dinosaur popup reached a moment of its show: only its fanfare hears of it.

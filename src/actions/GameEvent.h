@@ -34,18 +34,19 @@ enum class GameEventType : std::uint8_t {
     AdRequested,           // Reward
     RewardCollected,       // Reward, Amount (money rewards) or none (boosts)
     BoostStarted,          // Boost
-    DecorationClaimed,     // Deco, Level = the gift's slot
+    DecorationClaimed,     // Decoration, Level = the gift's slot
     NewDinosaurPresented,  // DinosaurID, Moment: the new-dinosaur popup's opening, reveal, close
     // From here on: screen moments that change no progress, the only kinds
     // GameActions::Present raises.
-    ButtonPressed,     // Button
-    PopupPresented,    // Popup, Moment (Opened, Tapped, Closed), DinosaurID (Share: whose voice)
-    PopupRequested,    // Popup; UpgradeOffer: DinosaurID, Subject; Share: DinosaurID; NewItem: Deco
-    BonusRunnerShown,  // the bonus runner came onto the track
-    DinosaurPlaced,    // DinosaurID, PlaceID: a dinosaur was set on a place
-    TwoRunnersOnTrack,      // a second runner joined the track
-    DinosaurTouched,        // a finger went down on a dinosaur
-    BinShown,               // the main screen shows the bin: the track lesson is done
+    ButtonPressed,      // Button
+    PopupPresented,     // Popup, Moment (Opened, Tapped, Closed), DinosaurID (Share: whose voice)
+    PopupRequested,     // Popup; UpgradeOffer: DinosaurID, Subject; Share: DinosaurID; NewItem:
+                        // Decoration
+    BonusRunnerShown,   // the bonus runner came onto the track
+    DinosaurPlaced,     // DinosaurID, PlaceID: a dinosaur was set on a place
+    TwoRunnersOnTrack,  // a second runner joined the track
+    DinosaurTouched,    // a finger went down on a dinosaur
+    BinShown,           // the main screen shows the bin: the track lesson is done
     LessonDinosaurSettled,  // Subject: a dinosaur of the sale lesson stood still or ran
     RateAnswered,           // Level = the highest dinosaur's level, Accepted
     CrossPromoOpened,       // the options' other-games button
@@ -92,7 +93,7 @@ enum class PopupKind : std::uint8_t {
     Offline,
     Share,
     NewDinosaur,
-    NewItem,    // an owned decoration shown again: Deco
+    NewItem,    // an owned decoration shown again: Decoration
     BringBack,  // the game the last import replaced, offered back
 };
 
@@ -126,7 +127,7 @@ struct GameEvent {
     ::dino::BoxType Box = ::dino::BoxType::None;
     RewardKind Reward = RewardKind::None;
     CoolDownType Boost = CoolDownType::SpeedUp;
-    FeatureDeco Deco = FeatureDeco::None;
+    FeatureDeco Decoration = FeatureDeco::None;
     PresentMoment Moment = PresentMoment::Opened;
     ButtonKind Button = ButtonKind::Yes;
     PopupKind Popup = PopupKind::Shop;

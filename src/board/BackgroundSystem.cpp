@@ -4,8 +4,8 @@
 
 #include "assets/AtlasStation.h"
 #include "assets/ResourceStation.h"
+#include "board/DecorationAttribute.h"
 #include "board/DecorationLayout.h"
-#include "board/FeatureDecoAttribute.h"
 #include "core/Common.h"
 #include "core/DpiSystem.h"
 #include "platform/Animator.h"
@@ -31,27 +31,27 @@ void BackgroundSystem::OnDestroy() {
 
 void BackgroundSystem::UpdateDPI(const DpiValue& dpiValue) {
     cameraSize_ = dpiValue.CameraSize;
-    for (const auto& [deco, animator] : decorations)
+    for (const auto& [decoration, animator] : decorations)
         if (animator && animator->transform().parent())
-            MoveToSpot(deco, *animator->transform().parent());
+            MoveToSpot(decoration, *animator->transform().parent());
 }
 
-void BackgroundSystem::MoveToSpot(FeatureDeco deco, platform::Transform& holder) const {
+void BackgroundSystem::MoveToSpot(FeatureDeco decoration, platform::Transform& holder) const {
     const platform::Camera* camera = platform::Camera::main();
     const float cameraY = camera ? camera->transform().position().y : 0.0f;
-    const DecorationSpot spot = DecorationLayout::Spot(deco, cameraSize_, cameraY);
+    const DecorationSpot spot = DecorationLayout::Spot(decoration, cameraSize_, cameraY);
     holder.SetPosition({spot.position.x, spot.position.y, 0});
     holder.SetLocalScale({spot.scale, spot.scale, 1});
 }
 
-bool BackgroundSystem::HadFurniture(FeatureDeco deco) {
-    return Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), deco);
+bool BackgroundSystem::HadFurniture(FeatureDeco decoration) {
+    return Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), decoration);
 }
 
-float BackgroundSystem::DecoMagnification() {
+float BackgroundSystem::DecorationMagnification() {
     float factor = 1;
-    for (const FeatureDecoAttribute& deco : FeatureDecos)
-        if (HadFurniture(deco.Value())) factor += DECO_MAGNIFICATION;
+    for (const DecorationAttribute& attribute : DecorationAttributes)
+        if (HadFurniture(attribute.Value())) factor += DECO_MAGNIFICATION;
     return factor;
 }
 
@@ -59,13 +59,13 @@ bool BackgroundSystem::IsBonusProfit() const {
     return Runners && Runners->IsBonusProfit();
 }
 
-void BackgroundSystem::Place(FeatureDeco deco) {
-    if (auto it = decorations.find(deco); it != decorations.end()) {
+void BackgroundSystem::Place(FeatureDeco decoration) {
+    if (auto it = decorations.find(decoration); it != decorations.end()) {
         if (it->second) it->second->Play("wait");
         return;
     }
-    FeatureDecoAttribute attribute{FeatureDeco::None, "None", {0, 0}};
-    if (!FeatureDecoAttribute::Retrieve(deco, attribute)) return;
+    DecorationAttribute attribute{FeatureDeco::None, "None", {0, 0}};
+    if (!DecorationAttribute::Retrieve(decoration, attribute)) return;
     // The holder stands on the spot; the decoration's own transform is its animation's.
     platform::GameObject& holder =
         platform::GameObject::Create(std::string(attribute.Name()) + "Spot", decoRoot);
@@ -76,14 +76,14 @@ void BackgroundSystem::Place(FeatureDeco deco) {
         return;
     }
     animator->transform().SetLocalPosition({0, 0, 0});
-    MoveToSpot(deco, holder.transform());
-    decorations.emplace(deco, animator);
+    MoveToSpot(decoration, holder.transform());
+    decorations.emplace(decoration, animator);
     animator->Play("wait");
 }
 
 void BackgroundSystem::RefreshDeco() {
-    for (const FeatureDecoAttribute& deco : FeatureDecos)
-        if (HadFurniture(deco.Value())) Place(deco.Value());
+    for (const DecorationAttribute& attribute : DecorationAttributes)
+        if (HadFurniture(attribute.Value())) Place(attribute.Value());
     const bool bonus = IsBonusProfit();
     DinosaurRunGroup* runners = Runners;
     // The track's place markers have their own look on the decorated track.
@@ -98,8 +98,8 @@ void BackgroundSystem::RefreshDeco() {
     }
 }
 
-void BackgroundSystem::ShiningNewBackground(FeatureDeco deco) {
-    if (auto it = decorations.find(deco); it != decorations.end() && it->second)
+void BackgroundSystem::ShiningNewBackground(FeatureDeco decoration) {
+    if (auto it = decorations.find(decoration); it != decorations.end() && it->second)
         it->second->Play("show");
 }
 

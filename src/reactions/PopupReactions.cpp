@@ -62,7 +62,7 @@ void Request(const GameEvent& e) {
             return;
         // Over the album that asked.
         case PopupKind::NewItem:
-            if (auto* popup = station.Canvas<PopupNewItem>()) popup->Show(e.Deco, false);
+            if (auto* popup = station.Canvas<PopupNewItem>()) popup->Show(e.Decoration, false);
             return;
         case PopupKind::Share:
             if (auto* popup = station.Canvas<PopupShare>()) popup->Show(std::string(e.DinosaurID));
@@ -135,7 +135,7 @@ constexpr Reaction Table[] = {
     // Over the album that gave the gift, at once: it is no popup the game raises itself.
     {GameEventType::DecorationClaimed,
      [](const GameEvent& e) {
-         if (auto* popup = Station().Canvas<PopupNewItem>()) popup->Show(e.Deco, true);
+         if (auto* popup = Station().Canvas<PopupNewItem>()) popup->Show(e.Decoration, true);
      }},
     {GameEventType::PopupRequested, Request},
     {GameEventType::PopupPresented,

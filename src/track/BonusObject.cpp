@@ -37,7 +37,7 @@ float BonusObject::Angle() const {
 }
 
 void BonusObject::UpdateDo() {
-    AnimalRun::UpdateDo();
+    LapRunner::UpdateDo();
     KeepFigureUpright();
 }
 
@@ -77,7 +77,7 @@ void BonusObject::MoveOut() {
     DisappearTimer.Dispose();
     LastState = GetState();
     SetState(DinosaurRunState::None);
-    AnimalRun::MoveOut();
+    LapRunner::MoveOut();
 }
 
 void BonusObject::OnPointerDown(platform::PointerEventData&) {

@@ -174,7 +174,7 @@ platform::Vec2 DinosaurRunGroup::FingerPos() const {
 float DinosaurRunGroup::Deco_Magnification() const {
     const int owned = static_cast<int>(
         std::count_if(Decorations.begin(), Decorations.end(), BackgroundSystem::HadFurniture));
-    return LapEarnings::DecoMagnification(owned, DECO_MAGNIFICATION);
+    return LapEarnings::DecorationMagnification(owned, DECO_MAGNIFICATION);
 }
 
 Vec3 DinosaurRunGroup::GoalPos() const {
