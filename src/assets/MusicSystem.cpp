@@ -75,7 +75,9 @@ AudioClipId MusicSystem::Resolve(AudioClipId& slot, Bundle bundle, std::string_v
     if (slot == NoClip) {
         const auto* clip = ResourceStation::Instance().LoadAsset<AudioClip>(
             bundle, name, FileExtension::Audio_wav);
-        const AudioClipId id = clip ? Audio().LoadClip(clip->path()) : NoClip;
+        const AudioClipId id = !clip                   ? NoClip
+                               : bundle == Bundle::BGM ? Audio().LoadMusic(clip->path())
+                                                       : Audio().LoadClip(clip->path());
         slot = id == NoClip ? Missing : id;
     }
     return slot == Missing ? NoClip : slot;

@@ -59,7 +59,7 @@ void SvgPrefetch::Start(const platform::IRenderer& renderer, const std::vector<f
 
 void SvgPrefetch::Run(Job& job) {
     job.pixels = rasterize_(job.svg, job.width, job.height);
-    job.svg.clear();
+    std::string().swap(job.svg);  // the text's room too: it would stay for the whole run
     {
         std::lock_guard lock(mutex_);
         job.state = Done;

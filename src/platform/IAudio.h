@@ -21,6 +21,9 @@ public:
 
     // The same path gives the same clip; NoClip (logged) when the file cannot be read.
     virtual AudioClipId LoadClip(const std::string& path) = 0;
+    // A long clip (music), as LoadClip; a device that can streams it from its file as it
+    // plays instead of holding it decoded. Such a clip plays only as a source's own clip.
+    virtual AudioClipId LoadMusic(const std::string& path) { return LoadClip(path); }
 
     virtual AudioSourceId CreateSource() = 0;
     // Setting a clip stops what the source was playing.

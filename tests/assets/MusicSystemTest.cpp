@@ -169,10 +169,27 @@ TEST(SdlAudioTest, DummyDeviceLoadsAndPlaysRealClipsSilently) {
     EXPECT_EQ(audio.IsPlaying(source), audio.HasDevice()) << "muted keeps playing, silently";
     audio.Stop(source);
     EXPECT_FALSE(audio.IsPlaying(source));
+
+    // Music streams: it plays as the source's own clip and gives way to an effect.
+    const auto music = audio.LoadMusic(std::string(DINO_SOURCE_ASSETS) + "/music/bgm/Common.wav");
+    ASSERT_NE(music, platform::NoClip);
+    EXPECT_NE(music, clip);
+    audio.SetMute(source, false);
+    audio.SetClip(source, music);
+    audio.Play(source);
+    EXPECT_EQ(audio.IsPlaying(source), audio.HasDevice());
+    audio.SetClip(source, clip);
+    EXPECT_FALSE(audio.IsPlaying(source)) << "a new clip stops the music";
+    audio.SetClip(source, music);
+    audio.Play(source);
+    audio.Stop(source);
+    EXPECT_FALSE(audio.IsPlaying(source));
+
     platform::Log::StartCapture();
     platform::Log::SetQuiet(true);
     if (audio.HasDevice()) {
         EXPECT_EQ(audio.LoadClip("/nonexistent/x.wav"), platform::NoClip);
+        EXPECT_EQ(audio.LoadMusic("/nonexistent/x.wav"), platform::NoClip);
     }
     platform::Log::StopCapture();
     platform::Log::SetQuiet(false);

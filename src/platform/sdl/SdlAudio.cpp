@@ -31,26 +31,42 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : chunks_)
-        if (c) Mix_FreeChunk(c);
+    Mix_HaltMusic();
+    for (const Loaded& c : clips_) {
+        if (c.chunk) Mix_FreeChunk(c.chunk);
+        if (c.music) Mix_FreeMusic(c.music);
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioClipId SdlAudio::LoadClip(const std::string& path) {
-    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
-    Mix_Chunk* chunk = nullptr;
+    return Load(path, false);
+}
+
+AudioClipId SdlAudio::LoadMusic(const std::string& path) {
+    return Load(path, true);
+}
+
+AudioClipId SdlAudio::Load(const std::string& path, bool streamed) {
+    auto& known = streamed ? musicByPath_ : byPath_;
+    if (auto it = known.find(path); it != known.end()) return it->second;
+    Loaded clip;
     if (open_) {
-        chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) {
+        // A streamed clip opens its file now, so that a missing one is reported here.
+        if (streamed)
+            clip.music = Mix_LoadMUS(path.c_str());
+        else
+            clip.chunk = Mix_LoadWAV(path.c_str());
+        if (!clip.chunk && !clip.music) {
             Log::Error("Cannot load the sound {}: {}", path, Mix_GetError());
             return NoClip;
         }
     }
     // Without a device the clip is known but never decoded.
-    chunks_.push_back(chunk);
-    const auto id = static_cast<AudioClipId>(chunks_.size());
-    byPath_.emplace(path, id);
+    clips_.push_back(clip);
+    const auto id = static_cast<AudioClipId>(clips_.size());
+    known.emplace(path, id);
     return id;
 }
 
@@ -70,8 +86,16 @@ const SdlAudio::Source* SdlAudio::Find(AudioSourceId id) const {
     return id >= 1 && id <= sources_.size() ? &sources_[id - 1] : nullptr;
 }
 
-Mix_Chunk* SdlAudio::ChunkOf(AudioClipId clip) const {
-    return clip >= 1 && clip <= chunks_.size() ? chunks_[clip - 1] : nullptr;
+SdlAudio::Loaded SdlAudio::ClipOf(AudioClipId clip) const {
+    return clip >= 1 && clip <= clips_.size() ? clips_[clip - 1] : Loaded{};
+}
+
+void SdlAudio::Halt(AudioSourceId id, const Source& s) {
+    Mix_HaltChannel(s.channel);
+    if (musicOwner_ == id) {
+        Mix_HaltMusic();
+        musicOwner_ = 0;
+    }
 }
 
 int SdlAudio::MixVolume(const Source& s) const {
@@ -83,6 +107,7 @@ void SdlAudio::ApplyVolume(AudioSourceId id, const Source& s) {
     if (!open_) return;
     const int v = MixVolume(s);
     Mix_Volume(s.channel, v);
+    if (musicOwner_ == id) Mix_VolumeMusic(v);
     for (size_t ch = MaxSources; ch < oneShotOwner_.size(); ++ch)
         if (oneShotOwner_[ch] == id && Mix_Playing(static_cast<int>(ch)))
             Mix_Volume(static_cast<int>(ch), v);
@@ -91,7 +116,7 @@ void SdlAudio::ApplyVolume(AudioSourceId id, const Source& s) {
 void SdlAudio::SetClip(AudioSourceId id, AudioClipId clip) {
     Source* s = Find(id);
     if (!s) return;
-    if (open_) Mix_HaltChannel(s->channel);
+    if (open_) Halt(id, *s);
     s->clip = clip;
 }
 
@@ -106,16 +131,25 @@ void SdlAudio::SetLoop(AudioSourceId id, bool loop) {
 
 void SdlAudio::Play(AudioSourceId id) {
     Source* s = Find(id);
-    Mix_Chunk* chunk = s ? ChunkOf(s->clip) : nullptr;
-    if (!open_ || !chunk) return;
+    const Loaded clip = s ? ClipOf(s->clip) : Loaded{};
+    if (!open_ || (!clip.chunk && !clip.music)) return;
+    if (clip.music) {
+        Mix_HaltChannel(s->channel);
+        musicOwner_ = id;
+        Mix_VolumeMusic(MixVolume(*s));
+        if (Mix_PlayMusic(clip.music, s->loop ? -1 : 0) < 0)
+            Log::Warning("Cannot play the music: {}", Mix_GetError());
+        return;
+    }
+    if (musicOwner_ == id) Halt(id, *s);
     Mix_Volume(s->channel, MixVolume(*s));
-    if (Mix_PlayChannel(s->channel, chunk, s->loop ? -1 : 0) < 0)
+    if (Mix_PlayChannel(s->channel, clip.chunk, s->loop ? -1 : 0) < 0)
         Log::Warning("Cannot play a sound: {}", Mix_GetError());
 }
 
 void SdlAudio::PlayOneShot(AudioSourceId id, AudioClipId clip) {
     const Source* s = Find(id);
-    Mix_Chunk* chunk = ChunkOf(clip);
+    Mix_Chunk* chunk = ClipOf(clip).chunk;  // music never plays as a one-shot
     if (!open_ || !s || !chunk || s->muted) return;
     const int ch = Mix_PlayChannel(-1, chunk, 0);
     if (ch < 0) return;  // every shared channel busy: this effect is skipped
@@ -124,12 +158,13 @@ void SdlAudio::PlayOneShot(AudioSourceId id, AudioClipId clip) {
 }
 
 void SdlAudio::Stop(AudioSourceId id) {
-    if (const Source* s = Find(id); s && open_) Mix_HaltChannel(s->channel);
+    if (const Source* s = Find(id); s && open_) Halt(id, *s);
 }
 
 bool SdlAudio::IsPlaying(AudioSourceId id) const {
     const Source* s = Find(id);
-    return s && open_ && Mix_Playing(s->channel) != 0;
+    if (!s || !open_) return false;
+    return musicOwner_ == id ? Mix_PlayingMusic() != 0 : Mix_Playing(s->channel) != 0;
 }
 
 void SdlAudio::SetVolume(AudioSourceId id, float volume) {

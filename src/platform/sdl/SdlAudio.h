@@ -1,15 +1,17 @@
 #pragma once
-// The SDL2_mixer device. Every clip is decoded once into memory; a source's own clip
+// The SDL2_mixer device. Effects are decoded once into memory; a source's own clip
 // plays on a channel reserved for that source, its one-shots on the shared channels.
+// Music is streamed from its file through the mixer's one music stream (decoded whole
+// it would take tens of megabytes): the last source to play music has it.
 // Without a device (none present, or SDL_AUDIODRIVER=dummy failing) it stays silent
 // and keeps the sources' state all the same.
+#include <SDL_mixer.h>
+
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/IAudio.h"
-
-struct Mix_Chunk;
 
 namespace dino::platform::sdl {
 
@@ -22,6 +24,7 @@ public:
 
     bool HasDevice() const override { return open_; }
     AudioClipId LoadClip(const std::string& path) override;
+    AudioClipId LoadMusic(const std::string& path) override;
     AudioSourceId CreateSource() override;
     void SetClip(AudioSourceId source, AudioClipId clip) override;
     AudioClipId Clip(AudioSourceId source) const override;
@@ -46,15 +49,23 @@ private:
     };
     Source* Find(AudioSourceId id);
     const Source* Find(AudioSourceId id) const;
-    Mix_Chunk* ChunkOf(AudioClipId clip) const;
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;
+    };
+    AudioClipId Load(const std::string& path, bool streamed);
+    Loaded ClipOf(AudioClipId clip) const;
+    // Stops what the source plays on its channel or the music stream.
+    void Halt(AudioSourceId id, const Source& s);
     int MixVolume(const Source& s) const;
     void ApplyVolume(AudioSourceId id, const Source& s);
 
     bool open_ = false;
-    std::vector<Mix_Chunk*> chunks_;  // clip id - 1
-    std::unordered_map<std::string, AudioClipId> byPath_;
+    std::vector<Loaded> clips_;  // clip id - 1
+    std::unordered_map<std::string, AudioClipId> byPath_, musicByPath_;
     std::vector<Source> sources_;              // source id - 1
     std::vector<AudioSourceId> oneShotOwner_;  // per shared channel, for volume changes
+    AudioSourceId musicOwner_ = 0;             // the source playing the music stream
 };
 
 }  // namespace dino::platform::sdl

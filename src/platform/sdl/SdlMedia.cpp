@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <string>
@@ -15,6 +16,8 @@
 namespace dino::platform::sdl {
 
 namespace {
+
+constexpr int PictureMappingBytes = 128 * 1024;
 
 // Copies a surface into ARGB rows of out, whose buffer keeps its room; frees the surface.
 void TakePixels(SDL_Surface* surface, Pixels& out) {
@@ -96,6 +99,11 @@ void InitSdlMedia() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Pictures are big blocks, made on the start-up's threads and freed on the main one
+    // once copied. A fixed threshold gives each its own mapping, returned to the system
+    // when freed; left to itself the allocator raises the threshold after such a free
+    // and the threads' heaps keep the room of every picture for the whole run.
+    mallopt(M_MMAP_THRESHOLD, PictureMappingBytes);
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 &&
         SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         Log::Error("SDL video: {}", SDL_GetError());
