@@ -22,6 +22,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "popups/ElementAlbum.h"
 #include "popups/PopupNewItem.h"
+#include "save/PlayerDataSystem.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/UIStation.h"
 
@@ -122,7 +123,8 @@ void PopupAlbum::RefreshFurniture() {
     const int stage = Common::NowStage();
     for (int slot = 1; slot <= DecorationGifts::Count; ++slot) {
         const size_t k = static_cast<size_t>(slot - 1);
-        const DecorationGifts::SlotState state = DecorationGifts::State(*table, stage, slot);
+        const DecorationGifts::SlotState state =
+            DecorationGifts::State(PlayerDataSystem::Instance(), *table, stage, slot);
         const bool open = state != DecorationGifts::SlotState::Locked;
         // The first slot has no connector before it.
         if (slot > 1) SetActive(LineOns[k], open);
@@ -139,7 +141,7 @@ void PopupAlbum::DoOpenGift(platform::GameObject& clicked) {
         Log::Error("Album: {0} is not a decoration", clicked.name());
         return;
     }
-    if (BackgroundSystem::HadFurniture(deco)) {
+    if (BackgroundSystem::HadFurniture(PlayerDataSystem::Instance(), deco)) {
         if (auto* item = UIStation::Instance().Canvas<PopupNewItem>()) item->Show(deco, false);
         return;
     }

@@ -172,8 +172,9 @@ platform::Vec2 DinosaurRunGroup::FingerPos() const {
 }
 
 float DinosaurRunGroup::Deco_Magnification() const {
-    const int owned = static_cast<int>(
-        std::count_if(Decorations.begin(), Decorations.end(), BackgroundSystem::HadFurniture));
+    const int owned = static_cast<int>(std::count_if(
+        Decorations.begin(), Decorations.end(),
+        [this](FeatureDeco deco) { return BackgroundSystem::HadFurniture(*Context->Data, deco); }));
     return LapEarnings::DecoMagnification(owned, DECO_MAGNIFICATION);
 }
 
@@ -217,8 +218,9 @@ void DinosaurRunGroup::NotifyHaveDinosaurRun() {
 }
 
 void DinosaurRunGroup::ChangeSpritesState() {
-    const auto& sprites = BackgroundSystem::HadFurniture(FeatureDeco::TrackLand) ? SpritesRunPlace2
-                                                                                 : SpritesRunPlace1;
+    const auto& sprites = BackgroundSystem::HadFurniture(*Context->Data, FeatureDeco::TrackLand)
+                              ? SpritesRunPlace2
+                              : SpritesRunPlace1;
     for (int i = 0; i < MaxRunPlaceLevel; ++i) {
         platform::SpriteRenderer* marker = SpriteRenderersRunPlace[static_cast<size_t>(i)];
         if (marker == nullptr) continue;

@@ -1,6 +1,7 @@
 #include "ui/CanvasBottomRight.h"
 
 #include "assets/MusicSystem.h"
+#include "assets/ResourceStation.h"
 #include "board/DecorationGifts.h"
 #include "board/PlaceGroup.h"
 #include "core/DpiSystem.h"
@@ -8,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "popups/PopupAlbum.h"
+#include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 #include "ui/UIStation.h"
@@ -42,7 +44,7 @@ void CanvasBottomRight::Album() {
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {
-    return DecorationGifts::AnyAvailable();
+    return DecorationGifts::AnyAvailable(ResourceStation::Instance(), PlayerDataSystem::Instance());
 }
 
 void CanvasBottomRight::ShowTip() {
