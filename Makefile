@@ -1,7 +1,7 @@
 # The two commands a developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-web test-package web serve-web test-debug screenshots bench build-release build-package package format format-check check-layers tidy clean
+.PHONY: deps play test test-web test-package web serve-web test-debug screenshots bench build-release build-package package format format-check check-layers check-reactions tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -81,6 +81,12 @@ format-check: deps
 # Fails on an include of a folder ranked above the including one (scripts/check-layers.sh).
 check-layers:
 	@./scripts/check-layers.sh
+
+# Fails on a sound, popup, analytics event or tutorial step started outside the reaction
+# tables (scripts/check-reactions.sh); its self-test first plants one of each.
+check-reactions:
+	@./scripts/check-reactions.sh --self-test
+	@./scripts/check-reactions.sh
 
 # clang-tidy (.clang-tidy) over every source file; CI runs `scripts/tidy.sh --changed`.
 tidy: deps

@@ -42,7 +42,8 @@ void BM_LapPayment(benchmark::State& state) {
     BigNumber money = profit * 1000;
     // The full track, all eight decorations and the five-fold profit. The game hands the
     // rate its factors on every lap; it folds them only when one changed.
-    const LapRate::Factors factors{.IsBonusProfit = true, .DecoFactor = 1.8f, .IsProfit5X = true};
+    const LapRate::Factors factors{
+        .IsBonusProfit = true, .DecorationFactor = 1.8f, .IsProfit5X = true};
     LapRate rate(factors);
     BigNumber amount;
     LapEarnings::LapProfit(profit, rate, amount);
@@ -63,7 +64,8 @@ BENCHMARK(BM_LapPayment)->Arg(3)->Arg(30)->Arg(100)->Arg(300);
 void BM_LapIntoSmall(benchmark::State& state) {
     const BigNumber profit = ProfitAt(static_cast<int>(state.range(0)));
     const BigNumber small = ProfitAt(3);
-    const LapRate::Factors factors{.IsBonusProfit = true, .DecoFactor = 1.8f, .IsProfit5X = true};
+    const LapRate::Factors factors{
+        .IsBonusProfit = true, .DecorationFactor = 1.8f, .IsProfit5X = true};
     LapRate rate(factors);
     BigNumber amount;
     BigNumber money = small;

@@ -409,7 +409,7 @@ void GameActions::TapRunner(const DinosaurRun& runner) {
 const BigNumber& GameActions::PayLap(const DinosaurRun& runner) {
     const RuleOutcome done = rules_.PayLap(
         runner.ID, {.IsBonusProfit = runners_ != nullptr && runners_->IsBonusProfit(),
-                    .DecoFactor = runners_ != nullptr ? runners_->Deco_Magnification() : 1.0f,
+                    .DecorationFactor = runners_ != nullptr ? runners_->Deco_Magnification() : 1.0f,
                     .IsProfit5X = boosts_ != nullptr && boosts_->profit5X().IsRunning()});
     Changed(done, false);
     Raise({.Type = GameEventType::LapPaid,
@@ -521,9 +521,9 @@ void GameActions::StartBoost(CoolDownType type) {
 
 // ---- the album ----
 
-bool GameActions::ClaimGift(FeatureDeco deco) {
-    const RuleOutcome asked = rules_.QueryClaimGift(deco);
-    const int slot = DecorationGifts::SlotOf(deco);
+bool GameActions::ClaimGift(FeatureDeco decoration) {
+    const RuleOutcome asked = rules_.QueryClaimGift(decoration);
+    const int slot = DecorationGifts::SlotOf(decoration);
     switch (asked.Refusal) {
         case ActionRefusal::None:
             break;
@@ -535,13 +535,13 @@ bool GameActions::ClaimGift(FeatureDeco deco) {
             Log::Info("Gift {0} refused: claimed already", slot);
             return false;
         default:
-            Log::Info("Gift of decoration {0} refused: no such gift", static_cast<int>(deco));
+            Log::Info("Gift of decoration {0} refused: no such gift", static_cast<int>(decoration));
             return false;
     }
-    rules_.ClaimGift(deco);
+    rules_.ClaimGift(decoration);
     // Saves at once and tells the scene, which places the decoration.
     if (data_ != nullptr) data_->SetFeatureDeco(data_->Model().Decorations);
-    Raise({.Type = GameEventType::DecorationClaimed, .Level = slot, .Deco = deco});
+    Raise({.Type = GameEventType::DecorationClaimed, .Level = slot, .Decoration = decoration});
     return true;
 }
 
@@ -549,6 +549,14 @@ bool GameActions::ClaimGift(FeatureDeco deco) {
 
 void GameActions::PresentNewDinosaur(std::string_view id, PresentMoment moment) {
     Raise({.Type = GameEventType::NewDinosaurPresented, .DinosaurID = id, .Moment = moment});
+}
+
+void GameActions::Present(const GameEvent& event) {
+    if (event.Type < GameEventType::ButtonPressed || event.Type >= GameEventType::Count) {
+        Log::Error("Presenting {} refused: it is no screen moment", ToString(event.Type));
+        return;
+    }
+    Raise(event);
 }
 
 int GameActions::LevelOf(std::string_view id) const {

@@ -107,14 +107,29 @@ public:
     void StartBoost(CoolDownType type);
 
     // ---- the album ----
-    // The gift of deco, only while its slot is available (its dinosaur found, the
+    // The gift of decoration, only while its slot is available (its dinosaur found, the
     // decoration not yet owned): the decoration is added and saved; the scene places it
     // and the lap profit rises.
-    bool ClaimGift(FeatureDeco deco);
+    bool ClaimGift(FeatureDeco decoration);
 
     // ---- presentation ----
     // The new-dinosaur popup reached a moment of its show: only its fanfare hears of it.
     void PresentNewDinosaur(std::string_view id, PresentMoment moment);
+    // A screen moment that changes no progress (a click, a popup's opening, an offer, a
+    // report): only the reaction tables hear of it. Refused for a progress kind.
+    void Present(const GameEvent& event);
+    void PressButton(ButtonKind kind) {
+        Present({.Type = GameEventType::ButtonPressed, .Button = kind});
+    }
+    void PresentPopup(PopupKind popup, PresentMoment moment, std::string_view id = {}) {
+        Present({.Type = GameEventType::PopupPresented,
+                 .DinosaurID = id,
+                 .Moment = moment,
+                 .Popup = popup});
+    }
+    void RequestPopup(PopupKind popup) {
+        Present({.Type = GameEventType::PopupRequested, .Popup = popup});
+    }
 
 private:
     bool CanChangeBoard(std::string_view action) const;

@@ -11,6 +11,8 @@
 
 namespace dino {
 
+class Dinosaur;
+
 enum class GameEventType : std::uint8_t {
     DinosaurBought,          // DinosaurID, Level, PlaceID, Amount = price paid, Buy, Position
     BuyRefused,              // Refusal, Buy
@@ -32,8 +34,24 @@ enum class GameEventType : std::uint8_t {
     AdRequested,           // Reward
     RewardCollected,       // Reward, Amount (money rewards) or none (boosts)
     BoostStarted,          // Boost
-    DecorationClaimed,     // Deco, Level = the gift's slot
+    DecorationClaimed,     // Decoration, Level = the gift's slot
     NewDinosaurPresented,  // DinosaurID, Moment: the new-dinosaur popup's opening, reveal, close
+    // From here on: screen moments that change no progress, the only kinds
+    // GameActions::Present raises.
+    ButtonPressed,      // Button
+    PopupPresented,     // Popup, Moment (Opened, Tapped, Closed), DinosaurID (Share: whose voice)
+    PopupRequested,     // Popup; UpgradeOffer: DinosaurID, Subject; Share: DinosaurID; NewItem:
+                        // Decoration
+    BonusRunnerShown,   // the bonus runner came onto the track
+    DinosaurPlaced,     // DinosaurID, PlaceID: a dinosaur was set on a place
+    TwoRunnersOnTrack,  // a second runner joined the track
+    DinosaurTouched,    // a finger went down on a dinosaur
+    BinShown,           // the main screen shows the bin: the track lesson is done
+    LessonDinosaurSettled,  // Subject: a dinosaur of the sale lesson stood still or ran
+    RateAnswered,           // Level = the highest dinosaur's level, Accepted
+    CrossPromoOpened,       // the options' other-games button
+    NewDinosaurShared,      // Level
+    GameStarted,            // the scene is up and the lessons may go on
     Count
 };
 
@@ -53,8 +71,31 @@ enum class ActionRefusal : std::uint8_t {
     AlreadyDone  // a gift claimed before, a runner already running
 };
 
-// The moments of the new-dinosaur popup that its fanfare follows.
-enum class PresentMoment : std::uint8_t { Opened, Revealed, Closed };
+// The moments of a popup's show that its sounds follow (Revealed: the new dinosaur's;
+// Tapped: the shown dinosaur's).
+enum class PresentMoment : std::uint8_t { Opened, Revealed, Tapped, Closed };
+
+// The two answers a button gives, heard as its click.
+enum class ButtonKind : std::uint8_t { Yes, No };
+
+// The popups a screen moment opens or presents.
+enum class PopupKind : std::uint8_t {
+    Shop,
+    Album,
+    Options,
+    Export,
+    Import,
+    Rate,
+    NoSpace,
+    Profit5XOffer,
+    UpgradeOffer,
+    LevelUp,
+    Offline,
+    Share,
+    NewDinosaur,
+    NewItem,    // an owned decoration shown again: Decoration
+    BringBack,  // the game the last import replaced, offered back
+};
 
 // Where a purchase came from.
 enum class BuySource : std::uint8_t { Button, Shop, Tutorial };
@@ -86,8 +127,15 @@ struct GameEvent {
     ::dino::BoxType Box = ::dino::BoxType::None;
     RewardKind Reward = RewardKind::None;
     CoolDownType Boost = CoolDownType::SpeedUp;
-    FeatureDeco Deco = FeatureDeco::None;
+    FeatureDeco Decoration = FeatureDeco::None;
     PresentMoment Moment = PresentMoment::Opened;
+    ButtonKind Button = ButtonKind::Yes;
+    PopupKind Popup = PopupKind::Shop;
+    // The dinosaur on screen: the one just bought (PopupRequested of the upgrade offer), the
+    // one that settled (LessonDinosaurSettled).
+    Dinosaur* Subject = nullptr;
+    // RateAnswered: the player chose to rate.
+    bool Accepted = false;
     // BoostStarted: the boost was idle before this reward.
     bool FirstStart = false;
     // RewardCollected of the offline earnings: the minutes paid for.

@@ -50,6 +50,32 @@ std::string_view ToString(GameEventType type) {
             return "DecorationClaimed";
         case GameEventType::NewDinosaurPresented:
             return "NewDinosaurPresented";
+        case GameEventType::ButtonPressed:
+            return "ButtonPressed";
+        case GameEventType::PopupPresented:
+            return "PopupPresented";
+        case GameEventType::PopupRequested:
+            return "PopupRequested";
+        case GameEventType::BonusRunnerShown:
+            return "BonusRunnerShown";
+        case GameEventType::DinosaurPlaced:
+            return "DinosaurPlaced";
+        case GameEventType::TwoRunnersOnTrack:
+            return "TwoRunnersOnTrack";
+        case GameEventType::BinShown:
+            return "BinShown";
+        case GameEventType::DinosaurTouched:
+            return "DinosaurTouched";
+        case GameEventType::LessonDinosaurSettled:
+            return "LessonDinosaurSettled";
+        case GameEventType::RateAnswered:
+            return "RateAnswered";
+        case GameEventType::CrossPromoOpened:
+            return "CrossPromoOpened";
+        case GameEventType::NewDinosaurShared:
+            return "NewDinosaurShared";
+        case GameEventType::GameStarted:
+            return "GameStarted";
         case GameEventType::Count:
             break;
     }

@@ -27,8 +27,8 @@ RuleOutcome Refuse(ActionRefusal why, std::string_view reason) {
 }
 
 // The gift slot of a single decoration (1 to 8, in bit order); 0 for none or several.
-int GiftSlot(FeatureDeco deco) {
-    const int bits = static_cast<int>(deco);
+int GiftSlot(FeatureDeco decoration) {
+    const int bits = static_cast<int>(decoration);
     for (int slot = 1; slot <= 8; ++slot)
         if (bits == 1 << (slot - 1)) return slot;
     return 0;
@@ -414,23 +414,24 @@ BigNumber GameRules::LevelReward(int level) const {
     return Levels::Reward(*model_, tables_, level);
 }
 
-RuleOutcome GameRules::QueryClaimGift(FeatureDeco deco) const {
-    const int slot = GiftSlot(deco);
+RuleOutcome GameRules::QueryClaimGift(FeatureDeco decoration) const {
+    const int slot = GiftSlot(decoration);
     if (slot == 0 || tables_.Dinosaurs == nullptr)
         return Refuse(ActionRefusal::NoTable, "no such gift");
     // The stage's own dinosaur of level 4 × slot opens the slot.
     const auto opener = tables_.Dinosaurs->LevelToID(tables_.Stage, 4 * slot);
     if (!opener || !model_->HasDiscovered(*opener))
         return Refuse(ActionRefusal::Locked, "its dinosaur is not found yet");
-    if (model_->HasDecoration(deco)) return Refuse(ActionRefusal::AlreadyDone, "claimed already");
+    if (model_->HasDecoration(decoration))
+        return Refuse(ActionRefusal::AlreadyDone, "claimed already");
     RuleOutcome outcome;
     outcome.Level = slot;
     return outcome;
 }
 
-RuleOutcome GameRules::ClaimGift(FeatureDeco deco) {
-    RuleOutcome outcome = QueryClaimGift(deco);
-    if (outcome) model_->Decorations = model_->Decorations | deco;
+RuleOutcome GameRules::ClaimGift(FeatureDeco decoration) {
+    RuleOutcome outcome = QueryClaimGift(decoration);
+    if (outcome) model_->Decorations = model_->Decorations | decoration;
     return outcome;
 }
 

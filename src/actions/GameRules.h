@@ -119,8 +119,8 @@ public:
     RuleOutcome AddExp(int exp);
     // The reward for reaching level.
     BigNumber LevelReward(int level) const;
-    RuleOutcome QueryClaimGift(FeatureDeco deco) const;
-    RuleOutcome ClaimGift(FeatureDeco deco);
+    RuleOutcome QueryClaimGift(FeatureDeco decoration) const;
+    RuleOutcome ClaimGift(FeatureDeco decoration);
 
 private:
     std::string_view NextKind(std::string_view kind) const;

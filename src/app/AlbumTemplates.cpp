@@ -137,11 +137,11 @@ GameObject& BuildNewItem(Transform* parent) {
     popup.ImageItem = &ui::AddImage(item, "");
     popup.ImageItem->SetPreserveAspect(true);
     popup.AnimatorAddItem = &item.AddComponent<Animator>();
-    AnimationClips::AddNewItemIcon(*popup.AnimatorAddItem);
+    AnimationClips::AddNewDecorationIcon(*popup.AnimatorAddItem);
 
     GameObject& name =
-        ui::Placed("TextItemName", panel.transform(), {0.5f, 0.5f}, {0, -180}, {780, 90});
-    popup.TextItemName = &ui::AddText(name, 64, ui::TextBrown, false);
+        ui::Placed("TextDecorationName", panel.transform(), {0.5f, 0.5f}, {0, -180}, {780, 90});
+    popup.TextDecorationName = &ui::AddText(name, 64, ui::TextBrown, false);
     popup.TextMoneyAddTip = &ui::Body(panel.transform(), "NewItem_Tip", {0, -290}, {780, 110});
     popup.ButtonX = &ui::CloseButton(panel.transform());
     return root;

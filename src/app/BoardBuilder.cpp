@@ -8,8 +8,8 @@
 #include "board/BackgroundSystem.h"
 #include "board/Box.h"
 #include "board/DebugMode.h"
+#include "board/DecorationAttribute.h"
 #include "board/DinosaurCloner.h"
-#include "board/FeatureDecoAttribute.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
@@ -127,9 +127,9 @@ TemplateFactory BoxFigure(const char* name, const char* path) {
     };
 }
 
-TemplateFactory Decoration(const FeatureDecoAttribute& deco) {
-    const std::string_view name = deco.Name();
-    const FeatureDeco value = deco.Value();
+TemplateFactory Decoration(const DecorationAttribute& attribute) {
+    const std::string_view name = attribute.Name();
+    const FeatureDeco value = attribute.Value();
     return [name, value](Transform* parent) -> GameObject& {
         GameObject& o = GameObject::Create(std::string(name), parent);
         const std::string path = "background/" + std::string(name);
@@ -209,8 +209,8 @@ void RegisterBoardTemplates() {
     station.RegisterTemplate(Bundle::BoxAnimate, "Box_blue", BoxFigure("Box_blue", "box/Box_blue"));
     station.RegisterTemplate(Bundle::BoxAnimate, "Box_yellow",
                              BoxFigure("Box_yellow", "box/Box_yellow"));
-    for (const FeatureDecoAttribute& deco : FeatureDecos)
-        station.RegisterTemplate(Bundle::Background, deco.Name(), Decoration(deco));
+    for (const DecorationAttribute& attribute : DecorationAttributes)
+        station.RegisterTemplate(Bundle::Background, attribute.Name(), Decoration(attribute));
 }
 
 BoardObjects BuildBoard(DinosaurRunGroup& runners, SceneContext& context) {

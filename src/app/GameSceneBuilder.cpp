@@ -21,14 +21,12 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
-#include "popups/PopupAdsProfit5X.h"
 #include "reactions/Reactions.h"
 #include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasMain.h"
 #include "ui/SaveNotice.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -100,9 +98,6 @@ void BuildGameScene() {
     SaveNotice::Build();
     context.PurchaseFrom = [&canvasMain] {
         return canvasMain.CanvasBottom ? canvasMain.CanvasBottom->BuyButtonPos() : platform::Vec2{};
-    };
-    context.OfferProfitBoost = [] {
-        UIStation::Instance().AddToLine(UI::AdsProfit5X, {PopupAdsProfit5X::PopShow, {}});
     };
     context.RefreshMainButtons = [&canvasMain] { canvasMain.ActiveButtons(); };
 

@@ -65,8 +65,7 @@ platform::Routine GameSystem::StartRoutine() {
     startupStep_ = 4;
     co_await platform::NextFrame();
     startupStep_ = 5;
-    TutorialSystem::Instance().ActiveTipTask();
-    TutorialSystem::Instance().ActivePollingTask();
+    GameActions::Instance().Present({.Type = GameEventType::GameStarted});
     co_await platform::NextFrame();
     startupStep_ = StartupSteps;
     OfflineSystem& offline = scene_.boosts->offline();

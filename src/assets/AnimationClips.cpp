@@ -266,7 +266,7 @@ void AnimationClips::AddLevelUpObject(Animator& animator) {
     animator.AddClip(SinePulse("Ads", 0.06f, 0.4f));
 }
 
-void AnimationClips::AddNewItemIcon(Animator& animator) {
+void AnimationClips::AddNewDecorationIcon(Animator& animator) {
     animator.AddClip(Clip("wait", 1, true, Hidden));
     animator.AddClip(Clip(
         "show", 0.6f, false, [](float t) { return Uniform(PopScale(t, 0.4f, 0.2f, 1.2f)); },

@@ -60,7 +60,7 @@ public:
     static void AddLevelUpObject(platform::Animator& animator);
     // The new decoration's icon: "wait" (hidden), "show" (rises with an overshoot,
     // then idle), "NewItem_Furniture_idle" (bobs).
-    static void AddNewItemIcon(platform::Animator& animator);
+    static void AddNewDecorationIcon(platform::Animator& animator);
     // The rate popup's dinosaur: "Show" (hops twice, blinks), "Wait" (still).
     static void AddRateDinosaur(platform::Animator& animator, const platform::Sprite* still,
                                 const platform::Sprite* blink);

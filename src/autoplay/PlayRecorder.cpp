@@ -39,7 +39,7 @@ void PlayRecorder::Record(const GameEvent& e) {
                           .box = e.Box,
                           .reward = e.Reward,
                           .boost = e.Boost,
-                          .deco = e.Deco,
+                          .decoration = e.Decoration,
                           .x = e.Position.x,
                           .y = e.Position.y,
                           .minutes = e.Minutes,

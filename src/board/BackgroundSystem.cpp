@@ -4,8 +4,8 @@
 
 #include "assets/AtlasStation.h"
 #include "assets/ResourceStation.h"
+#include "board/DecorationAttribute.h"
 #include "board/DecorationLayout.h"
-#include "board/FeatureDecoAttribute.h"
 #include "core/Common.h"
 #include "core/DpiSystem.h"
 #include "dinosaur/SceneContext.h"
@@ -27,27 +27,27 @@ void BackgroundSystem::OnDestroy() {
 
 void BackgroundSystem::UpdateDPI(const DpiValue& dpiValue) {
     cameraSize_ = dpiValue.CameraSize;
-    for (const auto& [deco, animator] : decorations)
+    for (const auto& [decoration, animator] : decorations)
         if (animator && animator->transform().parent())
-            MoveToSpot(deco, *animator->transform().parent());
+            MoveToSpot(decoration, *animator->transform().parent());
 }
 
-void BackgroundSystem::MoveToSpot(FeatureDeco deco, platform::Transform& holder) const {
+void BackgroundSystem::MoveToSpot(FeatureDeco decoration, platform::Transform& holder) const {
     const platform::Camera* camera = platform::Camera::main();
     const float cameraY = camera ? camera->transform().position().y : 0.0f;
-    const DecorationSpot spot = DecorationLayout::Spot(deco, cameraSize_, cameraY);
+    const DecorationSpot spot = DecorationLayout::Spot(decoration, cameraSize_, cameraY);
     holder.SetPosition({spot.position.x, spot.position.y, 0});
     holder.SetLocalScale({spot.scale, spot.scale, 1});
 }
 
-bool BackgroundSystem::HadFurniture(const PlayerDataSystem& data, FeatureDeco deco) {
-    return Common::IsFlagTrue(data.FeatureDeco(), deco);
+bool BackgroundSystem::HadFurniture(const PlayerDataSystem& data, FeatureDeco decoration) {
+    return Common::IsFlagTrue(data.FeatureDeco(), decoration);
 }
 
-float BackgroundSystem::DecoMagnification(const PlayerDataSystem& data) {
+float BackgroundSystem::DecorationMagnification(const PlayerDataSystem& data) {
     float factor = 1;
-    for (const FeatureDecoAttribute& deco : FeatureDecos)
-        if (HadFurniture(data, deco.Value())) factor += DECO_MAGNIFICATION;
+    for (const DecorationAttribute& attribute : DecorationAttributes)
+        if (HadFurniture(data, attribute.Value())) factor += DECO_MAGNIFICATION;
     return factor;
 }
 
@@ -55,13 +55,13 @@ bool BackgroundSystem::IsBonusProfit() const {
     return Runners && Runners->IsBonusProfit();
 }
 
-void BackgroundSystem::Place(FeatureDeco deco) {
-    if (auto it = decorations.find(deco); it != decorations.end()) {
+void BackgroundSystem::Place(FeatureDeco decoration) {
+    if (auto it = decorations.find(decoration); it != decorations.end()) {
         if (it->second) it->second->Play("wait");
         return;
     }
-    FeatureDecoAttribute attribute{FeatureDeco::None, "None", {0, 0}};
-    if (!FeatureDecoAttribute::Retrieve(deco, attribute)) return;
+    DecorationAttribute attribute{FeatureDeco::None, "None", {0, 0}};
+    if (!DecorationAttribute::Retrieve(decoration, attribute)) return;
     // The holder stands on the spot; the decoration's own transform is its animation's.
     platform::GameObject& holder =
         platform::GameObject::Create(std::string(attribute.Name()) + "Spot", decoRoot);
@@ -72,15 +72,15 @@ void BackgroundSystem::Place(FeatureDeco deco) {
         return;
     }
     animator->transform().SetLocalPosition({0, 0, 0});
-    MoveToSpot(deco, holder.transform());
-    decorations.emplace(deco, animator);
+    MoveToSpot(decoration, holder.transform());
+    decorations.emplace(decoration, animator);
     animator->Play("wait");
 }
 
 void BackgroundSystem::RefreshDeco() {
     const PlayerDataSystem& data = *Context->Data;
-    for (const FeatureDecoAttribute& deco : FeatureDecos)
-        if (HadFurniture(data, deco.Value())) Place(deco.Value());
+    for (const DecorationAttribute& attribute : DecorationAttributes)
+        if (HadFurniture(data, attribute.Value())) Place(attribute.Value());
     const bool bonus = IsBonusProfit();
     DinosaurRunGroup* runners = Runners;
     // The track's place markers have their own look on the decorated track.
@@ -96,8 +96,8 @@ void BackgroundSystem::RefreshDeco() {
     }
 }
 
-void BackgroundSystem::ShiningNewBackground(FeatureDeco deco) {
-    if (auto it = decorations.find(deco); it != decorations.end() && it->second)
+void BackgroundSystem::ShiningNewBackground(FeatureDeco decoration) {
+    if (auto it = decorations.find(decoration); it != decorations.end() && it->second)
         it->second->Play("show");
 }
 

@@ -45,21 +45,21 @@ public:
     // The decorations move to their spots for the new shape.
     void UpdateDPI(const DpiValue& dpiValue) override;
 
-    static bool HadFurniture(const PlayerDataSystem& data, FeatureDeco deco);
+    static bool HadFurniture(const PlayerDataSystem& data, FeatureDeco decoration);
     // 1 plus DECO_MAGNIFICATION for every owned decoration.
-    static float DecoMagnification(const PlayerDataSystem& data);
+    static float DecorationMagnification(const PlayerDataSystem& data);
     void Init() { RefreshDeco(); }
     void OnChange() override { RefreshDeco(); }
     void RefreshDeco();
-    void ShiningNewBackground(FeatureDeco deco);
+    void ShiningNewBackground(FeatureDeco decoration);
     void ChangeSpriteRendererStart1(bool isBonusProfit);
     void ChangeSpriteRendererStart2(bool isBonusProfit);
     platform::Vec3 GoalPos() const;
 
 private:
-    void Place(FeatureDeco deco);
-    // Puts the holder of deco on its spot for the screen's shape.
-    void MoveToSpot(FeatureDeco deco, platform::Transform& holder) const;
+    void Place(FeatureDeco decoration);
+    // Puts the holder of decoration on its spot for the screen's shape.
+    void MoveToSpot(FeatureDeco decoration, platform::Transform& holder) const;
     bool IsBonusProfit() const;
     float cameraSize_ = 9.6f;
 };

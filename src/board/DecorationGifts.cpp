@@ -2,23 +2,23 @@
 
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
-#include "board/FeatureDecoAttribute.h"
+#include "board/DecorationAttribute.h"
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "save/PlayerDataSystem.h"
 
 namespace dino {
 
-static_assert(FeatureDecos.size() == DecorationGifts::Count, "one gift per decoration");
+static_assert(DecorationAttributes.size() == DecorationGifts::Count, "one gift per decoration");
 
 FeatureDeco DecorationGifts::Decoration(int slot) {
     if (slot < 1 || slot > Count) return FeatureDeco::None;
-    return FeatureDecos[static_cast<size_t>(slot - 1)].Value();
+    return DecorationAttributes[static_cast<size_t>(slot - 1)].Value();
 }
 
-int DecorationGifts::SlotOf(FeatureDeco deco) {
+int DecorationGifts::SlotOf(FeatureDeco decoration) {
     for (int slot = 1; slot <= Count; ++slot)
-        if (Decoration(slot) == deco) return slot;
+        if (Decoration(slot) == decoration) return slot;
     return 0;
 }
 

@@ -20,7 +20,7 @@ public:
     // The decoration of slot (1 to Count); None outside.
     static FeatureDeco Decoration(int slot);
     // The slot of a single decoration; 0 for None, combined or unknown bits.
-    static int SlotOf(FeatureDeco deco);
+    static int SlotOf(FeatureDeco decoration);
     static int UnlockLevel(int slot) { return LevelInterval * slot; }
 
     // Whether the player owns the dinosaur that opens slot on stage.

@@ -1,6 +1,6 @@
 #include "board/DecorationLayout.h"
 
-#include "board/FeatureDecoAttribute.h"
+#include "board/DecorationAttribute.h"
 
 namespace dino {
 
@@ -11,9 +11,9 @@ constexpr float BottomStripHeight = 0.7f;
 
 }  // namespace
 
-DecorationSpot DecorationLayout::Spot(FeatureDeco deco, float cameraSize, float cameraY) {
+DecorationSpot DecorationLayout::Spot(FeatureDeco decoration, float cameraSize, float cameraY) {
     const float bottom = cameraY - cameraSize + BottomStripHeight;
-    switch (deco) {
+    switch (decoration) {
         case FeatureDeco::Tree:  // under the level star
             return {{-4.8f, 7.05f}, 0.36f};
         case FeatureDeco::Shed:  // under the options button, by the start
@@ -27,7 +27,7 @@ DecorationSpot DecorationLayout::Spot(FeatureDeco deco, float cameraSize, float 
         case FeatureDeco::Trilobite:  // below the track, right of the bin
             return {{1.75f, bottom}, 0.9f};
         default:
-            return {FeatureDecoAttribute::GetPosition(deco), 1};
+            return {DecorationAttribute::GetPosition(decoration), 1};
     }
 }
 

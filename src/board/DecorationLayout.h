@@ -19,7 +19,7 @@ class DecorationLayout {
 public:
     // The spot of a single decoration on a screen whose camera shows cameraSize units
     // above and below its centre at cameraY.
-    static DecorationSpot Spot(FeatureDeco deco, float cameraSize, float cameraY);
+    static DecorationSpot Spot(FeatureDeco decoration, float cameraSize, float cameraY);
 };
 
 }  // namespace dino

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
@@ -18,7 +19,6 @@
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -75,7 +75,8 @@ void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
     dinosaur->SetPlace(this);
     SeatDinosaur(*dinosaur, true);
     dinosaur->SetData(id, isRun);
-    Board->Context->Tutorial->CheckTipSale();
+    Board->Context->Actions->Present(
+        {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return dinosaur;
 }
 
@@ -86,7 +87,8 @@ void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
     dinosaur->SetPlace(this);
     SetDinosaur(dinosaur, false);
     SeatDinosaur(*dinosaur, true);
-    Board->Context->Tutorial->CheckTipSale();
+    Board->Context->Actions->Present(
+        {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return dinosaur;
 }
 

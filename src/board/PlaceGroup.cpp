@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "actions/GameActions.h"
 #include "assets/ResourceStation.h"
 #include "board/Box.h"
 #include "board/DinosaurCloner.h"
@@ -331,7 +332,7 @@ void PlaceGroup::ShowOpenBoxTip() {
 
 void PlaceGroup::RefreshHaveDinosaurRun(bool haveDinosaurRun) {
     if (haveDinosaurRun && Runners && Runners->IsRunCountGE2())
-        Context->Tutorial->TouchTip(FeatureTip::RunCountGE2);
+        Context->Actions->Present({.Type = GameEventType::TwoRunnersOnTrack});
 }
 
 }  // namespace dino

@@ -12,7 +12,6 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "track/DinosaurRunGroup.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -22,7 +21,8 @@ using namespace dinosaur_scene;
 
 void DinosaurStateIdle::StateStart() {
     Dinosaur.ChangeSpriteAlpha(0);
-    if (Rules().RepicksDinosaurToSell(Dinosaur)) Tutorial().ResetTutorialIdleDinosaur(Dinosaur);
+    if (Rules().RepicksDinosaurToSell(Dinosaur))
+        Actions().Present({.Type = GameEventType::LessonDinosaurSettled, .Subject = &Dinosaur});
 }
 
 void DinosaurStateIdle::OnPointerDown(platform::PointerEventData& e) {

@@ -1,5 +1,6 @@
 #include "dinosaur/Dinosaur.h"
 
+#include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
 #include "assets/FileExtension.h"
 #include "assets/PoolSystem.h"
@@ -15,7 +16,6 @@
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "save/PlayerDataSystem.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -51,7 +51,8 @@ bool Dinosaur::IsActive() const {
 
 void Dinosaur::OnPointerDown(PointerEventData& e) {
     DinosaurStateContext.Run([&e](IDinosaurState& state) { state.OnPointerDown(e); });
-    if (SceneContext* scene = Scene()) scene->Tutorial->DisposeDragTip();
+    if (SceneContext* scene = Scene())
+        scene->Actions->Present({.Type = GameEventType::DinosaurTouched});
 }
 
 void Dinosaur::OnBeginDrag(PointerEventData& e) {

@@ -13,7 +13,6 @@
 #include "save/PlayerDataSystem.h"
 #include "track/DinosaurRun.h"
 #include "track/DinosaurRunGroup.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace dino {
 
@@ -41,7 +40,8 @@ void DinosaurStateRecoverRun::SetDinosaurRun() {
 
 void DinosaurStateRunning::StateStart() {
     Dinosaur.ChangeSpriteAlpha(0.5f);
-    if (Rules().RepicksDinosaurToSell(Dinosaur)) Tutorial().ResetTutorialIdleDinosaur(Dinosaur);
+    if (Rules().RepicksDinosaurToSell(Dinosaur))
+        Actions().Present({.Type = GameEventType::LessonDinosaurSettled, .Subject = &Dinosaur});
 }
 
 void DinosaurStateRunning::OnPointerUp(platform::PointerEventData&) {

@@ -30,8 +30,6 @@ struct SceneContext {
     UpdateSystem* Updates = nullptr;
     // Where a lesson purchase flies in from: the buy button, in world units.
     platform::Action<platform::Vec2()> PurchaseFrom;
-    // The bonus runner's offer of the five-fold profit, lined up on the screen.
-    platform::Action<void()> OfferProfitBoost;
     // The main screen shows the buttons the lessons have reached.
     platform::Action<void()> RefreshMainButtons;
 };

@@ -59,7 +59,7 @@ constexpr FeatureDeco operator&(FeatureDeco a, FeatureDeco b) {
 }
 
 // Every bit that names a decoration.
-inline constexpr FeatureDeco KnownFeatureDecos =
+inline constexpr FeatureDeco KnownDecorations =
     FeatureDeco::TrackLand | FeatureDeco::Endline | FeatureDeco::Shed | FeatureDeco::Tree |
     FeatureDeco::Trilobite | FeatureDeco::Egg | FeatureDeco::Volcanic | FeatureDeco::Pool;
 

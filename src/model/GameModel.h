@@ -73,8 +73,8 @@ struct GameModel {
     bool HasDiscovered(std::string_view kind) const;
     // Adds kind once; true when it was new.
     bool Discover(std::string_view kind);
-    bool HasDecoration(FeatureDeco deco) const {
-        return deco != FeatureDeco::None && (Decorations & deco) == deco;
+    bool HasDecoration(FeatureDeco decoration) const {
+        return decoration != FeatureDeco::None && (Decorations & decoration) == decoration;
     }
 
     // The record of kind; a kind never bought has none (all zero).

@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
-#include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "data/DinosaurTable.h"
 #include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
-#include "popups/PopupShare.h"
 #include "save/PlayerDataSystem.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -50,8 +48,10 @@ void ElementAlbum::CheckHave() {
 void ElementAlbum::Share() {
     // A silhouette keeps its secret: no sound, no popup.
     if (ID.empty() || !PlayerDataSystem::Instance().HaveDinosaur(ID)) return;
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    if (auto* share = UIStation::Instance().Canvas<PopupShare>()) share->Show(ID);
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
+    actions.Present(
+        {.Type = GameEventType::PopupRequested, .DinosaurID = ID, .Popup = PopupKind::Share});
 }
 
 }  // namespace dino

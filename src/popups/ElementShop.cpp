@@ -2,7 +2,6 @@
 
 #include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
-#include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
@@ -17,10 +16,7 @@
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
-#include "popups/PopupAdsUpgrade.h"
-#include "popups/PopupNoSpace.h"
 #include "save/PlayerDataSystem.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -145,10 +141,10 @@ void ElementShop::Buy() {
     UpdatePrice();
     RefreshOffers();
     if (bought && CanUpgrade())
-        if (auto* offer = UIStation::Instance().Canvas<PopupAdsUpgrade>())
-            offer->Show(ID, bought, [this](const std::string& id, bool isUpgrade, Dinosaur* d) {
-                BuyDinosaur(id, isUpgrade, d);
-            });
+        GameActions::Instance().Present({.Type = GameEventType::PopupRequested,
+                                         .DinosaurID = ID,
+                                         .Popup = PopupKind::UpgradeOffer,
+                                         .Subject = bought});
 }
 
 bool ElementShop::CanUpgrade() {
@@ -160,12 +156,8 @@ bool ElementShop::CanUpgrade() {
     return shopTable_->Unlock(ID) == PlayerDataSystem::Instance().GetMaxDinosaur();
 }
 
-void ElementShop::BuyDinosaur(const std::string&, bool isUpgrade, Dinosaur* dinosaur) {
-    if (isUpgrade && dinosaur) GameActions::Instance().Upgrade(*dinosaur);
-}
-
 void ElementShop::DoDiscount() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     GameActions::Instance().WatchAd(RewardKind::Discount, [this] { CallBackDiscount(); });
 }
 
@@ -178,12 +170,13 @@ void ElementShop::CallBackDiscount() {
 }
 
 void ElementShop::DoFree() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
     if (BoardIsFull()) {
-        UIStation::Instance().Show<PopupNoSpace>();
+        actions.RequestPopup(PopupKind::NoSpace);
         return;
     }
-    GameActions::Instance().WatchAd(RewardKind::Free, [this] { CallBackFree(); });
+    actions.WatchAd(RewardKind::Free, [this] { CallBackFree(); });
 }
 
 void ElementShop::CallBackFree() {

@@ -63,8 +63,6 @@ public:
     void CallBackDiscount();
     void CallBackFree();
     bool CanUpgrade();
-    // The upgrade offer's answer about the dinosaur just bought.
-    void BuyDinosaur(const std::string& dinosaurID, bool isUpgrade, Dinosaur* dinosaur);
 
 private:
     void UpdatePrice();

@@ -1,7 +1,6 @@
 #include "popups/PopupAdsProfit5X.h"
 
 #include "actions/GameActions.h"
-#include "assets/MusicSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "ui/UIStation.h"
@@ -20,17 +19,17 @@ void PopupAdsProfit5X::Start() {
 void PopupAdsProfit5X::Show() {
     GUIBase::Show();
     if (RectTransformGroup) ShowPopupScale(*RectTransformGroup);
-    MusicSystem::Instance().PlaySound(SoundName::Offline);
+    GameActions::Instance().PresentPopup(PopupKind::Profit5XOffer, PresentMoment::Opened);
 }
 
 void PopupAdsProfit5X::Ads() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     GameActions::Instance().WatchAd(
         RewardKind::Profit5X, [] { GameActions::Instance().StartBoost(CoolDownType::Profit5X); });
 }
 
 void PopupAdsProfit5X::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

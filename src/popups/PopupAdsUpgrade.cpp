@@ -2,7 +2,6 @@
 
 #include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
-#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "data/DinosaurTable.h"
@@ -110,7 +109,7 @@ void PopupAdsUpgrade::SetButtons(bool shown) {
 }
 
 void PopupAdsUpgrade::Ads() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     // Runs only when the player earned the reward.
     GameActions::Instance().WatchAd(RewardKind::Upgrade, [this] { AdsCallBack(); });
 }
@@ -156,7 +155,7 @@ platform::Routine PopupAdsUpgrade::Upgrading() {
 }
 
 void PopupAdsUpgrade::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     if (CallBack) CallBack(ID, false, Dinosaur);
     CallBack = nullptr;
     Hide();

@@ -1,7 +1,8 @@
 #pragma once
 // After a paid shop purchase: the dinosaur just bought and the next level morph into
 // each other while the player decides whether an advertisement should turn it into a
-// gift box of the next level. Opened directly by the shop; holds no queue entry.
+// gift box of the next level. Opened over the shop (a reaction row at the shop row's
+// request); holds no queue entry.
 #include <string>
 
 #include "platform/Action.h"

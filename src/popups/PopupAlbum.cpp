@@ -5,10 +5,9 @@
 
 #include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
-#include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
-#include "board/FeatureDecoAttribute.h"
+#include "board/DecorationAttribute.h"
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "data/LocalizationTable.h"
@@ -21,7 +20,6 @@
 #include "platform/ui/EventTriggerListener.h"
 #include "platform/ui/ScrollRect.h"
 #include "popups/ElementAlbum.h"
-#include "popups/PopupNewItem.h"
 #include "save/PlayerDataSystem.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/UIStation.h"
@@ -89,10 +87,10 @@ void PopupAlbum::CreateGiftTrack() {
     AtlasStation& atlas = AtlasStation::Instance();
     for (int slot = 1; slot <= DecorationGifts::Count; ++slot) {
         const size_t k = static_cast<size_t>(slot - 1);
-        FeatureDecoAttribute deco{FeatureDeco::None, "None", {0, 0}};
-        if (!FeatureDecoAttribute::Retrieve(DecorationGifts::Decoration(slot), deco)) continue;
+        DecorationAttribute attribute{FeatureDeco::None, "None", {0, 0}};
+        if (!DecorationAttribute::Retrieve(DecorationGifts::Decoration(slot), attribute)) continue;
         if (CircleNo[k]) CircleNo[k]->SetFont(std::string(LocalizationTable::FontNum));
-        const std::string name(deco.Name());
+        const std::string name(attribute.Name());
         if (ItemImgs[k]) ItemImgs[k]->SetSprite(atlas.GetSprite(Bundle::BackgroundIconAtlas, name));
         for (platform::Image* target : {ItemImgs[k], GiftIcons[k]}) {
             if (!target) continue;
@@ -136,23 +134,25 @@ void PopupAlbum::RefreshFurniture() {
 
 void PopupAlbum::DoOpenGift(platform::GameObject& clicked) {
     Log::Info("Album: gift {0} tapped", clicked.name());
-    FeatureDeco deco = FeatureDeco::None;
-    if (!FeatureDecoAttribute::FromName(clicked.name(), deco)) {
+    FeatureDeco decoration = FeatureDeco::None;
+    if (!DecorationAttribute::FromName(clicked.name(), decoration)) {
         Log::Error("Album: {0} is not a decoration", clicked.name());
         return;
     }
-    if (BackgroundSystem::HadFurniture(PlayerDataSystem::Instance(), deco)) {
-        if (auto* item = UIStation::Instance().Canvas<PopupNewItem>()) item->Show(deco, false);
+    if (BackgroundSystem::HadFurniture(PlayerDataSystem::Instance(), decoration)) {
+        GameActions::Instance().Present({.Type = GameEventType::PopupRequested,
+                                         .Decoration = decoration,
+                                         .Popup = PopupKind::NewItem});
         return;
     }
     // The new-item popup follows the claim's event.
-    if (!GameActions::Instance().ClaimGift(deco)) return;
+    if (!GameActions::Instance().ClaimGift(decoration)) return;
     RefreshFurniture();
     RefreshAlbumButton();
 }
 
 void PopupAlbum::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

@@ -1,6 +1,6 @@
 #include "popups/PopupExport.h"
 
-#include "assets/MusicSystem.h"
+#include "actions/GameActions.h"
 #include "assets/ResourceStation.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
@@ -17,7 +17,7 @@ namespace dino {
 void PopupExport::Start() {
     if (ButtonCopy)
         ButtonCopy->AddListener([this] {
-            MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+            GameActions::Instance().PressButton(ButtonKind::Yes);
             Copy();
         });
     if (ButtonClose) ButtonClose->AddListener([this] { Close(); });
@@ -48,7 +48,7 @@ void PopupExport::Copy() {
 }
 
 void PopupExport::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     GUIBase::Hide();
 }
 

@@ -1,6 +1,6 @@
 #include "popups/PopupImport.h"
 
-#include "assets/MusicSystem.h"
+#include "actions/GameActions.h"
 #include "assets/ResourceStation.h"
 #include "data/LocalizationTable.h"
 #include "platform/Canvas.h"
@@ -18,7 +18,7 @@ void PopupImport::Start() {
     if (ButtonReplace) ButtonReplace->AddListener([this] { Replace(); });
     if (ButtonPaste)
         ButtonPaste->AddListener([this] {
-            MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+            GameActions::Instance().PressButton(ButtonKind::Yes);
             Paste();
         });
     if (ButtonClose) ButtonClose->AddListener([this] { Close(); });
@@ -76,7 +76,7 @@ void PopupImport::ShowPending() {
 
 void PopupImport::Replace() {
     if (!pending_) return;
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     if (!(bringBack_ ? data.BringBackReplaced(*pending_) : data.Replace(*pending_))) {
         ShowMessage("Import_Failed");
@@ -91,7 +91,7 @@ void PopupImport::Replace() {
 }
 
 void PopupImport::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     pending_.reset();
     GUIBase::Hide();
 }

@@ -4,7 +4,6 @@
 
 #include "actions/GameActions.h"
 #include "assets/FileExtension.h"
-#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "core/Common.h"
 #include "platform/Animator.h"
@@ -62,7 +61,7 @@ void PopupLevelUp::Show(int level, const BigNumber& levelUpProfit) {
     SetProfit(levelUpProfit);
     countUp_.Dispose();
     closeTimer_.Dispose();
-    MusicSystem::Instance().PlaySound(SoundName::LevelUp);
+    GameActions::Instance().PresentPopup(PopupKind::LevelUp, PresentMoment::Opened);
     SetLevelScreen();
     if (!ParticleStar) {
         ParticleStar = PoolSystem::Instance().GetInstance(Bundle::Particle, "ParticleStar",
@@ -95,7 +94,7 @@ platform::Routine PopupLevelUp::Opening() {
 }
 
 void PopupLevelUp::Ads3X() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     GameActions::Instance().WatchAd(RewardKind::LevelUp2X, [this] { Ads2XCallBack(); });
 }
 
@@ -123,7 +122,7 @@ platform::Routine PopupLevelUp::CountUp(BigNumber target) {
 }
 
 void PopupLevelUp::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

@@ -2,7 +2,6 @@
 
 #include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
-#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
@@ -16,17 +15,8 @@
 #include "platform/RectTransform.h"
 #include "platform/ReducedMotion.h"
 #include "platform/Tween.h"
-#include "platform/World.h"
 #include "platform/ui/Button.h"
-#include "popups/PopupRate.h"
 #include "popups/ShareControl.h"
-#include "save/PlayerDataSystem.h"
-#include "save/PreferenceSystem.h"
-#include "services/AnalyticsSystem.h"
-#include "services/StoreLink.h"
-#include "tutorial/TutorialSystem.h"
-#include "ui/CanvasBottom.h"
-#include "ui/CanvasBottomRight.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -166,8 +156,11 @@ platform::Routine PopupNewDinosaur::Fusion() {
 }
 
 void PopupNewDinosaur::Share() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    if (LoadTables()) AnalyticsSystem::ShareNewDinosaur(dinosaurTable_->Level(ID));
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
+    if (LoadTables())
+        actions.Present(
+            {.Type = GameEventType::NewDinosaurShared, .Level = dinosaurTable_->Level(ID)});
     ShareControl::SharePopup(gameObject(), Logo, ButtonShare ? &ButtonShare->gameObject() : nullptr,
                              ButtonX ? &ButtonX->gameObject() : nullptr);
 }
@@ -182,20 +175,8 @@ void PopupNewDinosaur::Hide() {
     RecoverAnimate();
     GUIBase::Hide();
     UIStation::Instance().RemoveAction(UI::NewDinosaur);
-    CloseFollowUps();
-    TutorialSystem::Instance().CloseNewDinosaurCheck();
-}
-
-void PopupNewDinosaur::CloseFollowUps() {
-    if (!LoadTables()) return;
-    const int level = dinosaurTable_->Level(PlayerDataSystem::Instance().GetMaxDinosaur());
-    platform::World& world = platform::World::Get();
-    if (level >= SHOP_LEVEL)
-        if (auto* bottom = world.FindObjectOfType<CanvasBottom>()) bottom->ShowTip(true);
-    if (level % INTERVAL_Furniture == 0)
-        if (auto* bottomRight = world.FindObjectOfType<CanvasBottomRight>()) bottomRight->ShowTip();
-    if (IsRateLevel(level) && !PreferenceSystem::IsRate() && StoreLink::CanRate())
-        UIStation::Instance().AddToLine(UI::Rate, {&PopupRate::PopShow, {}});
+    // What follows a new kind: the shop's and the album's hints, the rating, the lessons.
+    GameActions::Instance().PresentPopup(PopupKind::NewDinosaur, PresentMoment::Closed, ID);
 }
 
 bool PopupNewDinosaur::IsRateLevel(int level) {

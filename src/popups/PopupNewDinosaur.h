@@ -1,7 +1,7 @@
 #pragma once
 // Presents a kind of dinosaur produced for the first time: replays the merge that
-// made it, reveals it with its name, offers a screenshot share, and on closing
-// decides which hints the main screen shows next.
+// made it, reveals it with its name and offers a screenshot share; what follows its
+// closing (the main screen's hints, the rating) is the reaction tables'.
 #include <string>
 
 #include "platform/Routine.h"
@@ -66,7 +66,6 @@ private:
     void SetScreen();
     void RecoverAnimate();
     platform::Routine Fusion();
-    void CloseFollowUps();
 
     const DinosaurTable* dinosaurTable_ = nullptr;
     const LocalizationTable* localizationTable_ = nullptr;

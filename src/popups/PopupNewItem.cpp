@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
 #include "assets/FileExtension.h"
-#include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/BackgroundSystem.h"
-#include "board/FeatureDecoAttribute.h"
+#include "board/DecorationAttribute.h"
 #include "data/LocalizationTable.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
@@ -37,20 +37,21 @@ void PopupNewItem::LoadParticle() {
     if (ParticleStar) ParticleStar->Stop();
 }
 
-void PopupNewItem::Show(FeatureDeco furniture, bool isNew) {
+void PopupNewItem::Show(FeatureDeco decoration, bool isNew) {
     GUIBase::Show();
     LoadParticle();
-    Furniture = furniture;
+    Furniture = decoration;
     IsNew = isNew;
     if (AnimatorNew) AnimatorNew->Play("Wait");
-    FeatureDecoAttribute deco{FeatureDeco::None, "None", {0, 0}};
-    const bool known = FeatureDecoAttribute::Retrieve(furniture, deco);
+    DecorationAttribute attribute{FeatureDeco::None, "None", {0, 0}};
+    const bool known = DecorationAttribute::Retrieve(decoration, attribute);
     if (ImageItem && known)
         ImageItem->SetSprite(AtlasStation::Instance().GetSprite(Bundle::BackgroundIconAtlas,
-                                                                std::string(deco.Name())));
-    if (TextItemName && known)
+                                                                std::string(attribute.Name())));
+    if (TextDecorationName && known)
         if (const auto* texts = ResourceStation::Instance().LoadJson<LocalizationTable>())
-            TextItemName->SetText(texts->LocalizationText("Deco_" + std::string(deco.Name())));
+            TextDecorationName->SetText(
+                texts->LocalizationText("Deco_" + std::string(attribute.Name())));
     reveal_.Dispose();
     if (IsNew) {
         if (AnimatorAddItem) AnimatorAddItem->Play("wait");
@@ -58,7 +59,7 @@ void PopupNewItem::Show(FeatureDeco furniture, bool isNew) {
         if (ParticleStar) ParticleStar->Play();
     } else {
         // Owned already: no "new" banner, the decoration bobs.
-        MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+        GameActions::Instance().PressButton(ButtonKind::Yes);
         if (AnimatorAddItem) AnimatorAddItem->Play("NewItem_Furniture_idle");
     }
 }
@@ -71,7 +72,7 @@ platform::Routine PopupNewItem::Reveal() {
 }
 
 void PopupNewItem::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

@@ -26,7 +26,7 @@ public:
     platform::Animator* AnimatorNew = nullptr;
     platform::Image* ImageItem = nullptr;
     platform::Animator* AnimatorAddItem = nullptr;
-    platform::Text* TextItemName = nullptr;
+    platform::Text* TextDecorationName = nullptr;
     platform::Text* TextMoneyAddTip = nullptr;
     platform::Transform* ParticleStarParent = nullptr;
     platform::Button* ButtonX = nullptr;
@@ -38,7 +38,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     using GUIBase::Show;  // the plain Show stays in reach beside this one
-    void Show(FeatureDeco furniture, bool isNew);
+    void Show(FeatureDeco decoration, bool isNew);
     void Hide() override;
     void Close();
 

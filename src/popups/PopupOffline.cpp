@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "actions/GameActions.h"
-#include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
 #include "data/LocalizationTable.h"
@@ -87,7 +86,7 @@ void PopupOffline::Show(const BigNumber& totalProfit, int totalMin) {
     StopDoubling();
     SetProfit(totalProfit);
     if (RectTransformProfit) RectTransformProfit->transform().SetLocalScale({1, 1, 1});
-    MusicSystem::Instance().PlaySound(SoundName::Offline);
+    GameActions::Instance().PresentPopup(PopupKind::Offline, PresentMoment::Opened);
     if (GroupOffer) GroupOffer->SetActive(true);
     SetMaxAway(totalMin);
 }
@@ -104,7 +103,7 @@ void PopupOffline::SetMaxAway(int totalMin) {
 }
 
 void PopupOffline::Profit2X() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     GameActions::Instance().WatchAd(RewardKind::Offline2X, [this] { AdsCallBack(); });
 }
 
@@ -143,7 +142,7 @@ void PopupOffline::StopDoubling() {
 }
 
 void PopupOffline::Get() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

@@ -1,5 +1,6 @@
 #include "popups/PopupOption.h"
 
+#include "actions/GameActions.h"
 #include "assets/MusicSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/DebugMode.h"
@@ -13,11 +14,8 @@
 #include "platform/ReducedMotion.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTriggerListener.h"
-#include "popups/PopupExport.h"
-#include "popups/PopupImport.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
-#include "services/AnalyticsSystem.h"
 #include "services/StoreLink.h"
 #include "ui/UIStation.h"
 
@@ -124,14 +122,14 @@ void PopupOption::GetLevel() {
 void PopupOption::SwitchBGMMute() {
     MusicSystem& music = MusicSystem::Instance();
     music.SetBGMMute(!PreferenceSystem::IsMuteBGM());
-    music.PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     SetBGMSprite();
 }
 
 void PopupOption::SwitchSoundMute() {
     MusicSystem& music = MusicSystem::Instance();
     music.SetSoundMute(!PreferenceSystem::IsMuteSound());
-    music.PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     SetSoundSprite();
 }
 
@@ -144,46 +142,50 @@ void PopupOption::SetSoundSprite() {
 }
 
 void PopupOption::RateUs() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     StoreLink::OpenRatePage();
 }
 
 void PopupOption::ClickButtonCrossAd() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
     PreferenceSystem::SetIsClickCrossPromoAds(true);
-    AnalyticsSystem::ClickOptionCrossPromoAds();
+    actions.Present({.Type = GameEventType::CrossPromoOpened});
     StoreLink::OpenPromotedProduct();
 }
 
 void PopupOption::SwitchNotation() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     GameSettings::SetNotation(GameSettings::Next(Common::GetNotation()));
 }
 
 void PopupOption::SwitchLanguage() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     GameSettings::SetLanguage(GameSettings::Next(LocalizationTable::language));
 }
 
 void PopupOption::SwitchMotion() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     GameSettings::SetReducedMotion(!platform::ReducedMotion::On());
     SetSettingTexts();
 }
 
 void PopupOption::Export() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    UIStation::Instance().Show<PopupExport>();
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
+    actions.RequestPopup(PopupKind::Export);
 }
 
 void PopupOption::Import() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    UIStation::Instance().Show<PopupImport>();
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
+    actions.RequestPopup(PopupKind::Import);
 }
 
 void PopupOption::BringBack() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    if (auto* popup = UIStation::Instance().Canvas<PopupImport>()) popup->ShowReplaced();
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
+    actions.RequestPopup(PopupKind::BringBack);
 }
 
 void PopupOption::SetBringBack() {
@@ -222,7 +224,7 @@ void PopupOption::SetSettingTexts() {
 }
 
 void PopupOption::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

@@ -1,7 +1,7 @@
 #include "popups/PopupRate.h"
 
+#include "actions/GameActions.h"
 #include "assets/FileExtension.h"
-#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
@@ -14,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "save/PlayerDataSystem.h"
 #include "save/PreferenceSystem.h"
-#include "services/AnalyticsSystem.h"
 #include "services/StoreLink.h"
 #include "ui/UIStation.h"
 
@@ -51,7 +50,7 @@ void PopupRate::Show() {
     GUIBase::Show();
     hideTimer_.Dispose();
     SetButtonText();
-    MusicSystem::Instance().PlaySound(SoundName::Rate);
+    GameActions::Instance().PresentPopup(PopupKind::Rate, PresentMoment::Opened);
     platform::Animator* dinosaur = AnimatorDinosaur;
     if (popupGroup)
         ShowPopupScale(*popupGroup, [dinosaur] {
@@ -65,14 +64,14 @@ void PopupRate::Show() {
 }
 
 void PopupRate::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     SendAnalytics(false);
     Hide();
 }
 
 void PopupRate::RateUs() {
     if (hideTimer_) return;  // the page is opening already
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     PreferenceSystem::SetIsRate(true);
     SendAnalytics(true);
     StoreLink::OpenRatePage();
@@ -82,13 +81,10 @@ void PopupRate::RateUs() {
 void PopupRate::SendAnalytics(bool isRate) {
     const auto* dinosaurs = ResourceStation::Instance().LoadJson<DinosaurTable>();
     if (!dinosaurs) return;
-    const int level = dinosaurs->Level(PlayerDataSystem::Instance().GetMaxDinosaur());
-    if (level <= 8)
-        AnalyticsSystem::Rate1(isRate);
-    else if (level == 9)
-        AnalyticsSystem::Rate2(isRate);
-    else if (level == 12)
-        AnalyticsSystem::Rate3(isRate);
+    GameActions::Instance().Present(
+        {.Type = GameEventType::RateAnswered,
+         .Level = dinosaurs->Level(PlayerDataSystem::Instance().GetMaxDinosaur()),
+         .Accepted = isRate});
 }
 
 void PopupRate::Hide() {

@@ -1,8 +1,8 @@
 #include "popups/PopupShare.h"
 
+#include "actions/GameActions.h"
 #include "assets/AtlasStation.h"
 #include "assets/FileExtension.h"
-#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "assets/UiFigureName.h"
@@ -72,7 +72,7 @@ void PopupShare::SetDinosaur(const std::string& id) {
 
 void PopupShare::DoClick() {
     if (ID.empty()) return;
-    MusicSystem::Instance().PlayRandomSound(ID);
+    GameActions::Instance().PresentPopup(PopupKind::Share, PresentMoment::Tapped, ID);
     if (!AnimatorDinosaur) return;
     AnimatorDinosaur->SetSpeed(ClickSpeed);
     ResetSpeed.Dispose();
@@ -87,13 +87,13 @@ void PopupShare::DoClick() {
 }
 
 void PopupShare::Share() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     ShareControl::SharePopup(gameObject(), Logo, ButtonShare ? &ButtonShare->gameObject() : nullptr,
                              ButtonX ? &ButtonX->gameObject() : nullptr);
 }
 
 void PopupShare::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

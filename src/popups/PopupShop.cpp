@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "assets/MusicSystem.h"
+#include "actions/GameActions.h"
 #include "assets/ResourceStation.h"
 #include "core/Common.h"
 #include "data/ShopTable.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "popups/ElementShop.h"
-#include "tutorial/TutorialSystem.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -28,7 +27,6 @@ void PopupShop::Awake() {
 
 void PopupShop::Start() {
     if (ButtonX) ButtonX->AddListener([this] { Close(); });
-    TutorialSystem::Instance().TouchTip(FeatureTip::OpenShop);
 }
 
 void PopupShop::OnDestroy() {
@@ -65,6 +63,7 @@ void PopupShop::Show() {
     // first opening; they live on from there.
     if (!rowsMade_) CreateRows();
     GUIBase::Show();
+    GameActions::Instance().PresentPopup(PopupKind::Shop, PresentMoment::Opened);
     if (RectTransformGroup) ShowPopupScale(*RectTransformGroup);
     OnMoneyChange(ValueSystem::Instance().Money());
     for (ElementShop* row : ElementShops) row->Show();
@@ -87,7 +86,7 @@ void PopupShop::OnMoneyChange(const BigNumber& money) {
 }
 
 void PopupShop::Close() {
-    MusicSystem::Instance().PlaySound(SoundName::ButtonNo);
+    GameActions::Instance().PressButton(ButtonKind::No);
     Hide();
 }
 

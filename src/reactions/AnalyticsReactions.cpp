@@ -57,6 +57,20 @@ constexpr Reaction Table[] = {
     {GameEventType::PlayerLevelUp, [](const GameEvent& e) { AnalyticsSystem::LevelUp(e.Level); }},
     {GameEventType::AdRequested, [](const GameEvent& e) { ReportWatch(e.Reward); }},
     {GameEventType::RewardCollected, [](const GameEvent& e) { ReportFinish(e.Reward); }},
+    {GameEventType::RateAnswered,
+     [](const GameEvent& e) {
+         // Each of the three prompts is counted on its own.
+         if (e.Level <= 8)
+             AnalyticsSystem::Rate1(e.Accepted);
+         else if (e.Level == 9)
+             AnalyticsSystem::Rate2(e.Accepted);
+         else if (e.Level == 12)
+             AnalyticsSystem::Rate3(e.Accepted);
+     }},
+    {GameEventType::CrossPromoOpened,
+     [](const GameEvent&) { AnalyticsSystem::ClickOptionCrossPromoAds(); }},
+    {GameEventType::NewDinosaurShared,
+     [](const GameEvent& e) { AnalyticsSystem::ShareNewDinosaur(e.Level); }},
 };
 
 }  // namespace

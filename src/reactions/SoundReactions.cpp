@@ -1,5 +1,5 @@
-// What the player hears of each event. Button clicks and popup openings play their own
-// sounds where they are drawn; the new dinosaur's fanfare follows its popup's moments.
+// What the player hears of each event: the game's, the buttons' clicks, the popups'
+// openings; the new dinosaur's fanfare follows its popup's moments.
 #include "assets/MusicSystem.h"
 #include "reactions/Reaction.h"
 
@@ -14,6 +14,23 @@ MusicSystem& Music() {
 bool IsAdReward(RewardKind kind) {
     return kind != RewardKind::None && kind != RewardKind::Offline &&
            kind != RewardKind::BonusRunner;
+}
+
+void PlayPresented(const GameEvent& e) {
+    if (e.Popup == PopupKind::Share && e.Moment == PresentMoment::Tapped)
+        return Music().PlayRandomSound(e.DinosaurID);
+    if (e.Moment != PresentMoment::Opened) return;
+    switch (e.Popup) {
+        case PopupKind::LevelUp:
+            return Music().PlaySound(SoundName::LevelUp);
+        case PopupKind::Offline:
+        case PopupKind::Profit5XOffer:
+            return Music().PlaySound(SoundName::Offline);
+        case PopupKind::Rate:
+            return Music().PlaySound(SoundName::Rate);
+        default:
+            return;
+    }
 }
 
 constexpr Reaction Table[] = {
@@ -47,8 +64,18 @@ constexpr Reaction Table[] = {
              case PresentMoment::Closed:
                  Music().PlaySound(SoundName::ButtonNo);
                  break;
+             case PresentMoment::Tapped:
+                 break;
          }
      }},
+    {GameEventType::ButtonPressed,
+     [](const GameEvent& e) {
+         Music().PlaySound(e.Button == ButtonKind::Yes ? SoundName::ButtonYes
+                                                       : SoundName::ButtonNo);
+     }},
+    {GameEventType::PopupPresented, PlayPresented},
+    {GameEventType::BonusRunnerShown,
+     [](const GameEvent&) { Music().PlaySound(SoundName::BonusShow); }},
 };
 
 }  // namespace

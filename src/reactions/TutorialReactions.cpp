@@ -51,6 +51,28 @@ constexpr Reaction Table[] = {
              DinosaurRun::TipCheckDelay, [] { Tutorial().ActiveTipTask(); },
              &GameActions::Instance().gameObject());
      }},
+    // A dinosaur set on the board may leave only different kinds: the sale lesson's moment.
+    {GameEventType::DinosaurPlaced, [](const GameEvent&) { Tutorial().CheckTipSale(); }},
+    {GameEventType::BinShown, [](const GameEvent&) { Tutorial().CheckTipSale(); }},
+    {GameEventType::TwoRunnersOnTrack,
+     [](const GameEvent&) { Tutorial().TouchTip(FeatureTip::RunCountGE2); }},
+    {GameEventType::PopupPresented,
+     [](const GameEvent& e) {
+         if (e.Popup == PopupKind::Shop && e.Moment == PresentMoment::Opened)
+             Tutorial().TouchTip(FeatureTip::OpenShop);
+         if (e.Popup == PopupKind::NewDinosaur && e.Moment == PresentMoment::Closed)
+             Tutorial().CloseNewDinosaurCheck();
+     }},
+    {GameEventType::DinosaurTouched, [](const GameEvent&) { Tutorial().DisposeDragTip(); }},
+    {GameEventType::LessonDinosaurSettled,
+     [](const GameEvent& e) {
+         if (e.Subject) Tutorial().ResetTutorialIdleDinosaur(*e.Subject);
+     }},
+    {GameEventType::GameStarted,
+     [](const GameEvent&) {
+         Tutorial().ActiveTipTask();
+         Tutorial().ActivePollingTask();
+     }},
 };
 
 }  // namespace

@@ -320,7 +320,7 @@ public:
     // loses nothing; the background and the album read the known bits only. Nothing is
     // repaired, so this is no "Load:" repair line: it comes back on every load.
     static void WarnUnknownDecorations(FeatureDeco bits) {
-        const int unknown = static_cast<int>(bits) & ~static_cast<int>(KnownFeatureDecos);
+        const int unknown = static_cast<int>(bits) & ~static_cast<int>(KnownDecorations);
         if (unknown != 0)
             platform::Log::Warning(
                 "Decorations: FeatureDeco {} holds the bits {} that name no decoration; they "

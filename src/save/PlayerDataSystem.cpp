@@ -270,8 +270,8 @@ void PlayerDataSystem::SetTip(::dino::FeatureTip tip) {
     Save();
 }
 
-void PlayerDataSystem::SetFeatureDeco(::dino::FeatureDeco deco) {
-    model_.Decorations = deco;
+void PlayerDataSystem::SetFeatureDeco(::dino::FeatureDeco decoration) {
+    model_.Decorations = decoration;
     Save();
     NotifyChange();
 }

@@ -174,9 +174,11 @@ public:
     // Stores tip as the whole set, reports it, saves.
     void SetTip(::dino::FeatureTip tip);
     ::dino::FeatureDeco FeatureDeco() const { return model_.Decorations; }
-    void AddFeatureDeco(::dino::FeatureDeco deco) { SetFeatureDeco(model_.Decorations | deco); }
+    void AddFeatureDeco(::dino::FeatureDeco decoration) {
+        SetFeatureDeco(model_.Decorations | decoration);
+    }
     // Stores the set, saves, then notifies the observers.
-    void SetFeatureDeco(::dino::FeatureDeco deco);
+    void SetFeatureDeco(::dino::FeatureDeco decoration);
 
     // ---- observers (notified from the last registered to the first) ----
     void Register(IPlayerDataObserver* observer) override;

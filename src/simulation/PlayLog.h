@@ -24,7 +24,7 @@ struct PlayStep {
     BoxType box = BoxType::None;
     RewardKind reward = RewardKind::None;
     CoolDownType boost = CoolDownType::SpeedUp;
-    FeatureDeco deco = FeatureDeco::None;
+    FeatureDeco decoration = FeatureDeco::None;
     float x = 0, y = 0;  // where a dinosaur sent to the track was dropped
     int minutes = 0;     // offline earnings: the minutes paid for
     std::string amount;  // a reward: what it paid, plain decimal text

@@ -346,7 +346,7 @@ bool Simulation::Replay(const PlayStep& step) {
         case GameEventType::BoostStarted:
             return StartBoost(step.boost);
         case GameEventType::DecorationClaimed:
-            if (!rules.ClaimGift(step.deco)) return false;
+            if (!rules.ClaimGift(step.decoration)) return false;
             UpdateMoneyPer();
             return true;
         default:
@@ -420,11 +420,11 @@ bool Simulation::StartBoost(CoolDownType type) {
 LapRate::Factors Simulation::LapFactors() const {
     const Impl& s = *impl_;
     const int slots = GameModel::RunnerCapacityFor(s.model.Level);
-    const int owned = std::popcount(static_cast<unsigned>(s.model.Decorations & KnownFeatureDecos));
-    return {
-        .IsBonusProfit = s.model.RunnerCount() >= slots && slots > 1,
-        .DecoFactor = LapEarnings::DecoMagnification(owned, DinosaurRunGroup::DECO_MAGNIFICATION),
-        .IsProfit5X = BoostRunning(s.model.Profit5XEnd)};
+    const int owned = std::popcount(static_cast<unsigned>(s.model.Decorations & KnownDecorations));
+    return {.IsBonusProfit = s.model.RunnerCount() >= slots && slots > 1,
+            .DecorationFactor =
+                LapEarnings::DecorationMagnification(owned, DinosaurRunGroup::DECO_MAGNIFICATION),
+            .IsProfit5X = BoostRunning(s.model.Profit5XEnd)};
 }
 
 void Simulation::PayLap(std::string_view kind) {
@@ -443,8 +443,8 @@ void Simulation::UpdateMoneyPer() {
         sum += LapEarnings::ProfitPerSecond(s.tables.Dinosaurs->Profit(r.kind),
                                             s.tables.Dinosaurs->Speed(r.kind));
     const LapRate::Factors f = LapFactors();
-    s.model.MoneyPer =
-        LapEarnings::MoneyPerSecond(sum, f.IsBonusProfit, s.power > 1, f.IsProfit5X, f.DecoFactor);
+    s.model.MoneyPer = LapEarnings::MoneyPerSecond(sum, f.IsBonusProfit, s.power > 1, f.IsProfit5X,
+                                                   f.DecorationFactor);
 }
 
 // ---- the cloner and the bonus runner ----

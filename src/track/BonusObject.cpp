@@ -2,7 +2,6 @@
 
 #include "actions/GameActions.h"
 #include "assets/FileExtension.h"
-#include "assets/MusicSystem.h"
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/PlaceGroup.h"
@@ -38,7 +37,7 @@ float BonusObject::Angle() const {
 }
 
 void BonusObject::UpdateDo() {
-    AnimalRun::UpdateDo();
+    LapRunner::UpdateDo();
     KeepFigureUpright();
 }
 
@@ -61,7 +60,7 @@ void BonusObject::Show() {
     if (context_ == nullptr) return;
     if (const auto* table = context_->Resources->LoadJson<ValueTable>())
         BonusObjectSpeed = table->BonusObjectSpeed();
-    MusicSystem::Instance().PlaySound(SoundName::BonusShow);
+    context_->Actions->Present({.Type = GameEventType::BonusRunnerShown});
     ShowSmoke();
     IsRandom = false;
     SetState(LastState);
@@ -78,7 +77,7 @@ void BonusObject::MoveOut() {
     DisappearTimer.Dispose();
     LastState = GetState();
     SetState(DinosaurRunState::None);
-    AnimalRun::MoveOut();
+    LapRunner::MoveOut();
 }
 
 void BonusObject::OnPointerDown(platform::PointerEventData&) {
@@ -92,7 +91,7 @@ void BonusObject::RandomBonus() {
         IsRandom = true;
     }
     if (RandomValue < OfferChance && !context_->Boosts->profit5X().IsRunning()) {
-        if (context_->OfferProfitBoost) context_->OfferProfitBoost();
+        context_->Actions->RequestPopup(PopupKind::Profit5XOffer);
         MoveOut();
         return;
     }

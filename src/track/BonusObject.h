@@ -8,7 +8,7 @@
 #include "core/BigNumber.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
-#include "track/AnimalRun.h"
+#include "track/LapRunner.h"
 
 namespace dino::platform {
 class SpriteRenderer;
@@ -18,7 +18,7 @@ namespace dino {
 
 class PlaceGroup;
 
-class BonusObject : public AnimalRun, public platform::IPointerHandler {
+class BonusObject : public LapRunner, public platform::IPointerHandler {
 public:
     // Set by the cloner that shows it: while the board holds a dinosaur it ignores taps.
     const PlaceGroup* Board = nullptr;

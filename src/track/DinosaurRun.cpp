@@ -46,7 +46,7 @@ float DinosaurRun::Angle() const {
 }
 
 void DinosaurRun::UpdateDo() {
-    AnimalRun::UpdateDo();
+    LapRunner::UpdateDo();
     KeepFigureUpright();
 }
 
@@ -198,7 +198,7 @@ void DinosaurRun::MoveOut() {
         NowTrailColor.clear();
     }
     if (context_) context_->Boosts->speedUp().UnRegisterCD(this);
-    AnimalRun::MoveOut();
+    LapRunner::MoveOut();
 }
 
 }  // namespace dino

@@ -9,7 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "save/SaveEnums.h"
-#include "track/AnimalRun.h"
+#include "track/LapRunner.h"
 
 namespace dino::platform {
 class Animator;
@@ -21,7 +21,7 @@ namespace dino {
 
 class DinosaurRunGroup;
 
-class DinosaurRun : public AnimalRun, public platform::IPointerHandler, public ICoolDownObserver {
+class DinosaurRun : public LapRunner, public platform::IPointerHandler, public ICoolDownObserver {
 public:
     static constexpr std::string_view GoalName = "SpriteGoal";
     static constexpr float DECO_MAGNIFICATION = 0.1f;

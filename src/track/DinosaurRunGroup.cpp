@@ -172,10 +172,11 @@ platform::Vec2 DinosaurRunGroup::FingerPos() const {
 }
 
 float DinosaurRunGroup::Deco_Magnification() const {
-    const int owned = static_cast<int>(std::count_if(
-        Decorations.begin(), Decorations.end(),
-        [this](FeatureDeco deco) { return BackgroundSystem::HadFurniture(*Context->Data, deco); }));
-    return LapEarnings::DecoMagnification(owned, DECO_MAGNIFICATION);
+    const int owned = static_cast<int>(
+        std::count_if(Decorations.begin(), Decorations.end(), [this](FeatureDeco decoration) {
+            return BackgroundSystem::HadFurniture(*Context->Data, decoration);
+        }));
+    return LapEarnings::DecorationMagnification(owned, DECO_MAGNIFICATION);
 }
 
 Vec3 DinosaurRunGroup::GoalPos() const {

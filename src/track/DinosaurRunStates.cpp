@@ -1,6 +1,6 @@
 #include "track/DinosaurRunStates.h"
 
-#include "track/AnimalRun.h"
+#include "track/LapRunner.h"
 
 namespace dino {
 

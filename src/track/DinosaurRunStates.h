@@ -8,11 +8,11 @@
 
 namespace dino {
 
-class AnimalRun;
+class LapRunner;
 
 class IDinosaurRunState : public Recycled {
 public:
-    explicit IDinosaurRunState(AnimalRun& runner) : runner_(runner) {}
+    explicit IDinosaurRunState(LapRunner& runner) : runner_(runner) {}
     virtual ~IDinosaurRunState() = default;
     virtual DinosaurRunState State() const = 0;
     virtual void StateStart() {}
@@ -20,7 +20,7 @@ public:
     virtual void StateEnd() {}
 
 protected:
-    AnimalRun& runner_;
+    LapRunner& runner_;
 };
 
 class DinosaurRunStateNone : public IDinosaurRunState {

@@ -2,7 +2,7 @@
 
 namespace dino {
 
-float LapEarnings::DecoMagnification(int ownedDecorations, float share) {
+float LapEarnings::DecorationMagnification(int ownedDecorations, float share) {
     float factor = 1.0f;
     for (int i = 0; i < ownedDecorations; ++i) factor += share;
     return factor;
@@ -15,14 +15,14 @@ BigNumber LapEarnings::ProfitPerSecond(const BigNumber& profit, float speed) {
 }
 
 BigNumber LapEarnings::MoneyPerSecond(const BigNumber& sum, bool isBonusProfit, bool isSpeedUp,
-                                      bool isProfit5X, float decoFactor) {
+                                      bool isProfit5X, float decorationFactor) {
     BigNumber amount = sum < 1 ? BigNumber(1) : sum;
     amount = std::move(amount).Round();
     amount *= BigNumber::FromFloat(isBonusProfit ? BonusProfit : 1.0f);
     if (isSpeedUp) amount *= SpeedUpMagnification;
     if (isProfit5X) amount *= Profit5XMagnification;
     amount *= ProfitMagnification;
-    amount *= BigNumber::FromFloat(decoFactor);
+    amount *= BigNumber::FromFloat(decorationFactor);
     return std::move(amount).Round();
 }
 

@@ -14,7 +14,7 @@ struct LapEarnings {
     static constexpr float LapLength = 10.0f;  // a lap takes LapLength / speed seconds
 
     // 1 plus the decoration share for each owned decoration, summed as a float.
-    static float DecoMagnification(int ownedDecorations, float share);
+    static float DecorationMagnification(int ownedDecorations, float share);
     // One lap of a kind of the given profit, into amount: the profit times the rate,
     // rounded to a whole number. A kept amount keeps its limbs from lap to lap.
     static void LapProfit(const BigNumber& profit, const LapRate& rate, BigNumber& amount) {
@@ -24,7 +24,7 @@ struct LapEarnings {
     static BigNumber ProfitPerSecond(const BigNumber& profit, float speed);
     // The money per second from the runners' summed shares.
     static BigNumber MoneyPerSecond(const BigNumber& sum, bool isBonusProfit, bool isSpeedUp,
-                                    bool isProfit5X, float decoFactor);
+                                    bool isProfit5X, float decorationFactor);
 };
 
 }  // namespace dino

@@ -17,7 +17,7 @@ BigNumber LapRate::Fold(const Factors& factors) {
     // multiply in any grouping, so a profit times the rate is the profit times each
     // factor in turn.
     BigNumber rate = BigNumber::FromFloat(factors.IsBonusProfit ? LapEarnings::BonusProfit : 1.0f);
-    rate *= BigNumber::FromFloat(factors.DecoFactor);
+    rate *= BigNumber::FromFloat(factors.DecorationFactor);
     rate *= LapEarnings::ProfitMagnification;
     if (factors.IsProfit5X) rate *= LapEarnings::Profit5XMagnification;
     return rate;

@@ -12,7 +12,7 @@ class LapRate {
 public:
     struct Factors {
         bool IsBonusProfit = false;
-        float DecoFactor = 1.0f;
+        float DecorationFactor = 1.0f;
         bool IsProfit5X = false;
         friend bool operator==(const Factors&, const Factors&) = default;
     };

@@ -1,7 +1,6 @@
 #include "ui/CanvasBottom.h"
 
 #include "actions/GameActions.h"
-#include "assets/MusicSystem.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "core/DpiSystem.h"
@@ -13,13 +12,11 @@
 #include "platform/RectTransform.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
-#include "popups/PopupShop.h"
 #include "save/PlayerDataSystem.h"
 #include "tutorial/FingerClick.h"
 #include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -123,9 +120,10 @@ void CanvasBottom::BuyClick() {
 
 void CanvasBottom::Shop() {
     if (Board && Board->IsDragDinosaur) return;
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
     ShowTip(false);
-    UIStation::Instance().AddToLine(UI::Shop, {&PopupShop::PopShow, {}});
+    actions.RequestPopup(PopupKind::Shop);
 }
 
 void CanvasBottom::ShowTip(bool show) {

@@ -1,7 +1,6 @@
 #include "ui/CanvasBottomLeft.h"
 
 #include "actions/GameActions.h"
-#include "assets/MusicSystem.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "core/DpiSystem.h"
@@ -60,7 +59,7 @@ void CanvasBottomLeft::OnCDTime(double second, CoolDownType type) {
 
 void CanvasBottomLeft::SpeedUp() {
     if (Board && Board->IsDragDinosaur) return;
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
+    GameActions::Instance().PressButton(ButtonKind::Yes);
     GameActions::Instance().WatchAd(
         RewardKind::SpeedUp, [] { GameActions::Instance().StartBoost(CoolDownType::SpeedUp); });
 }

@@ -1,6 +1,6 @@
 #include "ui/CanvasBottomRight.h"
 
-#include "assets/MusicSystem.h"
+#include "actions/GameActions.h"
 #include "assets/ResourceStation.h"
 #include "board/DecorationGifts.h"
 #include "board/PlaceGroup.h"
@@ -8,11 +8,9 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
-#include "popups/PopupAlbum.h"
 #include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -39,8 +37,9 @@ void CanvasBottomRight::ActiveButtons() {
 
 void CanvasBottomRight::Album() {
     if (Board && Board->IsDragDinosaur) return;
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    UIStation::Instance().AddToLine(UI::Album, {&PopupAlbum::PopShow, {}});
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
+    actions.RequestPopup(PopupKind::Album);
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {

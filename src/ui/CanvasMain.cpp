@@ -1,5 +1,6 @@
 #include "ui/CanvasMain.h"
 
+#include "actions/GameActions.h"
 #include "board/SellGroup.h"
 #include "core/DpiSystem.h"
 #include "platform/Canvas.h"
@@ -28,10 +29,9 @@ void CanvasMain::ActiveButtons() {
     if (CanvasBottom) CanvasBottom->ActiveButtons();
     if (CanvasBottomLeft) CanvasBottomLeft->ActiveButtons();
     if (CanvasBottomRight) CanvasBottomRight->ActiveButtons();
-    TutorialSystem& tutorial = TutorialSystem::Instance();
-    if (!tutorial.HadTip(FeatureTip::DragToTrack2)) return;
+    if (!TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2)) return;
     if (Sell) Sell->ActiveRemove();
-    tutorial.CheckTipSale();
+    GameActions::Instance().Present({.Type = GameEventType::BinShown});
 }
 
 }  // namespace dino

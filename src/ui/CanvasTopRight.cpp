@@ -1,13 +1,11 @@
 #include "ui/CanvasTopRight.h"
 
-#include "assets/MusicSystem.h"
+#include "actions/GameActions.h"
 #include "board/PlaceGroup.h"
 #include "core/DpiSystem.h"
 #include "platform/ui/Button.h"
-#include "popups/PopupOption.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
-#include "ui/UIStation.h"
 
 namespace dino {
 
@@ -32,8 +30,9 @@ void CanvasTopRight::ActiveButtons() {
 
 void CanvasTopRight::Option() {
     if (Board && Board->IsDragDinosaur) return;
-    MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
-    UIStation::Instance().AddToLine(UI::Option, {&PopupOption::PopShow, {}});
+    GameActions& actions = GameActions::Instance();
+    actions.PressButton(ButtonKind::Yes);
+    actions.RequestPopup(PopupKind::Options);
 }
 
 }  // namespace dino

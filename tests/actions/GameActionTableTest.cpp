@@ -1,6 +1,7 @@
-// Every game action, done the player's way, and what it is heard, counted and shown by:
-// one row per action. The sounds come from the null audio device's record, the events
-// from the analytics file, the popups from the queue.
+// Every game action and screen moment, done the player's way, and what it is heard,
+// counted, shown and taught by: one row per action. The sounds come from the null audio
+// device's record, the events from the analytics file, the popups from the queue, the
+// lessons from the tutorial.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 
 #include "actions/GameActions.h"
 #include "app/GameSystem.h"
+#include "assets/FileExtension.h"
 #include "assets/MusicSystem.h"
+#include "assets/PoolSystem.h"
 #include "board/Box.h"
 #include "board/SellGroup.h"
 #include "dinosaur/Dinosaur.h"
@@ -27,12 +30,15 @@
 #include "save/PlayerDataSystem.h"
 #include "services/AnalyticsSystem.h"
 #include "support/AnalyticsEvents.h"
+#include "track/BonusObject.h"
 #include "track/DinosaurRun.h"
 #include "track/TrackPlay.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/CanvasBottom.h"
 #include "ui/CanvasBottomLeft.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/CanvasMain.h"
+#include "ui/CanvasTopRight.h"
 #include "ui/UIStation.h"
 
 namespace dino {
@@ -84,6 +90,7 @@ struct ActionRow {
     std::vector<UI> popups;           // each lined up or open
     std::vector<std::string> silent;  // none of these played
     const char* refusal = nullptr;    // a log line holds this text
+    std::vector<FeatureTip> tips;     // each done by the end
 };
 
 void PrintTo(const ActionRow& row, std::ostream* os) {
@@ -115,6 +122,8 @@ TEST_P(GameActionTable, IsHeardCountedAndShown) {
     if (row.refusal) {
         EXPECT_TRUE(platform::Log::Contains(row.refusal)) << row.refusal;
     }
+    for (const FeatureTip tip : row.tips)
+        EXPECT_TRUE(TutorialSystem::Instance().HadTip(tip)) << "tip " << ToString(tip);
     platform::Log::StopCapture();
 }
 
@@ -124,6 +133,31 @@ void TapBuy(DinosaurPlay& play) {
 
 platform::Vec3 Bin() {
     return GameSystem::Instance().scene().sell->SellPos();
+}
+
+// The bonus runner onto the track, as the cloner sends it.
+BonusObject& ShowBonusRunner(DinosaurPlay& play) {
+    auto* bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
+                                                          FileExtension::Template, nullptr);
+    bonus->Board = GameSystem::Instance().scene().board;
+    bonus->Show();
+    play.game.Frames(1);
+    return *bonus;
+}
+
+// Everything learnt but one tip.
+test::SavedGame Without(test::SavedGame save, FeatureTip tip) {
+    using Bits = std::underlying_type_t<FeatureTip>;
+    save.tips = static_cast<FeatureTip>(static_cast<Bits>(save.tips) & ~static_cast<Bits>(tip));
+    return save;
+}
+
+// A player far enough for the shop, the album and the options.
+test::SavedGame Seasoned() {
+    test::SavedGame save = Board({"Dinosaur1_6"}, "1000000000");
+    save.have = {"Dinosaur1_1", "Dinosaur1_2", "Dinosaur1_3", "Dinosaur1_4", "Dinosaur1_5"};
+    save.maxDinosaur = "Dinosaur1_6";
+    return save;
 }
 
 const ActionRow Rows[] = {
@@ -283,6 +317,67 @@ const ActionRow Rows[] = {
      {},
      {UI::NewItem},
      {}},
+    // Screen moments: they change no progress, the tables still play, open and teach.
+    {"TheBonusRunnerComes",
+     [] { return Board({"Dinosaur1_1"}); },
+     [](DinosaurPlay& p) { ShowBonusRunner(p); },
+     {"BonusShow"},
+     {},
+     {},
+     {}},
+    {"TapTheBonusRunnersOffer",
+     [] { return Board({"Dinosaur1_1"}); },
+     [](DinosaurPlay& p) {
+         BonusObject& bonus = ShowBonusRunner(p);
+         bonus.IsRandom = true;
+         bonus.RandomValue = 0;  // this appearance offers the five-fold profit
+         p.game.Tap(bonus.transform().position() + platform::Vec3{0, 0.65f, 0});
+         ASSERT_TRUE(
+             p.game.RunUntil([] { return UIStation::Instance().IsOpen(UI::AdsProfit5X); }, 60));
+     },
+     {"Offline"},
+     {},
+     {UI::AdsProfit5X},
+     {"BonusCoins"}},
+    {"OpenTheShop",
+     [] { return Without(Seasoned(), FeatureTip::OpenShop); },
+     [](DinosaurPlay& p) { p.game.Press(Main(p.game).CanvasBottom->ButtonShop->gameObject()); },
+     {"ButtonYes"},
+     {},
+     {UI::Shop},
+     {},
+     nullptr,
+     {FeatureTip::OpenShop}},
+    {"OpenTheAlbum",
+     Seasoned,
+     [](DinosaurPlay& p) {
+         p.game.Press(Main(p.game).CanvasBottomRight->ButtonAlbum->gameObject());
+     },
+     {"ButtonYes"},
+     {},
+     {UI::Album},
+     {}},
+    {"OpenTheOptions",
+     Seasoned,
+     [](DinosaurPlay& p) { p.game.Press(Main(p.game).CanvasTopRight->ButtonOption->gameObject()); },
+     {"ButtonYes"},
+     {},
+     {UI::Option},
+     {}},
+    {"SendASecondRunner",
+     [] {
+         test::SavedGame save = Without(Board({"Dinosaur1_2"}), FeatureTip::RunCountGE2);
+         save.level = 2;  // room for two runners
+         save.Runner(1, "Dinosaur1_2", {4.4f, 0}, DinosaurRunState::StraightUp);
+         return save;
+     },
+     [](DinosaurPlay& p) { p.game.Drag(p.PlacePos(0), p.TrackPos()); },
+     {"DinosaurDrag_"},
+     {},
+     {},
+     {},
+     nullptr,
+     {FeatureTip::RunCountGE2}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, GameActionTable, ::testing::ValuesIn(Rows),
@@ -313,6 +408,19 @@ TEST(GameActions, RefuseAtTheWrongMomentWithALogLine) {
     EXPECT_TRUE(play.Place(1).HasDinosaur());
     EXPECT_FALSE(play.Place(3).HasDinosaur());
     EXPECT_EQ(PlayerDataSystem::Instance().FeatureDeco(), FeatureDeco::None);
+}
+
+// Only screen moments may be presented: progress is raised by the action that made it.
+TEST(GameActions, PresentRefusesAProgressEvent) {
+    DinosaurPlay play(Board({"Dinosaur1_1"}));
+    ASSERT_TRUE(play.ready());
+    play.game.Seconds(0.5);
+    Audio(play.game).ClearPlayed();
+    platform::Log::StartCapture();
+    GameActions::Instance().Present({.Type = GameEventType::DinosaurBought});
+    EXPECT_TRUE(platform::Log::Contains("Presenting DinosaurBought refused"));
+    platform::Log::StopCapture();
+    EXPECT_FALSE(Has(Sounds(play.game), "ShopMoneyBuy"));
 }
 
 // While a popup is open the effects play at half volume; the music keeps its volume.

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Show", "", 0.45f},
         HandOver{"LevelObjectSpin", [](A& a, S, S, S) { AnimationClips::AddLevelUpObject(a); },
                  "3_show", "", 0.7f},
-        HandOver{"NewItemShow", [](A& a, S, S, S) { AnimationClips::AddNewItemIcon(a); }, "show",
-                 "NewItem_Furniture_idle", 0.6f},
+        HandOver{"NewItemShow", [](A& a, S, S, S) { AnimationClips::AddNewDecorationIcon(a); },
+                 "show", "NewItem_Furniture_idle", 0.6f},
         HandOver{"RateShow", [](A& a, S s, S b, S) { AnimationClips::AddRateDinosaur(a, s, b); },
                  "Show", "Wait", 1.2f},
         HandOver{"SpeedUpShow", [](A& a, S, S, S) { AnimationClips::AddSpeedUpPopup(a); },
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         Looping{"Glow", [](A& a, S2, S2) { AnimationClips::AddGlow(a); }, "Glow", 1.5f},
         Looping{"LevelObjectAds", [](A& a, S2, S2) { AnimationClips::AddLevelUpObject(a); }, "Ads",
                 0.4f},
-        Looping{"NewItemIdle", [](A& a, S2, S2) { AnimationClips::AddNewItemIcon(a); },
+        Looping{"NewItemIdle", [](A& a, S2, S2) { AnimationClips::AddNewDecorationIcon(a); },
                 "NewItem_Furniture_idle", 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -224,7 +224,7 @@ TEST_F(AnimationClipsTest, EveryStateTheGamePlaysExists) {
         {[&](Animator& a) { AnimationClips::AddNewDinosaurReveal(a); }, {"Wait", "Show"}},
         {[&](Animator& a) { AnimationClips::AddLevelUpObject(a); },
          {"Wait", "2_show", "1_show", "3_show", "Ads"}},
-        {[&](Animator& a) { AnimationClips::AddNewItemIcon(a); },
+        {[&](Animator& a) { AnimationClips::AddNewDecorationIcon(a); },
          {"wait", "show", "NewItem_Furniture_idle"}},
         {[&](Animator& a) { AnimationClips::AddRateDinosaur(a, &still, &blink); },
          {"Show", "Wait"}},

@@ -34,7 +34,7 @@ protected:
         save.Dinosaur(0, "Dinosaur1_9").Dinosaur(1, "Dinosaur1_12");
         for (int level = 1; level <= 8; ++level)
             save.have.push_back("Dinosaur1_" + std::to_string(level));
-        save.decos = FeatureDeco::TrackLand | FeatureDeco::Shed;
+        save.decorations = FeatureDeco::TrackLand | FeatureDeco::Shed;
         test::HarnessOptions options;
         options.software = true;
         options.screen = {540, 960};

@@ -51,11 +51,12 @@ UIStation& Station() {
 }
 
 // A player who has found the dinosaurs of the given levels (the board holds the first).
-test::SavedGame Owning(const std::vector<int>& levels, FeatureDeco decos = FeatureDeco::None) {
+test::SavedGame Owning(const std::vector<int>& levels,
+                       FeatureDeco decorations = FeatureDeco::None) {
     test::SavedGame save;
     save.Dinosaur(0, "Dinosaur1_1");
     for (int level : levels) save.have.push_back("Dinosaur1_" + std::to_string(level));
-    save.decos = decos;
+    save.decorations = decorations;
     return save;
 }
 

@@ -252,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                 // Kept for a later version, shown by nobody: two decorations, two shares.
                 EXPECT_EQ(static_cast<int>(data.FeatureDeco()), 1 | 4 | 256 | 4096);
                 EXPECT_EQ(GameSystem::Instance().scene().background->decorations.size(), 2u);
-                EXPECT_FLOAT_EQ(BackgroundSystem::DecoMagnification(PlayerDataSystem::Instance()),
-                                1.2f);
+                EXPECT_FLOAT_EQ(
+                    BackgroundSystem::DecorationMagnification(PlayerDataSystem::Instance()), 1.2f);
             }},
         CraftedCase{"PlacesThatDisagree",
                     [](Json& doc) {

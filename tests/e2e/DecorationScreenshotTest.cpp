@@ -16,7 +16,7 @@
 
 #include "app/GameSystem.h"
 #include "board/BackgroundSystem.h"
-#include "board/FeatureDecoAttribute.h"
+#include "board/DecorationAttribute.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
@@ -40,16 +40,16 @@ using platform::Rect;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr FeatureDeco AllDecos = FeatureDeco::TrackLand | FeatureDeco::Endline | FeatureDeco::Shed |
-                                 FeatureDeco::Tree | FeatureDeco::Trilobite | FeatureDeco::Egg |
-                                 FeatureDeco::Volcanic | FeatureDeco::Pool;
+constexpr FeatureDeco AllDecorations =
+    FeatureDeco::TrackLand | FeatureDeco::Endline | FeatureDeco::Shed | FeatureDeco::Tree |
+    FeatureDeco::Trilobite | FeatureDeco::Egg | FeatureDeco::Volcanic | FeatureDeco::Pool;
 
 // The largest board, full, every decoration owned.
 test::SavedGame LateBoard() {
     test::SavedGame save;
     save.level = 12;
     save.money = "98765432109876";
-    save.decos = AllDecos;
+    save.decorations = AllDecorations;
     for (int i = 0; i < 15; ++i) save.Dinosaur(i, "Dinosaur1_" + std::to_string(8 + i % 9));
     return save;
 }
@@ -152,7 +152,7 @@ TEST_P(DecorationPlaces, EveryDecorationStandsWholeOnScreenClearOfTheButtonsAndT
     const auto obstacles = Obstacles(game);
     ASSERT_GE(obstacles.size(), 20u) << "the buttons, the texts, the places and the bin";
     const Vec2 screen = GetParam();
-    for (const auto& [deco, animator] : background.decorations) {
+    for (const auto& [decoration, animator] : background.decorations) {
         const auto* renderer = animator->gameObject().GetComponent<platform::SpriteRenderer>();
         ASSERT_TRUE(renderer && renderer->sprite());
         const Picture p = PictureOf(*renderer);
@@ -162,7 +162,7 @@ TEST_P(DecorationPlaces, EveryDecorationStandsWholeOnScreenClearOfTheButtonsAndT
         EXPECT_LE(p.screen.x + p.screen.w, screen.x);
         EXPECT_LE(p.screen.y + p.screen.h, screen.y);
         // The track's surface and its finish line are the lane.
-        if (deco == FeatureDeco::TrackLand || deco == FeatureDeco::Endline) continue;
+        if (decoration == FeatureDeco::TrackLand || decoration == FeatureDeco::Endline) continue;
         for (const auto& [name, rect] : obstacles)
             EXPECT_FALSE(Overlap(p.screen, rect)) << "behind " << name << " " << Text(rect);
         bool lane = false;

@@ -99,7 +99,7 @@ void WriteSavedGame(const std::filesystem::path& dataDir, const SavedGame& game)
         data.AddDinosaurHave(max);
         data.SetMaxDinosaur(max);
     }
-    data.SetFeatureDeco(game.decos);
+    data.SetFeatureDeco(game.decorations);
     data.SetTip(game.tips);  // saves
     platform::PreferenceStore::ResetCurrent();
 }

@@ -27,7 +27,7 @@ struct SavedGame {
     int level = 1;
     int exp = 0;
     FeatureTip tips = AllTips;
-    FeatureDeco decos = FeatureDeco::None;
+    FeatureDeco decorations = FeatureDeco::None;
     // Empty: the highest kind among the placed dinosaurs and boxes (by id number).
     std::string maxDinosaur;
     // Discovered kinds besides those placed (placed ones are always discovered).

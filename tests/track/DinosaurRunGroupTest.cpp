@@ -24,10 +24,10 @@ using platform::Color;
 using platform::Vec3;
 using test::DinosaurPlay;
 
-test::SavedGame Runners(int level, int runners, FeatureDeco decos = FeatureDeco::None) {
+test::SavedGame Runners(int level, int runners, FeatureDeco decorations = FeatureDeco::None) {
     test::SavedGame save;
     save.level = level;
-    save.decos = decos;
+    save.decorations = decorations;
     for (int i = 0; i < runners; ++i)
         save.Runner(i, "Dinosaur1_3", {4.4f, -2.0f + 0.5f * static_cast<float>(i)},
                     DinosaurRunState::StraightUp);

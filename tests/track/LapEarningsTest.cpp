@@ -29,9 +29,10 @@ class LapProfitTest : public ::testing::TestWithParam<LapCase> {};
 
 TEST_P(LapProfitTest, PaysProfitTimesItsFactorsRounded) {
     const LapCase& c = GetParam();
-    const LapRate rate({.IsBonusProfit = c.bonus,
-                        .DecoFactor = LapEarnings::DecoMagnification(c.decorations, 0.1f),
-                        .IsProfit5X = c.profit5X});
+    const LapRate rate(
+        {.IsBonusProfit = c.bonus,
+         .DecorationFactor = LapEarnings::DecorationMagnification(c.decorations, 0.1f),
+         .IsProfit5X = c.profit5X});
     EXPECT_EQ(Paid(*BigNumber::Parse(c.profit), rate).ToString(), c.expected);
 }
 
@@ -54,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // The lap's factors multiplied into the profit one by one, each float read as its text.
-BigNumber LapProfitFactorByFactor(const BigNumber& profit, bool bonus, float deco, bool profit5X) {
+BigNumber LapProfitFactorByFactor(const BigNumber& profit, bool bonus, float decorationFactor,
+                                  bool profit5X) {
     BigNumber amount = profit * BigNumber::FromFloat(bonus ? LapEarnings::BonusProfit : 1.0f);
-    amount *= BigNumber::FromFloat(deco);
+    amount *= BigNumber::FromFloat(decorationFactor);
     amount *= LapEarnings::ProfitMagnification;
     if (profit5X) amount *= LapEarnings::Profit5XMagnification;
     return std::move(amount).Round();
@@ -78,15 +80,17 @@ TEST(LapProfitTest, TheFoldedRatePaysWhatEachFactorInTurnPays) {
     int compared = 0;
     for (const bool bonus : {false, true}) {
         for (int decorations = 0; decorations <= 8; ++decorations) {
-            const float deco = LapEarnings::DecoMagnification(decorations, 0.1f);
+            const float decorationFactor = LapEarnings::DecorationMagnification(decorations, 0.1f);
             for (const bool profit5X : {false, true}) {
-                const LapRate rate(
-                    {.IsBonusProfit = bonus, .DecoFactor = deco, .IsProfit5X = profit5X});
+                const LapRate rate({.IsBonusProfit = bonus,
+                                    .DecorationFactor = decorationFactor,
+                                    .IsProfit5X = profit5X});
                 BigNumber paid;  // kept from lap to lap, as the game keeps it
                 for (const BigNumber& profit : profits) {
                     LapEarnings::LapProfit(profit, rate, paid);
                     ASSERT_EQ(paid.ToString(),
-                              LapProfitFactorByFactor(profit, bonus, deco, profit5X).ToString())
+                              LapProfitFactorByFactor(profit, bonus, decorationFactor, profit5X)
+                                  .ToString())
                         << profit << " bonus " << bonus << " decorations " << decorations
                         << " five-fold " << profit5X;
                     ASSERT_TRUE(paid.IsInteger());
@@ -101,17 +105,19 @@ TEST(LapProfitTest, TheFoldedRatePaysWhatEachFactorInTurnPays) {
 TEST(LapRateTest, FoldsItsFactorsOnceAndAgainWhenOneChanges) {
     LapRate rate;
     EXPECT_EQ(rate.Value(), 8);
-    rate.Set({.IsBonusProfit = true, .DecoFactor = 1.8f, .IsProfit5X = true});
+    rate.Set({.IsBonusProfit = true, .DecorationFactor = 1.8f, .IsProfit5X = true});
     EXPECT_EQ(rate.Value(), BigNumber(396) / 5);  // 1.1 x 1.8 x 8 x 5 = 79.2
-    rate.Set({.IsBonusProfit = true, .DecoFactor = 1.8f, .IsProfit5X = false});
+    rate.Set({.IsBonusProfit = true, .DecorationFactor = 1.8f, .IsProfit5X = false});
     EXPECT_EQ(rate.Value(), BigNumber(396) / 25);
     EXPECT_FALSE(rate.Folded().IsProfit5X);
 }
 
 TEST(DecoMagnificationTest, GrowsByATenthPerDecoration) {
-    EXPECT_EQ(LapEarnings::DecoMagnification(0, 0.1f), 1.0f);
-    EXPECT_EQ(BigNumber::FromFloat(LapEarnings::DecoMagnification(8, 0.1f)).ToString(), "1.8");
-    EXPECT_EQ(BigNumber::FromFloat(LapEarnings::DecoMagnification(3, 0.1f)).ToString(), "1.3");
+    EXPECT_EQ(LapEarnings::DecorationMagnification(0, 0.1f), 1.0f);
+    EXPECT_EQ(BigNumber::FromFloat(LapEarnings::DecorationMagnification(8, 0.1f)).ToString(),
+              "1.8");
+    EXPECT_EQ(BigNumber::FromFloat(LapEarnings::DecorationMagnification(3, 0.1f)).ToString(),
+              "1.3");
 }
 
 TEST(MoneyPerSecondTest, SpeedTwoProfitThreeGivesEight) {

@@ -1,4 +1,4 @@
-#include "track/AnimalRun.h"
+#include "track/LapRunner.h"
 
 #include <memory>
 
@@ -11,19 +11,19 @@ namespace dino {
 using platform::Time;
 using platform::Vec3;
 
-Vec3 AnimalRun::Translation() const {
+Vec3 LapRunner::Translation() const {
     return Vec3{0, 1, 0} * (moveSpeed * Time::deltaTime());
 }
 
-float AnimalRun::Angle() const {
+float LapRunner::Angle() const {
     return turnSpeed * Time::deltaTime();
 }
 
-void AnimalRun::UpdateDo() {
+void LapRunner::UpdateDo() {
     pieces_.Run([](IDinosaurRunState& piece) { piece.StateUpdate(); });
 }
 
-void AnimalRun::SetState(DinosaurRunState piece) {
+void LapRunner::SetState(DinosaurRunState piece) {
     pieces_.Switch([this, piece]() -> std::unique_ptr<IDinosaurRunState> {
         switch (piece) {
             case DinosaurRunState::Ready:
@@ -43,34 +43,34 @@ void AnimalRun::SetState(DinosaurRunState piece) {
     });
 }
 
-DinosaurRunState AnimalRun::GetState() const {
+DinosaurRunState LapRunner::GetState() const {
     const IDinosaurRunState* piece = pieces_.Current();
     return piece != nullptr ? piece->State() : DinosaurRunState::None;
 }
 
-void AnimalRun::RunStraightUp() {
+void LapRunner::RunStraightUp() {
     rootTrans->Translate(Translation());
     AfterStep();
 }
 
 // The same movement as up: the rotation of 180 degrees set at the end of the upper
 // circle points it downwards.
-void AnimalRun::RunStraightDown() {
+void LapRunner::RunStraightDown() {
     rootTrans->Translate(Translation());
     AfterStep();
 }
 
-void AnimalRun::RunUpperCircle() {
+void LapRunner::RunUpperCircle() {
     rootTrans->RotateAround(trackPlanner.UpperPoint(), {0, 0, 1}, Angle());
     AfterStep();
 }
 
-void AnimalRun::RunDownCircle() {
+void LapRunner::RunDownCircle() {
     rootTrans->RotateAround(trackPlanner.SecondPoint(), {0, 0, 1}, Angle());
     AfterStep();
 }
 
-void AnimalRun::SetRunEndPosition(DinosaurRunState piece) {
+void LapRunner::SetRunEndPosition(DinosaurRunState piece) {
     switch (piece) {
         case DinosaurRunState::Ready:
         case DinosaurRunState::StraightUp:
@@ -92,7 +92,7 @@ void AnimalRun::SetRunEndPosition(DinosaurRunState piece) {
     }
 }
 
-void AnimalRun::MoveOut() {
+void LapRunner::MoveOut() {
     if (context_ == nullptr) return;
     context_->Updates->RemoveFromList(this);
     context_->Pool->Recover(&gameObject());

@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "support/EngineFixture.h"
-#include "track/AnimalRun.h"
+#include "track/LapRunner.h"
 #include "track/TrackPlanner.h"
 
 namespace dino::test {
@@ -18,12 +18,12 @@ namespace {
 using platform::GameObject;
 using platform::Vec3;
 
-class AnimalRunTest : public EngineFixture {
+class LapRunnerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject& o = GameObject::Create("Runner");
-        runner = &o.AddComponent<AnimalRun>();
+        runner = &o.AddComponent<LapRunner>();
         runner->rootTrans = &o.transform();
         runner->rootObject = &o;
         runner->trackPlanner.SetData(0, 0);
@@ -45,12 +45,12 @@ protected:
     }
     Vec3 Position() const { return runner->rootTrans->position(); }
 
-    AnimalRun* runner = nullptr;
+    LapRunner* runner = nullptr;
     float jitter = 0;
     std::vector<DinosaurRunState> pieces{DinosaurRunState::StraightUp};
 };
 
-TEST_F(AnimalRunTest, JitterIsSmallRoundedAndRedrawnWithTheCirclesAroundIt) {
+TEST_F(LapRunnerTest, JitterIsSmallRoundedAndRedrawnWithTheCirclesAroundIt) {
     TrackPlanner planner;
     EXPECT_EQ(planner.CenterPoint(), Vec3{});
     bool moved = false;
@@ -68,7 +68,7 @@ TEST_F(AnimalRunTest, JitterIsSmallRoundedAndRedrawnWithTheCirclesAroundIt) {
     EXPECT_TRUE(moved);
 }
 
-TEST_F(AnimalRunTest, ArrivalTestsCompareTheHeightOnly) {
+TEST_F(LapRunnerTest, ArrivalTestsCompareTheHeightOnly) {
     TrackPlanner planner;
     planner.SetData(0, 0);
     EXPECT_TRUE(planner.ArrivalStraightUpEndPoint({-100, 3}));
@@ -81,7 +81,7 @@ TEST_F(AnimalRunTest, ArrivalTestsCompareTheHeightOnly) {
     EXPECT_FALSE(planner.ArrivalDownCircleEndPoint({0, -3.01f}));
 }
 
-TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
+TEST_F(LapRunnerTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
     // Up the right straight: 6 units at 3 per second.
     const int up = FramesUntil(DinosaurRunState::UpperCircle);
     EXPECT_NEAR(up / 60.0, 2.0, 2.0 / 60);
@@ -112,7 +112,7 @@ TEST_F(AnimalRunTest, EachPieceEndsExactlyOnItsEndPointAndRotation) {
     EXPECT_EQ(pieces, lap);
 }
 
-TEST_F(AnimalRunTest, AHugeStepEndsOnePieceAndDropsTheOvershoot) {
+TEST_F(LapRunnerTest, AHugeStepEndsOnePieceAndDropsTheOvershoot) {
     runner->moveSpeed = 1000;  // 16 units in one frame
     Frames(1);
     EXPECT_EQ(runner->GetState(), DinosaurRunState::UpperCircle);
@@ -123,7 +123,7 @@ TEST_F(AnimalRunTest, AHugeStepEndsOnePieceAndDropsTheOvershoot) {
     EXPECT_EQ(Position(), (Vec3{-4.4f + jitter, 3, 0}));
 }
 
-TEST_F(AnimalRunTest, EndPositionOfNoPieceLeavesTheRunnerAlone) {
+TEST_F(LapRunnerTest, EndPositionOfNoPieceLeavesTheRunnerAlone) {
     runner->rootTrans->SetPosition({1, 2, 0});
     runner->rootTrans->SetEulerZ(33);
     runner->SetRunEndPosition(DinosaurRunState::None);
@@ -132,7 +132,7 @@ TEST_F(AnimalRunTest, EndPositionOfNoPieceLeavesTheRunnerAlone) {
     EXPECT_FLOAT_EQ(runner->rootTrans->eulerZ(), 33);
 }
 
-TEST_F(AnimalRunTest, RedrawnJitterShiftsThePiecesNotTheRunner) {
+TEST_F(LapRunnerTest, RedrawnJitterShiftsThePiecesNotTheRunner) {
     const Vec3 before = Position();
     runner->trackPlanner.SetData(0, 0);
     EXPECT_EQ(Position(), before);
@@ -140,7 +140,7 @@ TEST_F(AnimalRunTest, RedrawnJitterShiftsThePiecesNotTheRunner) {
               0.3f + 1e-5f);
 }
 
-TEST_F(AnimalRunTest, InactiveOrDisabledRunnerStandsStill) {
+TEST_F(LapRunnerTest, InactiveOrDisabledRunnerStandsStill) {
     const Vec3 before = Position();
     runner->SetEnabled(false);
     Frames(10);

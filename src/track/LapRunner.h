@@ -15,9 +15,9 @@ namespace dino {
 
 struct SceneContext;
 
-class AnimalRun : public platform::Behaviour, public IUpdate {
+class LapRunner : public platform::Behaviour, public IUpdate {
 public:
-    AnimalRun() = default;
+    LapRunner() = default;
 
     // Set by the object template; the runner object's own transform and object.
     platform::Transform* rootTrans = nullptr;

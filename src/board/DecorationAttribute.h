@@ -9,17 +9,16 @@
 
 namespace dino {
 
-class FeatureDecoAttribute {
+class DecorationAttribute {
 public:
-    constexpr FeatureDecoAttribute(FeatureDeco value, std::string_view name,
-                                   platform::Vec2 position)
+    constexpr DecorationAttribute(FeatureDeco value, std::string_view name, platform::Vec2 position)
         : value_(value), name_(name), position_(position) {}
     constexpr FeatureDeco Value() const { return value_; }
     constexpr std::string_view Name() const { return name_; }
     constexpr platform::Vec2 Position() const { return position_; }
 
     // The attribute of a single decoration; false for None and for combined bits.
-    static bool Retrieve(FeatureDeco value, FeatureDecoAttribute& output);
+    static bool Retrieve(FeatureDeco value, DecorationAttribute& output);
     static platform::Vec2 GetPosition(FeatureDeco value);
     // The decoration of a template or object name; false for any other name.
     static bool FromName(std::string_view name, FeatureDeco& output);
@@ -30,7 +29,7 @@ private:
     platform::Vec2 position_;
 };
 
-inline constexpr std::array<FeatureDecoAttribute, 8> FeatureDecos{{
+inline constexpr std::array<DecorationAttribute, 8> DecorationAttributes{{
     {FeatureDeco::TrackLand, "TrackLand", {0, 0}},
     {FeatureDeco::Endline, "Endline", {-4.375f, -2.2f}},
     {FeatureDeco::Shed, "Shed", {4.4f, 4.2f}},
@@ -41,8 +40,8 @@ inline constexpr std::array<FeatureDecoAttribute, 8> FeatureDecos{{
     {FeatureDeco::Pool, "Pool", {-5.83f, 7.47f}},
 }};
 
-inline bool FeatureDecoAttribute::Retrieve(FeatureDeco value, FeatureDecoAttribute& output) {
-    for (const FeatureDecoAttribute& a : FeatureDecos)
+inline bool DecorationAttribute::Retrieve(FeatureDeco value, DecorationAttribute& output) {
+    for (const DecorationAttribute& a : DecorationAttributes)
         if (a.Value() == value) {
             output = a;
             return true;
@@ -50,13 +49,13 @@ inline bool FeatureDecoAttribute::Retrieve(FeatureDeco value, FeatureDecoAttribu
     return false;
 }
 
-inline platform::Vec2 FeatureDecoAttribute::GetPosition(FeatureDeco value) {
-    FeatureDecoAttribute a{FeatureDeco::None, "None", {0, 0}};
+inline platform::Vec2 DecorationAttribute::GetPosition(FeatureDeco value) {
+    DecorationAttribute a{FeatureDeco::None, "None", {0, 0}};
     return Retrieve(value, a) ? a.Position() : platform::Vec2{0, 0};
 }
 
-inline bool FeatureDecoAttribute::FromName(std::string_view name, FeatureDeco& output) {
-    for (const FeatureDecoAttribute& a : FeatureDecos)
+inline bool DecorationAttribute::FromName(std::string_view name, FeatureDeco& output) {
+    for (const DecorationAttribute& a : DecorationAttributes)
         if (a.Name() == name) {
             output = a.Value();
             return true;
