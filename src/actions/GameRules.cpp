@@ -121,6 +121,7 @@ RuleOutcome GameRules::Buy(std::string_view kind, BuySource source, int place) {
     PlaceModel& target = model_->Place(outcome.Place);
     target.Clear();
     target.Kind = outcome.Kind;
+    model_->Discover(outcome.Kind);
     return outcome;
 }
 
@@ -381,6 +382,7 @@ RuleOutcome GameRules::OpenBox(int place) {
     PlaceModel& opened = model_->Place(place);
     opened.Clear();
     opened.Kind = outcome.Kind;
+    model_->Discover(outcome.Kind);
     return outcome;
 }
 

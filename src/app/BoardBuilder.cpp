@@ -13,6 +13,8 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "board/SellGroup.h"
+#include "core/DpiSystem.h"
+#include "dinosaur/SceneContext.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Canvas.h"
@@ -231,6 +233,11 @@ BoardObjects BuildBoard(DinosaurRunGroup& runners, SceneContext& context) {
     cloner.Board = &places;
     sell.Board = &places;
     background.Runners = &runners;
+    background.Context = &context;
+    DpiSystem& dpi = DpiSystem::Instance();
+    dpi.Register(&sell);
+    dpi.Register(&background);
+    context.Data->Register(&background);
     runners.Background = &background;
     BuildDebugMode(places);
     return {places, cloner, sell, background};

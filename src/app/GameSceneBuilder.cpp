@@ -72,6 +72,7 @@ void BuildGameScene() {
     auto& sprites = root.AddComponent<SpriteHolder>();
     auto& boosts = root.AddComponent<Boosts>();
     Boosts::SetInstance(&boosts);
+    boosts.Bind(PlayerDataSystem::Instance(), ResourceStation::Instance(), ValueSystem::Instance());
     auto& game = root.AddComponent<GameSystem>();
     GameSystem::SetInstance(&game);
 

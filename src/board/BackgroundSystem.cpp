@@ -8,6 +8,7 @@
 #include "board/DecorationLayout.h"
 #include "core/Common.h"
 #include "core/DpiSystem.h"
+#include "dinosaur/SceneContext.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -19,11 +20,6 @@
 namespace dino {
 
 using platform::Log;
-
-void BackgroundSystem::Awake() {
-    PlayerDataSystem::Instance().Register(this);
-    DpiSystem::Instance().Register(this);
-}
 
 void BackgroundSystem::OnDestroy() {
     DpiSystem::UnRegisterIfAlive(this);
@@ -44,14 +40,14 @@ void BackgroundSystem::MoveToSpot(FeatureDeco decoration, platform::Transform& h
     holder.SetLocalScale({spot.scale, spot.scale, 1});
 }
 
-bool BackgroundSystem::HadFurniture(FeatureDeco decoration) {
-    return Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), decoration);
+bool BackgroundSystem::HadFurniture(const PlayerDataSystem& data, FeatureDeco decoration) {
+    return Common::IsFlagTrue(data.FeatureDeco(), decoration);
 }
 
-float BackgroundSystem::DecorationMagnification() {
+float BackgroundSystem::DecorationMagnification(const PlayerDataSystem& data) {
     float factor = 1;
     for (const DecorationAttribute& attribute : DecorationAttributes)
-        if (HadFurniture(attribute.Value())) factor += DECO_MAGNIFICATION;
+        if (HadFurniture(data, attribute.Value())) factor += DECO_MAGNIFICATION;
     return factor;
 }
 
@@ -69,7 +65,7 @@ void BackgroundSystem::Place(FeatureDeco decoration) {
     // The holder stands on the spot; the decoration's own transform is its animation's.
     platform::GameObject& holder =
         platform::GameObject::Create(std::string(attribute.Name()) + "Spot", decoRoot);
-    auto* animator = ResourceStation::Instance().Load<platform::Animator>(
+    auto* animator = Context->Resources->Load<platform::Animator>(
         Bundle::Background, attribute.Name(), FileExtension::Template, &holder.transform());
     if (animator == nullptr) {
         Log::Error("Decoration {0} cannot be placed: its template is missing", attribute.Name());
@@ -82,15 +78,17 @@ void BackgroundSystem::Place(FeatureDeco decoration) {
 }
 
 void BackgroundSystem::RefreshDeco() {
+    const PlayerDataSystem& data = *Context->Data;
     for (const DecorationAttribute& attribute : DecorationAttributes)
-        if (HadFurniture(attribute.Value())) Place(attribute.Value());
+        if (HadFurniture(data, attribute.Value())) Place(attribute.Value());
     const bool bonus = IsBonusProfit();
     DinosaurRunGroup* runners = Runners;
     // The track's place markers have their own look on the decorated track.
-    if (HadFurniture(FeatureDeco::TrackLand) && runners) runners->ChangeSpritesStateByNewDeco();
-    if (HadFurniture(FeatureDeco::Endline) && BasicGoal) BasicGoal->SetActive(false);
+    if (HadFurniture(data, FeatureDeco::TrackLand) && runners)
+        runners->ChangeSpritesStateByNewDeco();
+    if (HadFurniture(data, FeatureDeco::Endline) && BasicGoal) BasicGoal->SetActive(false);
     // The shed stands beside the track, off the lane, so the plain start piece stays.
-    if (HadFurniture(FeatureDeco::Shed)) {
+    if (HadFurniture(data, FeatureDeco::Shed)) {
         ChangeSpriteRendererStart2(bonus);
         if (runners) runners->ChangeSpritesStateByNewDeco();
     } else {
@@ -107,7 +105,7 @@ void BackgroundSystem::ChangeSpriteRendererStart1(bool isBonusProfit) {
     if (SpriteRendererStart1 == nullptr) return;
     // The flags lie with the track sprites.
     if (const auto* sprite =
-            AtlasStation::Instance().GetSceneSprite(isBonusProfit ? "track/Flag_g" : "track/Flag"))
+            Context->Atlas->GetSceneSprite(isBonusProfit ? "track/Flag_g" : "track/Flag"))
         SpriteRendererStart1->SetSprite(sprite);
 }
 
@@ -115,8 +113,8 @@ void BackgroundSystem::ChangeSpriteRendererStart2(bool isBonusProfit) {
     auto it = decorations.find(FeatureDeco::Shed);
     if (it == decorations.end() || it->second == nullptr) return;
     auto* renderer = it->second->gameObject().GetComponent<platform::SpriteRenderer>();
-    const auto* sprite = AtlasStation::Instance().GetSceneSprite(
-        isBonusProfit ? "background/Shed_bonus" : "background/Shed");
+    const auto* sprite =
+        Context->Atlas->GetSceneSprite(isBonusProfit ? "background/Shed_bonus" : "background/Shed");
     if (renderer && sprite) renderer->SetSprite(sprite);
 }
 

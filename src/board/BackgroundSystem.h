@@ -20,6 +20,8 @@ class Transform;
 namespace dino {
 
 class DinosaurRunGroup;
+class PlayerDataSystem;
+struct SceneContext;
 
 class BackgroundSystem : public platform::Behaviour,
                          public IPlayerDataObserver,
@@ -34,17 +36,18 @@ public:
     platform::SpriteRenderer* SpriteRendererStart1 = nullptr;
     platform::Transform* TransformSpriteGoal = nullptr;
     ::dino::DinosaurRunGroup* Runners = nullptr;
+    // What it reads the decorations owned and their templates from.
+    SceneContext* Context = nullptr;
 
     std::map<FeatureDeco, platform::Animator*> decorations;
 
-    void Awake() override;
     void OnDestroy() override;
     // The decorations move to their spots for the new shape.
     void UpdateDPI(const DpiValue& dpiValue) override;
 
-    static bool HadFurniture(FeatureDeco decoration);
+    static bool HadFurniture(const PlayerDataSystem& data, FeatureDeco decoration);
     // 1 plus DECO_MAGNIFICATION for every owned decoration.
-    static float DecorationMagnification();
+    static float DecorationMagnification(const PlayerDataSystem& data);
     void Init() { RefreshDeco(); }
     void OnChange() override { RefreshDeco(); }
     void RefreshDeco();

@@ -5,6 +5,7 @@
 #include "assets/PoolSystem.h"
 #include "board/Place.h"
 #include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/Boosts.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -21,11 +22,17 @@ void Box::Awake() {
     if (TransformAnimateParent == nullptr) TransformAnimateParent = TransformThisBox;
     BoxStateContext = std::make_unique<::dino::BoxStateContext>(*this);
     SetState(BoxState::None);
-    Boosts::SpeedUpSystem().RegisterCD(this);
 }
 
 void Box::OnDestroy() {
-    if (Boosts::HasInstance()) Boosts::SpeedUpSystem().UnRegisterCD(this);
+    if (context_) context_->Boosts->speedUp().UnRegisterCD(this);
+}
+
+void Box::SetContext(SceneContext& context) {
+    if (context_ == &context) return;
+    if (context_) context_->Boosts->speedUp().UnRegisterCD(this);
+    context_ = &context;
+    context.Boosts->speedUp().RegisterCD(this);
 }
 
 void Box::OnRunningChange(bool isRunning, CoolDownType type) {
@@ -42,7 +49,7 @@ void Box::SetBox(::dino::BoxType boxType, std::string_view id) {
 }
 
 void Box::LoadFigure() {
-    PoolSystem& pool = PoolSystem::Instance();
+    PoolSystem& pool = *context_->Pool;
     if (AnimatorBox) {
         pool.Recover(&AnimatorBox->gameObject());
         AnimatorBox = nullptr;
@@ -55,7 +62,7 @@ void Box::LoadFigure() {
     platform::Transform& figure = AnimatorBox->transform();
     figure.SetLocalPosition({0, 0, 0});
     figure.SetLocalScale({1, 1, 1});
-    OnRunningChange(Boosts::SpeedUpSystem().IsRunning(), CoolDownType::SpeedUp);
+    OnRunningChange(context_->Boosts->speedUp().IsRunning(), CoolDownType::SpeedUp);
 }
 
 void Box::OnPointerDown(platform::PointerEventData& e) {
@@ -64,13 +71,13 @@ void Box::OnPointerDown(platform::PointerEventData& e) {
 
 void Box::OpenBox() {
     ::dino::Place* place = Place;
-    const bool intoLesson = TutorialRules(TutorialSystem::Instance()).OpensIntoLesson(*this);
-    if (!GameActions::Instance().OpenBox(*this)) return;
+    const bool intoLesson = TutorialRules(*context_->Tutorial).OpensIntoLesson(*this);
+    if (!context_->Actions->OpenBox(*this)) return;
     if (intoLesson && place->Dinosaur) place->Dinosaur->SetInLesson(true);
 }
 
 void Box::MoveOutGame() {
-    PoolSystem::Instance().Recover(&gameObject());
+    context_->Pool->Recover(&gameObject());
 }
 
 void Box::SetParent(platform::Transform* parent) {

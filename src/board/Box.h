@@ -18,6 +18,7 @@ class Transform;
 namespace dino {
 
 class Place;
+struct SceneContext;
 
 class Box : public platform::Behaviour, public platform::IPointerHandler, public ICoolDownObserver {
 public:
@@ -38,6 +39,8 @@ public:
     // The speed-up: the figure animates at double speed while it runs.
     void OnRunningChange(bool isRunning, CoolDownType type) override;
 
+    // What the box works with: the place that takes it from the pool hands it over first.
+    void SetContext(SceneContext& context);
     void SetBox(::dino::BoxType boxType, std::string_view id);
     void OnPointerDown(platform::PointerEventData& e) override;
     // The tutorial's box leaves its dinosaur in the lesson.
@@ -53,6 +56,8 @@ public:
 
 private:
     void LoadFigure();
+
+    SceneContext* context_ = nullptr;
 };
 
 }  // namespace dino

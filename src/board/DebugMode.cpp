@@ -6,6 +6,7 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneContext.h"
 #include "economy/ValueSystem.h"
 #include "model/GameModel.h"
 #include "platform/GameObject.h"
@@ -22,7 +23,7 @@ void DebugMode::Start() {
 }
 
 void DebugMode::AddMoney() {
-    if (cancheat) ValueSystem::Instance().AddMoney(CheatMoney);
+    if (cancheat && Board) Board->Context->Values->AddMoney(CheatMoney);
 }
 
 void DebugMode::CloneAllDifferent() {
@@ -49,10 +50,12 @@ void DebugMode::CloneAllDifferent() {
     }
     for (size_t i = 0; i < board->Places.size(); ++i) {
         const std::string kind = "Dinosaur1_" + std::to_string(i + 1);
-        if (board->Places[i]->CloneDinosaur(kind, false))
+        if (board->Places[i]->CloneDinosaur(kind, false)) {
             model.Place(static_cast<int>(i)).Kind = kind;
+            model.Discover(kind);
+        }
     }
-    PlayerDataSystem::Instance().Save();
+    board->Context->Data->Save();
 }
 
 }  // namespace dino

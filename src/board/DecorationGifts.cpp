@@ -22,25 +22,27 @@ int DecorationGifts::SlotOf(FeatureDeco decoration) {
     return 0;
 }
 
-bool DecorationGifts::IsUnlocked(const DinosaurTable& table, int stage, int slot) {
+bool DecorationGifts::IsUnlocked(const PlayerDataSystem& data, const DinosaurTable& table,
+                                 int stage, int slot) {
     const auto id = table.LevelToID(stage, UnlockLevel(slot));
-    return id && PlayerDataSystem::Instance().HaveDinosaur(*id);
+    return id && data.HaveDinosaur(*id);
 }
 
-DecorationGifts::SlotState DecorationGifts::State(const DinosaurTable& table, int stage, int slot) {
+DecorationGifts::SlotState DecorationGifts::State(const PlayerDataSystem& data,
+                                                  const DinosaurTable& table, int stage, int slot) {
     // The stage's own dinosaur opens the slot; a decoration owned from an earlier stage
     // shows once it does, and stays on the scene meanwhile.
-    if (!IsUnlocked(table, stage, slot)) return SlotState::Locked;
-    return BackgroundSystem::HadFurniture(Decoration(slot)) ? SlotState::Owned
-                                                            : SlotState::Available;
+    if (!IsUnlocked(data, table, stage, slot)) return SlotState::Locked;
+    return BackgroundSystem::HadFurniture(data, Decoration(slot)) ? SlotState::Owned
+                                                                  : SlotState::Available;
 }
 
-bool DecorationGifts::AnyAvailable() {
-    const auto* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+bool DecorationGifts::AnyAvailable(ResourceStation& station, const PlayerDataSystem& data) {
+    const auto* table = station.LoadJson<DinosaurTable>();
     if (!table) return false;
     const int stage = Common::NowStage();
     for (int slot = 1; slot <= Count; ++slot)
-        if (State(*table, stage, slot) == SlotState::Available) return true;
+        if (State(data, *table, stage, slot) == SlotState::Available) return true;
     return false;
 }
 

@@ -7,6 +7,8 @@
 namespace dino {
 
 class DinosaurTable;
+class PlayerDataSystem;
+class ResourceStation;
 
 class DecorationGifts {
 public:
@@ -22,10 +24,12 @@ public:
     static int UnlockLevel(int slot) { return LevelInterval * slot; }
 
     // Whether the player owns the dinosaur that opens slot on stage.
-    static bool IsUnlocked(const DinosaurTable& table, int stage, int slot);
-    static SlotState State(const DinosaurTable& table, int stage, int slot);
+    static bool IsUnlocked(const PlayerDataSystem& data, const DinosaurTable& table, int stage,
+                           int slot);
+    static SlotState State(const PlayerDataSystem& data, const DinosaurTable& table, int stage,
+                           int slot);
     // A gift waits on the current stage: some slot is available.
-    static bool AnyAvailable();
+    static bool AnyAvailable(ResourceStation& station, const PlayerDataSystem& data);
 };
 
 }  // namespace dino

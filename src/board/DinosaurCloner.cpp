@@ -4,6 +4,7 @@
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
 #include "core/Common.h"
+#include "dinosaur/SceneContext.h"
 #include "platform/Random.h"
 #include "tutorial/TutorialRules.h"
 #include "tutorial/TutorialSystem.h"
@@ -12,7 +13,7 @@ namespace dino {
 
 void DinosaurCloner::Init() {
     DinosaurClonerStateContext = std::make_unique<::dino::DinosaurClonerStateContext>(*this);
-    SetState(TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2)
+    SetState(Board->Context->Tutorial->HadTip(FeatureTip::DragToTrack2)
                  ? DinosaurClonerState::Wait
                  : DinosaurClonerState::Tutorial);
 }
@@ -37,20 +38,20 @@ Place* DinosaurCloner::RandomEmptyPlace() {
 }
 
 void DinosaurCloner::CloneBox(BoxType boxType, std::string_view id) {
-    GameActions::Instance().DropBox(boxType, id, nullptr);
+    Board->Context->Actions->DropBox(boxType, id, nullptr);
 }
 
 Place* DinosaurCloner::LessonPurchasePlace() {
     PlaceGroup* board = Board;
     if (board == nullptr) return nullptr;
-    return TutorialRules(TutorialSystem::Instance()).LessonPurchasePlace(*board);
+    return TutorialRules(*board->Context->Tutorial).LessonPurchasePlace(*board);
 }
 
 void DinosaurCloner::TutorialCloneBox(BoxType boxType, std::string_view id, int placeIdx) {
     PlaceGroup* board = Board;
     if (board == nullptr || placeIdx < 0 || placeIdx >= static_cast<int>(board->Places.size()))
         return;
-    GameActions::Instance().DropBox(boxType, id, board->Places[static_cast<size_t>(placeIdx)]);
+    board->Context->Actions->DropBox(boxType, id, board->Places[static_cast<size_t>(placeIdx)]);
 }
 
 }  // namespace dino

@@ -6,9 +6,11 @@
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/DinosaurCloner.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "data/CloneTable.h"
 #include "data/DinosaurTable.h"
+#include "dinosaur/SceneContext.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -54,8 +56,9 @@ void DinosaurClonerStateRandom::Decide() {
 }
 
 void DinosaurClonerStateBonus::StateStart() {
-    if (auto* bonus = PoolSystem::Instance().Get<BonusObject>(Bundle::Game, "BonusObject",
-                                                              FileExtension::Template, nullptr)) {
+    SceneContext& context = *DinosaurCloner.Board->Context;
+    if (auto* bonus = context.Pool->Get<BonusObject>(Bundle::Game, "BonusObject",
+                                                     FileExtension::Template, nullptr)) {
         bonus->Board = DinosaurCloner.Board;
         bonus->Show();
     }
@@ -63,11 +66,12 @@ void DinosaurClonerStateBonus::StateStart() {
 }
 
 void DinosaurClonerStateCloneBox::StateStart() {
-    ResourceStation& station = ResourceStation::Instance();
+    SceneContext& context = *DinosaurCloner.Board->Context;
+    ResourceStation& station = *context.Resources;
     DinosaurTable = station.LoadJson<::dino::DinosaurTable>();
     CloneTable = station.LoadJson<::dino::CloneTable>();
     if (DinosaurTable && CloneTable) {
-        PlayerDataSystem& data = PlayerDataSystem::Instance();
+        PlayerDataSystem& data = *context.Data;
         const std::string maxLevel = std::to_string(DinosaurTable->Level(data.GetMaxDinosaur()));
         const int min = CloneTable->Min(maxLevel);
         const int max = CloneTable->Max(maxLevel);

@@ -8,10 +8,12 @@
 #include "assets/PoolSystem.h"
 #include "assets/ResourceStation.h"
 #include "board/Box.h"
+#include "board/PlaceGroup.h"
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "data/LevelColorTable.h"
 #include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneContext.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -46,7 +48,7 @@ void Place::SetBox(::dino::Box* box) {
 }
 
 ::dino::Dinosaur* Place::TakeDinosaur() {
-    auto* dinosaur = PoolSystem::Instance().Get<::dino::Dinosaur>(
+    auto* dinosaur = Board->Context->Pool->Get<::dino::Dinosaur>(
         Bundle::Game, "Dinosaur", FileExtension::Template, &transform());
     if (dinosaur == nullptr)
         Log::Error("Place {0}: no dinosaur object could be taken", PlaceID);
@@ -73,7 +75,7 @@ void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
     dinosaur->SetPlace(this);
     SeatDinosaur(*dinosaur, true);
     dinosaur->SetData(id, isRun);
-    GameActions::Instance().Present(
+    Board->Context->Actions->Present(
         {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return dinosaur;
 }
@@ -85,7 +87,7 @@ void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
     dinosaur->SetPlace(this);
     SetDinosaur(dinosaur, false);
     SeatDinosaur(*dinosaur, true);
-    GameActions::Instance().Present(
+    Board->Context->Actions->Present(
         {.Type = GameEventType::DinosaurPlaced, .DinosaurID = id, .PlaceID = PlaceID});
     return dinosaur;
 }
@@ -101,12 +103,13 @@ void Place::SeatDinosaur(::dino::Dinosaur& dinosaur, bool resetScale) {
 }
 
 bool Place::CloneBox(BoxType boxType, std::string_view id) {
-    auto* box = PoolSystem::Instance().Get<::dino::Box>(Bundle::Game, "Box",
-                                                        FileExtension::Template, &transform());
+    auto* box = Board->Context->Pool->Get<::dino::Box>(Bundle::Game, "Box", FileExtension::Template,
+                                                       &transform());
     if (box == nullptr) {
         Log::Error("Place {0}: no box object could be taken", PlaceID);
         return false;
     }
+    box->SetContext(*Board->Context);
     SetBox(box);
     box->ResetlocalPosition();
     box->ResetlocalScale();
@@ -181,7 +184,7 @@ void Place::ShowLevel() {
         if (TextNumberPlace) TextNumberPlace->SetText("");
         return;
     }
-    ResourceStation& station = ResourceStation::Instance();
+    ResourceStation& station = *Board->Context->Resources;
     const DinosaurTable* dinosaurs = station.LoadJson<DinosaurTable>();
     const int level = dinosaurs ? dinosaurs->Level(Dinosaur->ID) : 1;
     const std::string levelText = std::to_string(level);

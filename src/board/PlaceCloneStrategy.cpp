@@ -4,6 +4,7 @@
 #include "assets/ResourceStation.h"
 #include "board/Place.h"
 #include "board/PlaceGroup.h"
+#include "dinosaur/SceneContext.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -25,7 +26,7 @@ void SetLayout(Place& place, float x, float y, float scale) {
 }  // namespace
 
 Place* IPlaceCloneStrategy::ClonePlace() {
-    Place* place = ResourceStation::Instance().Load<Place>(
+    Place* place = placeGroup().Context->Resources->Load<Place>(
         Bundle::Game, "Place", FileExtension::Template, placeGroup().TransformThis);
     if (place == nullptr) {
         platform::Log::Error("The board cannot create a place: template Game_Place is missing");

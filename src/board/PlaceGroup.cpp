@@ -11,6 +11,7 @@
 #include "core/Common.h"
 #include "data/DinosaurTable.h"
 #include "dinosaur/Dinosaur.h"
+#include "dinosaur/SceneContext.h"
 #include "model/GameModel.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
@@ -49,8 +50,7 @@ void PlaceGroup::Awake() {
 }
 
 const DinosaurTable* PlaceGroup::Table() const {
-    if (dinosaurTable_ == nullptr)
-        dinosaurTable_ = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    if (dinosaurTable_ == nullptr) dinosaurTable_ = Context->Resources->LoadJson<DinosaurTable>();
     return dinosaurTable_;
 }
 
@@ -114,7 +114,7 @@ void PlaceGroup::RecoverOnePlace(Place& place, int index) {
             run.State = DinosaurRunState::Ready;
         }
     }
-    const Dinosaur* shown = TutorialRules(TutorialSystem::Instance()).RestoresIntoLesson()
+    const Dinosaur* shown = TutorialRules(*Context->Tutorial).RestoresIntoLesson()
                                 ? place.TutorialCloneDinosaur(state.Kind, state.IsRun)
                                 : place.CloneDinosaur(state.Kind, state.IsRun);
     // What no view shows the model does not hold either.
@@ -267,7 +267,7 @@ Place* PlaceGroup::GetPlaceWithMinimumDinosaur() const {
 }
 
 std::optional<std::string> PlaceGroup::Stage2ndDinosaur() const {
-    const DinosaurTable* table = ResourceStation::Instance().LoadJson<DinosaurTable>();
+    const DinosaurTable* table = Context->Resources->LoadJson<DinosaurTable>();
     if (table == nullptr) return std::nullopt;
     return table->Stage2ndDinosaur(Common::NowStage());
 }
@@ -306,7 +306,7 @@ void PlaceGroup::UndoAllDinosaurState() {
 // ---- tutorial actions ----
 
 void PlaceGroup::SetTutorial() {
-    TutorialSystem& tutorial = TutorialSystem::Instance();
+    TutorialSystem& tutorial = *Context->Tutorial;
     tutorial.SetAction(FeatureTip::NewBox, [this] { NewBox(); });
     tutorial.SetAction(FeatureTip::OpenBox, [this] { ShowOpenBoxTip(); });
     if (Runners) Runners->RegisterHaveDinosaurRun(this);
@@ -326,13 +326,13 @@ void PlaceGroup::NewBox() {
 }
 
 void PlaceGroup::ShowOpenBoxTip() {
-    TutorialSystem::Instance().ShowTip(FeatureTip::OpenBox,
-                                       FingerPositionWithBox() + Vec3{0.25f, 1, 0}, nullptr, true);
+    Context->Tutorial->ShowTip(FeatureTip::OpenBox, FingerPositionWithBox() + Vec3{0.25f, 1, 0},
+                               nullptr, true);
 }
 
 void PlaceGroup::RefreshHaveDinosaurRun(bool haveDinosaurRun) {
     if (haveDinosaurRun && Runners && Runners->IsRunCountGE2())
-        GameActions::Instance().Present({.Type = GameEventType::TwoRunnersOnTrack});
+        Context->Actions->Present({.Type = GameEventType::TwoRunnersOnTrack});
 }
 
 }  // namespace dino

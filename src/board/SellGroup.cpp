@@ -4,6 +4,7 @@
 
 #include "board/PlaceGroup.h"
 #include "core/DpiSystem.h"
+#include "dinosaur/SceneContext.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
@@ -14,10 +15,6 @@ namespace dino {
 
 platform::Vec3 SellGroup::SellPos() const {
     return TransformSellGroup ? TransformSellGroup->position() : transform().position();
-}
-
-void SellGroup::Awake() {
-    DpiSystem::Instance().Register(this);
 }
 
 void SellGroup::OnDestroy() {
@@ -35,7 +32,8 @@ void SellGroup::UpdateDPI(const DpiValue& dpiValue) {
 }
 
 bool SellGroup::IsOnSell(const platform::BoxCollider2D& rect) const {
-    if (!TutorialSystem::Instance().HadTip(FeatureTip::DragToTrack2)) return false;
+    if (Board == nullptr || !Board->Context->Tutorial->HadTip(FeatureTip::DragToTrack2))
+        return false;
     return BoxCollider2DCheckRange && BoxCollider2DCheckRange->bounds().Intersects(rect.bounds());
 }
 

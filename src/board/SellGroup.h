@@ -37,7 +37,6 @@ public:
 
     platform::Vec3 SellPos() const;
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     // Its y follows the screen ratio; its x stays as placed.

@@ -76,8 +76,6 @@ void Dinosaur::OnPointerUp(PointerEventData& e) {
 void Dinosaur::TakeId(std::string_view id) {
     ID = std::string(id);
     SceneContext& scene = *Scene();
-    PlayerDataSystem& data = *scene.Data;
-    if (!data.HaveDinosaur(ID)) data.AddDinosaurHave(ID);
     scene.Updates->AddToList(this);
     scene.Boosts->speedUp().RegisterCD(this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The two boosts and the offline earnings of the game scene. One per scene: the
-// board, the track and the bottom panel all follow the same speed-up, and the
-// objects that do are made from pooled templates long after the scene was built.
+// board, the track and the bottom panel all follow the same speed-up; the pooled
+// objects that do are handed it with the scene's context.
 #include "core/SceneSingleton.h"
 #include "economy/OfflineSystem.h"
 #include "economy/Profit5XSystem.h"
@@ -11,10 +11,12 @@ namespace dino {
 
 class Boosts : public SceneSingleton<Boosts> {
 public:
-    // For the pooled objects, which are not handed the scene's boosts.
-    static ::dino::SpeedUpSystem& SpeedUpSystem() { return Instance().speedUp(); }
-    static ::dino::Profit5XSystem& Profit5XSystem() { return Instance().profit5X(); }
-    static ::dino::OfflineSystem& OfflineSystem() { return Instance().offline(); }
+    // Hands the three the saved game, the tables and the level, before their Init.
+    void Bind(PlayerDataSystem& data, ResourceStation& resources, const ValueSystem& values) {
+        speedUpSystem_.Bind(data, resources);
+        profit5XSystem_.Bind(data, resources);
+        offlineSystem_.Bind(data, resources, values);
+    }
 
     ::dino::SpeedUpSystem& speedUp() { return speedUpSystem_; }
     ::dino::Profit5XSystem& profit5X() { return profit5XSystem_; }

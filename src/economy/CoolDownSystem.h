@@ -11,6 +11,9 @@
 
 namespace dino {
 
+class PlayerDataSystem;
+class ResourceStation;
+
 class CoolDownSystem : public ICoolDownSubject, public ICoolDownTimeSubject {
 public:
     // No rewarded video is shorter: a day of videos watched back to back stacks at most
@@ -21,6 +24,13 @@ public:
     ~CoolDownSystem() override;
     CoolDownSystem(const CoolDownSystem&) = delete;
     CoolDownSystem& operator=(const CoolDownSystem&) = delete;
+
+    // Where the end time is kept and the durations are read; handed over with the scene
+    // before the first Init.
+    void Bind(PlayerDataSystem& data, ResourceStation& resources) {
+        data_ = &data;
+        resources_ = &resources;
+    }
 
     CoolDownType Type() const { return type_; }
     CoolDownStateNow StateNow() const { return stateNow_; }
@@ -62,6 +72,9 @@ public:
     void NotifyCDTimeChange(double second) override;
 
 protected:
+    PlayerDataSystem& Data() const { return *data_; }
+    ResourceStation& Resources() const { return *resources_; }
+
     // Stores the end time in the saved tree (saved with the next save).
     virtual void SetEndTime(const platform::DateTime& end) = 0;
 
@@ -71,6 +84,8 @@ private:
     void KeepEndWithinReach();
 
     CoolDownType type_;
+    PlayerDataSystem* data_ = nullptr;
+    ResourceStation* resources_ = nullptr;
     CoolDownStateNow stateNow_ = CoolDownStateNow::Idle;
     CoolDownStateContext stateContext_;
     ObserverList<ICoolDownObserver> coolDownObservers_;

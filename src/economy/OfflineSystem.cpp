@@ -23,18 +23,17 @@ constexpr int PlacesOverLevel = 3;
 }  // namespace
 
 bool OfflineSystem::IsEnough() const {
-    return Common::Now() > PlayerDataSystem::Instance().GetLeaveStageTime();
+    return Common::Now() > data_->GetLeaveStageTime();
 }
 
 int OfflineSystem::OfflineMinutes() const {
-    const double seconds =
-        Common::Now().SecondsSince(PlayerDataSystem::Instance().GetLeaveStageTime());
+    const double seconds = Common::Now().SecondsSince(data_->GetLeaveStageTime());
     // Years apart on a clock that was moved: more minutes than an int holds.
     return Common::ClampToInt(std::floor(seconds / Common::SECONDS_PER_MINUTE));
 }
 
-int OfflineSystem::PlaceCount() {
-    return std::min(ValueSystem::Instance().Level() + PlacesOverLevel, MaxPlaceCount);
+int OfflineSystem::PlaceCount() const {
+    return std::min(values_->Level() + PlacesOverLevel, MaxPlaceCount);
 }
 
 void OfflineSystem::Init() {
@@ -43,8 +42,11 @@ void OfflineSystem::Init() {
 }
 
 void OfflineSystem::SetOfflineValue() {
-    if (ValueTable == nullptr)
-        ValueTable = ResourceStation::Instance().LoadJson<::dino::ValueTable>();
+    SetOfflineValue(ValueTable ? ValueTable : resources_->LoadJson<::dino::ValueTable>());
+}
+
+void OfflineSystem::SetOfflineValue(const ::dino::ValueTable* table) {
+    ValueTable = table;
     if (ValueTable == nullptr) {
         Log::Warning("OfflineSystem: the value table is unavailable; the built-in limits apply");
         return;
@@ -62,14 +64,14 @@ void OfflineSystem::MathOffline() {
     if (!IsEnough()) return;
     const int minutes = OfflineMinutes();
     const int paidMinutes = std::min(minutes, TimeLimit());
-    const BigNumber amount = Payment(PlayerDataSystem::Instance().GetMoneyPer(), minutes);
+    const BigNumber amount = Payment(data_->GetMoneyPer(), minutes);
     const int boxes = OfflineBoxes(minutes);
     if (amount == 0 && boxes == 0) return;
 
     // These minutes are paid now. The one save that stores the money and the boxes also
     // moves the leave time, so a kill at any moment after it never pays them again, and
     // a kill before it leaves nothing of the payment behind.
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    PlayerDataSystem& data = *data_;
     data.SetLeaveStageTime(Common::Now());
     if (amount != 0 && Pay) Pay(amount, paidMinutes);
     DropBoxes(boxes);
@@ -88,7 +90,7 @@ int OfflineSystem::Boxes(int minutes, int freePlaces) const {
 }
 
 int OfflineSystem::OfflineBoxes(int minutes) const {
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    const PlayerDataSystem& data = *data_;
     int free = 0;
     for (int id = 0; id < PlaceCount(); ++id) {
         const PlaceSaveState& place = data.GetPlaceState(id);
@@ -99,14 +101,14 @@ int OfflineSystem::OfflineBoxes(int minutes) const {
 
 void OfflineSystem::DropBoxes(int boxes) {
     if (boxes <= 0) return;
-    ResourceStation& station = ResourceStation::Instance();
+    ResourceStation& station = *resources_;
     const auto* dinosaurs = station.LoadJson<DinosaurTable>();
     const auto* clone = station.LoadJson<CloneTable>();
     if (dinosaurs == nullptr || clone == nullptr || !DropBox) {
         Log::Error("OfflineSystem: no boxes dropped: the tables or the cloner are unavailable");
         return;
     }
-    PlayerDataSystem& data = PlayerDataSystem::Instance();
+    const PlayerDataSystem& data = *data_;
     const std::string maxDinosaur = data.GetMaxDinosaur();
     const int maxLevel = maxDinosaur.empty() ? 1 : dinosaurs->Level(maxDinosaur);
     const std::string key = std::to_string(maxLevel);

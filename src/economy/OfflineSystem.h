@@ -9,6 +9,9 @@
 
 namespace dino {
 
+class PlayerDataSystem;
+class ResourceStation;
+class ValueSystem;
 class ValueTable;
 
 class OfflineSystem {
@@ -19,6 +22,14 @@ public:
     platform::Action<void(std::string_view id)> DropBox;
     // Whether time away is paid yet (the owner asks the lessons); unset, it always is.
     platform::Action<bool()> Due;
+
+    // The saved game it pays into, the tables, the level (how many places the board has);
+    // handed over with the scene before Init.
+    void Bind(PlayerDataSystem& data, ResourceStation& resources, const ValueSystem& values) {
+        data_ = &data;
+        resources_ = &resources;
+        values_ = &values;
+    }
 
     int OFFLINE_TIME_MIN = 3;
     int OFFLINE_TIME_LIMIT = 240;
@@ -36,7 +47,7 @@ public:
     // Whole minutes since the saved leave time.
     int OfflineMinutes() const;
     // Board places at the current level.
-    static int PlaceCount();
+    int PlaceCount() const;
 
     // The rules of the payment, over plain values (a game without the scene asks them
     // too): what minutes away pay at moneyPer, the runners' money per second (nothing
@@ -48,6 +59,8 @@ public:
     void Init();
     // Copies the limits from the value table, loaded once; without it the values stay.
     void SetOfflineValue();
+    // The same from a table at hand (a game without the scene).
+    void SetOfflineValue(const ::dino::ValueTable* table);
     // Money, then boxes, stored in one save with the leave time moved to now; nothing
     // until the tutorial has sent a dinosaur onto the track.
     void MathOffline();
@@ -58,6 +71,9 @@ private:
     void DropBoxes(int boxes);
 
     const ::dino::ValueTable* ValueTable = nullptr;
+    PlayerDataSystem* data_ = nullptr;
+    ResourceStation* resources_ = nullptr;
+    const ValueSystem* values_ = nullptr;
 };
 
 }  // namespace dino

@@ -7,15 +7,15 @@
 namespace dino {
 
 platform::DateTime Profit5XSystem::EndTime() const {
-    return PlayerDataSystem::Instance().GetProfit5XEndTime();
+    return Data().GetProfit5XEndTime();
 }
 
 void Profit5XSystem::SetEndTime(const platform::DateTime& end) {
-    PlayerDataSystem::Instance().SetProfit5XEndTime(end);
+    Data().SetProfit5XEndTime(end);
 }
 
 std::optional<int> Profit5XSystem::AddTime() const {
-    const auto* table = ResourceStation::Instance().LoadJson<ValueTable>();
+    const auto* table = Resources().LoadJson<ValueTable>();
     if (table == nullptr) return std::nullopt;
     return table->Profit5X_Second();
 }

@@ -7,15 +7,15 @@
 namespace dino {
 
 platform::DateTime SpeedUpSystem::EndTime() const {
-    return PlayerDataSystem::Instance().GetSpeedUpEndTime();
+    return Data().GetSpeedUpEndTime();
 }
 
 void SpeedUpSystem::SetEndTime(const platform::DateTime& end) {
-    PlayerDataSystem::Instance().SetSpeedUpEndTime(end);
+    Data().SetSpeedUpEndTime(end);
 }
 
 std::optional<int> SpeedUpSystem::AddTime() const {
-    const auto* table = ResourceStation::Instance().LoadJson<ValueTable>();
+    const auto* table = Resources().LoadJson<ValueTable>();
     if (table == nullptr) return std::nullopt;
     return table->SpeedUp_Second();
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/EventTriggerListener.h"
 #include "platform/ui/ScrollRect.h"
 #include "popups/ElementAlbum.h"
+#include "save/PlayerDataSystem.h"
 #include "ui/CanvasBottomRight.h"
 #include "ui/UIStation.h"
 
@@ -120,7 +121,8 @@ void PopupAlbum::RefreshFurniture() {
     const int stage = Common::NowStage();
     for (int slot = 1; slot <= DecorationGifts::Count; ++slot) {
         const size_t k = static_cast<size_t>(slot - 1);
-        const DecorationGifts::SlotState state = DecorationGifts::State(*table, stage, slot);
+        const DecorationGifts::SlotState state =
+            DecorationGifts::State(PlayerDataSystem::Instance(), *table, stage, slot);
         const bool open = state != DecorationGifts::SlotState::Locked;
         // The first slot has no connector before it.
         if (slot > 1) SetActive(LineOns[k], open);
@@ -137,7 +139,7 @@ void PopupAlbum::DoOpenGift(platform::GameObject& clicked) {
         Log::Error("Album: {0} is not a decoration", clicked.name());
         return;
     }
-    if (BackgroundSystem::HadFurniture(decoration)) {
+    if (BackgroundSystem::HadFurniture(PlayerDataSystem::Instance(), decoration)) {
         GameActions::Instance().Present({.Type = GameEventType::PopupRequested,
                                          .Decoration = decoration,
                                          .Popup = PopupKind::NewItem});

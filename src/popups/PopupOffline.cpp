@@ -92,7 +92,7 @@ void PopupOffline::Show(const BigNumber& totalProfit, int totalMin) {
 }
 
 void PopupOffline::SetMaxAway(int totalMin) {
-    const int limit = Boosts::OfflineSystem().TimeLimit();
+    const int limit = Boosts::Instance().offline().TimeLimit();
     const bool underLimit = totalMin < limit;
     const platform::Color color = underLimit ? platform::Color::Bytes(47, 123, 3, 255)
                                              : platform::Color::Bytes(255, 0, 0, 255);

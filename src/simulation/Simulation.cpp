@@ -215,7 +215,7 @@ BigNumber Simulation::Away(double seconds) {
     awaySeconds_ += seconds;
     if (options_.cloner) ScheduleCloner();
     OfflineSystem offline;
-    offline.SetOfflineValue();
+    offline.SetOfflineValue(s.values);
     const int minutes = static_cast<int>(
         std::floor(Now().SecondsSince(s.model.LeaveTime) / Common::SECONDS_PER_MINUTE));
     s.model.LeaveTime = Now();

@@ -173,7 +173,9 @@ platform::Vec2 DinosaurRunGroup::FingerPos() const {
 
 float DinosaurRunGroup::Deco_Magnification() const {
     const int owned = static_cast<int>(
-        std::count_if(Decorations.begin(), Decorations.end(), BackgroundSystem::HadFurniture));
+        std::count_if(Decorations.begin(), Decorations.end(), [this](FeatureDeco decoration) {
+            return BackgroundSystem::HadFurniture(*Context->Data, decoration);
+        }));
     return LapEarnings::DecorationMagnification(owned, DECO_MAGNIFICATION);
 }
 
@@ -217,8 +219,9 @@ void DinosaurRunGroup::NotifyHaveDinosaurRun() {
 }
 
 void DinosaurRunGroup::ChangeSpritesState() {
-    const auto& sprites = BackgroundSystem::HadFurniture(FeatureDeco::TrackLand) ? SpritesRunPlace2
-                                                                                 : SpritesRunPlace1;
+    const auto& sprites = BackgroundSystem::HadFurniture(*Context->Data, FeatureDeco::TrackLand)
+                              ? SpritesRunPlace2
+                              : SpritesRunPlace1;
     for (int i = 0; i < MaxRunPlaceLevel; ++i) {
         platform::SpriteRenderer* marker = SpriteRenderersRunPlace[static_cast<size_t>(i)];
         if (marker == nullptr) continue;

@@ -16,8 +16,8 @@ namespace dino {
 
 void CanvasBottomLeft::Start() {
     DpiSystem::Instance().Register(this);
-    Boosts::SpeedUpSystem().RegisterCD(this);
-    Boosts::SpeedUpSystem().RegisterCDTime(this);
+    Boosts::Instance().speedUp().RegisterCD(this);
+    Boosts::Instance().speedUp().RegisterCDTime(this);
     if (ButtonSpeedUp) ButtonSpeedUp->AddListener([this] { SpeedUp(); });
     OnSpeedUp(false);
 }
@@ -25,8 +25,8 @@ void CanvasBottomLeft::Start() {
 void CanvasBottomLeft::OnDestroy() {
     DpiSystem::UnRegisterIfAlive(this);
     if (Boosts::HasInstance()) {
-        Boosts::SpeedUpSystem().UnRegisterCD(this);
-        Boosts::SpeedUpSystem().UnRegisterCDTime(this);
+        Boosts::Instance().speedUp().UnRegisterCD(this);
+        Boosts::Instance().speedUp().UnRegisterCDTime(this);
     }
 }
 

@@ -1,12 +1,14 @@
 #include "ui/CanvasBottomRight.h"
 
 #include "actions/GameActions.h"
+#include "assets/ResourceStation.h"
 #include "board/DecorationGifts.h"
 #include "board/PlaceGroup.h"
 #include "core/DpiSystem.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "save/PlayerDataSystem.h"
 #include "tutorial/TutorialSystem.h"
 #include "ui/DpiPlacement.h"
 
@@ -41,7 +43,7 @@ void CanvasBottomRight::Album() {
 }
 
 bool CanvasBottomRight::IsNewFurniture() const {
-    return DecorationGifts::AnyAvailable();
+    return DecorationGifts::AnyAvailable(ResourceStation::Instance(), PlayerDataSystem::Instance());
 }
 
 void CanvasBottomRight::ShowTip() {

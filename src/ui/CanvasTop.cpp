@@ -20,8 +20,8 @@ void CanvasTop::Start() {
     ValueSystem& values = ValueSystem::Instance();
     values.RegisterShowMoney(this);
     values.RegisterMoneyPer(this);
-    Boosts::Profit5XSystem().RegisterCD(this);
-    Boosts::Profit5XSystem().RegisterCDTime(this);
+    Boosts::Instance().profit5X().RegisterCD(this);
+    Boosts::Instance().profit5X().RegisterCDTime(this);
     GameSettings::Register(this);
     OnTextSettingsChange();
     OnProfit5X(false);
@@ -41,8 +41,8 @@ void CanvasTop::OnDestroy() {
         ValueSystem::Instance().UnRegisterMoneyPer(this);
     }
     if (Boosts::HasInstance()) {
-        Boosts::Profit5XSystem().UnRegisterCD(this);
-        Boosts::Profit5XSystem().UnRegisterCDTime(this);
+        Boosts::Instance().profit5X().UnRegisterCD(this);
+        Boosts::Instance().profit5X().UnRegisterCDTime(this);
     }
 }
 

@@ -260,5 +260,21 @@ TEST_F(GameRulesTest, ExecutesDoWhatTheActionSays) {
     EXPECT_EQ(model.Place(3), (PlaceModel{.Kind = Kind(1)}));
 }
 
+TEST_F(GameRulesTest, AKindPutOnTheBoardIsFoundByTheRuleThatPutsItThere) {
+    GameModel model;  // a new game: nothing found yet
+    GameRules rules(model, Tables());
+    ASSERT_FALSE(model.HasDiscovered(Kind(1)));
+    ASSERT_TRUE(rules.Buy(Kind(1), BuySource::Button));
+    EXPECT_TRUE(model.HasDiscovered(Kind(1)));
+
+    // A dropped box hides its kind; opened, the kind is found.
+    const RuleOutcome dropped = rules.DropBox(BoxType::Common, Kind(3), -1);
+    ASSERT_TRUE(dropped);
+    EXPECT_FALSE(model.HasDiscovered(Kind(3)));
+    ASSERT_TRUE(rules.OpenBox(dropped.Place));
+    EXPECT_TRUE(model.HasDiscovered(Kind(3)));
+    EXPECT_TRUE(model.Highest.empty()) << "only a merge raises the highest kind found";
+}
+
 }  // namespace
 }  // namespace dino

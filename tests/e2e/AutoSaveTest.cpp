@@ -172,7 +172,7 @@ TEST(AutoSave, ASaleIsSavedAtOnce) {
 
 TEST(AutoSave, ABoostRewardIsSavedAtOnce) {
     DinosaurPlay play(test::SavedGame{}, test::WithoutBoosts());
-    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::Instance().speedUp();
     ASSERT_FALSE(speedUp.IsRunning());
     play.game.Press(Main(play.game).CanvasBottomLeft->ButtonSpeedUp->gameObject());
     // The reward arrives a frame after the video closed.

@@ -55,7 +55,7 @@ TEST(BackKey, DuringTheRewardedBreakClosesTheBreakAndNeverAsksToQuit) {
     game.Seconds(6);
     EXPECT_FALSE(QuitAsked());
     EXPECT_FALSE(UIStation::Instance().IsExist(UI::Quit));
-    EXPECT_EQ(Boosts::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle)
+    EXPECT_EQ(Boosts::Instance().speedUp().StateNow(), CoolDownStateNow::Idle)
         << "closed early: no reward";
 
     // With nothing covering the game any more, Back asks again.

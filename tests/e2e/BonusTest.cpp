@@ -106,7 +106,7 @@ TEST(Bonus, FivePayingTapsPayFiveAmountsAndTheRunnerLeavesAtTheFifth) {
 
 TEST(Bonus, TheChanceDrawnOnTheFirstTapHoldsForTheWholeAppearance) {
     BonusPlay play;
-    Profit5XSystem& profit5X = Boosts::Profit5XSystem();
+    Profit5XSystem& profit5X = Boosts::Instance().profit5X();
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(60));
     profit5X.SetState(CoolDownStateNow::Running);
 
@@ -137,7 +137,7 @@ TEST(Bonus, DuringTheSpeedUpEachTapPaysTwiceAsMuch) {
     const BigNumber normal = play.Tap();
 
     PlayerDataSystem::Instance().SetSpeedUpEndTime(WallClock::Now().AddSeconds(60));
-    Boosts::SpeedUpSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Instance().speedUp().SetState(CoolDownStateNow::Running);
     platform::Random::InitState(7);
     const BigNumber fast = play.Tap();
     EXPECT_TRUE(IsMultiple(normal, BonusPlay::Base(), 1));

@@ -34,8 +34,8 @@ TEST(BoostScreenshot, TheSpeedUpRunningWithTrails) {
     PlayerDataSystem& data = PlayerDataSystem::Instance();
     data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(200));
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(100));
-    Boosts::SpeedUpSystem().SetState(CoolDownStateNow::Running);
-    Boosts::Profit5XSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Instance().speedUp().SetState(CoolDownStateNow::Running);
+    Boosts::Instance().profit5X().SetState(CoolDownStateNow::Running);
     game.Seconds(1.5);
     for (DinosaurRun* runner : GameSystem::Instance().scene().runners->DinosaurRuns) {
         EXPECT_EQ(runner->SpeedUpPower, 2);

@@ -84,7 +84,7 @@ struct BoostPlay {
 
 TEST(Boost, TwoSpeedUpRewardsInARowStackWithOneConfirmationAndOneStart) {
     BoostPlay play;
-    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::Instance().speedUp();
     Heard heard(speedUp);
     UIStation& station = UIStation::Instance();
     ASSERT_FALSE(speedUp.IsRunning());
@@ -114,8 +114,8 @@ TEST(Boost, AVideoClosedWithoutTheRewardGrantsNothing) {
     play.game.ads()->script.show = ScriptedAdNetwork::ShowOutcome::ClosedEarly;
     play.WatchSpeedUpAd();
     play.game.Seconds(1);
-    EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
-    EXPECT_EQ(Boosts::SpeedUpSystem().StateNow(), CoolDownStateNow::Idle);
+    EXPECT_FALSE(Boosts::Instance().speedUp().IsRunning());
+    EXPECT_EQ(Boosts::Instance().speedUp().StateNow(), CoolDownStateNow::Idle);
     EXPECT_FALSE(UIStation::Instance().IsOpen(UI::SpeedUp));
 }
 
@@ -125,7 +125,7 @@ TEST(Boost, TheSpeedUpButtonIgnoresTapsWhileADinosaurIsHeld) {
     play.game.Press(play.left().ButtonSpeedUp->gameObject());
     play.game.Frames(5);
     EXPECT_EQ(play.game.ads()->showCount, 0);
-    EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
+    EXPECT_FALSE(Boosts::Instance().speedUp().IsRunning());
 }
 
 // Closing with seconds left, then opening again later: the boost ran down meanwhile.
@@ -140,13 +140,13 @@ TEST_P(BoostClosed, ARestartFindsTheBoostRunDownByTheTimeAway) {
     const ClosedCase c = GetParam();
     BoostPlay play;
     PlayerDataSystem::Instance().SetSpeedUpEndTime(WallClock::Now().AddSeconds(100));
-    Boosts::SpeedUpSystem().UpdateCD();
+    Boosts::Instance().speedUp().UpdateCD();
     play.game.Quit();
     WallClock::Advance(c.away);
     play.game.Restart();
     ASSERT_TRUE(play.game.BootToGame());
 
-    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::Instance().speedUp();
     CanvasBottomLeft& left = play.left();
     EXPECT_EQ(speedUp.IsRunning(), c.running);
     EXPECT_EQ(speedUp.StateNow(), c.running ? CoolDownStateNow::Running : CoolDownStateNow::Idle);
@@ -163,14 +163,14 @@ TEST_P(BoostClosed, TheFiveFoldRunsDownWhileClosedAndShowsWhatIsLeft) {
     const ClosedCase c = GetParam();
     BoostPlay play;
     PlayerDataSystem::Instance().SetProfit5XEndTime(WallClock::Now().AddSeconds(100));
-    Boosts::Profit5XSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Instance().profit5X().SetState(CoolDownStateNow::Running);
     play.game.Quit();
     WallClock::Advance(c.away);
     play.game.Restart();
     ASSERT_TRUE(play.game.BootToGame());
 
     CanvasTop& top = *Main(play.game).CanvasTop;
-    EXPECT_EQ(Boosts::Profit5XSystem().IsRunning(), c.running);
+    EXPECT_EQ(Boosts::Instance().profit5X().IsRunning(), c.running);
     EXPECT_EQ(top.Badge5X->activeSelf(), c.running);
     EXPECT_EQ(top.TextProfit5XTime->gameObject().activeInHierarchy(), c.running);
     if (c.running) {
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Away, BoostClosed,
 TEST(Boost, AfterALongPauseTheCountJumpsToTheClockAndEndsWithOneZero) {
     BoostPlay play;
     play.WatchSpeedUpAd();
-    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::Instance().speedUp();
     Heard heard(speedUp);
     play.game.Seconds(2);
     // The count runs on frame time while the clock stands still.
@@ -212,7 +212,7 @@ TEST(Boost, AfterALongPauseTheCountJumpsToTheClockAndEndsWithOneZero) {
 TEST(Boost, FrameTimeRunsTheCountDownAndTheClockHasTheLastWord) {
     BoostPlay play;
     play.WatchSpeedUpAd();
-    SpeedUpSystem& speedUp = Boosts::SpeedUpSystem();
+    SpeedUpSystem& speedUp = Boosts::Instance().speedUp();
     Heard heard(speedUp);
     // The frames use up the count while the clock stands still: the count is taken
     // from the clock again and the boost goes on.
@@ -235,7 +235,7 @@ TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
     play.game.Press(offer->ButtonAds->gameObject());
     play.game.Frames(5);
 
-    Profit5XSystem& profit = Boosts::Profit5XSystem();
+    Profit5XSystem& profit = Boosts::Instance().profit5X();
     EXPECT_TRUE(profit.IsRunning());
     EXPECT_NEAR(SecondsLeft(profit), ValueTableProfit5XSecond(), 1e-6);
     EXPECT_FALSE(station.IsOpen(UI::AdsProfit5X));
@@ -252,7 +252,7 @@ TEST(Boost, TheFiveFoldOfferStartsTheBoostShowsTheBadgeAndClosesItself) {
               Common::TimeString(static_cast<int>(profit.CDSecond())));
     EXPECT_NE(top.TextProfit5XTime->text(), Common::TimeString(ValueTableProfit5XSecond()));
     // The speed-up knows nothing of it.
-    EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
+    EXPECT_FALSE(Boosts::Instance().speedUp().IsRunning());
     EXPECT_EQ(MusicSystem::Instance().NowBGM, BGMName::Common);
 }
 

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](test::GameHarness&) {
                         PlayerDataSystem& data = PlayerDataSystem::Instance();
                         EXPECT_EQ(data.GetSpeedUpEndTime().Year(), 2026);
-                        EXPECT_FALSE(Boosts::SpeedUpSystem().IsRunning());
+                        EXPECT_FALSE(Boosts::Instance().speedUp().IsRunning());
                         EXPECT_EQ(data.GetLeaveStageTime().Year(), 2026);
                     }},
         CraftedCase{
@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"Speed-up boost: the end time 9999-12-31", "Profit 5X boost: the end time 2126"},
             [](test::GameHarness& game) {
                 for (CoolDownSystem* boost :
-                     {static_cast<CoolDownSystem*>(&Boosts::SpeedUpSystem()),
-                      static_cast<CoolDownSystem*>(&Boosts::Profit5XSystem())}) {
+                     {static_cast<CoolDownSystem*>(&Boosts::Instance().speedUp()),
+                      static_cast<CoolDownSystem*>(&Boosts::Instance().profit5X())}) {
                     EXPECT_TRUE(boost->IsRunning());
                     const double left = boost->EndTime().SecondsSince(platform::WallClock::Now());
                     EXPECT_NEAR(left, *boost->MostSecondsAhead(), 1.0);
@@ -252,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                 // Kept for a later version, shown by nobody: two decorations, two shares.
                 EXPECT_EQ(static_cast<int>(data.FeatureDeco()), 1 | 4 | 256 | 4096);
                 EXPECT_EQ(GameSystem::Instance().scene().background->decorations.size(), 2u);
-                EXPECT_FLOAT_EQ(BackgroundSystem::DecorationMagnification(), 1.2f);
+                EXPECT_FLOAT_EQ(
+                    BackgroundSystem::DecorationMagnification(PlayerDataSystem::Instance()), 1.2f);
             }},
         CraftedCase{"PlacesThatDisagree",
                     [](Json& doc) {

@@ -226,7 +226,7 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     };
 
     data.SetSpeedUpEndTime(platform::WallClock::Now().AddSeconds(60));
-    Boosts::SpeedUpSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Instance().speedUp().SetState(CoolDownStateNow::Running);
     EXPECT_EQ(runner->SpeedUpPower, 2);
     EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
     EXPECT_EQ(values.MoneyPer(), 144);
@@ -240,7 +240,7 @@ TEST(TrackRun, TheSpeedUpDoublesSpeedAndMoneyPerSecondAndTheFiveFoldProfitMultip
     EXPECT_TRUE(runner->TrailRendererSpeed->enabled());
 
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(60));
-    Boosts::Profit5XSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Instance().profit5X().SetState(CoolDownStateNow::Running);
     EXPECT_EQ(values.MoneyPer(), 720);
     EXPECT_EQ(lap(), 3400);
 
@@ -268,7 +268,7 @@ TEST(TrackRun, ALapPaysTheFactorsInForceAsItCrossesTheGoal) {
     EXPECT_EQ(nextLap(), 680);  // 85 x 8
 
     data.SetProfit5XEndTime(platform::WallClock::Now().AddSeconds(600));
-    Boosts::Profit5XSystem().SetState(CoolDownStateNow::Running);
+    Boosts::Instance().profit5X().SetState(CoolDownStateNow::Running);
     EXPECT_EQ(nextLap(), 3400);
     data.AddFeatureDeco(FeatureDeco::Tree);  // what a claimed album gift does
     EXPECT_EQ(nextLap(), 3740);              // x 1.1

@@ -2,6 +2,8 @@
 // two sessions runs the boosts down and pays what the offline rules pay.
 #include <gtest/gtest.h>
 
+#include "assets/ResourceStation.h"
+#include "data/ValueTable.h"
 #include "economy/OfflineSystem.h"
 #include "model/GameModel.h"
 #include "platform/Log.h"
@@ -61,7 +63,7 @@ TEST(Simulation, TimeAwayRunsTheBoostsDownAndPaysTheOfflineMinutes) {
 
     const BigNumber paid = game.Away(90 * 60);  // an hour and a half
     OfflineSystem offline;
-    offline.SetOfflineValue();
+    offline.SetOfflineValue(ResourceStation::Instance().LoadJson<ValueTable>());
     EXPECT_EQ(paid, offline.Payment(perSecond, 90));
     EXPECT_EQ(game.model().Money, money + paid);
     int freeAfter = 0;
