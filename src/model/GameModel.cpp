@@ -6,8 +6,8 @@ namespace dino {
 
 int GameModel::PlaceCountFor(int level) {
     if (level <= 1) return 4;
-    if (level <= 7) return level + 3;
-    return std::min(level + 3, MaxPlaceCount);
+    // Compared before adding: a crafted level near INT_MAX must not overflow.
+    return level >= MaxPlaceCount - 3 ? MaxPlaceCount : level + 3;
 }
 
 int GameModel::RunnerCapacityFor(int level) {

@@ -3,6 +3,7 @@
 // refused execute leaves the model as it was.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -278,3 +279,10 @@ TEST_F(GameRulesTest, AKindPutOnTheBoardIsFoundByTheRuleThatPutsItThere) {
 
 }  // namespace
 }  // namespace dino
+
+TEST(GameModelTest, TheBoardGrowsWithTheLevelUpToItsLastPlaceEvenForACraftedLevel) {
+    const std::vector<std::pair<int, int>> cases = {{-5, 4},  {1, 4},   {2, 5},   {7, 10},
+                                                    {11, 14}, {12, 15}, {40, 15}, {INT_MAX, 15}};
+    for (const auto& [level, places] : cases)
+        EXPECT_EQ(dino::GameModel::PlaceCountFor(level), places) << "level " << level;
+}
